@@ -1,0 +1,265 @@
+#include "store/database.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "store/file_io.h"
+
+namespace store {
+
+namespace detail {
+
+namespace {
+
+constexpr off_t kFolderByte = 0;
+
+// Each table's lock byte, far from the folder byte; collisions between two table names are
+// as unlikely as a 40-bit hash collision.
+off_t tableByte(const QString& name) {
+  quint64 h = 1469598103934665603ULL;
+  for (const char c : name.toLower().toUtf8()) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return static_cast<off_t>((1ULL << 32) + (h & ((1ULL << 40) - 1)));
+}
+
+bool setLock(int fd, short type, off_t start, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = 1;
+  for (;;) {
+    if (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
+    if (errno == EINTR) continue;
+    return false;
+  }
+}
+
+}  // namespace
+
+DatabaseState::DatabaseState(QString folder, bool syncToDisk)
+    : folder_(std::move(folder)), syncToDisk_(syncToDisk) {
+  if (!QFileInfo(folder_).isDir()) {
+    throw StoreError(QStringLiteral("Le dossier de données « %1 » n'existe pas.").arg(folder_));
+  }
+  const QByteArray path = QFile::encodeName(QDir(folder_).filePath(QStringLiteral("orbilan.lck")));
+  lockFd_ = fileIo().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lockFd_ < 0) {
+    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
+                         .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+  }
+}
+
+DatabaseState::~DatabaseState() {
+  if (lockFd_ >= 0) fileIo().close(lockFd_);
+}
+
+void DatabaseState::lockFolder(short type) {
+  if (!setLock(lockFd_, type, kFolderByte, true)) {
+    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
+                         .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+  }
+}
+
+bool DatabaseState::lockTable(const QString& name, short type) {
+  return setLock(lockFd_, type, tableByte(name), false);
+}
+
+void DatabaseState::lockShared() {
+  if (readDepth_ > 0 || writeDepth_ > 0) {
+    ++readDepth_;
+    return;
+  }
+  lockFolder(F_RDLCK);
+  readDepth_ = 1;
+  ++generation_;
+}
+
+void DatabaseState::unlockShared() {
+  if (--readDepth_ == 0 && writeDepth_ == 0) setLock(lockFd_, F_UNLCK, kFolderByte, false);
+}
+
+void DatabaseState::beginWrite() {
+  if (writeDepth_ > 0) {
+    ++writeDepth_;
+    return;
+  }
+  if (readDepth_ > 0) {
+    // Turning a shared lock into an exclusive one could deadlock two copies doing the same.
+    throw StoreError(QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
+  }
+  lockFolder(F_WRLCK);
+  writeDepth_ = 1;
+  ++generation_;
+}
+
+void DatabaseState::endWrite(bool succeeded) {
+  if (writeDepth_ > 1) {
+    --writeDepth_;
+    return;
+  }
+  QString failure;
+  for (const auto& file : touched_) {
+    if (!file->file) continue;
+    try {
+      if (succeeded) {
+        file->file->commit(syncToDisk_);
+      } else {
+        file->file->undo();
+      }
+    } catch (const StoreError& e) {
+      if (failure.isEmpty()) failure = e.message();
+    }
+  }
+  touched_.clear();
+  writeDepth_ = 0;
+  if (readDepth_ == 0) setLock(lockFd_, F_UNLCK, kFolderByte, false);
+  if (succeeded && !failure.isEmpty()) throw StoreError(failure);
+}
+
+void DatabaseState::makeFresh(OpenFile& file) {
+  if (file.seenGeneration != generation_) {
+    file.file->refresh();
+    file.seenGeneration = generation_;
+  }
+}
+
+void DatabaseState::touched(OpenFile& file) {
+  for (const auto& f : touched_) {
+    if (f.get() == &file) return;
+  }
+  touched_.push_back(file.shared_from_this());
+  file.file->beginUndo();
+}
+
+std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode mode) {
+  const bool exclusive = mode == OpenMode::Exclusive;
+  const auto it = open_.find(name);
+  if (it != open_.end()) {
+    if (auto file = it->second.second.lock()) {
+      if (exclusive && !file->exclusive) {
+        if (!lockTable(name, F_WRLCK)) {
+          throw StoreError(QStringLiteral("La table « %1 » est ouverte sur un autre poste : elle ne "
+                                          "peut pas être ouverte en exclusivité.")
+                               .arg(name));
+        }
+        file->exclusive = true;
+      }
+      return file;
+    }
+  }
+  if (!lockTable(name, exclusive ? F_WRLCK : F_RDLCK)) {
+    if (exclusive) {
+      throw StoreError(QStringLiteral("La table « %1 » est ouverte sur un autre poste : elle ne "
+                                      "peut pas être ouverte en exclusivité.")
+                           .arg(name));
+    }
+    throw StoreError(
+        QStringLiteral("La table « %1 » est ouverte en exclusivité sur un autre poste.").arg(name));
+  }
+  std::unique_ptr<DbfFile> dbf;
+  try {
+    dbf = std::make_unique<DbfFile>(QDir(folder_).filePath(name + QStringLiteral(".dbf")), name);
+  } catch (...) {
+    setLock(lockFd_, F_UNLCK, tableByte(name), false);
+    throw;
+  }
+  auto file = std::make_shared<OpenFile>(shared_from_this(), name, std::move(dbf), exclusive);
+  open_[name] = {file.get(), file};
+  return file;
+}
+
+void DatabaseState::released(const QString& name) {
+  // Called by a closing OpenFile; a table closed by closeAll() and opened again since then is
+  // another OpenFile and keeps its lock.
+  const auto it = open_.find(name);
+  if (it != open_.end() && it->second.second.expired()) {
+    open_.erase(it);
+    setLock(lockFd_, F_UNLCK, tableByte(name), false);
+  }
+}
+
+void DatabaseState::closeAll() {
+  for (auto& [name, entry] : open_) {
+    if (auto file = entry.second.lock()) file->file.reset();
+    setLock(lockFd_, F_UNLCK, tableByte(name), false);
+  }
+  open_.clear();
+}
+
+WriteScope::~WriteScope() {
+  if (!done_) {
+    try {
+      state_.endWrite(false);
+    } catch (...) {
+    }
+  }
+}
+
+void WriteScope::commit() {
+  done_ = true;
+  state_.endWrite(true);
+}
+
+}  // namespace detail
+
+Database::Database(const QString& folder) : Database(folder, Options{}) {}
+
+Database::Database(const QString& folder, Options options)
+    : state_(std::make_shared<detail::DatabaseState>(QFileInfo(folder).absoluteFilePath(),
+                                                     options.syncToDisk)) {}
+
+Database::~Database() { state_->closeAll(); }
+
+QString Database::pathOf(const QString& table) const {
+  static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
+  if (!bare.match(table).hasMatch()) {
+    throw StoreError(QStringLiteral("Nom de table impossible : « %1 ».").arg(table));
+  }
+  return QDir(folder()).filePath(table.toLower() + QStringLiteral(".dbf"));
+}
+
+bool Database::exists(const QString& table) const { return QFileInfo::exists(pathOf(table)); }
+
+void Database::create(const QString& table, const Fields& fields) {
+  const QString path = pathOf(table);
+  write([&] { detail::DbfFile::create(path, table.toLower(), fields); });
+}
+
+Table<Record> Database::openRecords(const QString& table, OpenMode mode) {
+  auto core = openCore(table, mode, nullptr);
+  auto schema = Record::schemaFor(core->fields());
+  return Table<Record>(std::move(schema), std::move(core));
+}
+
+std::shared_ptr<detail::TableCore> Database::openCore(const QString& table, OpenMode mode,
+                                                      const Fields* expected) {
+  pathOf(table);  // refuses anything but a bare name
+  auto file = state_->openFile(table.toLower(), mode);
+  if (expected && file->file->fields() != *expected) {
+    const Fields& actual = file->file->fields();
+    QString detail;
+    for (std::size_t i = 0; i < std::max(actual.size(), expected->size()); ++i) {
+      if (i >= actual.size() || i >= expected->size() || !(actual[i] == (*expected)[i])) {
+        detail = i < expected->size() ? (*expected)[i].name : actual[i].name;
+        break;
+      }
+    }
+    throw StoreError(QStringLiteral("La table « %1 » n'a pas la structure attendue (champ « %2 »).")
+                         .arg(table, detail));
+  }
+  return std::make_shared<detail::TableCore>(std::move(file));
+}
+
+void Database::closeAll() { state_->closeAll(); }
+
+}  // namespace store

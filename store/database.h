@@ -1,0 +1,157 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include <QString>
+
+#include "store/table.h"
+
+namespace store {
+
+enum class OpenMode { Shared, Exclusive };
+
+namespace detail {
+
+// The data folder's lock and the tables one Database has open.
+//
+// The lock is a file "orbilan.lck" in the data folder, locked with open-file-description
+// locks: byte 0 is the folder lock (shared while reading, exclusive while writing), and each
+// table has a byte of its own, held shared while the table is open and exclusive while it is
+// open exclusively. Several running copies, on one machine or sharing the folder, thus never
+// interleave their writes.
+class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
+ public:
+  DatabaseState(QString folder, bool syncToDisk);
+  ~DatabaseState();
+
+  const QString& folder() const { return folder_; }
+
+  void lockShared();
+  void unlockShared();
+  void beginWrite();
+  // Ends a write block: on success flushes the tables it touched; on failure undoes what it
+  // wrote. Only the outermost block does either.
+  void endWrite(bool succeeded);
+  bool writing() const { return writeDepth_ > 0; }
+
+  // Brings a table up to date with what other copies wrote since the lock was taken.
+  void makeFresh(OpenFile& file);
+  void touched(OpenFile& file);
+
+  std::shared_ptr<OpenFile> openFile(const QString& name, OpenMode mode);
+  void released(const QString& name);
+  void closeAll();
+
+ private:
+  void lockFolder(short type);
+  bool lockTable(const QString& name, short type);
+
+  QString folder_;
+  bool syncToDisk_;
+  int lockFd_ = -1;
+  int readDepth_ = 0;
+  int writeDepth_ = 0;
+  quint64 generation_ = 0;
+  std::vector<std::shared_ptr<OpenFile>> touched_;
+  std::map<QString, std::pair<OpenFile*, std::weak_ptr<OpenFile>>> open_;
+};
+
+class WriteScope {
+ public:
+  explicit WriteScope(DatabaseState& state) : state_(state) { state_.beginWrite(); }
+  ~WriteScope();
+  void commit();
+  WriteScope(const WriteScope&) = delete;
+  WriteScope& operator=(const WriteScope&) = delete;
+
+ private:
+  DatabaseState& state_;
+  bool done_ = false;
+};
+
+class ReadScope {
+ public:
+  explicit ReadScope(DatabaseState& state) : state_(state) { state_.lockShared(); }
+  ~ReadScope() { state_.unlockShared(); }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  DatabaseState& state_;
+};
+
+}  // namespace detail
+
+// The data folder: one .dbf file per table, opened by bare name.
+//
+// Every write goes inside write(...): it holds the folder lock exclusively for its whole
+// length, so "highest number + 1" read inside it is unique across running copies. When the
+// work throws, the rows it appended are dropped and the rows it replaced are put back (a
+// compaction, once done, stays done), then the exception goes on. When it returns, the tables
+// it touched are flushed to disk. Reads outside write(...) take the lock shared for each
+// operation; read(...) holds it across several reads that must agree with each other.
+class Database {
+ public:
+  struct Options {
+    bool syncToDisk = true;  // flush every write block to disk (off only in heavy tests)
+  };
+
+  // Throws StoreError when the folder does not exist or its lock file cannot be made.
+  explicit Database(const QString& folder);
+  Database(const QString& folder, Options options);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& folder() const { return state_->folder(); }
+  // <folder>/<name>.dbf; throws StoreError on a name that is not a bare table name.
+  QString pathOf(const QString& table) const;
+  bool exists(const QString& table) const;
+
+  // Creates an empty table; throws StoreError when it exists already.
+  void create(const QString& table, const Fields& fields);
+  template <class Row>
+  void create(const QString& table) {
+    create(table, Row::schema().fields());
+  }
+
+  // Opens a table whose fields must be exactly those of the row type.
+  template <class Row>
+  Table<Row> open(const QString& table, OpenMode mode = OpenMode::Shared) {
+    return Table<Row>(Row::schema(), openCore(table, mode, &Row::schema().fields()));
+  }
+  // Opens a table as generic records, whatever its fields.
+  Table<Record> openRecords(const QString& table, OpenMode mode = OpenMode::Shared);
+
+  // Closes every table this Database has open; their handles then refuse to work.
+  void closeAll();
+
+  template <class Work>
+  auto write(Work&& work) -> std::invoke_result_t<Work> {
+    detail::WriteScope scope(*state_);
+    if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+      work();
+      scope.commit();
+    } else {
+      auto result = work();
+      scope.commit();
+      return result;
+    }
+  }
+
+  template <class Work>
+  auto read(Work&& work) -> std::invoke_result_t<Work> {
+    detail::ReadScope scope(*state_);
+    return work();
+  }
+
+ private:
+  std::shared_ptr<detail::TableCore> openCore(const QString& table, OpenMode mode,
+                                              const Fields* expected);
+  std::shared_ptr<detail::DatabaseState> state_;
+};
+
+}  // namespace store

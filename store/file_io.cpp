@@ -1,0 +1,28 @@
+#include "store/file_io.h"
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+int FileIo::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int FileIo::close(int fd) { return ::close(fd); }
+ssize_t FileIo::pread(int fd, void* b, size_t n, off_t o) { return ::pread(fd, b, n, o); }
+ssize_t FileIo::pwrite(int fd, const void* b, size_t n, off_t o) { return ::pwrite(fd, b, n, o); }
+int FileIo::fsync(int fd) { return ::fsync(fd); }
+int FileIo::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+int FileIo::stat(const char* path, struct stat* st) { return ::stat(path, st); }
+int FileIo::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileIo::unlink(const char* path) { return ::unlink(path); }
+
+namespace {
+FileIo gPosix;
+FileIo* gIo = &gPosix;
+}  // namespace
+
+FileIo& fileIo() { return *gIo; }
+void setFileIo(FileIo* io) { gIo = io ? io : &gPosix; }
+
+}  // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace store {
+
+// Every system call the table files go through, so that a test can make one of them fail.
+// Same contracts as the POSIX calls of the same names.
+class FileIo {
+ public:
+  virtual ~FileIo() = default;
+  virtual int open(const char* path, int flags, mode_t mode);
+  virtual int close(int fd);
+  virtual ssize_t pread(int fd, void* buffer, size_t size, off_t offset);
+  virtual ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset);
+  virtual int fsync(int fd);
+  virtual int fstat(int fd, struct stat* st);
+  virtual int stat(const char* path, struct stat* st);
+  virtual int rename(const char* from, const char* to);
+  virtual int unlink(const char* path);
+};
+
+// The file I/O in use (the real one unless a test installed another).
+FileIo& fileIo();
+void setFileIo(FileIo* io);
+
+}  // namespace store

@@ -1,0 +1,280 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+
+#include "store/error.h"
+#include "store/filter.h"
+#include "store/schema.h"
+#include "store/table_core.h"
+
+namespace store {
+
+// A table read and written as rows of one type, in table order (physical order, which a
+// compaction keeps). Handles are cheap to copy and share one open table. File tables come
+// from Database::open; Table<Row>::inMemory makes a private table with the same operations.
+//
+// Writes encode the whole row before touching anything: a value too wide for its field, or a
+// text outside the code page, throws StoreError and nothing is written.
+template <class Row>
+class Table {
+ public:
+  Table() = default;
+  Table(const Schema<Row>& schema, std::shared_ptr<detail::TableCore> core)
+      : schema_(&schema), core_(std::move(core)) {}
+  Table(std::shared_ptr<const Schema<Row>> owned, std::shared_ptr<detail::TableCore> core)
+      : owned_(std::move(owned)), schema_(owned_.get()), core_(std::move(core)) {}
+
+  // A scratch table or report extract: same operations, held in memory, seen by nobody else.
+  static Table inMemory(const QString& name)
+    requires requires { Row::schema(); }
+  {
+    checkFields(name, Row::schema().fields());
+    return Table(Row::schema(), std::make_shared<detail::TableCore>(name, Row::schema().fields()));
+  }
+
+  bool isOpen() const { return core_ != nullptr; }
+  void close() { core_.reset(); }
+  const QString& name() const { return core().name(); }
+  const Fields& fields() const { return core().fields(); }
+  const Schema<Row>& schema() const { return *schema_; }
+
+  qint64 size() const {
+    detail::TableCore::Access a(core(), false);
+    return a.storage().count();
+  }
+
+  Row at(qint64 index) const {
+    std::optional<Row> row;
+    detail::TableCore::Access a(core(), false);
+    checkIndex(a.storage(), index);
+    a.storage().scan(index, [&](qint64, const char* record) {
+      row = decodeRow(record);
+      return false;
+    });
+    if (!row) throw StoreError(QStringLiteral("Ligne %1 absente de la table « %2 ».").arg(index).arg(name()));
+    return *row;
+  }
+
+  // Calls visit(index, row) for each matching row in table order, until it returns false.
+  void forEach(const Filter<Row>& filter,
+               const std::function<bool(qint64 index, const Row& row)>& visit) const {
+    const Bound bound = bind(filter);
+    detail::TableCore::Access a(core(), false);
+    a.storage().scan(0, [&](qint64 index, const char* record) {
+      if (!matchesConditions(bound, record)) return true;
+      const Row row = decodeRow(record);
+      if (filter.predicate() && !filter.predicate()(row)) return true;
+      return visit(index, row);
+    });
+  }
+
+  std::vector<Row> select(const Filter<Row>& filter = {}) const {
+    std::vector<Row> rows;
+    forEach(filter, [&](qint64, const Row& row) {
+      rows.push_back(row);
+      return true;
+    });
+    return rows;
+  }
+
+  // Index of the first matching row in table order.
+  std::optional<qint64> locateIndex(const Filter<Row>& filter) const {
+    std::optional<qint64> found;
+    forEach(filter, [&](qint64 index, const Row&) {
+      found = index;
+      return false;
+    });
+    return found;
+  }
+
+  std::optional<Row> locate(const Filter<Row>& filter) const {
+    std::optional<Row> found;
+    forEach(filter, [&](qint64, const Row& row) {
+      found = row;
+      return false;
+    });
+    return found;
+  }
+
+  qint64 count(const Filter<Row>& filter = {}) const {
+    qint64 n = 0;
+    scanMatching(filter, [&](qint64, const char*) { ++n; });
+    return n;
+  }
+
+  // Sum of a number member over the matching rows (0 when none).
+  template <class M>
+  Decimal sum(M Row::*member, const Filter<Row>& filter = {}) const {
+    Decimal total;
+    const int column = columnOf(memberOffset(member));
+    scanMatching(filter, [&](qint64, const char* record) {
+      total += codec::decodeNumber(name(), core().fields()[column],
+                                   record + core().offsets()[column]);
+    });
+    return total;
+  }
+
+  // Smallest and largest value of a member over the matching rows; nothing when none match.
+  template <class M>
+  std::optional<M> min(M Row::*member, const Filter<Row>& filter = {}) const {
+    return extreme(member, filter, [](const M& a, const M& b) { return a < b; });
+  }
+  template <class M>
+  std::optional<M> max(M Row::*member, const Filter<Row>& filter = {}) const {
+    return extreme(member, filter, [](const M& a, const M& b) { return b < a; });
+  }
+
+  void append(const Row& row) {
+    const QByteArray record = encodeRow(row);
+    detail::TableCore::Access a(core(), true);
+    a.storage().append(record.constData());
+  }
+
+  void replace(qint64 index, const Row& row) {
+    const QByteArray record = encodeRow(row);
+    detail::TableCore::Access a(core(), true);
+    checkIndex(a.storage(), index);
+    a.storage().replace(index, record.constData());
+  }
+
+  // Changes every matching row with `change`; returns how many. Every changed row is encoded
+  // before the first is written, so a refused value leaves the table as it was.
+  qint64 replaceWhere(const Filter<Row>& filter, const std::function<void(Row&)>& change) {
+    std::vector<std::pair<qint64, QByteArray>> changed;
+    const Bound bound = bind(filter);
+    detail::TableCore::Access a(core(), true);
+    a.storage().scan(0, [&](qint64 index, const char* record) {
+      if (!matchesConditions(bound, record)) return true;
+      Row row = decodeRow(record);
+      if (filter.predicate() && !filter.predicate()(row)) return true;
+      change(row);
+      changed.emplace_back(index, encodeRow(row));
+      return true;
+    });
+    for (const auto& [index, record] : changed) a.storage().replace(index, record.constData());
+    return static_cast<qint64>(changed.size());
+  }
+
+  // Removes every matching row and compacts the table at once; returns how many went.
+  qint64 deleteWhere(const Filter<Row>& filter) {
+    std::vector<qint64> kept;
+    qint64 removed = 0;
+    const Bound bound = bind(filter);
+    detail::TableCore::Access a(core(), true);
+    a.storage().scan(0, [&](qint64 index, const char* record) {
+      bool match = matchesConditions(bound, record);
+      if (match && filter.predicate()) match = filter.predicate()(decodeRow(record));
+      if (match) {
+        ++removed;
+      } else {
+        kept.push_back(index);
+      }
+      return true;
+    });
+    if (removed > 0) a.storage().keepOnly(kept);
+    return removed;
+  }
+
+  // Removes every row.
+  qint64 clear() { return deleteWhere({}); }
+
+ private:
+  using Bound = std::vector<detail::BoundCondition>;
+
+  detail::TableCore& core() const {
+    if (!core_) throw StoreError(QStringLiteral("Table fermée."));
+    return *core_;
+  }
+
+  void checkIndex(detail::Storage& storage, qint64 index) const {
+    if (index < 0 || index >= storage.count()) {
+      throw StoreError(QStringLiteral("La ligne %1 n'existe pas dans la table « %2 ».")
+                           .arg(index + 1)
+                           .arg(name()));
+    }
+  }
+
+  int columnOf(std::ptrdiff_t offset) const {
+    const int column = schema_->indexOfOffset(offset);
+    if (column < 0) throw StoreError(QStringLiteral("Champ inconnu de la table « %1 ».").arg(name()));
+    return column;
+  }
+
+  Bound bind(const Filter<Row>& filter) const {
+    Bound bound;
+    for (const auto& c : filter.conditions()) {
+      const int column = c.fieldName.isEmpty() ? columnOf(c.memberOffset)
+                                               : schema_->indexOfName(c.fieldName);
+      if (column < 0) {
+        throw StoreError(QStringLiteral("Champ « %1 » inconnu de la table « %2 ».")
+                             .arg(c.fieldName, name()));
+      }
+      bound.push_back(core().bind(column, c.compare, c.operand));
+    }
+    return bound;
+  }
+
+  bool matchesConditions(const Bound& bound, const char* record) const {
+    for (const auto& c : bound) {
+      if (!detail::matches(core().name(), c, record)) return false;
+    }
+    return true;
+  }
+
+  // Visits matching records without decoding them, unless the filter has a predicate.
+  template <class Visit>
+  void scanMatching(const Filter<Row>& filter, Visit&& visit) const {
+    const Bound bound = bind(filter);
+    detail::TableCore::Access a(core(), false);
+    a.storage().scan(0, [&](qint64 index, const char* record) {
+      if (!matchesConditions(bound, record)) return true;
+      if (filter.predicate() && !filter.predicate()(decodeRow(record))) return true;
+      visit(index, record);
+      return true;
+    });
+  }
+
+  template <class M, class Better>
+  std::optional<M> extreme(M Row::*member, const Filter<Row>& filter, Better better) const {
+    std::optional<M> best;
+    const int column = columnOf(memberOffset(member));
+    const auto& col = schema_->columns()[column];
+    Row scratch = schema_->makeRow();
+    scanMatching(filter, [&](qint64, const char* record) {
+      col.decode(name(), record + core().offsets()[column], scratch);
+      if (!best || better(scratch.*member, *best)) best = scratch.*member;
+    });
+    return best;
+  }
+
+  Row decodeRow(const char* record) const {
+    Row row = schema_->makeRow();
+    const auto& offsets = core().offsets();
+    const auto& columns = schema_->columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      columns[i].decode(core().name(), record + offsets[i], row);
+    }
+    return row;
+  }
+
+  QByteArray encodeRow(const Row& row) const {
+    QByteArray record(core().recordLength(), ' ');
+    const auto& offsets = core().offsets();
+    const auto& columns = schema_->columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      columns[i].encode(core().name(), row, record.data() + offsets[i]);
+    }
+    return record;
+  }
+
+  std::shared_ptr<const Schema<Row>> owned_;
+  const Schema<Row>* schema_ = nullptr;
+  std::shared_ptr<detail::TableCore> core_;
+};
+
+}  // namespace store

@@ -1,0 +1,154 @@
+#include "store/table_core.h"
+
+#include <cstring>
+
+#include "store/codec.h"
+#include "store/database.h"
+#include "store/text.h"
+
+namespace store::detail {
+
+OpenFile::OpenFile(std::shared_ptr<DatabaseState> s, QString n, std::unique_ptr<DbfFile> f,
+                   bool ex)
+    : state(std::move(s)), name(std::move(n)), file(std::move(f)), exclusive(ex) {}
+
+OpenFile::~OpenFile() {
+  file.reset();
+  state->released(name);
+}
+
+namespace {
+
+std::vector<int> offsetsOf(const Fields& fields) {
+  std::vector<int> offsets;
+  int at = 1;
+  for (const auto& f : fields) {
+    offsets.push_back(at);
+    at += f.width;
+  }
+  return offsets;
+}
+
+template <class T>
+bool compareValues(Compare compare, const T& a, const T& b) {
+  switch (compare) {
+    case Compare::Equal:
+    case Compare::EqualIgnoringCase:
+      return a == b;
+    case Compare::NotEqual:
+      return !(a == b);
+    case Compare::Less:
+      return a < b;
+    case Compare::LessOrEqual:
+      return !(b < a);
+    case Compare::Greater:
+      return b < a;
+    case Compare::GreaterOrEqual:
+      return !(a < b);
+  }
+  return false;
+}
+
+}  // namespace
+
+TableCore::TableCore(std::shared_ptr<OpenFile> file)
+    : name_(file->name),
+      fields_(file->file->fields()),
+      offsets_(offsetsOf(fields_)),
+      recordLength_(file->file->recordLength()),
+      file_(std::move(file)) {}
+
+TableCore::TableCore(QString name, Fields fields)
+    : name_(std::move(name)), fields_(std::move(fields)), offsets_(offsetsOf(fields_)) {
+  for (const auto& f : fields_) recordLength_ += f.width;
+  memory_ = std::make_unique<MemoryStorage>(recordLength_);
+}
+
+TableCore::Access::Access(TableCore& core, bool writing) {
+  if (core.memory_) {
+    storage_ = core.memory_.get();
+    return;
+  }
+  OpenFile& file = *core.file_;
+  if (!file.file) {
+    throw StoreError(QStringLiteral("La table « %1 » a été fermée.").arg(core.name_));
+  }
+  state_ = file.state.get();
+  if (writing && !state_->writing()) {
+    throw StoreError(QStringLiteral("Écriture dans la table « %1 » hors d'un bloc d'écriture.")
+                         .arg(core.name_));
+  }
+  state_->lockShared();
+  try {
+    state_->makeFresh(file);
+    if (writing) state_->touched(file);
+  } catch (...) {
+    state_->unlockShared();
+    throw;
+  }
+  storage_ = file.file.get();
+}
+
+TableCore::Access::~Access() {
+  if (state_) state_->unlockShared();
+}
+
+BoundCondition TableCore::bind(int column, Compare compare, const Value& operand) const {
+  BoundCondition c;
+  c.field = fields_[column];
+  c.offset = offsets_[column];
+  c.compare = compare;
+  const bool textField = c.field.kind == FieldKind::Text;
+  const bool ok = (textField && std::holds_alternative<QString>(operand)) ||
+                  (c.field.kind == FieldKind::Number && std::holds_alternative<Decimal>(operand)) ||
+                  (c.field.kind == FieldKind::Date && std::holds_alternative<QDate>(operand)) ||
+                  (c.field.kind == FieldKind::DateTime && std::holds_alternative<QDateTime>(operand));
+  if (!ok || (compare == Compare::EqualIgnoringCase && !textField)) {
+    throw StoreError(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
+                                    "« %2 ».")
+                         .arg(c.field.name, name_));
+  }
+  if (textField) {
+    QString text = std::get<QString>(operand);
+    if (compare == Compare::EqualIgnoringCase) text = trimmedUpper(text);
+    c.operand = text;
+    const QStringView trimmed = trimmedRight(text);
+    c.textFits = fitsCp1252(trimmed);
+    if (c.textFits) c.textBytes = toCp1252(trimmed);
+  } else {
+    c.operand = operand;
+  }
+  return c;
+}
+
+bool matches(const QString& table, const BoundCondition& c, const char* record) {
+  const char* bytes = record + c.offset;
+  switch (c.field.kind) {
+    case FieldKind::Text: {
+      if (c.compare == Compare::Equal || c.compare == Compare::NotEqual) {
+        // same(): the stored bytes are the operand followed by blanks only.
+        bool equal = c.textFits && c.textBytes.size() <= c.field.width &&
+                     std::memcmp(bytes, c.textBytes.constData(), c.textBytes.size()) == 0;
+        for (int i = static_cast<int>(c.textBytes.size()); equal && i < c.field.width; ++i) {
+          equal = bytes[i] == ' ' || bytes[i] == '\0';
+        }
+        return c.compare == Compare::Equal ? equal : !equal;
+      }
+      const QString value = codec::decodeText(bytes, c.field.width);
+      if (c.compare == Compare::EqualIgnoringCase) {
+        return trimmedUpper(value) == std::get<QString>(c.operand);
+      }
+      return compareValues(c.compare, value, trimmedRight(std::get<QString>(c.operand)).toString());
+    }
+    case FieldKind::Number:
+      return compareValues(c.compare, codec::decodeNumber(table, c.field, bytes),
+                           std::get<Decimal>(c.operand));
+    case FieldKind::Date:
+      return compareValues(c.compare, codec::decodeDate(bytes), std::get<QDate>(c.operand));
+    case FieldKind::DateTime:
+      return compareValues(c.compare, codec::decodeDateTime(bytes), std::get<QDateTime>(c.operand));
+  }
+  return false;
+}
+
+}  // namespace store::detail

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include "store/decimal.h"
+
+namespace store {
+
+// Text equality of the whole system: equal once trailing blanks are ignored. Case counts and
+// leading blanks count: "ABC" == "ABC   ", "ABC" != "ABCD", "abc" != "ABC", "   " == "".
+bool same(QStringView a, QStringView b);
+
+// The text without its trailing blanks.
+QStringView trimmedRight(QStringView text);
+
+// The form in which codes and names are compared where case must not matter: blanks at both
+// ends removed, upper-cased.
+QString trimmedUpper(QStringView text);
+// same() of the trimmed, upper-cased forms.
+bool sameIgnoringCase(QStringView a, QStringView b);
+
+// A date as shown, typed and written into label texts: dd/mm/yyyy ("05/03/2026"). The empty
+// date gives the empty text.
+QString dateText(const QDate& date);
+// Reads dd/mm/yyyy (one-digit day or month accepted). Nothing on anything else or an
+// impossible date.
+std::optional<QDate> parseDateText(QStringView text);
+
+// A number written into a text: its whole digits, no blanks, no leading zeros, no decimals
+// (7.00 -> "7", -12 -> "-12"); a fraction is rounded half away from zero.
+QString wholeNumberText(const Decimal& number);
+
+// Windows-1252, the code page of the table files.
+// Encodes a text; throws StoreError naming the first character the code page cannot hold.
+QByteArray toCp1252(QStringView text);
+// Whether every character of the text has a Windows-1252 byte.
+bool fitsCp1252(QStringView text);
+QString fromCp1252(const char* bytes, qsizetype size);
+
+}  // namespace store
