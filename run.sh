@@ -5,10 +5,13 @@ cd "$(dirname "$0")"
 ./install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
+if [ ! -f data/usr.dbf ]; then
+  echo "Premier démarrage : création du dossier de données ./data et du compte administrateur."
+  build/default/tools/newdata data
+fi
 if [ -x build/default/orbilan ]; then
-  mkdir -p data
   cd data
   exec ../build/default/orbilan
 else
-  echo "L'application elle-même n'est pas encore construite : seule la couche des tables l'est (voir README.md)." >&2
+  echo "Le dossier de données est prêt ; les fenêtres de l'application ne sont pas encore construites (voir README.md)." >&2
 fi

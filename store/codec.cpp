@@ -67,6 +67,16 @@ qint32 getInt32(const char* in) {
 
 void encodeText(const QString& table, const FieldDef& field, QStringView value, char* out) {
   const QStringView text = trimmedRight(value);
+  // Plain ASCII that fits, the usual case, goes straight in.
+  if (text.size() <= field.width) {
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+      for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i].unicode());
+      std::memset(out + text.size(), ' ', field.width - text.size());
+      return;
+    }
+  }
   QByteArray bytes;
   try {
     bytes = toCp1252(text);
@@ -86,11 +96,25 @@ QString decodeText(const char* bytes, int width) {
 }
 
 void encodeNumber(const QString& table, const FieldDef& field, const Decimal& value, char* out) {
-  const QString text = value.toString(field.decimals);
-  if (text.size() > field.width) tooWide(table, field, text);
-  const qsizetype pad = field.width - text.size();
-  std::memset(out, ' ', pad);
-  for (qsizetype i = 0; i < text.size(); ++i) out[pad + i] = static_cast<char>(text[i].unicode());
+  // Decimal::toString(decimals), written from the right without making a QString.
+  const std::int64_t units = value.rounded(field.decimals).mantissa();
+  std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  char text[32];
+  int at = sizeof text;
+  for (int d = 0; d < field.decimals; ++d) {
+    text[--at] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (field.decimals > 0) text[--at] = '.';
+  do {
+    text[--at] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (units < 0) text[--at] = '-';
+  const int size = static_cast<int>(sizeof text) - at;
+  if (size > field.width) tooWide(table, field, QString::fromLatin1(text + at, size));
+  std::memset(out, ' ', field.width - size);
+  std::memcpy(out + field.width - size, text + at, size);
 }
 
 Decimal decodeNumber(const QString& table, const FieldDef& field, const char* bytes) {
@@ -138,9 +162,12 @@ void encodeDate(const QString& table, const FieldDef& field, const QDate& value,
     std::memset(out, ' ', 8);
     return;
   }
-  if (value.year() < 1 || value.year() > 9999) tooWide(table, field, value.toString(Qt::ISODate));
-  const QByteArray text = value.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-  std::memcpy(out, text.constData(), 8);
+  int year = 0, month = 0, day = 0;
+  value.getDate(&year, &month, &day);
+  if (year < 1 || year > 9999) tooWide(table, field, value.toString(Qt::ISODate));
+  const int digits[8] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                         month / 10,  month % 10,      day / 10,       day % 10};
+  for (int i = 0; i < 8; ++i) out[i] = static_cast<char>('0' + digits[i]);
 }
 
 QDate decodeDate(const char* bytes) {

@@ -41,8 +41,7 @@ quint32 getU32(const char* p) {
 }
 
 // Header bytes 1..7: date of the last update (YY MM DD) and the record count.
-void putStamp(char* p, quint32 count) {
-  const QDate d = today();
+void putStamp(char* p, quint32 count, const QDate& d) {
   p[0] = static_cast<char>(std::clamp(d.year() - 1900, 0, 255));
   p[1] = static_cast<char>(d.month());
   p[2] = static_cast<char>(d.day());
@@ -53,7 +52,7 @@ QByteArray buildHeader(const Fields& fields, int recordLength) {
   const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
   QByteArray h(headerLength, '\0');
   h[0] = 0x03;
-  putStamp(h.data() + 1, 0);
+  putStamp(h.data() + 1, 0, today());
   putU16(h.data() + 8, headerLength);
   putU16(h.data() + 10, recordLength);
   h[29] = static_cast<char>(kCodePage1252);
@@ -76,13 +75,29 @@ QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error
 
 }  // namespace
 
+void Storage::scan(qint64 first, const std::function<bool(qint64, const char*)>& visit) const {
+  const qint64 length = recordLength();
+  scanBlocks(first, [&](qint64 start, const char* records, qint64 n) {
+    for (qint64 i = 0; i < n; ++i) {
+      const char* record = records + i * length;
+      if (record[0] == '*') continue;  // deleted by another program, never by us
+      if (!visit(start + i, record)) return false;
+    }
+    return true;
+  });
+}
+
 // ---------------------------------------------------------------- memory
 
-void MemoryStorage::scan(qint64 first,
-                         const std::function<bool(qint64, const char*)>& visit) const {
-  const qint64 n = count();
-  for (qint64 i = first; i < n; ++i) {
-    if (!visit(i, bytes_.constData() + i * recordLength_)) return;
+void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
+  // Copied block by block, as a file is read: a visitor may change the table under the scan.
+  const qint64 perBlock = std::max<qint64>(1, kScanBlock / recordLength_);
+  const qint64 total = count();
+  QByteArray buffer;
+  for (qint64 start = first; start < std::min(total, count()); start += perBlock) {
+    const qint64 n = std::min(perBlock, std::min(total, count()) - start);
+    buffer = bytes_.mid(start * recordLength_, n * recordLength_);
+    if (!visit(start, buffer.constData(), n)) return;
   }
 }
 
@@ -269,31 +284,31 @@ void DbfFile::refresh() {
   count_ = count;
 }
 
-void DbfFile::scan(qint64 first, const std::function<bool(qint64, const char*)>& visit) const {
+void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
   const qint64 perBlock = std::max<qint64>(1, kScanBlock / recordLength_);
   QByteArray buffer;
   for (qint64 start = first; start < count_; start += perBlock) {
     const qint64 n = std::min(perBlock, count_ - start);
     buffer.resize(n * recordLength_);
     readExact(buffer.data(), n * recordLength_, headerLength_ + start * recordLength_);
-    for (qint64 i = 0; i < n; ++i) {
-      const char* record = buffer.constData() + i * recordLength_;
-      if (record[0] == '*') continue;  // deleted by another program, never by us
-      if (!visit(start + i, record)) return;
-    }
+    if (!visit(start, buffer.constData(), n)) return;
   }
 }
 
 void DbfFile::writeCount() {
+  // The system clock costs a look at the time zone file each time: once per block is enough.
+  if (!stampDay_.isValid()) stampDay_ = today();
   char stamp[7];
-  putStamp(stamp, static_cast<quint32>(count_));
+  putStamp(stamp, static_cast<quint32>(count_), stampDay_);
   writeExact(fd_, stamp, 7, 1);
 }
 
 void DbfFile::append(const char* record) {
-  QByteArray bytes(record, recordLength_);
-  bytes.append(kEndOfFile);
-  writeExact(fd_, bytes.constData(), bytes.size(), headerLength_ + count_ * recordLength_);
+  appendBuffer_.resize(recordLength_ + 1);
+  std::memcpy(appendBuffer_.data(), record, recordLength_);
+  appendBuffer_[recordLength_] = kEndOfFile;
+  writeExact(fd_, appendBuffer_.constData(), appendBuffer_.size(),
+             headerLength_ + count_ * recordLength_);
   ++count_;
   try {
     writeCount();
@@ -321,7 +336,7 @@ void DbfFile::keepOnly(const std::vector<qint64>& rows) {
   if (fd < 0) fail(QStringLiteral("Compactage impossible de"), errno);
   try {
     QByteArray header = headerBytes_;
-    putStamp(header.data() + 1, static_cast<quint32>(rows.size()));
+    putStamp(header.data() + 1, static_cast<quint32>(rows.size()), today());
     writeExact(fd, header.constData(), header.size(), 0);
     qint64 offset = header.size();
     QByteArray out;
@@ -366,6 +381,7 @@ void DbfFile::keepOnly(const std::vector<qint64>& rows) {
 
 void DbfFile::beginUndo() {
   undoing_ = true;
+  stampDay_ = QDate();
   undoCount_ = count_;
   undoRows_.clear();
 }
@@ -373,6 +389,7 @@ void DbfFile::beginUndo() {
 void DbfFile::undo() {
   if (!undoing_) return;
   undoing_ = false;
+  stampDay_ = QDate();
   for (auto it = undoRows_.rbegin(); it != undoRows_.rend(); ++it) {
     writeExact(fd_, it->second.constData(), recordLength_, headerLength_ + it->first * recordLength_);
   }
@@ -386,6 +403,7 @@ void DbfFile::undo() {
 
 void DbfFile::commit(bool syncToDisk) {
   undoing_ = false;
+  stampDay_ = QDate();
   undoRows_.clear();
   if (syncToDisk && fileIo().fsync(fd_) != 0) fail(QStringLiteral("Écriture impossible dans"), errno);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include "store/field.h"
@@ -20,11 +21,19 @@ class Storage {
  public:
   virtual ~Storage() = default;
 
+  using BlockVisit = std::function<bool(qint64 first, const char* records, qint64 n)>;
+
   virtual qint64 count() const = 0;
+  virtual int recordLength() const = 0;
+  // Calls visit(first, records, n) for runs of n consecutive records from `first` on, in table
+  // order, until it returns false. The records are recordLength bytes each, valid during the
+  // call, and still include the ones another program deleted (flag '*'), which callers skip.
+  // One call per block of about a megabyte, so the work on each record stays inline.
+  virtual void scanBlocks(qint64 first, const BlockVisit& visit) const = 0;
   // Calls visit(index, record) for each record from `first` on, in table order, until it
-  // returns false. `record` points at recordLength bytes valid during the call.
-  virtual void scan(qint64 first,
-                    const std::function<bool(qint64 index, const char* record)>& visit) const = 0;
+  // returns false, skipping deleted ones. `record` points at recordLength bytes valid during
+  // the call.
+  void scan(qint64 first, const std::function<bool(qint64 index, const char* record)>& visit) const;
   virtual void append(const char* record) = 0;
   virtual void replace(qint64 index, const char* record) = 0;
   // Keeps only the given rows, in the given (ascending) order, and drops the others.
@@ -35,8 +44,8 @@ class MemoryStorage : public Storage {
  public:
   explicit MemoryStorage(int recordLength) : recordLength_(recordLength) {}
   qint64 count() const override { return bytes_.size() / recordLength_; }
-  void scan(qint64 first,
-            const std::function<bool(qint64, const char*)>& visit) const override;
+  int recordLength() const override { return recordLength_; }
+  void scanBlocks(qint64 first, const BlockVisit& visit) const override;
   void append(const char* record) override;
   void replace(qint64 index, const char* record) override;
   void keepOnly(const std::vector<qint64>& rows) override;
@@ -64,15 +73,14 @@ class DbfFile : public Storage {
   DbfFile& operator=(const DbfFile&) = delete;
 
   const Fields& fields() const { return fields_; }
-  int recordLength() const { return recordLength_; }
+  int recordLength() const override { return recordLength_; }
 
   // Rereads what another running copy may have changed: the file itself after a compaction,
   // the record count after an append.
   void refresh();
 
   qint64 count() const override { return count_; }
-  void scan(qint64 first,
-            const std::function<bool(qint64, const char*)>& visit) const override;
+  void scanBlocks(qint64 first, const BlockVisit& visit) const override;
   void append(const char* record) override;
   void replace(qint64 index, const char* record) override;
   void keepOnly(const std::vector<qint64>& rows) override;
@@ -104,6 +112,8 @@ class DbfFile : public Storage {
   qint64 count_ = 0;
 
   bool undoing_ = false;
+  QDate stampDay_;  // the header's date of last update, read from the clock once per write block
+  QByteArray appendBuffer_;  // a record and the end marker, kept to spare an allocation per row
   qint64 undoCount_ = 0;
   std::vector<std::pair<qint64, QByteArray>> undoRows_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,7 +67,7 @@ class Table {
                const std::function<bool(qint64 index, const Row& row)>& visit) const {
     const Bound bound = bind(filter);
     detail::TableCore::Access a(core(), false);
-    a.storage().scan(0, [&](qint64 index, const char* record) {
+    eachRecord(a.storage(), [&](qint64 index, const char* record) {
       if (!matchesConditions(bound, record)) return true;
       const Row row = decodeRow(record);
       if (filter.predicate() && !filter.predicate()(row)) return true;
@@ -112,21 +114,39 @@ class Table {
   Decimal sum(M Row::*member, const Filter<Row>& filter = {}) const {
     Decimal total;
     const int column = columnOf(memberOffset(member));
+    const FieldDef& field = core().fields()[column];
+    const int offset = core().offsets()[column];
+    // Values in the stored form are added as whole units of the field's decimals, and folded
+    // into the total before the units could pass 18 digits.
+    constexpr std::int64_t kLimit = 999'999'999'999'999'999;
+    std::int64_t units = 0;
+    bool anyUnits = false;
     scanMatching(filter, [&](qint64, const char* record) {
-      total += codec::decodeNumber(name(), core().fields()[column],
-                                   record + core().offsets()[column]);
+      std::int64_t value = 0;
+      if (field.kind == FieldKind::Number &&
+          codec::storedUnits(record + offset, field.width, field.decimals, value)) {
+        if (units + value > kLimit || units + value < -kLimit) {
+          total += Decimal::fromUnits(units, field.decimals);
+          units = 0;
+        }
+        units += value;
+        anyUnits = true;
+        return;
+      }
+      total += codec::decodeNumber(name(), field, record + offset);
     });
+    if (anyUnits) total += Decimal::fromUnits(units, field.decimals);
     return total;
   }
 
   // Smallest and largest value of a member over the matching rows; nothing when none match.
   template <class M>
   std::optional<M> min(M Row::*member, const Filter<Row>& filter = {}) const {
-    return extreme(member, filter, [](const M& a, const M& b) { return a < b; });
+    return extreme(member, filter, false);
   }
   template <class M>
   std::optional<M> max(M Row::*member, const Filter<Row>& filter = {}) const {
-    return extreme(member, filter, [](const M& a, const M& b) { return b < a; });
+    return extreme(member, filter, true);
   }
 
   void append(const Row& row) {
@@ -148,7 +168,7 @@ class Table {
     std::vector<std::pair<qint64, QByteArray>> changed;
     const Bound bound = bind(filter);
     detail::TableCore::Access a(core(), true);
-    a.storage().scan(0, [&](qint64 index, const char* record) {
+    eachRecord(a.storage(), [&](qint64 index, const char* record) {
       if (!matchesConditions(bound, record)) return true;
       Row row = decodeRow(record);
       if (filter.predicate() && !filter.predicate()(row)) return true;
@@ -166,7 +186,7 @@ class Table {
     qint64 removed = 0;
     const Bound bound = bind(filter);
     detail::TableCore::Access a(core(), true);
-    a.storage().scan(0, [&](qint64 index, const char* record) {
+    eachRecord(a.storage(), [&](qint64 index, const char* record) {
       bool match = matchesConditions(bound, record);
       if (match && filter.predicate()) match = filter.predicate()(decodeRow(record));
       if (match) {
@@ -221,9 +241,24 @@ class Table {
 
   bool matchesConditions(const Bound& bound, const char* record) const {
     for (const auto& c : bound) {
-      if (!detail::matches(core().name(), c, record)) return false;
+      if (!detail::matchesFast(core().name(), c, record)) return false;
     }
     return true;
+  }
+
+  // Calls visit(index, record) for each record in table order until it returns false: one call
+  // into the storage per block, the work on each record inline.
+  template <class Visit>
+  static void eachRecord(const detail::Storage& storage, Visit&& visit) {
+    const qint64 length = storage.recordLength();
+    storage.scanBlocks(0, [&](qint64 first, const char* records, qint64 n) {
+      for (qint64 i = 0; i < n; ++i) {
+        const char* record = records + i * length;
+        if (record[0] == '*') continue;  // deleted by another program, never by us
+        if (!visit(first + i, record)) return false;
+      }
+      return true;
+    });
   }
 
   // Visits matching records without decoding them, unless the filter has a predicate.
@@ -231,7 +266,7 @@ class Table {
   void scanMatching(const Filter<Row>& filter, Visit&& visit) const {
     const Bound bound = bind(filter);
     detail::TableCore::Access a(core(), false);
-    a.storage().scan(0, [&](qint64 index, const char* record) {
+    eachRecord(a.storage(), [&](qint64 index, const char* record) {
       if (!matchesConditions(bound, record)) return true;
       if (filter.predicate() && !filter.predicate()(decodeRow(record))) return true;
       visit(index, record);
@@ -239,16 +274,40 @@ class Table {
     });
   }
 
-  template <class M, class Better>
-  std::optional<M> extreme(M Row::*member, const Filter<Row>& filter, Better better) const {
+  // The first smallest (or largest) value in table order.
+  template <class M>
+  std::optional<M> extreme(M Row::*member, const Filter<Row>& filter, bool largest) const {
     std::optional<M> best;
     const int column = columnOf(memberOffset(member));
     const auto& col = schema_->columns()[column];
+    const FieldDef& field = core().fields()[column];
+    const int offset = core().offsets()[column];
+    auto better = [largest](const auto& a, const auto& b) { return largest ? b < a : a < b; };
     Row scratch = schema_->makeRow();
-    scanMatching(filter, [&](qint64, const char* record) {
-      col.decode(name(), record + core().offsets()[column], scratch);
+    auto consider = [&](const char* bytes) {
+      col.decode(name(), bytes, scratch);
       if (!best || better(scratch.*member, *best)) best = scratch.*member;
+    };
+    // Numbers are compared as whole units while every row holds the stored form (all at the
+    // field's decimals), and only the winner is decoded; the first other form ends that.
+    bool byUnits = field.kind == FieldKind::Number;
+    std::optional<std::int64_t> bestUnits;
+    char bestBytes[32] = {};
+    scanMatching(filter, [&](qint64, const char* record) {
+      const char* bytes = record + offset;
+      std::int64_t units = 0;
+      if (byUnits && codec::storedUnits(bytes, field.width, field.decimals, units)) {
+        if (!bestUnits || better(units, *bestUnits)) {
+          bestUnits = units;
+          std::memcpy(bestBytes, bytes, static_cast<std::size_t>(field.width));
+        }
+        return;
+      }
+      if (byUnits && bestUnits) consider(bestBytes);
+      byUnits = false;
+      consider(bytes);
     });
+    if (byUnits && bestUnits) consider(bestBytes);
     return best;
   }
 

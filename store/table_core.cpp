@@ -29,26 +29,6 @@ std::vector<int> offsetsOf(const Fields& fields) {
   return offsets;
 }
 
-template <class T>
-bool compareValues(Compare compare, const T& a, const T& b) {
-  switch (compare) {
-    case Compare::Equal:
-    case Compare::EqualIgnoringCase:
-      return a == b;
-    case Compare::NotEqual:
-      return !(a == b);
-    case Compare::Less:
-      return a < b;
-    case Compare::LessOrEqual:
-      return !(b < a);
-    case Compare::Greater:
-      return b < a;
-    case Compare::GreaterOrEqual:
-      return !(a < b);
-  }
-  return false;
-}
-
 }  // namespace
 
 TableCore::TableCore(std::shared_ptr<OpenFile> file)
@@ -118,6 +98,17 @@ BoundCondition TableCore::bind(int column, Compare compare, const Value& operand
   } else {
     c.operand = operand;
   }
+  if (c.field.kind == FieldKind::Number) {
+    const Decimal& value = std::get<Decimal>(operand);
+    if (value.scale() <= c.field.decimals) {
+      try {
+        c.units = value.rounded(c.field.decimals).mantissa();
+        c.hasUnits = true;
+      } catch (const StoreError&) {
+        // Too many digits at the field's decimals: left to the general comparison.
+      }
+    }
+  }
   return c;
 }
 
@@ -126,13 +117,7 @@ bool matches(const QString& table, const BoundCondition& c, const char* record) 
   switch (c.field.kind) {
     case FieldKind::Text: {
       if (c.compare == Compare::Equal || c.compare == Compare::NotEqual) {
-        // same(): the stored bytes are the operand followed by blanks only.
-        bool equal = c.textFits && c.textBytes.size() <= c.field.width &&
-                     std::memcmp(bytes, c.textBytes.constData(), c.textBytes.size()) == 0;
-        for (int i = static_cast<int>(c.textBytes.size()); equal && i < c.field.width; ++i) {
-          equal = bytes[i] == ' ' || bytes[i] == '\0';
-        }
-        return c.compare == Compare::Equal ? equal : !equal;
+        return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
       }
       const QString value = codec::decodeText(bytes, c.field.width);
       if (c.compare == Compare::EqualIgnoringCase) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include <QString>
 
+#include "store/codec.h"
 #include "store/field.h"
 #include "store/filter.h"
 #include "store/storage.h"
@@ -35,9 +38,54 @@ struct BoundCondition {
   Value operand;
   QByteArray textBytes;  // the operand in the code page, trailing blanks removed
   bool textFits = true;  // false: the operand cannot be stored, so no row equals it
+  bool hasUnits = false;  // numbers: the operand fits the field's decimals exactly, as `units`
+  std::int64_t units = 0;
 };
 
+template <class T>
+bool compareValues(Compare compare, const T& a, const T& b) {
+  switch (compare) {
+    case Compare::Equal:
+    case Compare::EqualIgnoringCase:
+      return a == b;
+    case Compare::NotEqual:
+      return !(a == b);
+    case Compare::Less:
+      return a < b;
+    case Compare::LessOrEqual:
+      return !(b < a);
+    case Compare::Greater:
+      return b < a;
+    case Compare::GreaterOrEqual:
+      return !(a < b);
+  }
+  return false;
+}
+
+// same() on the stored bytes of a text field: they are the operand followed by blanks only.
+inline bool storedTextEquals(const BoundCondition& c, const char* bytes) {
+  const int n = static_cast<int>(c.textBytes.size());
+  bool equal = c.textFits && n <= c.field.width && std::memcmp(bytes, c.textBytes.constData(), n) == 0;
+  for (int i = n; equal && i < c.field.width; ++i) equal = bytes[i] == ' ' || bytes[i] == '\0';
+  return equal;
+}
+
 bool matches(const QString& table, const BoundCondition& condition, const char* record);
+
+// matches(), deciding inline the cases a scan meets on nearly every row: text equality, and
+// numbers in the stored form compared to an operand of no more decimals than the field.
+inline bool matchesFast(const QString& table, const BoundCondition& c, const char* record) {
+  const char* bytes = record + c.offset;
+  if (c.field.kind == FieldKind::Text &&
+      (c.compare == Compare::Equal || c.compare == Compare::NotEqual)) {
+    return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
+  }
+  std::int64_t units = 0;
+  if (c.hasUnits && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
+    return compareValues(c.compare, units, c.units);
+  }
+  return matches(table, c, record);
+}
 
 class TableCore {
  public:

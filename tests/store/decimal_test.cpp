@@ -24,6 +24,10 @@ struct RoundCase {
   const char* expected;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.value << " to " << c.decimals << " decimals";
+}
+
 class DecimalRounding : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(DecimalRounding, HalfAwayFromZero) {

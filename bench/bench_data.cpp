@@ -1,0 +1,235 @@
+#include "bench/bench_data.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace bench {
+
+using store::Decimal;
+
+const store::Schema<reg>& reg::schema() {
+  static const store::Schema<reg> s{
+      store::number("num", &reg::num, 10),       store::date("date", &reg::date),
+      store::text("op", &reg::op, 6),            store::number("mont", &reg::mont, 14, 2),
+      store::number("id_cpt", &reg::id_cpt, 10), store::text("lib", &reg::lib, 150)};
+  return s;
+}
+
+const store::Schema<pce>& pce::schema() {
+  static const store::Schema<pce> s{
+      store::text("cd_pce", &pce::cd_pce, 20), store::text("lib_pce", &pce::lib_pce, 60),
+      store::text("cd_fam", &pce::cd_fam, 20), store::text("marque", &pce::marque, 20),
+      store::text("ref_frs", &pce::ref_frs, 20), store::text("photo", &pce::photo, 254)};
+  return s;
+}
+
+LiteReg toLite(const reg& row) {
+  return {row.num,
+          row.date.toString(Qt::ISODate).toStdString(),
+          row.op.toStdString(),
+          row.mont.rounded(2).mantissa(),
+          row.id_cpt,
+          row.lib.toStdString()};
+}
+
+namespace {
+
+const std::array<const char*, 10> kClients = {
+    "MOUSSAOUI Karim", "BENNANI Fatima",  "EL AMRANI Youssef", "Garage Atlas",
+    "Transports Rif",  "ALAOUI Hicham",   "Société Nord Auto", "TAZI Nadia",
+    "Auto Pièces Sud", "CHRAIBI Mehdi"};
+const std::array<const char*, 5> kBanks = {"BMCE", "Attijariwafa", "Banque Populaire", "CIH",
+                                           "Société Générale"};
+const std::array<const char*, 12> kMonths = {"janvier", "février", "mars",      "avril",
+                                             "mai",     "juin",    "juillet",   "août",
+                                             "septembre", "octobre", "novembre", "décembre"};
+
+struct Family {
+  const char* code;
+  const char* kind;
+};
+const std::array<Family, 10> kFamilies = {{{"FLT", "Filtre à huile"},
+                                           {"PLQ", "Plaquettes de frein"},
+                                           {"AMT", "Amortisseur avant"},
+                                           {"BOU", "Bougie d'allumage"},
+                                           {"COU", "Courroie de distribution"},
+                                           {"RLT", "Roulement de roue"},
+                                           {"ECL", "Ampoule H4 12V"},
+                                           {"BAT", "Batterie 70Ah"},
+                                           {"JNT", "Joint de culasse"},
+                                           {"DSQ", "Disque de frein"}}};
+const std::array<const char*, 10> kCars = {
+    "Renault Clio 1.5 dCi",  "Peugeot 206 1.4 HDi",       "Dacia Logan 1.6 MPI",
+    "Fiat Uno 1.0",          "Toyota Hilux 2.5 D-4D",     "Mercedes 190 2.0",
+    "VW Golf IV 1.9 TDI",    "Citroën Berlingo 1.6 HDi",  "Hyundai Accent 1.5 CRDi",
+    "Ford Transit 2.4 TDCi"};
+const std::array<const char*, 10> kBrands = {"BOSCH", "VALEO",  "MANN",    "NGK",    "GATES",
+                                             "SKF",   "FERODO", "PURFLUX", "MONROE", "VARTA"};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+void check(int rc, sqlite3* db, const char* what) {
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+  }
+}
+
+}  // namespace
+
+reg RowMaker::cashRow(qint64 num) {
+  // About two hundred movements a day, so a million rows span some fourteen years.
+  if (pick(200) == 0) day_ = day_.addDays(1);
+  reg r;
+  r.num = num;
+  r.date = day_;
+  r.op = pick(100) < 55 ? QStringLiteral("ENTREE") : QStringLiteral("SORTIE");
+  r.mont = Decimal::fromUnits(100 + static_cast<std::int64_t>(random_() % 5'000'000), 2);
+  r.id_cpt = 1 + pick(kAccounts);
+  const int n = 1 + pick(99'999);
+  switch (pick(8)) {
+    case 0:
+      r.lib = u("Avance sur la facture N°: %1").arg(n);
+      break;
+    case 1:
+      r.lib = u("Règlement facture %1 client %2").arg(n).arg(u(kClients[pick(10)]));
+      break;
+    case 2:
+      r.lib = u("Versement espèces banque %1").arg(u(kBanks[pick(5)]));
+      break;
+    case 3:
+      r.lib = u("Chèque N° %1 — fournisseur %2").arg(n).arg(u(kBrands[pick(10)]));
+      break;
+    case 4:
+      r.lib = u("Salaire %1 — mois de %2").arg(u(kClients[pick(10)])).arg(u(kMonths[pick(12)]));
+      break;
+    case 5:
+      r.lib = u("Remboursement prêt %1, échéance %2/%3")
+                  .arg(u(kBanks[pick(5)]))
+                  .arg(1 + pick(12))
+                  .arg(2012 + pick(14));
+      break;
+    case 6:
+      r.lib = u("Frais bancaires %1 relevé %2").arg(u(kBanks[pick(5)])).arg(n);
+      break;
+    default:
+      r.lib = u("Achat fournitures de bureau, bon N° %1").arg(n);
+      break;
+  }
+  return r;
+}
+
+pce RowMaker::part(qint64 index) {
+  const Family& family = kFamilies[static_cast<std::size_t>(index % 10)];
+  const char* brand = kBrands[pick(10)];
+  pce p;
+  p.cd_pce = QStringLiteral("%1-%2").arg(u(family.code)).arg(index, 6, 10, QLatin1Char('0'));
+  p.lib_pce = u("%1 %2").arg(u(family.kind), u(kCars[pick(10)]));
+  p.cd_fam = u(family.code);
+  p.marque = u(brand);
+  p.ref_frs = QStringLiteral("%1 %2").arg(u(brand).left(3)).arg(pick(9'000'000) + 1'000'000);
+  p.photo = QStringLiteral("photos/pieces/%1.jpg").arg(p.cd_pce);
+  return p;
+}
+
+Lite::Lite(const QString& path) {
+  const int rc = sqlite3_open(path.toUtf8().constData(), &db_);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open the SQLite file");
+  }
+}
+
+Lite::~Lite() { sqlite3_close(db_); }
+
+void Lite::exec(const char* sql) { check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), db_, sql); }
+
+Statement::Statement(const Lite& lite, const char* sql) : db_(lite.handle()) {
+  check(sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr), db_, sql);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::bind(int index, std::int64_t value) {
+  check(sqlite3_bind_int64(stmt_, index, value), db_, "bind");
+}
+
+void Statement::bind(int index, const std::string& text) {
+  check(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC),
+        db_, "bind");
+}
+
+bool Statement::step() {
+  const int rc = sqlite3_step(stmt_);
+  check(rc, db_, "step");
+  return rc == SQLITE_ROW;
+}
+
+void Statement::reset() { check(sqlite3_reset(stmt_), db_, "reset"); }
+
+std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+QString Statement::text(int column) const {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column));
+}
+
+Targets fill(store::Database& db, Lite& lite) {
+  db.create<reg>(QStringLiteral("reg"));
+  db.create<pce>(QStringLiteral("pce"));
+  auto cash = db.open<reg>(QStringLiteral("reg"));
+  auto parts = db.open<pce>(QStringLiteral("pce"));
+  // No PRIMARY KEY and no UNIQUE: either would give SQLite an index our tables do not have.
+  lite.exec("CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "
+            "lib TEXT)");
+  lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, cd_fam TEXT, marque TEXT, ref_frs TEXT, "
+            "photo TEXT)");
+
+  Targets targets;
+  targets.account = 7;
+  RowMaker maker(20260305);
+  lite.exec("BEGIN");
+  {
+    Statement insertReg(lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement insertPce(lite, "INSERT INTO pce VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    db.write([&] {
+      for (qint64 num = 1; num <= kCashRows; ++num) {
+        const reg row = maker.cashRow(num);
+        cash.append(row);
+        const LiteReg l = toLite(row);
+        insertReg.bind(1, l.num);
+        insertReg.bind(2, l.date);
+        insertReg.bind(3, l.op);
+        insertReg.bind(4, l.cents);
+        insertReg.bind(5, l.id_cpt);
+        insertReg.bind(6, l.lib);
+        insertReg.step();
+        insertReg.reset();
+      }
+      for (qint64 i = 0; i < kPartRows; ++i) {
+        const pce p = maker.part(i);
+        if (i == kPartRows - 10) targets.codeNearEnd = p.cd_pce;
+        parts.append(p);
+        const std::array<std::string, 6> texts = {p.cd_pce.toStdString(),  p.lib_pce.toStdString(),
+                                                  p.cd_fam.toStdString(),  p.marque.toStdString(),
+                                                  p.ref_frs.toStdString(), p.photo.toStdString()};
+        for (int c = 0; c < 6; ++c) insertPce.bind(c + 1, texts[static_cast<std::size_t>(c)]);
+        insertPce.step();
+        insertPce.reset();
+      }
+    });
+  }
+  lite.exec("COMMIT");
+  return targets;
+}
+
+std::vector<reg> appendBatch(qint64 firstNum) {
+  RowMaker maker(19991231);
+  std::vector<reg> rows;
+  rows.reserve(kAppendRows);
+  for (int i = 0; i < kAppendRows; ++i) rows.push_back(maker.cashRow(firstNum + i));
+  return rows;
+}
+
+}  // namespace bench

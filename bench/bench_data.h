@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+
+#include "store/database.h"
+#include "store/decimal.h"
+#include "store/schema.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The data both engines are timed on: rows shaped like the cash book and the parts table,
+// made from a fixed seed so every run times the same rows.
+namespace bench {
+
+inline constexpr qint64 kCashRows = 1'000'000;
+inline constexpr qint64 kPartRows = 100'000;
+inline constexpr int kAccounts = 20;
+inline constexpr int kAppendRows = 10'000;
+
+// Shaped like the cash book.
+struct reg {
+  qint64 num = 0;
+  QDate date;
+  QString op;
+  store::Decimal mont;
+  qint64 id_cpt = 0;
+  QString lib;
+
+  static const store::Schema<reg>& schema();
+};
+
+// Shaped like the parts table.
+struct pce {
+  QString cd_pce;
+  QString lib_pce;
+  QString cd_fam;
+  QString marque;
+  QString ref_frs;
+  QString photo;
+
+  static const store::Schema<pce>& schema();
+};
+
+// Row values as a SQLite user keeps them: UTF-8 text, ISO dates, money as INTEGER cents.
+struct LiteReg {
+  std::int64_t num = 0;
+  std::string date;
+  std::string op;
+  std::int64_t cents = 0;
+  std::int64_t id_cpt = 0;
+  std::string lib;
+};
+LiteReg toLite(const reg& row);
+
+// Realistic rows: cash-book numbers and dates grow with table order, accounts and amounts are
+// random, labels read like the ones a shop writes.
+class RowMaker {
+ public:
+  explicit RowMaker(std::uint64_t seed) : random_(seed) {}
+  reg cashRow(qint64 num);
+  pce part(qint64 index);
+
+ private:
+  int pick(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+  std::mt19937_64 random_;
+  QDate day_{2012, 1, 2};
+};
+
+// A SQLite connection with its defaults (rollback journal, synchronous FULL, 2 MB page cache).
+// Every failure throws std::runtime_error.
+class Lite {
+ public:
+  explicit Lite(const QString& path);
+  ~Lite();
+  Lite(const Lite&) = delete;
+  Lite& operator=(const Lite&) = delete;
+
+  void exec(const char* sql);
+  sqlite3* handle() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class Statement {
+ public:
+  Statement(const Lite& lite, const char* sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void bind(int index, std::int64_t value);
+  // The text must outlive the statement's next step.
+  void bind(int index, const std::string& text);
+  // True while a row is there.
+  bool step();
+  void reset();
+  std::int64_t integer(int column) const;
+  QString text(int column) const;
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// What the timed operations look for, chosen while the tables were filled.
+struct Targets {
+  qint64 account = 0;
+  QString codeNearEnd;
+};
+
+// Creates "reg" and "pce" in both engines (SQLite tables without indexes, like ours) and fills
+// them with the same rows.
+Targets fill(store::Database& db, Lite& lite);
+
+// The rows one append block adds, in both forms.
+std::vector<reg> appendBatch(qint64 firstNum);
+
+}  // namespace bench

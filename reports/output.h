@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "reports/report.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace reports {
+
+// The page every print uses: A4 portrait, 15 mm margins.
+void setUpPrinter(QPrinter& printer);
+
+// Paints the HTML on the device's pages, with "Page n / N" centred at the foot of each.
+// Throws ReportError when painting cannot start on the device (a PDF that cannot be created).
+void paintPages(const QString& html, QPagedPaintDevice& device);
+
+// Writes the HTML as an A4 PDF, paged exactly as it is printed. Throws ReportError when the
+// file cannot be created.
+void writePdf(const QString& html, const QString& path);
+
+// The default output: the preview window, then, once it is closed, the printer-choice dialog.
+Output& printerOutput();
+
+// The output of tests: keeps every print (layout and HTML) instead of showing it; a test
+// writes one as a PDF with writePdf to read its text back.
+class PdfOutput : public Output {
+ public:
+  struct Print {
+    QString layout;
+    QString html;
+  };
+
+  void deliver(const QString& layout, const QString& html, QWidget* parent) override;
+  const std::vector<Print>& prints() const { return prints_; }
+
+ private:
+  std::vector<Print> prints_;
+};
+
+}  // namespace reports

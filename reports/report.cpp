@@ -1,0 +1,77 @@
+#include "reports/report.h"
+
+#include <string>
+
+#include <QFile>
+
+#include <kainjow/mustache.hpp>
+
+#include "reports/output.h"
+#include "store/text.h"
+
+namespace reports {
+
+namespace {
+
+namespace mustache = kainjow::mustache;
+
+Output* gOutput = nullptr;
+
+QString layoutSource(const QString& layout) {
+  QFile file(QStringLiteral(":/reports/layouts/%1.html").arg(layout));
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw ReportError("no report layout named \"" + layout.toStdString() + "\"");
+  }
+  return QString::fromUtf8(file.readAll());
+}
+
+mustache::data recordData(const QMap<QString, QString>& record) {
+  mustache::data data{mustache::data::type::object};
+  for (auto it = record.cbegin(); it != record.cend(); ++it) {
+    data.set(it.key().toStdString(), it.value().toStdString());
+  }
+  return data;
+}
+
+}  // namespace
+
+void setOutput(Output* output) { gOutput = output; }
+
+QString render(const QString& layout, const Rows& rows, const Values& values) {
+  mustache::mustache tmpl{layoutSource(layout).toStdString()};
+  if (!tmpl.is_valid()) {
+    throw ReportError("report layout \"" + layout.toStdString() + "\": " + tmpl.error_message());
+  }
+  mustache::data data = recordData(values);
+  mustache::data list{mustache::data::type::list};
+  for (const Record& row : rows) list.push_back(recordData(row));
+  data.set("rows", list);
+  const std::string html = tmpl.render(data);
+  if (!tmpl.is_valid()) {
+    throw ReportError("report layout \"" + layout.toStdString() + "\": " + tmpl.error_message());
+  }
+  return QString::fromStdString(html);
+}
+
+void print(const QString& layout, const Rows& rows, const Values& values, QWidget* parent) {
+  const QString html = render(layout, rows, values);
+  Output& output = gOutput != nullptr ? *gOutput : printerOutput();
+  output.deliver(layout, html, parent);
+}
+
+QString numberText(const store::Decimal& number, int decimals, const QLocale& locale) {
+  return number.toLocaleString(locale, decimals);
+}
+
+QString amountText(const store::Decimal& amount, const QLocale& locale) {
+  return numberText(amount, 2, locale) + QStringLiteral(" DHS");
+}
+
+QString dateText(const QDate& date) { return store::dateText(date); }
+
+QString dateTimeText(const QDateTime& moment) {
+  if (!moment.isValid()) return {};
+  return store::dateText(moment.date()) + u' ' + moment.time().toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace reports

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "store/decimal.h"
+#include "store/table.h"
+#include "store/tables.h"
+
+// Money on the accounts: every movement is one row of the cash book `reg`, and an account's
+// balance is always computed afresh from it.
+namespace store {
+
+inline const QString kMoneyIn = QStringLiteral("ENTREE");
+inline const QString kMoneyOut = QStringLiteral("SORTIE");
+
+// Sum of the account's "ENTREE" amounts minus the sum of its "SORTIE" amounts, over the whole
+// cash book (0 for an account without rows).
+Decimal accountBalance(const Table<reg>& cashBook, qint64 account);
+
+// Which refusal text the funds check shows: most money-leaving windows name the account; the
+// bank fee and the loan instalment name the bank.
+enum class FundsMessage { Account, Bank };
+
+struct Refusal {
+  QString title;
+  QString text;
+};
+
+inline const QString kFundsTitle = QStringLiteral("Avertissement");
+inline const QString kNoFundsOnAccount = QStringLiteral("   Fonds indisponibles au compte choisi   ");
+inline const QString kNoFundsAtBank = QStringLiteral("   Fonds indisponibles à la banque   ");
+
+// Money leaving an account: refused when the amount is above the account's balance now (an
+// amount equal to it passes). Money coming in is never checked.
+std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account,
+                                  const Decimal& amount, FundsMessage message);
+
+// How a writer numbers its cash-book row.
+enum class Numbering {
+  Highest,  // highest `num` of the table + 1
+  LastRow,  // `num` of the last row + 1
+};
+
+// Appends one cash-book row dated today and returns it. Run inside Database::write(...).
+reg postToCashBook(Table<reg>& cashBook, const QString& op, const Decimal& amount, qint64 account,
+                   const QString& label, Numbering numbering);
+
+}  // namespace store

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/table.h"
+#include "store/text.h"
+
+namespace store {
+
+// A name chosen in a pick list (or typed) turned into its row's identifier: the first row in
+// table order whose name, trimmed at both ends, equals the choice trimmed (case counts).
+// A blank text or 0 when no row has that name.
+template <class Row, class Id>
+Id idByName(const Table<Row>& table, QString Row::*name, Id Row::*id, QStringView chosen) {
+  const QString wanted = chosen.trimmed().toString();
+  const auto found = table.locate(
+      matching<Row>([&](const Row& r) { return (r.*name).trimmed() == wanted; }));
+  return found ? (*found).*id : Id{};
+}
+
+}  // namespace store

@@ -1,0 +1,503 @@
+#pragma once
+
+#include <vector>
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include "store/decimal.h"
+#include "store/schema.h"
+
+// Every table of the data folder: one row type per table, named as the table, its members
+// named and ordered as the fields. The field lists (kinds, widths, decimals) are in
+// tables.cpp. Money is N(14,2) (11 digits before the point), prices N(12,2), percents
+// N(5,2); texts are blank-padded and Windows-1252; a value too wide for its field is refused
+// when the row is written, never cut.
+//
+// The tables come in the order the data reset empties them, a document's lines beside its
+// header, and the user accounts, which the reset spares, last.
+namespace store {
+
+class Database;
+
+// One purchase document (a supplier's invoice or delivery note).
+struct acht {
+  qint64 num_acht = 0;
+  QDate date_acht;
+  QString id_frn;
+  qint64 id_dpt = 0;
+  Decimal frs_acht;
+  Decimal mont_acht;
+  Decimal av_acht;
+  qint64 numf = 0;
+  QDate datef;
+  qint64 bl = 0;  // 1 while the supplier's invoice is awaited
+  QString tof;
+  QString ann;  // "OUI" once cancelled
+  QDate date_ann;
+
+  static const Schema<acht>& schema();
+};
+
+// One line of a purchase: a part at one gross unit price.
+struct detacht {
+  qint64 num_acht = 0;
+  QString cd_pce;
+  qint64 qte = 0;
+  Decimal pu;  // gross unit price
+  Decimal rem;
+
+  static const Schema<detacht>& schema();
+};
+
+// Nothing reads or writes this table; the data reset only needs it to exist, so it holds the
+// one field a table must have.
+struct alimcpt {
+  qint64 id_cpt = 0;
+
+  static const Schema<alimcpt>& schema();
+};
+
+// One transfer of stock from one depot to another.
+struct alimdpt {
+  qint64 num = 0;
+  QDate date;
+  QString resp;  // the responsible employee's name
+  qint64 id_dpt1 = 0;
+  qint64 id_dpt2 = 0;
+
+  static const Schema<alimdpt>& schema();
+};
+
+// One line of a transfer; which lot the quantity came from is not kept.
+struct detalimdpt {
+  qint64 num = 0;
+  QString cd_pce;
+  qint64 qte = 0;
+
+  static const Schema<detalimdpt>& schema();
+};
+
+// One purchase order to a supplier, kept by the supplier's name.
+struct nbcmd {
+  qint64 num_bcmd = 0;
+  QDate date;
+  QString nom_frn;
+  Decimal mont_bcmd;
+
+  static const Schema<nbcmd>& schema();
+};
+
+// One line of a purchase order: a part at one unit price.
+struct bcmd {
+  qint64 num_bcmd = 0;
+  QString cd_pce;
+  QString lib_pce;
+  qint64 qte = 0;
+  Decimal pu;
+  Decimal tot;
+
+  static const Schema<bcmd>& schema();
+};
+
+// One distinct part name, the source of the part-name pick lists.
+struct cat {
+  QString lib_cat;
+
+  static const Schema<cat>& schema();
+};
+
+// One cheque received from a client.
+struct chcln {
+  QString num_chcln;
+  QDate date;
+  Decimal mont_chcln;
+  QDate dtdb_chcln;  // planned cashing date
+  QDate dtok_chcln;  // empty while the cheque is pending
+  QString id_cln;
+  QString obs;
+
+  static const Schema<chcln>& schema();
+};
+
+// One client.
+struct cln {
+  QString id_cln;
+  QString nom_cln;
+  QString adr_cln;
+
+  static const Schema<cln>& schema();
+};
+
+// One row of two labels on the barcode label sheet; only the rows are counted.
+struct code {
+  QString prod;
+
+  static const Schema<code>& schema();
+};
+
+// One cash ("NUMERAIRE") or bank ("BANQUE") account; its balance is never stored.
+struct cpt {
+  qint64 id_cpt = 0;
+  QString lib_cpt;
+  QString vnt_cpt;
+
+  static const Schema<cpt>& schema();
+};
+
+// One bank loan, known by the bank account that received it.
+struct crdbnq {
+  qint64 id_cpt = 0;
+  QDate date;
+  Decimal mont;    // the principal
+  Decimal ech;     // one instalment
+  qint64 per = 0;  // number of instalments
+  QDate dt_db;
+  QDate dt_fn;
+
+  static const Schema<crdbnq>& schema();
+};
+
+// One paid instalment of a bank loan, for a month and a year.
+struct detcrdbnq {
+  qint64 id_cpt = 0;
+  QString moi;
+  qint64 an = 0;
+  QDate date;
+
+  static const Schema<detcrdbnq>& schema();
+};
+
+// One change of a client's debt: "CREDIT" it grows, "PAYEE" it is paid down.
+struct crdcln {
+  qint64 num = 0;
+  QDate date;
+  QString op;
+  Decimal mont;
+  QString id_cln;
+  QString obs;
+
+  static const Schema<crdcln>& schema();
+};
+
+// One change of what the shop owes a supplier: "CREDIT" it grows, "PAYEE" it is paid down.
+struct crdfrn {
+  qint64 num = 0;
+  QDate date;
+  QString op;
+  Decimal mont;
+  QString id_frn;
+  QString obs;
+
+  static const Schema<crdfrn>& schema();
+};
+
+// One sale: a direct sale invoice, an invoice made from vouchers or a validation of vouchers.
+struct vnt {
+  qint64 num_vnt = 0;
+  QDate date_vnt;
+  QString id_cln;     // blank without a registered client
+  qint64 id_dpt = 0;  // 0 on sales made from vouchers
+  Decimal frs_vnt;
+  Decimal mont_vnt;
+  Decimal av_vnt;
+  QString ann;  // "OUI" once cancelled
+  QDate date_ann;
+
+  static const Schema<vnt>& schema();
+};
+
+// One line of a sale.
+struct detvnt {
+  qint64 num_vnt = 0;
+  QString cd_pce;
+  qint64 qte = 0;
+  Decimal pu;
+  Decimal rem;
+  QString bc;  // the client's order number, on invoices made from vouchers
+
+  static const Schema<detvnt>& schema();
+};
+
+// One depot: a store ("FIXE") or a truck ("MOBILE").
+struct dpt {
+  qint64 id_dpt = 0;
+  QString lib_dpt;
+  QString adr_dpt;
+  QString tpe_dpt;
+  QString vnt_dpt;  // "OUI" or "NON"
+
+  static const Schema<dpt>& schema();
+};
+
+// One employee, known by identity-card number.
+struct emp {
+  QString cin_emp;
+  QString nom_emp;
+  QString prenom_emp;
+  QString adr_emp;
+  QString tel_emp;
+  Decimal sal_emp;  // monthly salary
+
+  static const Schema<emp>& schema();
+};
+
+// One recorded operation of the audit journal: who, when, what.
+struct esp {
+  QString user;  // the role
+  QString login;
+  QDateTime date;
+  QString action;
+
+  static const Schema<esp>& schema();
+};
+
+// One supplier, with its contact person.
+struct frn {
+  QString id_frn;
+  QString nom_frn;
+  QString adr_frn;
+  QString tel_frn;
+  QString rpr;  // the contact person
+  QString tel_rpr;
+
+  static const Schema<frn>& schema();
+};
+
+// One expense or bank fee, with its whole amount.
+struct frs {
+  qint64 num = 0;
+  QDate date;
+  QString lib_frs;
+  Decimal mont;
+
+  static const Schema<frs>& schema();
+};
+
+// The unavailable stock of one part set aside from one depot, over all moves.
+struct indis {
+  QString cd_pce;
+  qint64 id_dpt = 0;
+  qint64 qte = 0;
+
+  static const Schema<indis>& schema();
+};
+
+// One vehicle brand, offered under a category.
+struct mrq {
+  QString lib_mrq;
+  QString lib_cat;
+
+  static const Schema<mrq>& schema();
+};
+
+// One amount owed to an employee ("ENTREE") or paid or deducted ("SORTIE").
+struct payemp {
+  QString cin_emp;
+  QDate date;
+  QString op;
+  Decimal mont;
+  QString lib;
+  qint64 an = 0;
+  QString mois;  // month name, "JANVIER" to "DECEMBRE"
+
+  static const Schema<payemp>& schema();
+};
+
+// One amount owed to a representative ("ENTREE") or paid to him ("SORTIE").
+struct payrpr {
+  QString cin_rpr;
+  QDate date;
+  QString op;
+  Decimal mont;
+  QString obs;
+  qint64 an = 0;  // on month rows only
+  QString mois;   // on month rows only
+
+  static const Schema<payrpr>& schema();
+};
+
+// One part, by its reference code; prices live on the stock lots.
+struct pce {
+  QString cd_pce;
+  QString lib_pce;
+  QString lib_mrq;   // vehicle brand
+  QString lib_tpe;   // series
+  QString lib_cat;   // model
+  QString cons_pce;  // "ESSENCE", "GASOIL" or "STANDARD"
+  QString bar_pce;
+  qint64 min_pce = 0;
+  qint64 qte = 0;  // used only by the list of parts below their minimum stock, in its copies
+
+  static const Schema<pce>& schema();
+};
+
+// One movement of money on one account: "ENTREE" in, "SORTIE" out.
+struct reg {
+  qint64 num = 0;
+  QDate date;
+  QString op;
+  Decimal mont;
+  qint64 id_cpt = 0;
+  QString lib;
+
+  static const Schema<reg>& schema();
+};
+
+// One sales representative, known by identity-card number.
+struct rpr {
+  QString cin_rpr;
+  QString nom_rpr;
+  QString prenom_rpr;
+  QString adr_rpr;
+  QString tel_rpr;
+  Decimal sal_rpr;  // monthly pay
+
+  static const Schema<rpr>& schema();
+};
+
+// One stock lot: a part at one net unit purchase price in one depot.
+struct stk {
+  QString cd_pce;
+  qint64 id_dpt = 0;
+  qint64 qte = 0;
+  Decimal pu;  // net unit purchase price, rounded to 2 decimals
+  Decimal pv;  // gross unit purchase price; 0 on lots made by a transfer or a return
+  QDate date;  // the last receipt into the lot
+
+  static const Schema<stk>& schema();
+};
+
+// One vehicle series (type), offered under a category and a brand.
+struct tpe {
+  QString lib_tpe;
+  QString lib_cat;
+  QString lib_mrq;
+
+  static const Schema<tpe>& schema();
+};
+
+// One cheque given to a supplier, drawn on a bank account.
+struct chfrn {
+  QString num_chfrn;
+  QDate date;
+  Decimal mont_chfrn;
+  QDate dtdb_chfrn;  // planned debit date
+  QDate dtok_chfrn;  // empty while the cheque is pending
+  QString id_frn;
+  QString obs;
+  qint64 id_cpt = 0;
+
+  static const Schema<chfrn>& schema();
+};
+
+// One fixed asset and its value.
+struct immo {
+  QString lib;
+  Decimal val;
+
+  static const Schema<immo>& schema();
+};
+
+// The photo of one part: the path of the picture file the user chose.
+struct tof {
+  QString cd_pce;
+  QString tof;
+
+  static const Schema<store::tof>& schema();  // qualified: the member `tof` hides the type
+};
+
+// One voucher: parts handed over from a depot before their money is settled.
+struct bon {
+  qint64 num_bon = 0;
+  QDate date_bon;
+  qint64 tpe_cln = 0;  // 1 client, 2 counter sale, 3 truck, 4 representative
+  QString id_cln;
+  qint64 id_dpt = 0;
+  QString cin_rpr;
+  QString bc;
+  Decimal mont_bon;
+  qint64 fact = 0;  // 1 when the counter customer asked for an invoice
+  qint64 exp = 0;   // 1 once taken into a sale
+  QString ann;
+
+  static const Schema<bon>& schema();
+};
+
+// One line of a voucher.
+struct detbon {
+  qint64 num_bon = 0;
+  QString cd_pce;
+  QString lib_pce;  // the part's name when the line was entered, cut to 20 characters
+  qint64 qte = 0;
+  Decimal pu;
+  Decimal rem;
+  QString bc;
+
+  static const Schema<detbon>& schema();
+};
+
+// One user account; the data reset leaves this table alone.
+struct usr {
+  QString user;  // the role: "ADMINISTRATEUR", "COMPTABLE" or "VENDEUR"
+  QString login;
+  QString pwd;        // the stored password form
+  qint64 id_dpt = 0;  // the depot a seller sells from
+
+  static const Schema<usr>& schema();
+};
+
+// Calls visit.template operator()<Row>(name) once for every table of the data folder: the 37
+// tables of the data reset in the order it empties them, then `usr`. With a generic lambda:
+//   forEachDataTable([&]<class Row>(const QString& name) { ... });
+template <class Visit>
+void forEachDataTable(Visit&& visit) {
+  visit.template operator()<acht>(QStringLiteral("acht"));
+  visit.template operator()<alimcpt>(QStringLiteral("alimcpt"));
+  visit.template operator()<alimdpt>(QStringLiteral("alimdpt"));
+  visit.template operator()<bcmd>(QStringLiteral("bcmd"));
+  visit.template operator()<cat>(QStringLiteral("cat"));
+  visit.template operator()<chcln>(QStringLiteral("chcln"));
+  visit.template operator()<cln>(QStringLiteral("cln"));
+  visit.template operator()<code>(QStringLiteral("code"));
+  visit.template operator()<cpt>(QStringLiteral("cpt"));
+  visit.template operator()<crdbnq>(QStringLiteral("crdbnq"));
+  visit.template operator()<crdcln>(QStringLiteral("crdcln"));
+  visit.template operator()<crdfrn>(QStringLiteral("crdfrn"));
+  visit.template operator()<detacht>(QStringLiteral("detacht"));
+  visit.template operator()<detvnt>(QStringLiteral("detvnt"));
+  visit.template operator()<detalimdpt>(QStringLiteral("detalimdpt"));
+  visit.template operator()<detcrdbnq>(QStringLiteral("detcrdbnq"));
+  visit.template operator()<dpt>(QStringLiteral("dpt"));
+  visit.template operator()<emp>(QStringLiteral("emp"));
+  visit.template operator()<esp>(QStringLiteral("esp"));
+  visit.template operator()<frn>(QStringLiteral("frn"));
+  visit.template operator()<frs>(QStringLiteral("frs"));
+  visit.template operator()<indis>(QStringLiteral("indis"));
+  visit.template operator()<mrq>(QStringLiteral("mrq"));
+  visit.template operator()<nbcmd>(QStringLiteral("nbcmd"));
+  visit.template operator()<payemp>(QStringLiteral("payemp"));
+  visit.template operator()<payrpr>(QStringLiteral("payrpr"));
+  visit.template operator()<pce>(QStringLiteral("pce"));
+  visit.template operator()<reg>(QStringLiteral("reg"));
+  visit.template operator()<rpr>(QStringLiteral("rpr"));
+  visit.template operator()<stk>(QStringLiteral("stk"));
+  visit.template operator()<tpe>(QStringLiteral("tpe"));
+  visit.template operator()<vnt>(QStringLiteral("vnt"));
+  visit.template operator()<chfrn>(QStringLiteral("chfrn"));
+  visit.template operator()<immo>(QStringLiteral("immo"));
+  visit.template operator()<tof>(QStringLiteral("tof"));
+  visit.template operator()<bon>(QStringLiteral("bon"));
+  visit.template operator()<detbon>(QStringLiteral("detbon"));
+  visit.template operator()<usr>(QStringLiteral("usr"));
+}
+
+// The 37 tables the data reset empties, in the order it empties them (every table but `usr`).
+const std::vector<QString>& resetTables();
+
+// Creates every table of the data folder, empty: the 37 of resetTables() and `usr`. Throws
+// StoreError when one of them exists already.
+void createDataTables(Database& db);
+
+}  // namespace store

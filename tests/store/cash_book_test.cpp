@@ -1,0 +1,109 @@
+#include "store/cash_book.h"
+
+#include <gtest/gtest.h>
+
+#include "store/clock.h"
+#include "store/database.h"
+#include "store/document_links.h"
+#include "store/lookups.h"
+#include "tests/support/temp_folder.h"
+
+using store::Decimal;
+using store::reg;
+
+namespace {
+
+Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+class CashBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::setClock(&clock);
+    db.create<reg>(QStringLiteral("reg"));
+    book = db.open<reg>(QStringLiteral("reg"));
+  }
+  void TearDown() override { store::setClock(nullptr); }
+  void add(qint64 num, const char* op, const char* mont, qint64 account) {
+    db.write([&] {
+      book.append(reg{num, QDate(2026, 1, 2), QString::fromLatin1(op), d(mont), account, "x"});
+    });
+  }
+
+  store::FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
+  testing_support::TempFolder folder;
+  store::Database db{folder.path(), store::Database::Options{false}};
+  store::Table<reg> book;
+};
+
+TEST_F(CashBookTest, BalanceAndFundsCheck) {
+  add(1, "ENTREE", "1000", 1);
+  add(2, "SORTIE", "250.50", 1);
+  add(3, "ENTREE", "0.50", 1);
+  add(4, "ENTREE", "999", 2);
+  EXPECT_EQ(store::accountBalance(book, 1), d("750"));
+  EXPECT_EQ(store::accountBalance(book, 3), d("0"));
+  struct Case {
+    qint64 account;
+    const char* amount;
+    bool refused;
+  } cases[] = {{1, "750", false}, {1, "750.01", true}, {1, "0", false},
+               {3, "0.01", true},  {3, "0", false},     {2, "999", false}};
+  for (const auto& c : cases) {
+    const auto refusal =
+        store::checkFunds(book, c.account, d(c.amount), store::FundsMessage::Account);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.account << " " << c.amount;
+    if (refusal) {
+      EXPECT_EQ(refusal->title, "Avertissement");
+      EXPECT_EQ(refusal->text, "   Fonds indisponibles au compte choisi   ");
+    }
+  }
+  EXPECT_EQ(store::checkFunds(book, 3, d("1"), store::FundsMessage::Bank)->text,
+            "   Fonds indisponibles à la banque   ");
+}
+
+TEST_F(CashBookTest, PostingNumbersByEitherHabit) {
+  db.write([&] {
+    EXPECT_EQ(store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "a", store::Numbering::Highest).num, 1);
+    EXPECT_EQ(store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "b", store::Numbering::LastRow).num, 2);
+  });
+  add(10, "ENTREE", "1", 1);
+  add(4, "ENTREE", "1", 1);  // the last row is not the highest
+  db.write([&] {
+    EXPECT_EQ(store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "c", store::Numbering::LastRow).num, 5);
+    EXPECT_EQ(store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "d", store::Numbering::Highest).num, 11);
+  });
+  const reg last = book.at(book.size() - 1);
+  EXPECT_EQ(last.date, QDate(2026, 3, 5));
+  EXPECT_EQ(last.op, "SORTIE");
+  EXPECT_EQ(last.lib, "d");
+}
+
+TEST(DocumentLinks, PrefixThenTheWholeNumber) {
+  EXPECT_EQ(store::advanceLink(7), "Avance sur la facture N°: 7");
+  EXPECT_EQ(store::chequeLink(120), "Chèque sur la facture N°: 120");
+  EXPECT_EQ(store::restLink(3), "Reste sur la facture N°: 3");
+}
+
+TEST(Lookups, FirstRowWhoseTrimmedNameEqualsTheChoice) {
+  testing_support::TempFolder folder;
+  store::Database db(folder.path(), store::Database::Options{false});
+  db.create<store::cpt>(QStringLiteral("cpt"));
+  auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+  db.write([&] {
+    accounts.append(store::cpt{4, "CAISSE", "NUMERAIRE"});
+    accounts.append(store::cpt{5, " BANQUE POPULAIRE", "BANQUE"});
+    accounts.append(store::cpt{6, "CAISSE", "NUMERAIRE"});
+  });
+  struct Case {
+    const char* chosen;
+    qint64 id;
+  } cases[] = {{"CAISSE", 4}, {"  CAISSE ", 4}, {"BANQUE POPULAIRE", 5}, {"caisse", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(store::idByName(accounts, &store::cpt::lib_cpt, &store::cpt::id_cpt,
+                              QString::fromLatin1(c.chosen)),
+              c.id)
+        << c.chosen;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "store/stock.h"
+
+#include <gtest/gtest.h>
+
+#include "store/clock.h"
+#include "store/database.h"
+#include "tests/support/temp_folder.h"
+
+using store::Decimal;
+using store::stk;
+
+namespace {
+
+Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+const QDate kMarch1(2026, 3, 1);
+const QDate kFeb1(2026, 2, 1);
+
+class StockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::setClock(&clock);
+    db.create<stk>(QStringLiteral("stk"));
+    lots = db.open<stk>(QStringLiteral("stk"));
+  }
+  void TearDown() override { store::setClock(nullptr); }
+
+  void add(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv, QDate date) {
+    db.write([&] { lots.append(stk{QString::fromLatin1(code), depot, qte, d(pu), d(pv), date}); });
+  }
+  std::vector<qint64> quantities() {
+    std::vector<qint64> q;
+    for (const auto& l : lots.select()) q.push_back(l.qte);
+    return q;
+  }
+
+  store::FixedClock clock{QDateTime(QDate(2026, 4, 10), QTime(9, 0))};
+  testing_support::TempFolder folder;
+  store::Database db{folder.path(), store::Database::Options{false}};
+  store::Table<stk> lots;
+};
+
+TEST(StockRules, NetUnitPriceRoundsHalfAwayFromZero) {
+  struct Case {
+    const char* gross;
+    const char* discount;
+    const char* net;
+  } cases[] = {{"100", "10", "90.00"},   {"90", "0", "90.00"},     {"19.99", "12.5", "17.49"},
+               {"10", "33.33", "6.67"},  {"0.05", "50", "0.03"},   {"250", "99.99", "0.03"},
+               {"12.34", "0", "12.34"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(store::netUnitPrice(d(c.gross), d(c.discount)).toString(), c.net)
+        << c.gross << " at " << c.discount << " %";
+  }
+}
+
+TEST(StockRules, LineValueIsExact) {
+  EXPECT_EQ(store::lineValue(3, d("19.99"), d("12.5")), d("52.47375"));
+  EXPECT_EQ(store::lineValue(2, d("100"), d("0")), d("200"));
+  EXPECT_EQ(store::lineValue(0, d("100"), d("10")), d("0"));
+}
+
+TEST_F(StockTest, TwoPurchasesAtOneNetPriceEnterOneLot) {
+  db.write([&] {
+    store::receiveIntoLot(lots, "P1", store::netUnitPrice(d("100"), d("10")), 1, 5, d("100"));
+  });
+  clock.set(QDateTime(QDate(2026, 4, 12), QTime(9, 0)));
+  db.write([&] {
+    store::receiveIntoLot(lots, "P1", store::netUnitPrice(d("90"), d("0")), 1, 3, d("90"));
+  });
+  ASSERT_EQ(lots.size(), 1);
+  const stk lot = lots.at(0);
+  EXPECT_EQ(lot.qte, 8);
+  EXPECT_EQ(lot.pu, d("90"));
+  EXPECT_EQ(lot.pv, d("100"));  // the first gross price stays
+  EXPECT_EQ(lot.date, QDate(2026, 4, 12));
+}
+
+TEST_F(StockTest, ANewLotForAnotherNetPriceOrDepot) {
+  db.write([&] {
+    store::receiveIntoLot(lots, "P1", store::netUnitPrice(d("100"), d("10")), 1, 5, d("100"));
+    store::receiveIntoLot(lots, "P1", store::netUnitPrice(d("100"), d("5")), 1, 2, d("100"));
+    store::receiveIntoLot(lots, "P1", store::netUnitPrice(d("100"), d("10")), 2, 4, d("100"));
+    store::receiveIntoLot(lots, "p1 ", store::netUnitPrice(d("100"), d("10")), 1, 1, d("100"));
+  });
+  ASSERT_EQ(lots.size(), 3);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{6, 2, 4}));
+  EXPECT_EQ(lots.at(1).pu, d("95"));
+  EXPECT_EQ(lots.at(2).id_dpt, 2);
+}
+
+TEST_F(StockTest, AReceiptIntoAnEmptyLotRedatesIt) {
+  add("P1", 1, 0, "90", "100", kFeb1);
+  db.write([&] { store::receiveIntoLot(lots, "P1", d("90"), 1, 4); });
+  ASSERT_EQ(lots.size(), 1);
+  EXPECT_EQ(lots.at(0).qte, 4);
+  EXPECT_EQ(lots.at(0).date, QDate(2026, 4, 10));
+  EXPECT_EQ(lots.at(0).pv, d("100"));
+}
+
+TEST_F(StockTest, ATransferLotHasNoGrossPriceSoItsProposedPriceIsItsNetPrice) {
+  db.write([&] { store::receiveIntoLot(lots, "P1", d("75.50"), 3, 2); });
+  EXPECT_EQ(lots.at(0).pv, d("0"));
+  EXPECT_EQ(store::proposedSalePrice(lots, "P1"), d("75.50"));
+}
+
+// The worked example: A 1 March 5, B 1 February 2, C 1 February 4, in this table order.
+class TakeOutTest : public StockTest {
+ protected:
+  void SetUp() override {
+    StockTest::SetUp();
+    add("X", 1, 5, "10", "12", kMarch1);
+    add("X", 1, 2, "11", "12", kFeb1);
+    add("X", 1, 4, "12", "12", kFeb1);
+  }
+  qint64 take(const char* code, qint64 depot, qint64 quantity) {
+    return db.write([&] { return store::takeOutStock(lots, code, depot, quantity); });
+  }
+};
+
+TEST_F(TakeOutTest, OldestLotFirstThenTableOrder) {
+  struct Case {
+    qint64 quantity;
+    std::vector<qint64> left;
+    qint64 shortfall;
+  } cases[] = {
+      {7, {4, 0, 0}, 0},   // the worked example
+      {2, {5, 0, 4}, 0},   // exactly the oldest lot
+      {1, {5, 1, 4}, 0},   // only the first of two lots of the same date
+      {3, {5, 0, 3}, 0},   // the second of that date once the first is empty
+      {12, {0, 0, 0}, 1},  // more than the depot holds: the rest is reported
+      {11, {0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    db.write([&] {
+      lots.replace(0, stk{"X", 1, 5, d("10"), d("12"), kMarch1});
+      lots.replace(1, stk{"X", 1, 2, d("11"), d("12"), kFeb1});
+      lots.replace(2, stk{"X", 1, 4, d("12"), d("12"), kFeb1});
+    });
+    EXPECT_EQ(take("X", 1, c.quantity), c.shortfall) << c.quantity;
+    EXPECT_EQ(quantities(), c.left) << c.quantity;
+  }
+}
+
+TEST_F(TakeOutTest, OtherDepotsEmptyLotsAndCaseOfTheCode) {
+  add("X", 2, 50, "1", "1", QDate(2020, 1, 1));   // older, other depot
+  add("X", 1, 0, "1", "1", QDate(2020, 1, 1));    // older, empty
+  add("X", 1, -3, "1", "1", QDate(2020, 1, 1));   // below zero
+  add("Y", 1, 9, "1", "1", QDate(2020, 1, 1));    // other part
+  EXPECT_EQ(take(" x", 1, 3), 0);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 0, 3, 50, 0, -3, 9}));
+}
+
+TEST_F(TakeOutTest, NoLotInTheDepotTakesNothing) {
+  EXPECT_EQ(take("X", 9, 4), 4);
+  EXPECT_EQ(take("Z", 1, 4), 4);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 2, 4}));
+}
+
+TEST_F(TakeOutTest, TwoLinesOfOnePartTakeFromWhatTheFirstLeft) {
+  EXPECT_EQ(take("X", 1, 3), 0);
+  EXPECT_EQ(take("X", 1, 3), 0);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 0, 0}) );
+  EXPECT_EQ(store::stockInDepot(lots, "x", 1), 5);
+}
+
+TEST_F(StockTest, ProposedPriceComesFromTheNewestLot) {
+  EXPECT_FALSE(store::proposedSalePrice(lots, "P1"));
+  add("P1", 1, 3, "50", "60", kFeb1);
+  add("P1", 2, 0, "100", "120", kMarch1);  // newest, empty, other depot: still the one
+  add("P1", 1, 1, "200", "200", kMarch1);  // same date, later in table order
+  add("P2", 1, 1, "1", "1", QDate(2027, 1, 1));
+  EXPECT_EQ(store::proposedSalePrice(lots, "p1"), d("142"));
+  EXPECT_EQ(store::labelSheetPrice(lots, "P1"), d("71"));  // first lot: 50 + 21
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "ui/grid_model.h"

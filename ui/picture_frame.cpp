@@ -1,0 +1,34 @@
+#include "ui/picture_frame.h"
+
+#include <QPainter>
+
+namespace ui {
+
+PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
+
+bool PictureFrame::setPicture(const QString& path) {
+  setPixmap(QPixmap(path));
+  return hasPicture();
+}
+
+void PictureFrame::setPixmap(const QPixmap& pixmap) {
+  pixmap_ = pixmap;
+  update();
+}
+
+void PictureFrame::clear() { setPixmap(QPixmap()); }
+
+QRect PictureFrame::pictureRect() const {
+  if (pixmap_.isNull()) return {};
+  const QSize size = pixmap_.size().scaled(this->size(), Qt::KeepAspectRatio);
+  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+void PictureFrame::paintEvent(QPaintEvent*) {
+  if (pixmap_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(pictureRect(), pixmap_);
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message, question, timed notice and file choice of the windows goes through here, so
+// tests can script them. No window calls QMessageBox or QFileDialog itself.
+namespace ui {
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // A Yes/No question with the information icon, Yes the default button. True on Yes.
+  virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A plain message with an OK button.
+  virtual void tell(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A notice shown for `milliseconds` without taking the focus; a key press or a mouse click
+  // ends it sooner (and is used up by it). Returns when it is gone; timers keep running.
+  virtual void notice(QWidget* parent, const QString& text, int milliseconds) = 0;
+  // The file-open dialog for a picture (png, jpg, jpeg, bmp, gif). Empty when cancelled.
+  virtual QString choosePicture(QWidget* parent, const QString& title) = 0;
+};
+
+// The prompts in use: Qt's message boxes and dialogs unless a test installed its own.
+Prompts& prompts();
+// Installs prompts, or Qt's again with nullptr. They must outlive their use.
+void setPrompts(Prompts* prompts);
+
+// The prompts shown with Qt's message boxes, notice window and file dialog.
+class QtPrompts : public Prompts {
+ public:
+  bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  void tell(QWidget* parent, const QString& title, const QString& text) override;
+  void notice(QWidget* parent, const QString& text, int milliseconds) override;
+  QString choosePicture(QWidget* parent, const QString& title) override;
+};
+
+// The file-name filter of the picture dialog.
+QString pictureFilter();
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#include "ui/scripted_prompts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+QStringList ScriptedPrompts::texts() const {
+  QStringList out;
+  for (const Shown& s : shown_) out << s.text;
+  return out;
+}
+
+bool ScriptedPrompts::ask(QWidget*, const QString& title, const QString& text) {
+  shown_.push_back({Kind::Question, title, text});
+  if (answers_.empty()) {
+    ++unanswered_;
+    return false;
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+void ScriptedPrompts::tell(QWidget*, const QString& title, const QString& text) {
+  shown_.push_back({Kind::Message, title, text});
+}
+
+void ScriptedPrompts::notice(QWidget*, const QString& text, int milliseconds) {
+  shown_.push_back({Kind::Notice, QString(), text, milliseconds});
+  if (noticeHook_) noticeHook_(text);
+}
+
+QString ScriptedPrompts::choosePicture(QWidget*, const QString& title) {
+  shown_.push_back({Kind::PictureChoice, title, QString()});
+  if (pictures_.empty()) return {};
+  QString path = pictures_.front();
+  pictures_.pop_front();
+  return path;
+}
+
+}  // namespace ui
