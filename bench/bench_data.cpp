@@ -10,17 +10,19 @@ namespace bench {
 using store::Decimal;
 
 const store::Schema<reg>& reg::schema() {
-  static const store::Schema<reg> s{
-      store::number("num", &reg::num, 10),       store::date("date", &reg::date),
-      store::text("op", &reg::op, 6),            store::number("mont", &reg::mont, 14, 2),
-      store::number("id_cpt", &reg::id_cpt, 10), store::text("lib", &reg::lib, 150)};
+  static const store::Schema<reg> s{store::number("num", &reg::num, 10),
+                                    store::date("date", &reg::date),
+                                    store::text("op", &reg::op, 6),
+                                    store::number("mont", &reg::mont, 14, 2),
+                                    store::number("id_cpt", &reg::id_cpt, 10),
+                                    store::text("lib", &reg::lib, 150)};
   return s;
 }
 
 const store::Schema<pce>& pce::schema() {
   static const store::Schema<pce> s{
-      store::text("cd_pce", &pce::cd_pce, 20), store::text("lib_pce", &pce::lib_pce, 60),
-      store::text("cd_fam", &pce::cd_fam, 20), store::text("marque", &pce::marque, 20),
+      store::text("cd_pce", &pce::cd_pce, 20),   store::text("lib_pce", &pce::lib_pce, 60),
+      store::text("cd_fam", &pce::cd_fam, 20),   store::text("marque", &pce::marque, 20),
       store::text("ref_frs", &pce::ref_frs, 20), store::text("photo", &pce::photo, 254)};
   return s;
 }
@@ -37,13 +39,13 @@ LiteReg toLite(const reg& row) {
 namespace {
 
 const std::array<const char*, 10> kClients = {
-    "MOUSSAOUI Karim", "BENNANI Fatima",  "EL AMRANI Youssef", "Garage Atlas",
-    "Transports Rif",  "ALAOUI Hicham",   "Société Nord Auto", "TAZI Nadia",
+    "MOUSSAOUI Karim", "BENNANI Fatima", "EL AMRANI Youssef", "Garage Atlas",
+    "Transports Rif",  "ALAOUI Hicham",  "Société Nord Auto", "TAZI Nadia",
     "Auto Pièces Sud", "CHRAIBI Mehdi"};
 const std::array<const char*, 5> kBanks = {"BMCE", "Attijariwafa", "Banque Populaire", "CIH",
                                            "Société Générale"};
-const std::array<const char*, 12> kMonths = {"janvier", "février", "mars",      "avril",
-                                             "mai",     "juin",    "juillet",   "août",
+const std::array<const char*, 12> kMonths = {"janvier",   "février", "mars",     "avril",
+                                             "mai",       "juin",    "juillet",  "août",
                                              "septembre", "octobre", "novembre", "décembre"};
 
 struct Family {
@@ -60,11 +62,11 @@ const std::array<Family, 10> kFamilies = {{{"FLT", "Filtre à huile"},
                                            {"BAT", "Batterie 70Ah"},
                                            {"JNT", "Joint de culasse"},
                                            {"DSQ", "Disque de frein"}}};
-const std::array<const char*, 10> kCars = {
-    "Renault Clio 1.5 dCi",  "Peugeot 206 1.4 HDi",       "Dacia Logan 1.6 MPI",
-    "Fiat Uno 1.0",          "Toyota Hilux 2.5 D-4D",     "Mercedes 190 2.0",
-    "VW Golf IV 1.9 TDI",    "Citroën Berlingo 1.6 HDi",  "Hyundai Accent 1.5 CRDi",
-    "Ford Transit 2.4 TDCi"};
+const std::array<const char*, 10> kCars = {"Renault Clio 1.5 dCi",    "Peugeot 206 1.4 HDi",
+                                           "Dacia Logan 1.6 MPI",     "Fiat Uno 1.0",
+                                           "Toyota Hilux 2.5 D-4D",   "Mercedes 190 2.0",
+                                           "VW Golf IV 1.9 TDI",      "Citroën Berlingo 1.6 HDi",
+                                           "Hyundai Accent 1.5 CRDi", "Ford Transit 2.4 TDCi"};
 const std::array<const char*, 10> kBrands = {"BOSCH", "VALEO",  "MANN",    "NGK",    "GATES",
                                              "SKF",   "FERODO", "PURFLUX", "MONROE", "VARTA"};
 
@@ -143,7 +145,9 @@ Lite::Lite(const QString& path) {
 
 Lite::~Lite() { sqlite3_close(db_); }
 
-void Lite::exec(const char* sql) { check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), db_, sql); }
+void Lite::exec(const char* sql) {
+  check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), db_, sql);
+}
 
 Statement::Statement(const Lite& lite, const char* sql) : db_(lite.handle()) {
   check(sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr), db_, sql);
@@ -181,10 +185,12 @@ Targets fill(store::Database& db, Lite& lite) {
   auto cash = db.open<reg>(QStringLiteral("reg"));
   auto parts = db.open<pce>(QStringLiteral("pce"));
   // No PRIMARY KEY and no UNIQUE: either would give SQLite an index our tables do not have.
-  lite.exec("CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "
-            "lib TEXT)");
-  lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, cd_fam TEXT, marque TEXT, ref_frs TEXT, "
-            "photo TEXT)");
+  lite.exec(
+      "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "
+      "lib TEXT)");
+  lite.exec(
+      "CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, cd_fam TEXT, marque TEXT, ref_frs TEXT, "
+      "photo TEXT)");
 
   Targets targets;
   targets.account = 7;

@@ -6,7 +6,6 @@
 // plain rowid tables without PRIMARY KEY or UNIQUE. SQLite holds money as INTEGER cents, what a
 // careful SQLite user does for exact sums (REAL would round), and ISO dates as TEXT.
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -135,39 +134,42 @@ void timed(benchmark::State& state, Work work) {
   }
 }
 
+// Each operation is timed over several repetitions and shown as their mean, median and spread;
+// the summary takes the median, which other work on the machine disturbs least.
 template <class Work>
-benchmark::internal::Benchmark* add(const char* name, Work work) {
+benchmark::internal::Benchmark* add(const char* name, Work work, int repetitions) {
   return benchmark::RegisterBenchmark(name, [work](benchmark::State& s) { timed(s, work); })
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+      ->UseRealTime()
+      ->Repetitions(repetitions)
+      ->DisplayAggregatesOnly(true);
 }
 
-// The console table, plus every timing kept by benchmark name, in milliseconds.
+// The console table, keeping each benchmark's median time, in milliseconds.
 class Recorder : public benchmark::ConsoleReporter {
  public:
   Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      times_[run.run_name.function_name].push_back(seconds * 1e3);
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || !(single || median)) continue;
+      const double seconds =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      medians_[run.run_name.function_name] = seconds * 1e3;
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Median over the repetitions (one unless --benchmark_repetitions says otherwise).
   std::optional<double> milliseconds(const std::string& name) const {
-    const auto it = times_.find(name);
-    if (it == times_.end() || it->second.empty()) return std::nullopt;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const auto it = medians_.find(name);
+    if (it == medians_.end()) return std::nullopt;
+    return it->second;
   }
 
  private:
-  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
 };
 
 std::string pragma(const char* name) {
@@ -182,8 +184,8 @@ bool sameAnswers() {
   const Decimal ours = ourBalance();
   const std::int64_t theirs = liteBalance();
   if (ours.rounded(2).mantissa() != theirs) {
-    std::cerr << "balance differs: ours " << ours.toString(2).toStdString() << ", SQLite "
-              << theirs << " cents\n";
+    std::cerr << "balance differs: ours " << ours.toString(2).toStdString() << ", SQLite " << theirs
+              << " cents\n";
     ok = false;
   }
   if (ourHighest() != liteHighest()) {
@@ -213,7 +215,8 @@ int main(int argc, char** argv) {
   }
   const QString folder = context.dir.path();
   context.db = std::make_unique<store::Database>(folder);
-  context.lite = std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
+  context.lite =
+      std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
 
   std::cerr << "Filling both engines (" << bench::kCashRows << " cash-book rows, "
             << bench::kPartRows << " parts) in " << folder.toStdString() << " ...\n";
@@ -236,23 +239,23 @@ int main(int argc, char** argv) {
             << " rows, pce " << context.parts.size() << " rows.\n"
             << "No indexes on either side (our tables have none; SQLite tables are plain rowid "
                "tables).\n"
-            << "SQLite " << sqlite3_libversion() << " defaults: journal_mode="
-            << pragma("journal_mode") << ", synchronous=" << pragma("synchronous")
-            << " (2 = FULL); money as INTEGER cents.\n"
+            << "SQLite " << sqlite3_libversion()
+            << " defaults: journal_mode=" << pragma("journal_mode")
+            << ", synchronous=" << pragma("synchronous") << " (2 = FULL); money as INTEGER cents.\n"
             << "Ours: default Database options, each write block flushed with fsync.\n"
             << "append adds " << bench::kAppendRows
             << " rows per iteration to the cash book in one write block / one transaction.\n"
             << std::flush;
 
-  add("balance/ours", ourBalance);
-  add("balance/SQLite", liteBalance);
-  add("highest/ours", ourHighest);
-  add("highest/SQLite", liteHighest);
-  add("locate/ours", ourLocate);
-  add("locate/SQLite", liteLocate);
+  add("balance/ours", ourBalance, 5);
+  add("balance/SQLite", liteBalance, 5);
+  add("highest/ours", ourHighest, 5);
+  add("highest/SQLite", liteHighest, 5);
+  add("locate/ours", ourLocate, 5);
+  add("locate/SQLite", liteLocate, 5);
   // Last, so that the scans above see exactly the rows filled; each iteration grows the table.
-  add("append/ours", ourAppend)->Iterations(10);
-  add("append/SQLite", liteAppend)->Iterations(10);
+  add("append/ours", ourAppend, 3)->Iterations(10);
+  add("append/SQLite", liteAppend, 3)->Iterations(10);
 
   Recorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);

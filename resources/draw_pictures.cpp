@@ -222,10 +222,14 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = writeBytes(dir.filePath("icone.ico"), iconFile({icon(32), icon(16)}, 1));
-  ok &= save(light(QColor(15, 15, 15)).convertToFormat(QImage::Format_RGB888), dir.filePath("noir.bmp"), "BMP");
-  ok &= save(light(QColor(210, 20, 20)).convertToFormat(QImage::Format_RGB888), dir.filePath("rouge.bmp"), "BMP");
-  ok &= save(light(QColor(20, 170, 40)).convertToFormat(QImage::Format_RGB888), dir.filePath("vert.bmp"), "BMP");
-  ok &= save(exitPicture().convertToFormat(QImage::Format_RGB888), dir.filePath("sortie2.bmp"), "BMP");
+  ok &= save(light(QColor(15, 15, 15)).convertToFormat(QImage::Format_RGB888),
+             dir.filePath("noir.bmp"), "BMP");
+  ok &= save(light(QColor(210, 20, 20)).convertToFormat(QImage::Format_RGB888),
+             dir.filePath("rouge.bmp"), "BMP");
+  ok &= save(light(QColor(20, 170, 40)).convertToFormat(QImage::Format_RGB888),
+             dir.filePath("vert.bmp"), "BMP");
+  ok &= save(exitPicture().convertToFormat(QImage::Format_RGB888), dir.filePath("sortie2.bmp"),
+             "BMP");
   ok &= save(loginPicture(), dir.filePath("passe.png"), "PNG");
   ok &= save(background(800, 600, QColor(40, 80, 140), QColor(160, 190, 220), false),
              dir.filePath("parente.jpg"), "JPG", 85);

@@ -11,13 +11,11 @@ namespace {
 
 const std::array<const char*, 10> kUnits = {"",     "UN",  "DEUX", "TROIS", "QUATRE",
                                             "CINQ", "SIX", "SEPT", "HUIT",  "NEUF"};
-const std::array<const char*, 10> kTeens = {"DIX",    "ONZE",     "DOUZE",    "TREIZE",
-                                            "QUATORZE", "QUINZE", "SEIZE",    "DIX SEPT",
-                                            "DIX HUIT", "DIX NEUF"};
+const std::array<const char*, 10> kTeens = {"DIX",    "ONZE",  "DOUZE",    "TREIZE",   "QUATORZE",
+                                            "QUINZE", "SEIZE", "DIX SEPT", "DIX HUIT", "DIX NEUF"};
 // Indexed by tens digit; 70 and 90 are built from 60 and 80.
-const std::array<const char*, 10> kTens = {"",          "",         "VINGT",    "TRENTE",
-                                           "QUARANTE",  "CINQUANTE", "SOIXANTE", "",
-                                           "QUATRE VINGT", ""};
+const std::array<const char*, 10> kTens = {
+    "", "", "VINGT", "TRENTE", "QUARANTE", "CINQUANTE", "SOIXANTE", "", "QUATRE VINGT", ""};
 
 // Words of 1 to 99.
 QString twoDigitWords(std::int64_t n) {

@@ -4,7 +4,9 @@
 #include <QVBoxLayout>
 
 #include "shell/audit.h"
+#include "store/error.h"
 #include "ui/environment.h"
+#include "ui/prompts.h"
 
 namespace shell {
 
@@ -19,8 +21,26 @@ Crtl::Crtl(QWidget* parent)
   connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
 }
 
-void Crtl::start() { esp_ = ui::data().open<store::esp>(QStringLiteral("esp")); }
+void Crtl::start() {
+  try {
+    esp_ = ui::data().open<store::esp>(QStringLiteral("esp"));
+  } catch (const store::StoreError& e) {
+    unreadable(e);
+  }
+}
 
-void Crtl::preview() { printAuditJournal(ui::data(), this); }
+void Crtl::preview() {
+  try {
+    printAuditJournal(ui::data(), this);
+  } catch (const store::StoreError& e) {
+    unreadable(e);
+  }
+}
+
+void Crtl::unreadable(const store::StoreError& e) {
+  ui::prompts().tell(
+      this, QStringLiteral("Avertissement"),
+      QStringLiteral("Le journal des opérations ne peut pas être lu :\n") + e.message());
+}
 
 }  // namespace shell

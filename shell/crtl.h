@@ -6,6 +6,10 @@
 
 class QPushButton;
 
+namespace store {
+class StoreError;
+}
+
 namespace shell {
 
 // "CONTROL": prints the whole audit journal with the layout "ESP" on each press of
@@ -19,6 +23,7 @@ class Crtl : public ui::Window {
 
  private:
   void preview();
+  void unreadable(const store::StoreError& e);
 
   QPushButton* apercu_;
   store::Table<store::esp> esp_;

@@ -39,9 +39,8 @@ void hashClearPassword(store::Database& db, store::Table<store::usr>& accounts,
 
 }  // namespace
 
-std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts,
-                                        QStringView role, QStringView login,
-                                        QStringView password) {
+std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts, QStringView role,
+                                        QStringView login, QStringView password) {
   std::optional<FoundAccount> found;
   accounts.forEach({}, [&](qint64 index, const store::usr& row) {
     // Role and login first: the hashed comparison is deliberately slow.

@@ -18,9 +18,8 @@ struct FoundAccount {
   qint64 index = -1;
   store::usr row;
 };
-std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts,
-                                        QStringView role, QStringView login,
-                                        QStringView password);
+std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts, QStringView role,
+                                        QStringView login, QStringView password);
 
 // findAccount, then, when the row found still keeps its password in clear, replaces that
 // password by its hashed form (inside one write), so no password stays in clear once its

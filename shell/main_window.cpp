@@ -11,8 +11,7 @@
 
 namespace shell {
 
-Backdrop::Backdrop(const QString& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {}
+Backdrop::Backdrop(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
 
 void Backdrop::paintEvent(QPaintEvent*) {
   QPainter painter(this);

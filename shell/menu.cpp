@@ -49,10 +49,10 @@ std::vector<Item> reportsPopup() {
 }
 
 std::vector<Item> firstPad(MenuBarKind kind) {
-  std::vector<Item> items{win("Pièces", "art"),           win("Dépôts", "dpt"),
-                          win("Comptes", "cpt"),          win("Employés", "emp"),
-                          win("Représentants", "rpr"),    win("Fournisseurs", "frn"),
-                          win("Clients", "cln"),          win("Absence Employés", "absemp")};
+  std::vector<Item> items{win("Pièces", "art"),        win("Dépôts", "dpt"),
+                          win("Comptes", "cpt"),       win("Employés", "emp"),
+                          win("Représentants", "rpr"), win("Fournisseurs", "frn"),
+                          win("Clients", "cln"),       win("Absence Employés", "absemp")};
   if (kind == MenuBarKind::Menu) {
     items.push_back(win("Immobilisation", "immo"));
   } else {
@@ -94,11 +94,9 @@ std::vector<Item> stockPad(MenuBarKind kind) {
 }
 
 std::vector<Item> accountingPad(MenuBarKind kind) {
-  const Item journal =
-      sub("Registre Journal", {win("Global", "reg"), win("Par Comptes", "regc")});
+  const Item journal = sub("Registre Journal", {win("Global", "reg"), win("Par Comptes", "regc")});
   if (kind == MenuBarKind::Menu) {
-    return {win("Entrée Fonds", "fonds"), win("Virsement", "virs"), journal,
-            win("Bilan", "inv")};
+    return {win("Entrée Fonds", "fonds"), win("Virsement", "virs"), journal, win("Bilan", "inv")};
   }
   return {sub("Valider_Vente", {win("Comptoire", "factjour"), win("Représentant", "valrpr"),
                                 win("Camion", "valcam")}),
@@ -218,9 +216,9 @@ void startCalculator(QWidget* parent) {
   }
   // Runs beside the application; the menu is usable at once.
   if (!QProcess::startDetached(program, {})) {
-    ui::prompts().tell(parent, QStringLiteral("Avertissement"),
-                       QStringLiteral("La calculatrice « %1 » ne peut pas être lancée.")
-                           .arg(program));
+    ui::prompts().tell(
+        parent, QStringLiteral("Avertissement"),
+        QStringLiteral("La calculatrice « %1 » ne peut pas être lancée.").arg(program));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,8 +41,8 @@ UsrWindow::UsrWindow(QWidget* parent)
 
   role_ = new QComboBox(this);
   role_->setObjectName(QStringLiteral("user"));
-  role_->addItems({QStringLiteral("ADMINISTRATEUR"), QStringLiteral("COMPTABLE"),
-                   QStringLiteral("VENDEUR")});
+  role_->addItems(
+      {QStringLiteral("ADMINISTRATEUR"), QStringLiteral("COMPTABLE"), QStringLiteral("VENDEUR")});
   role_->setCurrentIndex(-1);
 
   login_ = new QLineEdit(this);
@@ -81,9 +82,11 @@ UsrWindow::UsrWindow(QWidget* parent)
   grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignCenter);
   grid->addWidget(label(QStringLiteral("Utilisateur ......................"), this), 0, 1);
   grid->addWidget(role_, 0, 2);
-  grid->addWidget(label(QStringLiteral("Utilisateur ......................................."), this), 1, 1);
+  grid->addWidget(
+      label(QStringLiteral("Utilisateur ......................................."), this), 1, 1);
   grid->addWidget(login_, 1, 2);
-  grid->addWidget(label(QStringLiteral("Mot de passe ..............................."), this), 2, 1);
+  grid->addWidget(label(QStringLiteral("Mot de passe ..............................."), this), 2,
+                  1);
   grid->addWidget(pwd_, 2, 2);
   grid->addWidget(light_, 2, 3);
   grid->addWidget(exit_, 3, 3, Qt::AlignRight);
@@ -92,9 +95,8 @@ UsrWindow::UsrWindow(QWidget* parent)
   setTabOrder(login_, pwd_);
 
   connect(role_, &QComboBox::activated, this, [this] { login_->setFocus(); });
-  ui::onLeave(login_, [this] {
-    if (!login_->text().trimmed().isEmpty()) pwd_->setEnabled(true);
-  });
+  ui::onLeave(login_, [this] { enablePassword(); });
+  login_->installEventFilter(this);
   ui::onLeave(pwd_, [this] { check(); });
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });
   connect(green_, &QTimer::timeout, this, [this] { blink(Light::Green); });
@@ -115,11 +117,25 @@ bool UsrWindow::openAccounts() {
     accounts_ = ui::data().open<store::usr>(QStringLiteral("usr"));
     return true;
   } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"),
-                       QStringLiteral("Les comptes des utilisateurs ne peuvent pas être lus :\n") +
-                           e.message());
+    ui::prompts().tell(
+        this, QStringLiteral("Avertissement"),
+        QStringLiteral("Les comptes des utilisateurs ne peuvent pas être lus :\n") + e.message());
     return false;
   }
+}
+
+void UsrWindow::enablePassword() {
+  if (!login_->text().trimmed().isEmpty()) pwd_->setEnabled(true);
+}
+
+bool UsrWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Tab or Enter out of the login: the password box is enabled before the focus moves, so
+  // the focus goes into it rather than past it.
+  if (watched == login_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) enablePassword();
+  }
+  return ui::Window::eventFilter(watched, event);
 }
 
 void UsrWindow::closeEvent(QCloseEvent* event) {
@@ -170,9 +186,7 @@ void UsrWindow::fail() {
   login_->setFocus();
 }
 
-void UsrWindow::blink(Light colour) {
-  showLight(shown_ == Light::Black ? colour : Light::Black);
-}
+void UsrWindow::blink(Light colour) { showLight(shown_ == Light::Black ? colour : Light::Black); }
 
 void UsrWindow::showLight(Light light) {
   shown_ = light;

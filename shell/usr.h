@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "store/table.h"
 #include "store/tables.h"
 #include "ui/window.h"
 
@@ -29,10 +30,12 @@ class UsrWindow : public ui::Window {
  protected:
   void start() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Light { None, Black, Red, Green };
 
+  void enablePassword();
   void check();
   void succeed(const store::usr& account);
   void fail();

@@ -6,9 +6,7 @@ namespace {
 WindowRegistry* gInstalled = nullptr;
 }  // namespace
 
-void WindowRegistry::add(const QString& name, Opener opener) {
-  openers_[name] = std::move(opener);
-}
+void WindowRegistry::add(const QString& name, Opener opener) { openers_[name] = std::move(opener); }
 
 bool WindowRegistry::has(const QString& name) const { return openers_.count(name) > 0; }
 

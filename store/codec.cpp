@@ -63,15 +63,18 @@ qint32 getInt32(const char* in) {
   return static_cast<qint32>(u);
 }
 
+bool isOwnCp1252Byte(char16_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); }
+
 }  // namespace
 
 void encodeText(const QString& table, const FieldDef& field, QStringView value, char* out) {
   const QStringView text = trimmedRight(value);
-  // Plain ASCII that fits, the usual case, goes straight in.
+  // A text that fits and whose characters are their own Windows-1252 bytes (ASCII and
+  // U+00A0..U+00FF: most French text) goes straight in.
   if (text.size() <= field.width) {
-    bool ascii = true;
-    for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
-    if (ascii) {
+    bool direct = true;
+    for (const QChar c : text) direct = direct && isOwnCp1252Byte(c.unicode());
+    if (direct) {
       for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i].unicode());
       std::memset(out + text.size(), ' ', field.width - text.size());
       return;
@@ -98,7 +101,8 @@ QString decodeText(const char* bytes, int width) {
 void encodeNumber(const QString& table, const FieldDef& field, const Decimal& value, char* out) {
   // Decimal::toString(decimals), written from the right without making a QString.
   const std::int64_t units = value.rounded(field.decimals).mantissa();
-  std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::uint64_t magnitude =
+      units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
   char text[32];
   int at = sizeof text;
   for (int d = 0; d < field.decimals; ++d) {

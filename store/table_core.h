@@ -36,8 +36,8 @@ struct BoundCondition {
   int offset = 0;  // of the field in the record
   Compare compare = Compare::Equal;
   Value operand;
-  QByteArray textBytes;  // the operand in the code page, trailing blanks removed
-  bool textFits = true;  // false: the operand cannot be stored, so no row equals it
+  QByteArray textBytes;   // the operand in the code page, trailing blanks removed
+  bool textFits = true;   // false: the operand cannot be stored, so no row equals it
   bool hasUnits = false;  // numbers: the operand fits the field's decimals exactly, as `units`
   std::int64_t units = 0;
 };
@@ -65,7 +65,8 @@ bool compareValues(Compare compare, const T& a, const T& b) {
 // same() on the stored bytes of a text field: they are the operand followed by blanks only.
 inline bool storedTextEquals(const BoundCondition& c, const char* bytes) {
   const int n = static_cast<int>(c.textBytes.size());
-  bool equal = c.textFits && n <= c.field.width && std::memcmp(bytes, c.textBytes.constData(), n) == 0;
+  bool equal =
+      c.textFits && n <= c.field.width && std::memcmp(bytes, c.textBytes.constData(), n) == 0;
   for (int i = n; equal && i < c.field.width; ++i) equal = bytes[i] == ' ' || bytes[i] == '\0';
   return equal;
 }

@@ -88,8 +88,6 @@ QString QtPrompts::choosePicture(QWidget* parent, const QString& title) {
   return QFileDialog::getOpenFileName(parent, title, QString(), pictureFilter());
 }
 
-QString pictureFilter() {
-  return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif)");
-}
+QString pictureFilter() { return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif)"); }
 
 }  // namespace ui

@@ -97,7 +97,9 @@ void plant(const QString& file, const QByteArray& bytes) {
     }
     ++at;
   }
-  if (at != rows.size()) return ::testing::AssertionFailure() << rows.size() - at << " rows too many";
+  if (at != rows.size()) {
+    return ::testing::AssertionFailure() << rows.size() - at << " rows too many";
+  }
   return ::testing::AssertionSuccess();
 }
 
@@ -150,14 +152,15 @@ TEST(KilledCompaction, LeavesTheOldTableOrTheNewOne) {
     qint64 first = kGroups;  // the lowest group left
     for (const auto& row : rows) first = std::min(first, row.id_cpt);
     // The deletion under way when killed may have been made final, or not at all.
-    ASSERT_TRUE(first == gone || first == gone + 1) << first << " groups gone, " << gone << " committed";
+    ASSERT_TRUE(first == gone || first == gone + 1)
+        << first << " groups gone, " << gone << " committed";
     ASSERT_TRUE(leftAfter(first, rows));
     ASSERT_EQ(seen.size(), static_cast<qint64>(rows.size()));
     gone = first;
   }
   std::cout << "compaction of " << kRows << " rows: " << compaction.count() << " us; "
-            << caughtWritingTheCopy << " of " << kCompactionKills << " kills while writing the copy, "
-            << gone << " groups deleted\n";
+            << caughtWritingTheCopy << " of " << kCompactionKills
+            << " kills while writing the copy, " << gone << " groups deleted\n";
   // Otherwise no kill landed inside a compaction and the test proved nothing.
   EXPECT_GT(caughtWritingTheCopy, 0);
 }

@@ -80,8 +80,7 @@ void deleteByGroup(const QString& folder) {
 
 int main(int argc, char** argv) {
   const auto usage = [] {
-    std::fprintf(stderr,
-                 "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER\n");
+    std::fprintf(stderr, "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER\n");
     return 2;
   };
   if (argc < 3) return usage();

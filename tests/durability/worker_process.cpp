@@ -40,7 +40,8 @@ WorkerProcess::WorkerProcess(const std::vector<std::string>& args) {
   argv.push_back(const_cast<char*>(DURABILITY_WORKER));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const int spawned = posix_spawn(&pid_, DURABILITY_WORKER, &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid_, DURABILITY_WORKER, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   ::close(in[0]);

@@ -41,7 +41,7 @@ class WorkerProcess {
 
   pid_t pid_ = -1;
   int status_ = 0;
-  int events_ = -1;  // its standard output
+  int events_ = -1;   // its standard output
   int control_ = -1;  // its standard input
   std::int64_t commits_ = 0;
 };

@@ -53,8 +53,7 @@ TEST_F(EspPrint, EveryRowInStoredOrderWithDateAndTime) {
   // Stored after, dated before: the print keeps the stored order.
   append("ADMINISTRATEUR", "admin", QDateTime(QDate(2025, 12, 31), QTime(23, 59, 1)),
          "Ajout client :GARAGE ATLAS");
-  append("VENDEUR", "karim", QDateTime(QDate(2026, 3, 5), QTime(14, 30, 0)),
-         "Bon de vente N° :12");
+  append("VENDEUR", "karim", QDateTime(QDate(2026, 3, 5), QTime(14, 30, 0)), "Bon de vente N° :12");
 
   shell::printAuditJournal(db_);
   const QString text = printedText();

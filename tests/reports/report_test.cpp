@@ -25,10 +25,10 @@ reports::Rows lines(int count) {
   return rows;
 }
 
-const reports::Values kValues = {{QStringLiteral("titre"), QStringLiteral("ESSAI")},
-                                 {QStringLiteral("rtotg"), QStringLiteral("21,00 DHS")},
-                                 {QStringLiteral("chaine"),
-                                  QStringLiteral("   VINGT ET UN DHS ZERO CTS")}};
+const reports::Values kValues = {
+    {QStringLiteral("titre"), QStringLiteral("ESSAI")},
+    {QStringLiteral("rtotg"), QStringLiteral("21,00 DHS")},
+    {QStringLiteral("chaine"), QStringLiteral("   VINGT ET UN DHS ZERO CTS")}};
 
 class Reports : public testing::Test {
  protected:
@@ -76,8 +76,9 @@ TEST_F(Reports, NoRowsGiveTheLayoutWithoutRows) {
 }
 
 TEST_F(Reports, ShownTextsArePrintedAsTypedNeverAsMarkup) {
-  reports::Rows rows = {{{QStringLiteral("num"), QStringLiteral("1")},
-                         {QStringLiteral("lib"), QStringLiteral("<b>FILTRE & JOINT</b> \"L'été\"")}}};
+  reports::Rows rows = {
+      {{QStringLiteral("num"), QStringLiteral("1")},
+       {QStringLiteral("lib"), QStringLiteral("<b>FILTRE & JOINT</b> \"L'été\"")}}};
   reports::print(kLayout, rows, kValues);
   EXPECT_TRUE(printedText().contains(QStringLiteral("<b>FILTRE & JOINT</b> \"L'été\"")));
 }

@@ -27,27 +27,28 @@ TEST_P(AmountInWords, WritesTheExactText) {
 // Every blank counts: empty groups keep the blanks around them.
 INSTANTIATE_TEST_SUITE_P(
     ReferenceTable, AmountInWords,
-    testing::Values(
-        WordsCase{"0", "   ZERO DHS ZERO CTS"}, WordsCase{"0.5", "   ZERO DHS CINQUANTE CTS"},
-        WordsCase{"0.005", "   ZERO DHS UN CTS"}, WordsCase{"1.01", "   UN DHS UN CTS"},
-        WordsCase{"12.34", "   DOUZE DHS TRENTE QUATRE CTS"},
-        WordsCase{"21", "   VINGT ET UN DHS ZERO CTS"},
-        WordsCase{"81", "   QUATRE VINGT ET UN DHS ZERO CTS"},
-        WordsCase{"91.91", "   QUATRE VINGT ET ONZE DHS QUATRE VINGT ET ONZE CTS"},
-        WordsCase{"200", "   DEUX CENT DHS ZERO CTS"},
-        WordsCase{"1000", "   MILLE  DHS ZERO CTS"},
-        WordsCase{"1001", "   MILLE UN DHS ZERO CTS"},
-        WordsCase{"1500.75", "   MILLE CINQ CENT DHS SOIXANTE QUINZE CTS"},
-        WordsCase{"2000", "  DEUX MILLE  DHS ZERO CTS"},
-        WordsCase{"21000", "  VINGT ET UN MILLE  DHS ZERO CTS"},
-        WordsCase{"101000", "  CENT UN MILLE  DHS ZERO CTS"},
-        WordsCase{"1000000", " UN MILLION   DHS ZERO CTS"},
-        WordsCase{"2001001", " DEUX MILLION  MILLE UN DHS ZERO CTS"},
-        WordsCase{"1234567.89", " UN MILLION DEUX CENT TRENTE QUATRE MILLE CINQ CENT SOIXANTE "
-                                "SEPT DHS QUATRE VINGT NEUF CTS"},
-        WordsCase{"1000000000", "UN MILLIARD    DHS ZERO CTS"},
-        WordsCase{"-5", "MOINS    CINQ DHS ZERO CTS"},
-        WordsCase{"-0.004", "   ZERO DHS ZERO CTS"}));
+    testing::Values(WordsCase{"0", "   ZERO DHS ZERO CTS"},
+                    WordsCase{"0.5", "   ZERO DHS CINQUANTE CTS"},
+                    WordsCase{"0.005", "   ZERO DHS UN CTS"}, WordsCase{"1.01", "   UN DHS UN CTS"},
+                    WordsCase{"12.34", "   DOUZE DHS TRENTE QUATRE CTS"},
+                    WordsCase{"21", "   VINGT ET UN DHS ZERO CTS"},
+                    WordsCase{"81", "   QUATRE VINGT ET UN DHS ZERO CTS"},
+                    WordsCase{"91.91", "   QUATRE VINGT ET ONZE DHS QUATRE VINGT ET ONZE CTS"},
+                    WordsCase{"200", "   DEUX CENT DHS ZERO CTS"},
+                    WordsCase{"1000", "   MILLE  DHS ZERO CTS"},
+                    WordsCase{"1001", "   MILLE UN DHS ZERO CTS"},
+                    WordsCase{"1500.75", "   MILLE CINQ CENT DHS SOIXANTE QUINZE CTS"},
+                    WordsCase{"2000", "  DEUX MILLE  DHS ZERO CTS"},
+                    WordsCase{"21000", "  VINGT ET UN MILLE  DHS ZERO CTS"},
+                    WordsCase{"101000", "  CENT UN MILLE  DHS ZERO CTS"},
+                    WordsCase{"1000000", " UN MILLION   DHS ZERO CTS"},
+                    WordsCase{"2001001", " DEUX MILLION  MILLE UN DHS ZERO CTS"},
+                    WordsCase{"1234567.89",
+                              " UN MILLION DEUX CENT TRENTE QUATRE MILLE CINQ CENT SOIXANTE "
+                              "SEPT DHS QUATRE VINGT NEUF CTS"},
+                    WordsCase{"1000000000", "UN MILLIARD    DHS ZERO CTS"},
+                    WordsCase{"-5", "MOINS    CINQ DHS ZERO CTS"},
+                    WordsCase{"-0.004", "   ZERO DHS ZERO CTS"}));
 
 // The tens and hundreds rules one by one, the plural that never comes, and rounding.
 INSTANTIATE_TEST_SUITE_P(
@@ -72,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CENT QUATRE VINGT DIX NEUF MILLE NEUF CENT QUATRE VINGT DIX NEUF DHS QUATRE "
                   "VINGT DIX NEUF CTS"},
         WordsCase{"1.005", "   UN DHS UN CTS"}, WordsCase{"1.004999", "   UN DHS ZERO CTS"},
-        WordsCase{"0.995", "   UN DHS ZERO CTS"},
-        WordsCase{"-0.005", "MOINS    ZERO DHS UN CTS"},
+        WordsCase{"0.995", "   UN DHS ZERO CTS"}, WordsCase{"-0.005", "MOINS    ZERO DHS UN CTS"},
         WordsCase{"-1000.10", "MOINS    MILLE  DHS DIX CTS"}));
 
 // Past the money fields: the count of thousand millions is written whole, never cut to three
@@ -82,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     BeyondMoneyFields, AmountInWords,
     testing::Values(WordsCase{"1000000000000", "MILLE MILLIARD    DHS ZERO CTS"},
                     WordsCase{"2001000000005", "DEUX MILLE UN MILLIARD   CINQ DHS ZERO CTS"},
-                    WordsCase{"999999999999999999", "NEUF CENT QUATRE VINGT DIX NEUF MILLION "
-                                                    "NEUF CENT QUATRE VINGT DIX NEUF MILLE NEUF "
-                                                    "CENT QUATRE VINGT DIX NEUF MILLIARD NEUF "
-                                                    "CENT QUATRE VINGT DIX NEUF MILLION NEUF "
-                                                    "CENT QUATRE VINGT DIX NEUF MILLE NEUF CENT "
-                                                    "QUATRE VINGT DIX NEUF DHS ZERO CTS"}));
+                    WordsCase{"999999999999999999",
+                              "NEUF CENT QUATRE VINGT DIX NEUF MILLION "
+                              "NEUF CENT QUATRE VINGT DIX NEUF MILLE NEUF "
+                              "CENT QUATRE VINGT DIX NEUF MILLIARD NEUF "
+                              "CENT QUATRE VINGT DIX NEUF MILLION NEUF "
+                              "CENT QUATRE VINGT DIX NEUF MILLE NEUF CENT "
+                              "QUATRE VINGT DIX NEUF DHS ZERO CTS"}));
 
 TEST(Lchif, ReplacesChaineWithTheWordsOfRtotg) {
   shell::clearChaine();

@@ -25,9 +25,7 @@ class AuditJournal : public testing::Test {
     shell::setCurrentUser({}, {});
   }
 
-  std::vector<store::esp> journal() {
-    return db_.open<store::esp>(QStringLiteral("esp")).select();
-  }
+  std::vector<store::esp> journal() { return db_.open<store::esp>(QStringLiteral("esp")).select(); }
 
   store::FixedClock clock_{kMoment};
   testing_support::TempFolder folder_;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 
@@ -123,6 +127,10 @@ class TestIo : public store::FileIo {
   std::vector<Picture> pictures_;
 };
 
+// Without the flush at the end of each block, which these tests do not need (what they read
+// back is in the page cache) and which would write each fresh table copy to the disk.
+const Database::Options kNoFlush{false};
+
 // Puts the real file I/O back however the test ends.
 struct Installed {
   explicit Installed(store::FileIo& io) { store::setFileIo(&io); }
@@ -232,7 +240,7 @@ TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
     SCOPED_TRACE(op.what);
     TempFolder folder;
     restore(filledFolder(), folder.path());
-    Database db(folder.path());
+    Database db(folder.path(), kNoFlush);
     auto t = db.open<ledger>(kTable);
     TestIo io(folder.path());
     {
@@ -272,7 +280,7 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
     {
       TempFolder folder;
       restore(filledFolder(), folder.path());
-      Database db(folder.path());
+      Database db(folder.path(), kNoFlush);
       auto t = db.open<ledger>(kTable);
       TestIo counting(folder.path());
       Installed installed(counting);
@@ -280,25 +288,36 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
       writes = counting.pwrites();
     }
     for (int nth = 1; nth <= writes; ++nth) {
-      const std::string which = std::string(op.what) + ", write " + std::to_string(nth) + " of " +
-                                std::to_string(writes);
+      const std::string which =
+          std::string(op.what) + ", write " + std::to_string(nth) + " of " + std::to_string(writes);
       cases.push_back({which + " fails", &op, TestIo::Call::Pwrite, nth, Failure::Error});
       cases.push_back({which + " is short", &op, TestIo::Call::Pwrite, nth, Failure::Short});
     }
-    cases.push_back({std::string(op.what) + ", disk full", &op, TestIo::Call::Pwrite, 1,
-                     Failure::DiskFull});
   }
-  const Operation& compaction = operations()[2];
-  cases.push_back({"compaction, flushing the copy", &compaction, TestIo::Call::Fsync, 1,
-                   Failure::Error});
-  cases.push_back({"compaction, renaming the copy", &compaction, TestIo::Call::Rename, 1,
-                   Failure::Error});
+  const auto named = [](const char* what) {
+    for (const auto& op : operations()) {
+      if (std::string(op.what) == what) return &op;
+    }
+    throw std::logic_error(what);
+  };
+  const Case more[] = {
+      // the first row of the block is stored; the second finds the disk full
+      {"two appends, disk full at the second record", named("two appends in one block"),
+       TestIo::Call::Pwrite, 3, Failure::DiskFull},
+      {"append then compaction, disk full at the copy",
+       named("append then compaction in one block"), TestIo::Call::Pwrite, 3, Failure::DiskFull},
+      {"compaction, flushing the copy", named("compaction"), TestIo::Call::Fsync, 1,
+       Failure::Error},
+      {"compaction, renaming the copy", named("compaction"), TestIo::Call::Rename, 1,
+       Failure::Error},
+  };
+  cases.insert(cases.end(), std::begin(more), std::end(more));
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     restore(filledFolder(), folder.path());
-    Database db(folder.path());
+    Database db(folder.path(), kNoFlush);
     auto t = db.open<ledger>(kTable);
     TestIo io(folder.path());
     {
