@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench/bench_data.h"
@@ -41,6 +42,7 @@ struct Context {
   store::Table<reg> cash;
   store::Table<pce> parts;
   bench::Targets targets;
+  std::string liteCode;  // targets.codeNearEnd in UTF-8, bound without a copy
   std::vector<reg> batch;
   std::vector<LiteReg> liteBatch;
   std::unique_ptr<Statement> liteSum;
@@ -92,10 +94,8 @@ qint64 liteHighest() {
 }
 
 std::optional<pce> liteLocate() {
-  static std::string code;
-  code = ctx->targets.codeNearEnd.toStdString();
   Statement& s = *ctx->liteFind;
-  s.bind(1, code);
+  s.bind(1, ctx->liteCode);
   std::optional<pce> found;
   if (s.step()) {
     found = pce{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
@@ -178,6 +178,8 @@ std::string pragma(const char* name) {
   return s.text(0).toStdString();
 }
 
+qint64 megabytes(const QString& path) { return QFileInfo(path).size() / 1'000'000; }
+
 // Both engines must give the same answers before their times mean anything.
 bool sameAnswers() {
   bool ok = true;
@@ -221,6 +223,7 @@ int main(int argc, char** argv) {
   std::cerr << "Filling both engines (" << bench::kCashRows << " cash-book rows, "
             << bench::kPartRows << " parts) in " << folder.toStdString() << " ...\n";
   context.targets = bench::fill(*context.db, *context.lite);
+  context.liteCode = context.targets.codeNearEnd.toStdString();
   context.cash = context.db->open<reg>(QStringLiteral("reg"));
   context.parts = context.db->open<pce>(QStringLiteral("pce"));
   context.batch = bench::appendBatch(bench::kCashRows + 1);
@@ -243,6 +246,11 @@ int main(int argc, char** argv) {
             << " defaults: journal_mode=" << pragma("journal_mode")
             << ", synchronous=" << pragma("synchronous") << " (2 = FULL); money as INTEGER cents.\n"
             << "Ours: default Database options, each write block flushed with fsync.\n"
+            << "Files: reg.dbf " << megabytes(context.db->pathOf(QStringLiteral("reg")))
+            << " MB, pce.dbf " << megabytes(context.db->pathOf(QStringLiteral("pce")))
+            << " MB, bench.sqlite "
+            << megabytes(QDir(folder).filePath(QStringLiteral("bench.sqlite")))
+            << " MB (fixed-width records against SQLite's variable-length ones).\n"
             << "append adds " << bench::kAppendRows
             << " rows per iteration to the cash book in one write block / one transaction.\n"
             << std::flush;

@@ -65,6 +65,8 @@ bool compareValues(Compare compare, const T& a, const T& b) {
 // same() on the stored bytes of a text field: they are the operand followed by blanks only.
 inline bool storedTextEquals(const BoundCondition& c, const char* bytes) {
   const int n = static_cast<int>(c.textBytes.size());
+  // The first byte settles most rows without a call to memcmp.
+  if (n > 0 && bytes[0] != c.textBytes[0]) return false;
   bool equal =
       c.textFits && n <= c.field.width && std::memcmp(bytes, c.textBytes.constData(), n) == 0;
   for (int i = n; equal && i < c.field.width; ++i) equal = bytes[i] == ' ' || bytes[i] == '\0';
