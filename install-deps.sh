@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libsodium-dev libzint-dev libkainjow-mustache-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  python3-dbfread python3-dbf poppler-utils zbar-tools
+  python3-dbfread python3-dbf poppler-utils zbar-tools fonts-dejavu-core
 )
 
 missing=()

@@ -101,6 +101,10 @@ void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
   }
 }
 
+void MemoryStorage::read(qint64 index, char* out) const {
+  std::memcpy(out, bytes_.constData() + index * recordLength_, recordLength_);
+}
+
 void MemoryStorage::append(const char* record) { bytes_.append(record, recordLength_); }
 
 void MemoryStorage::replace(qint64 index, const char* record) {
@@ -293,6 +297,10 @@ void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
     readExact(buffer.data(), n * recordLength_, headerLength_ + start * recordLength_);
     if (!visit(start, buffer.constData(), n)) return;
   }
+}
+
+void DbfFile::read(qint64 index, char* out) const {
+  readExact(out, recordLength_, headerLength_ + index * recordLength_);
 }
 
 void DbfFile::writeCount() {

@@ -34,6 +34,8 @@ class Storage {
   // returns false, skipping deleted ones. `record` points at recordLength bytes valid during
   // the call.
   void scan(qint64 first, const std::function<bool(qint64 index, const char* record)>& visit) const;
+  // Copies one record (recordLength bytes) into `out`.
+  virtual void read(qint64 index, char* out) const = 0;
   virtual void append(const char* record) = 0;
   virtual void replace(qint64 index, const char* record) = 0;
   // Keeps only the given rows, in the given (ascending) order, and drops the others.
@@ -46,6 +48,7 @@ class MemoryStorage : public Storage {
   qint64 count() const override { return bytes_.size() / recordLength_; }
   int recordLength() const override { return recordLength_; }
   void scanBlocks(qint64 first, const BlockVisit& visit) const override;
+  void read(qint64 index, char* out) const override;
   void append(const char* record) override;
   void replace(qint64 index, const char* record) override;
   void keepOnly(const std::vector<qint64>& rows) override;
@@ -81,6 +84,7 @@ class DbfFile : public Storage {
 
   qint64 count() const override { return count_; }
   void scanBlocks(qint64 first, const BlockVisit& visit) const override;
+  void read(qint64 index, char* out) const override;
   void append(const char* record) override;
   void replace(qint64 index, const char* record) override;
   void keepOnly(const std::vector<qint64>& rows) override;

@@ -50,16 +50,13 @@ class Table {
     return a.storage().count();
   }
 
+  // The row at a position in table order (0 is the first).
   Row at(qint64 index) const {
-    std::optional<Row> row;
+    QByteArray record(core().recordLength(), ' ');
     detail::TableCore::Access a(core(), false);
     checkIndex(a.storage(), index);
-    a.storage().scan(index, [&](qint64, const char* record) {
-      row = decodeRow(record);
-      return false;
-    });
-    if (!row) throw StoreError(QStringLiteral("Ligne %1 absente de la table « %2 ».").arg(index).arg(name()));
-    return *row;
+    a.storage().read(index, record.data());
+    return decodeRow(record.constData());
   }
 
   // Calls visit(index, row) for each matching row in table order, until it returns false.
