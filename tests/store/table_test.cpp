@@ -288,3 +288,37 @@ TEST_F(TableTest, GenericRecordsReadAnyTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other programs write numbers in forms we never write (left-aligned, leading zeros, a '+',
+// fewer decimals): sums, extremes and filters must read them as the row decoder does.
+TEST_F(TableTest, NumbersInOtherStoredFormsAddAndCompareAlike) {
+  auto t = cashBook();
+  fill(t, {entry(1, "ENTREE", "1", 1), entry(2, "ENTREE", "1", 1), entry(3, "ENTREE", "1", 1),
+           entry(4, "ENTREE", "1", 1)});
+  db.closeAll();
+  // mont is N(14,2) at offset 1 + 10 + 8 + 6 in each record.
+  const char* forms[] = {"12.5          ", "+0000000003.25", "       -0.5   ", "  000000000100"};
+  QFile file(db.pathOf(QStringLiteral("reg")));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray head = file.read(12);
+  const int headerLength = static_cast<unsigned char>(head[8]) | static_cast<unsigned char>(head[9]) << 8;
+  const int recordLength = static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+  for (int i = 0; i < 4; ++i) {
+    file.seek(headerLength + i * recordLength + 1 + 10 + 8 + 6);
+    file.write(forms[i], 14);
+  }
+  file.close();
+  t = db.open<ledger>(QStringLiteral("reg"));
+  Decimal decoded;
+  for (const auto& r : t.select()) decoded += r.mont;
+  EXPECT_EQ(decoded, d("115.25"));
+  EXPECT_EQ(t.sum(&ledger::mont), decoded);
+  EXPECT_EQ(t.max(&ledger::mont), d("100"));
+  EXPECT_EQ(t.min(&ledger::mont), d("-0.5"));
+  EXPECT_EQ(t.count(where(&ledger::mont, d("3.25"))), 1);
+  EXPECT_EQ(t.count(where(&ledger::mont, Compare::Greater, d("12.49"))), 2);
+}
+
+}  // namespace
