@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+#include "reference/reference_windows.h"
 #include "shell/current_user.h"
 #include "shell/shell_windows.h"
 #include "shell/startup.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   shell::setCurrentUser(QString(), QString());
 
   shell::registerWindows(shell::windows());
+  reference::registerWindows(shell::windows());
 
   auto* login = new shell::UsrWindow;
   login->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,10 @@
 #include "shell/shell_windows.h"
 
+#include "shell/chusr.h"
 #include "shell/crtl.h"
+#include "shell/cusr.h"
+#include "shell/dptvnt.h"
+#include "shell/init.h"
 #include "shell/parent.h"
 #include "shell/parentc.h"
 #include "shell/rech.h"
@@ -25,6 +29,10 @@ void registerWindows(WindowRegistry& registry) {
   registry.add(QStringLiteral("parentc"), mainWindow<ParentcWindow>());
   registry.add(QStringLiteral("rech"), modal<RechWindow>());
   registry.add(QStringLiteral("crtl"), modal<Crtl>());
+  registry.add(QStringLiteral("cusr"), modal<CusrWindow>());
+  registry.add(QStringLiteral("chusr"), modal<ChusrWindow>());
+  registry.add(QStringLiteral("dptvnt"), modal<DptvntWindow>());
+  registry.add(QStringLiteral("init"), modal<InitWindow>());
 }
 
 }  // namespace shell

@@ -1,0 +1,157 @@
+#include "reference/dpt.h"
+
+#include <algorithm>
+
+#include "reference/table_help.h"
+#include "store/text.h"
+#include "ui/environment.h"
+
+namespace reference {
+
+namespace {
+
+const QString kTaken = QStringLiteral("Dépôt déja saisie");
+
+store::dpt depotOf(const Entry& e) {
+  store::dpt d;
+  d.id_dpt = e.value(QStringLiteral("id_dpt")).toLongLong();
+  d.lib_dpt = e.value(QStringLiteral("lib_dpt"));
+  d.adr_dpt = e.value(QStringLiteral("adr_dpt"));
+  d.tpe_dpt = e.value(QStringLiteral("tpe_dpt"));
+  d.vnt_dpt = e.value(QStringLiteral("vnt_dpt"));
+  return d;
+}
+
+}  // namespace
+
+qint64 nextDepotId(store::Database& db) {
+  return db.read([&] {
+    const qint64 top = std::max({highest(db, "dpt", &store::dpt::id_dpt),
+                                 highest(db, "stk", &store::stk::id_dpt),
+                                 highest(db, "usr", &store::usr::id_dpt),
+                                 highest(db, "acht", &store::acht::id_dpt),
+                                 highest(db, "vnt", &store::vnt::id_dpt),
+                                 highest(db, "bon", &store::bon::id_dpt),
+                                 highest(db, "alimdpt", &store::alimdpt::id_dpt1),
+                                 highest(db, "alimdpt", &store::alimdpt::id_dpt2)});
+    return top + 1;
+  });
+}
+
+bool depotNameTaken(store::Database& db, const QString& name) {
+  const QString wanted = store::trimmedUpper(name);
+  return db.open<store::dpt>(QStringLiteral("dpt"))
+      .locate(store::matching<store::dpt>(
+          [&](const store::dpt& d) { return store::trimmedUpper(d.lib_dpt) == wanted; }))
+      .has_value();
+}
+
+Verdict storeDepot(store::Database& db, store::dpt& depot) {
+  return db.write([&]() -> Verdict {
+    if (depotNameTaken(db, depot.lib_dpt)) return nameRefusal(QStringLiteral("Attention"), kTaken);
+    depot.id_dpt = nextDepotId(db);
+    depot.lib_dpt = store::trimmedUpper(depot.lib_dpt);
+    db.open<store::dpt>(QStringLiteral("dpt")).append(depot);
+    return std::nullopt;
+  });
+}
+
+Verdict changeDepot(store::Database& db, qint64 id, const store::dpt& edited) {
+  return db.write([&]() -> Verdict {
+    db.open<store::dpt>(QStringLiteral("dpt"))
+        .replaceWhere(store::where(&store::dpt::id_dpt, id), [&](store::dpt& d) {
+          d.lib_dpt = store::trimmedUpper(edited.lib_dpt);
+          d.adr_dpt = edited.adr_dpt;
+          d.vnt_dpt = edited.vnt_dpt;
+          d.tpe_dpt = edited.tpe_dpt;
+        });
+    return std::nullopt;
+  });
+}
+
+Verdict deleteDepot(store::Database& db, qint64 id) {
+  return db.write([&]() -> Verdict {
+    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    if (lots.sum(&store::stk::qte, store::where(&store::stk::id_dpt, id)) > 0) {
+      return Refusal{QStringLiteral("Attention"), QStringLiteral("Opération impossible dépôt occupé")};
+    }
+    db.open<store::dpt>(QStringLiteral("dpt")).deleteWhere(store::where(&store::dpt::id_dpt, id));
+    lots.deleteWhere(store::where(&store::stk::id_dpt, id));
+    return std::nullopt;
+  });
+}
+
+namespace {
+
+Description depots() {
+  Description d;
+  d.name = QStringLiteral("dpt");
+  d.caption = QStringLiteral("Dépôts");
+  d.listLabel = QStringLiteral("Liste_Dépôts");
+  d.keyHeading = QStringLiteral("Identifiant");
+  d.nameHeading = QStringLiteral("DEPOT");
+  d.boxes = {
+      {.name = QStringLiteral("id_dpt"), .label = QStringLiteral("Numéro dépôt......................"),
+       .kind = Box::Kind::Number, .digits = 10},
+      {.name = QStringLiteral("lib_dpt"), .label = QStringLiteral("Nom dépôt......................")},
+      {.name = QStringLiteral("adr_dpt"), .label = QStringLiteral("Adresse.............................."),
+       .completes = false},
+      {.name = QStringLiteral("tpe_dpt"), .label = QStringLiteral("Type dépôt......................"),
+       .kind = Box::Kind::List, .choices = {QStringLiteral("FIXE"), QStringLiteral("MOBILE")}},
+      {.name = QStringLiteral("vnt_dpt"),
+       .label = QStringLiteral("Dépôt de vente......................"), .kind = Box::Kind::List,
+       .choices = {QStringLiteral("OUI"), QStringLiteral("NON")}},
+  };
+  d.chain = {
+      {.box = QStringLiteral("lib_dpt"),
+       .test = [](Mode mode, const Entry& e, const Loaded&) -> Verdict {
+         if (mode == Mode::New && depotNameTaken(ui::data(), e.value(QStringLiteral("lib_dpt")))) {
+           return nameRefusal(QStringLiteral("Attention"), kTaken);
+         }
+         return std::nullopt;
+       },
+       .enables = {QStringLiteral("adr_dpt")}},
+      {.box = QStringLiteral("adr_dpt"), .enables = {QStringLiteral("tpe_dpt")}},
+      {.box = QStringLiteral("tpe_dpt"), .enables = {QStringLiteral("vnt_dpt")}},
+      {.box = QStringLiteral("vnt_dpt"), .enables = {kValider}},
+  };
+  d.editable = {QStringLiteral("lib_dpt"), QStringLiteral("adr_dpt"), QStringLiteral("tpe_dpt"),
+                QStringLiteral("vnt_dpt")};
+  d.givenKey = QStringLiteral("id_dpt");
+  d.notFound = QStringLiteral("Dépôt Introuvable");
+  d.list = [] {
+    std::vector<ListRow> rows;
+    ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64 i, const store::dpt& r) {
+      rows.push_back({QString::number(r.id_dpt), r.lib_dpt, i});
+      return true;
+    });
+    return rows;
+  };
+  d.load = [](const ListRow& row) -> std::optional<Entry> {
+    const auto found = ui::data().open<store::dpt>(QStringLiteral("dpt"))
+                           .locate(store::where(&store::dpt::id_dpt, row.key.toLongLong()));
+    if (!found) return std::nullopt;
+    return Entry{{QStringLiteral("id_dpt"), QString::number(found->id_dpt)},
+                 {QStringLiteral("lib_dpt"), found->lib_dpt},
+                 {QStringLiteral("adr_dpt"), found->adr_dpt},
+                 {QStringLiteral("tpe_dpt"), found->tpe_dpt},
+                 {QStringLiteral("vnt_dpt"), found->vnt_dpt}};
+  };
+  d.nextKey = [] { return nextDepotId(ui::data()); };
+  d.storeNew = [](const Entry& e) {
+    store::dpt depot = depotOf(e);
+    return storeDepot(ui::data(), depot);
+  };
+  d.storeChange = [](const Entry& e, const Loaded& loaded) {
+    return changeDepot(ui::data(), loaded.row.key.toLongLong(), depotOf(e));
+  };
+  d.remove = [](const Loaded& loaded) { return deleteDepot(ui::data(), loaded.row.key.toLongLong()); };
+  d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE DEPOT  ?")};
+  return d;
+}
+
+}  // namespace
+
+DptWindow::DptWindow(QWidget* parent) : MasterFrame(depots(), parent) {}
+
+}  // namespace reference

@@ -1,0 +1,390 @@
+#include "reference/master_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "store/error.h"
+#include "ui/leave.h"
+#include "ui/prompts.h"
+#include "ui/validators.h"
+
+namespace reference {
+
+namespace {
+
+const QString kNouveau = QStringLiteral("Nouveau");
+const QString kModifier = QStringLiteral("Modifier");
+const QString kValiderCaption = QStringLiteral("Valider");
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  return l;
+}
+
+}  // namespace
+
+QString shownNumber(const QString& stored) {
+  QString text = stored;
+  text.replace(u'.', QLocale().decimalPoint());
+  return text;
+}
+
+QString storedNumber(const QString& shown, int decimals) {
+  const auto number = ui::numberOf(shown);
+  return (number ? *number : store::Decimal()).toString(decimals);
+}
+
+MasterFrame::MasterFrame(Description description, QWidget* parent)
+    : ui::Window(description.name, description.caption, parent), d_(std::move(description)) {
+  build();
+}
+
+void MasterFrame::build() {
+  auto* outer = new QHBoxLayout(this);
+
+  auto* listSide = new QVBoxLayout;
+  listLabel_ = boldLabel(d_.listLabel, this);
+  listLabel_->setObjectName(QStringLiteral("liste_label"));
+  listSide->addWidget(listLabel_);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("grille"));
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->verticalHeader()->hide();
+  grid_->setMinimumWidth(320);
+  listSide->addWidget(grid_);
+  outer->addLayout(listSide);
+  setListHeadings(d_.keyHeading, d_.nameHeading);
+  connect(grid_, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { doubleClicked(index.row()); });
+
+  auto* entrySide = new QVBoxLayout;
+  auto* form = new QGridLayout;
+  int line = 0;
+  QWidget* previous = nullptr;
+  for (const Box& b : d_.boxes) {
+    QWidget* w = nullptr;
+    if (b.kind == Box::Kind::List) {
+      auto* list = new QComboBox(this);
+      list->addItems(b.choices);
+      list->setEditable(false);
+      list->setCurrentIndex(-1);
+      connect(list, &QComboBox::activated, this, [this, name = b.name] { left(name, true); });
+      w = list;
+    } else {
+      auto* edit = new QLineEdit(this);
+      if (b.kind == Box::Kind::Number) {
+        edit->setValidator(new ui::NumberValidator(b.digits, b.decimals, edit));
+        edit->setAlignment(Qt::AlignRight);
+      } else {
+        edit->setMaxLength(b.width);
+        if (b.completes) {
+          auto* completer = new QCompleter(new QStringListModel(edit), edit);
+          completer->setCaseSensitivity(Qt::CaseInsensitive);
+          edit->setCompleter(completer);
+        }
+      }
+      w = edit;
+    }
+    w->setObjectName(b.name);
+    w->installEventFilter(this);
+    ui::onLeave(w, [this, name = b.name] { left(name, false); });
+    boxes_[b.name] = w;
+    form->addWidget(boldLabel(b.label, this), line, 0);
+    form->addWidget(w, line, 1);
+    if (!b.suffix.isEmpty()) form->addWidget(boldLabel(b.suffix, this), line, 2);
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+    ++line;
+  }
+  entrySide->addLayout(form);
+  extras_ = new QGridLayout;
+  entrySide->addLayout(extras_);
+  entrySide->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  auto makeButton = [&](const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    return b;
+  };
+  nouveau_ = makeButton(QStringLiteral("nouveau"), kNouveau);
+  modifier_ = makeButton(QStringLiteral("modifier"), kModifier);
+  supprimer_ = makeButton(QStringLiteral("supprimer"), QStringLiteral("Supprimer"));
+  annuler_ = makeButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  entrySide->addLayout(buttons);
+  outer->addLayout(entrySide, 1);
+
+  connect(nouveau_, &QPushButton::clicked, this, [this] { pressNouveau(); });
+  connect(modifier_, &QPushButton::clicked, this, [this] { pressModifier(); });
+  connect(supprimer_, &QPushButton::clicked, this, [this] { pressSupprimer(); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { clear(); });
+  resize(860, 420);
+}
+
+void MasterFrame::start() {
+  clear();
+  opened();
+}
+
+bool MasterFrame::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving by Tab or Enter moves on to the box the step enables, even though it was still
+  // disabled when the key was pressed.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) keyboardLeave_ = true;
+  }
+  return ui::Window::eventFilter(watched, event);
+}
+
+bool MasterFrame::guarded(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    return false;
+  }
+}
+
+QWidget* MasterFrame::box(const QString& name) const {
+  const auto it = boxes_.find(name);
+  return it == boxes_.end() ? nullptr : it->second;
+}
+
+QString MasterFrame::value(const QString& name) const {
+  QWidget* w = box(name);
+  if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText();
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  if (!edit) return {};
+  for (const Box& b : d_.boxes) {
+    if (b.name == name && b.kind == Box::Kind::Number) return storedNumber(edit->text(), b.decimals);
+  }
+  return edit->text();
+}
+
+void MasterFrame::setValue(const QString& name, const QString& text) {
+  QWidget* w = box(name);
+  if (auto* list = qobject_cast<QComboBox*>(w)) {
+    list->setCurrentIndex(list->findText(text.trimmed()));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    bool number = false;
+    for (const Box& b : d_.boxes) number = number || (b.name == name && b.kind == Box::Kind::Number);
+    edit->setText(number ? shownNumber(text) : text);
+  }
+}
+
+Entry MasterFrame::entry() const {
+  Entry e;
+  for (const Box& b : d_.boxes) e[b.name] = value(b.name);
+  return e;
+}
+
+void MasterFrame::enable(const QString& name, bool on) {
+  if (name == kValider) {
+    (mode_ == Mode::Change ? modifier_ : nouveau_)->setEnabled(on);
+  } else if (QWidget* w = box(name)) {
+    w->setEnabled(on);
+  }
+}
+
+void MasterFrame::setListHeadings(const QString& key, const QString& name) {
+  if (rows_ && key == keyHeading_ && name == nameHeading_) return;
+  keyHeading_ = key;
+  nameHeading_ = name;
+  auto* old = rows_;
+  rows_ = new ui::GridModel<ListRow>(
+      {{key, [](const ListRow& r) { return QVariant(r.key); }},
+       {name, [](const ListRow& r) { return QVariant(r.name); }}},
+      grid_);
+  grid_->setModel(rows_);
+  delete old;
+}
+
+void MasterFrame::showList(std::vector<ListRow> rows, const QString& keyHeading,
+                           const QString& nameHeading) {
+  setListHeadings(keyHeading, nameHeading);
+  rows_->setRows(std::move(rows));
+}
+
+void MasterFrame::clear() {
+  mode_ = Mode::None;
+  isLoaded_ = false;
+  loaded_ = {};
+  nouveau_->setText(kNouveau);
+  modifier_->setText(kModifier);
+  nouveau_->setEnabled(true);
+  modifier_->setEnabled(false);
+  supprimer_->setEnabled(false);
+  for (const Box& b : d_.boxes) {
+    QWidget* w = box(b.name);
+    w->setEnabled(false);
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->setCurrentIndex(-1);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->setText(b.kind == Box::Kind::Number ? shownNumber(store::Decimal().toString(b.decimals))
+                                                : QString());
+    }
+  }
+  cleared();
+  std::vector<ListRow> rows;
+  if (guarded([&] { rows = d_.list(); })) showList(std::move(rows), d_.keyHeading, d_.nameHeading);
+}
+
+bool MasterFrame::refused(const Verdict& verdict) {
+  if (!verdict) return false;
+  ui::prompts().tell(this, verdict->title, verdict->text);
+  if (verdict->clears) clear();
+  return true;
+}
+
+void MasterFrame::pressNouveau() {
+  if (mode_ == Mode::New) {
+    Verdict verdict;
+    const Entry e = entry();
+    if (!guarded([&] { verdict = d_.storeNew(e); })) return;
+    if (refused(verdict)) return;
+    clear();
+    return;
+  }
+  clear();
+  mode_ = Mode::New;
+  if (!d_.givenKey.isEmpty() && d_.nextKey) {
+    qint64 next = 0;
+    if (!guarded([&] { next = d_.nextKey(); })) return clear();
+    setValue(d_.givenKey, QString::number(next));
+  }
+  nouveau_->setText(kValiderCaption);
+  nouveau_->setEnabled(d_.storeAnyTime);
+  if (!d_.chain.empty()) {
+    QWidget* first = box(d_.chain.front().box);
+    first->setEnabled(true);
+    first->setFocus();
+  }
+}
+
+void MasterFrame::pressModifier() {
+  if (mode_ == Mode::Change) {
+    Verdict verdict;
+    const Entry e = entry();
+    if (!guarded([&] { verdict = d_.storeChange(e, loaded_); })) return;
+    if (refused(verdict)) return;
+    clear();
+    return;
+  }
+  if (!isLoaded_) return;
+  mode_ = Mode::Change;
+  for (const QString& name : d_.editable) enable(name, true);
+  modifier_->setText(kValiderCaption);
+  modifier_->setEnabled(true);
+  modifying();
+  if (!d_.editable.isEmpty()) box(d_.editable.front())->setFocus();
+}
+
+void MasterFrame::pressSupprimer() {
+  if (!isLoaded_) return;
+  const Loaded target = loaded_;
+  const Deletion& del = d_.deletion;
+  auto after = [this](After what) {
+    if (what == After::Clear) clear();
+  };
+  if (del.testFirst && del.test) {
+    Verdict verdict;
+    if (!guarded([&] { verdict = del.test(target); })) return;
+    if (verdict) {
+      ui::prompts().tell(this, verdict->title, verdict->text);
+      return after(del.afterRefusal);
+    }
+  }
+  if (!ui::prompts().ask(this, QStringLiteral("Supprission"), del.question)) {
+    return after(del.afterNo);
+  }
+  Verdict verdict;
+  if (!guarded([&] { verdict = d_.remove(target); })) return;
+  if (verdict) {
+    ui::prompts().tell(this, verdict->title, verdict->text);
+    return after(del.afterRefusal);
+  }
+  clear();
+}
+
+void MasterFrame::doubleClicked(int row) {
+  if (row < 0 || row >= rows_->rowCount()) return;
+  const ListRow clicked = rows_->row(row);
+  clear();
+  std::optional<Entry> found;
+  if (!guarded([&] { found = d_.load(clicked); })) return;
+  if (!found) {
+    ui::prompts().tell(this, QStringLiteral("Information"), d_.notFound);
+    clear();
+    return;
+  }
+  loaded_ = {clicked, *found};
+  isLoaded_ = true;
+  for (auto it = found->cbegin(); it != found->cend(); ++it) setValue(it.key(), it.value());
+  modifier_->setEnabled(true);
+  supprimer_->setEnabled(true);
+  loadedRow(loaded_);
+}
+
+void MasterFrame::rememberTyped(const QString& name) {
+  auto* edit = qobject_cast<QLineEdit*>(box(name));
+  if (!edit || !edit->completer()) return;
+  const QString text = edit->text().trimmed();
+  QStringList& seen = typed_[name];
+  if (text.isEmpty() || seen.contains(text)) return;
+  seen << text;
+  if (auto* model = qobject_cast<QStringListModel*>(edit->completer()->model())) {
+    model->setStringList(seen);
+  }
+}
+
+void MasterFrame::left(const QString& name, bool byChoice) {
+  const bool byKey = keyboardLeave_;
+  keyboardLeave_ = false;
+  QWidget* w = box(name);
+  if (mode_ == Mode::None || !w || !w->isEnabled()) return;
+  rememberTyped(name);
+  for (const Step& step : d_.chain) {
+    if (step.box != name) continue;
+    const Entry e = entry();
+    if (step.needsValue && e.value(name).trimmed().isEmpty()) return;
+    if (auto* list = qobject_cast<QComboBox*>(w); list && list->currentIndex() < 0) return;
+    if (step.test) {
+      Verdict verdict;
+      if (!guarded([&] { verdict = step.test(mode_, e, loaded_); })) return;
+      if (refused(verdict)) return;
+    }
+    // A modification has its boxes enabled already and may store at once.
+    if (mode_ != Mode::New) return;
+    for (const QString& next : step.enables) enable(next, true);
+    stepPassed(name);
+    QString target = step.focus;
+    if (target.isEmpty() && byKey && !step.enables.isEmpty() && step.enables.front() != kValider) {
+      target = step.enables.front();
+    }
+    if (!target.isEmpty() && (byChoice ? !step.focus.isEmpty() : byKey)) {
+      if (QWidget* t = box(target)) t->setFocus(Qt::TabFocusReason);
+    }
+    return;
+  }
+}
+
+}  // namespace reference

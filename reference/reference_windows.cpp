@@ -1,0 +1,23 @@
+#include "reference/reference_windows.h"
+
+#include "reference/cln.h"
+#include "reference/cpt.h"
+#include "reference/dpt.h"
+#include "reference/emp.h"
+#include "reference/frn.h"
+#include "reference/immo.h"
+#include "reference/rpr.h"
+
+namespace reference {
+
+void registerWindows(shell::WindowRegistry& registry) {
+  registry.add(QStringLiteral("dpt"), shell::modal<DptWindow>());
+  registry.add(QStringLiteral("cpt"), shell::modal<CptWindow>());
+  registry.add(QStringLiteral("cln"), shell::modal<ClnWindow>());
+  registry.add(QStringLiteral("frn"), shell::modal<FrnWindow>());
+  registry.add(QStringLiteral("emp"), shell::modal<EmpWindow>());
+  registry.add(QStringLiteral("rpr"), shell::modal<RprWindow>());
+  registry.add(QStringLiteral("immo"), shell::modal<ImmoWindow>());
+}
+
+}  // namespace reference

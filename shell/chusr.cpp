@@ -1,0 +1,157 @@
+#include "shell/chusr.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "store/error.h"
+#include "store/password.h"
+#include "ui/environment.h"
+#include "ui/prompts.h"
+
+namespace shell {
+
+std::optional<qint64> accountToChange(const store::Table<store::usr>& accounts, QStringView role,
+                                      QStringView login, QStringView oldPassword) {
+  std::optional<qint64> found;
+  accounts.forEach({}, [&](qint64 index, const store::usr& row) {
+    // Role and login first: the hashed comparison is deliberately slow.
+    if (isAccountOf(row, role, login) && store::passwordMatches(oldPassword, row.pwd)) {
+      found = index;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+Refusal changePassword(store::Database& db, const PasswordChange& entry) {
+  if (!passwordLongEnough(entry.newPassword)) return kTooShort;
+  if (!confirmationMatches(entry.newPassword, entry.confirmation)) return kConfirmationDiffers;
+  return db.write([&]() -> Refusal {
+    auto accounts = db.open<store::usr>(QStringLiteral("usr"));
+    const auto index = accountToChange(accounts, entry.role, entry.login, entry.oldPassword);
+    if (!index) return kWrongAccount;
+    store::usr row = accounts.at(*index);
+    row.pwd = store::hashPassword(entry.newPassword);
+    accounts.replace(*index, row);
+    return std::nullopt;
+  });
+}
+
+ChusrWindow::ChusrWindow(QWidget* parent)
+    : AccountWindow(QStringLiteral("chusr"), QStringLiteral("Changement mot de passe"), parent) {
+  role_ = addList(QStringLiteral("user"), QStringLiteral("Utilisateur ........................."));
+  role_->addItems(accountRoles());
+  login_ = addBox(QStringLiteral("login"),
+                  QStringLiteral("Utilisateur ......................................."), false);
+  pwd_ = addBox(QStringLiteral("pwd"),
+                QStringLiteral("Ancien Mot de passe ..............................."), true);
+  pwd2_ = addBox(QStringLiteral("pwd2"),
+                 QStringLiteral("Nouveau Mot de passe ..............................."), true);
+  pwd1_ = addBox(QStringLiteral("pwd1"),
+                 QStringLiteral("Conffirmation ..............................."), true);
+  autre_ = addButton(QStringLiteral("autre"), QStringLiteral("Autre"));
+  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
+  annuler_ = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+
+  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
+  chain(role_, [this] { roleChosen(); });
+  chain(login_, [this] { loginLeft(); });
+  chain(pwd_, [this] { oldPasswordLeft(); });
+  chain(pwd2_, [this] { newPasswordLeft(); });
+  chain(pwd1_, [this] { confirmationLeft(); });
+  connect(autre_, &QPushButton::clicked, this, [this] { autre(); });
+  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { annuler(); });
+  annuler();
+}
+
+void ChusrWindow::start() {
+  try {
+    ui::data().open<store::usr>(QStringLiteral("usr"));
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+  }
+  annuler();
+  autre_->setFocus();
+}
+
+void ChusrWindow::annuler() {
+  quietly([this] {
+    role_->setCurrentIndex(-1);
+    for (QLineEdit* box : {login_, pwd_, pwd2_, pwd1_}) {
+      box->clear();
+      box->setEnabled(false);
+    }
+    role_->setEnabled(false);
+    valider_->setEnabled(false);
+  });
+}
+
+void ChusrWindow::autre() {
+  annuler();
+  quietly([this] {
+    role_->setEnabled(true);
+    role_->setFocus();
+  });
+}
+
+void ChusrWindow::roleChosen() {
+  if (role_->currentIndex() < 0) return;
+  login_->setEnabled(true);
+  login_->setFocus();
+}
+
+void ChusrWindow::loginLeft() {
+  if (!login_->text().trimmed().isEmpty()) pwd_->setEnabled(true);
+}
+
+void ChusrWindow::oldPasswordLeft() {
+  std::optional<qint64> found;
+  try {
+    found = accountToChange(ui::data().open<store::usr>(QStringLiteral("usr")),
+                            role_->currentText(), login_->text(), pwd_->text());
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    return;
+  }
+  if (!found) {
+    refuse(kWrongAccount);
+    return;
+  }
+  pwd2_->setEnabled(true);
+}
+
+void ChusrWindow::newPasswordLeft() {
+  if (!passwordLongEnough(pwd2_->text())) {
+    refuse(kTooShort);
+    return;
+  }
+  pwd1_->setEnabled(true);
+}
+
+void ChusrWindow::confirmationLeft() {
+  if (!confirmationMatches(pwd2_->text(), pwd1_->text())) {
+    refuse(kConfirmationDiffers);
+    return;
+  }
+  valider_->setEnabled(true);
+}
+
+void ChusrWindow::valider() {
+  const PasswordChange entry{role_->currentText(), login_->text(), pwd_->text(), pwd2_->text(),
+                             pwd1_->text()};
+  try {
+    if (const Refusal refusal = changePassword(ui::data(), entry)) {
+      refuse(*refusal);
+      return;
+    }
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    return;
+  }
+  annuler();
+}
+
+}  // namespace shell

@@ -1,0 +1,173 @@
+#include "shell/cusr.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "store/error.h"
+#include "store/password.h"
+#include "store/text.h"
+#include "ui/environment.h"
+#include "ui/prompts.h"
+
+namespace shell {
+
+Refusal createAccount(store::Database& db, const NewAccount& entry) {
+  if (!accountRoles().contains(entry.role)) return QStringLiteral("Choisissez le rôle du compte.");
+  if (entry.login.trimmed().isEmpty()) return QStringLiteral("Tapez le nom de l'utilisateur.");
+  if (!passwordLongEnough(entry.password)) return kTooShort;
+  if (!confirmationMatches(entry.password, entry.confirmation)) return kConfirmationDiffers;
+  const bool seller = store::same(entry.role, kSellerRole);
+  if (seller && entry.depot.trimmed().isEmpty()) {
+    return QStringLiteral("Choisissez le dépôt de vente du vendeur.");
+  }
+  return db.write([&]() -> Refusal {
+    store::usr row;
+    row.user = entry.role;
+    row.login = entry.login;
+    if (seller) {
+      const auto depot = depotNamed(db.open<store::dpt>(QStringLiteral("dpt")), entry.depot);
+      if (!depot) {
+        return QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
+            .arg(entry.depot.trimmed());
+      }
+      row.id_dpt = depot->id_dpt;
+    }
+    row.pwd = store::hashPassword(entry.password);
+    db.open<store::usr>(QStringLiteral("usr")).append(row);
+    return std::nullopt;
+  });
+}
+
+CusrWindow::CusrWindow(QWidget* parent)
+    : AccountWindow(QStringLiteral("cusr"), QStringLiteral("Création_utilisateur"), parent) {
+  role_ = addList(QStringLiteral("user"), QStringLiteral("Utilisateur ......................"));
+  role_->addItems(accountRoles());
+  login_ = addBox(QStringLiteral("login"),
+                  QStringLiteral("Nom ......................................."), false);
+  pwd_ = addBox(QStringLiteral("pwd"), QStringLiteral("Mot de passe ..............................."),
+                true);
+  pwd1_ = addBox(QStringLiteral("pwd1"),
+                 QStringLiteral("Conffirmation ..............................."), true);
+  depot_ = addList(QStringLiteral("lib_dpt"),
+                   QStringLiteral("Dépôt de Vente.................................."));
+  depotLabel_ = lastLabel();
+  depotLabel_->setObjectName(QStringLiteral("label_dpt"));
+  nouveau_ = addButton(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
+  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
+  annuler_ = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+
+  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
+  chain(role_, [this] { roleChosen(); });
+  chain(login_, [this] { loginLeft(); });
+  chain(pwd_, [this] { passwordLeft(); });
+  chain(pwd1_, [this] { confirmationLeft(); });
+  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
+  chain(depot_, [this] { depotChosen(); });
+  connect(nouveau_, &QPushButton::clicked, this, [this] { nouveau(); });
+  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { annuler(); });
+  annuler();
+}
+
+void CusrWindow::start() {
+  try {
+    ui::data().open<store::usr>(QStringLiteral("usr"));
+    ui::data().open<store::dpt>(QStringLiteral("dpt"));
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+  }
+  annuler();
+  nouveau_->setFocus();
+}
+
+void CusrWindow::annuler() {
+  quietly([this] {
+    role_->setCurrentIndex(-1);
+    login_->clear();
+    pwd_->clear();
+    pwd1_->clear();
+    for (QWidget* input : {static_cast<QWidget*>(role_), static_cast<QWidget*>(login_),
+                           static_cast<QWidget*>(pwd_), static_cast<QWidget*>(pwd1_),
+                           static_cast<QWidget*>(depot_), static_cast<QWidget*>(valider_)}) {
+      input->setEnabled(false);
+    }
+    depot_->clear();
+    depotLabel_->hide();
+    depot_->hide();
+  });
+}
+
+void CusrWindow::nouveau() {
+  annuler();
+  quietly([this] {
+    role_->setEnabled(true);
+    role_->setFocus();
+  });
+}
+
+bool CusrWindow::seller() const { return store::same(role_->currentText(), kSellerRole); }
+
+void CusrWindow::roleChosen() {
+  if (role_->currentIndex() < 0) return;
+  login_->setEnabled(true);
+  login_->setFocus();
+}
+
+void CusrWindow::loginLeft() {
+  if (!login_->text().trimmed().isEmpty()) pwd_->setEnabled(true);
+}
+
+void CusrWindow::passwordLeft() {
+  if (!passwordLongEnough(pwd_->text())) {
+    refuse(kTooShort);
+    return;
+  }
+  pwd1_->setEnabled(true);
+}
+
+void CusrWindow::confirmationLeft() {
+  if (!confirmationMatches(pwd_->text(), pwd1_->text())) {
+    refuse(kConfirmationDiffers);
+    return;
+  }
+  if (!seller()) {
+    valider_->setEnabled(true);
+    return;
+  }
+  if (depot_->isHidden()) {
+    // The depots as they are now: one may have been added since the window opened.
+    try {
+      depot_->addItems(depotNames(ui::data().open<store::dpt>(QStringLiteral("dpt"))));
+    } catch (const store::StoreError& e) {
+      ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    }
+    depot_->setCurrentIndex(-1);
+    depotLabel_->show();
+    depot_->show();
+  }
+  depot_->setEnabled(true);
+}
+
+void CusrWindow::depotChosen() {
+  // The depot is looked up by its name when the account is stored, in `dpt` as it is then.
+  if (depot_->currentIndex() >= 0) valider_->setEnabled(true);
+}
+
+void CusrWindow::valider() {
+  NewAccount entry{role_->currentText(), login_->text(), pwd_->text(), pwd1_->text(),
+                   seller() && !depot_->isHidden() ? depot_->currentText() : QString()};
+  try {
+    if (const Refusal refusal = createAccount(ui::data(), entry)) {
+      refuse(*refusal);
+      return;
+    }
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    return;
+  }
+  annuler();
+}
+
+}  // namespace shell
