@@ -46,8 +46,8 @@ CusrWindow::CusrWindow(QWidget* parent)
   role_->addItems(accountRoles());
   login_ = addBox(QStringLiteral("login"),
                   QStringLiteral("Nom ......................................."), false);
-  pwd_ = addBox(QStringLiteral("pwd"), QStringLiteral("Mot de passe ..............................."),
-                true);
+  pwd_ = addBox(QStringLiteral("pwd"),
+                QStringLiteral("Mot de passe ..............................."), true);
   pwd1_ = addBox(QStringLiteral("pwd1"),
                  QStringLiteral("Conffirmation ..............................."), true);
   depot_ = addList(QStringLiteral("lib_dpt"),

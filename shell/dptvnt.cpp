@@ -43,10 +43,11 @@ Refusal changeSellerDepot(store::Database& db, const DepotChange& entry) {
           .arg(entry.depot.trimmed());
     }
     auto accounts = db.open<store::usr>(QStringLiteral("usr"));
-    const qint64 changed = accounts.replaceWhere(
-        store::matching<store::usr>(
-            [&](const store::usr& r) { return isAccountOf(r, entry.role, entry.login); }),
-        [&](store::usr& r) { r.id_dpt = depot->id_dpt; });
+    const qint64 changed =
+        accounts.replaceWhere(store::matching<store::usr>([&](const store::usr& r) {
+                                return isAccountOf(r, entry.role, entry.login);
+                              }),
+                              [&](store::usr& r) { r.id_dpt = depot->id_dpt; });
     if (changed == 0) {
       return QStringLiteral("Aucun compte VENDEUR « %1 » : rien n'a été changé.")
           .arg(entry.login.trimmed());
@@ -137,11 +138,13 @@ void DptvntWindow::loginChosen() {
   try {
     const auto id = accountDepot(ui::data().open<store::usr>(QStringLiteral("usr")),
                                  role_->currentText(), login_->currentText());
-    ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
-      if (id && shown < 0 && d.id_dpt == *id) shown = static_cast<int>(names.size());
-      names << d.lib_dpt;
-      return true;
-    });
+    ui::data()
+        .open<store::dpt>(QStringLiteral("dpt"))
+        .forEach({}, [&](qint64, const store::dpt& d) {
+          if (id && shown < 0 && d.id_dpt == *id) shown = static_cast<int>(names.size());
+          names << d.lib_dpt;
+          return true;
+        });
   } catch (const store::StoreError& e) {
     unreadable(e.message());
     return;

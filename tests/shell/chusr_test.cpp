@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChusrFind,
     ::testing::Values(FindCase{"exact", "ADMINISTRATEUR", "Karim", "Ancien1", true},
                       FindCase{"login_other_case", "ADMINISTRATEUR", "KARIM", "ancien1", true},
-                      FindCase{"login_leading_blanks", "ADMINISTRATEUR", "  karim", " ANCIEN1 ", true},
+                      FindCase{"login_leading_blanks", "ADMINISTRATEUR", "  karim", " ANCIEN1 ",
+                               true},
                       FindCase{"login_prefix", "ADMINISTRATEUR", "Kari", "Ancien1", false},
                       FindCase{"other_role", "COMPTABLE", "Karim", "Ancien1", false},
                       FindCase{"wrong_old_password", "ADMINISTRATEUR", "Karim", "Ancien2", false}),
@@ -193,27 +194,26 @@ TEST_P(ChusrSpoilt, ValiderFindingNothingOrAChangedPasswordWritesNothing) {
   EXPECT_FALSE(text("pwd1").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChusrSpoilt,
-    ::testing::Values(
-        SpoiltCase{"login_changed_to_another_account",
-                   [](QWidget* w) {
-                     type(w, "login", QStringLiteral("Leila"));
-                     leave(w, "login");
-                   },
-                   "Informations érronées"},
-        SpoiltCase{"role_changed",
-                   [](QWidget* w) {
-                     choose(w, "user", QStringLiteral("VENDEUR"));
-                     leave(w, "login");
-                   },
-                   "Informations érronées"},
-        SpoiltCase{"new_password_changed_after_its_confirmation",
-                   [](QWidget* w) {
-                     type(w, "pwd2", QStringLiteral("Nouveau8"));
-                     leave(w, "pwd2");
-                   },
-                   "Conffirmation non valide "}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChusrSpoilt,
+                         ::testing::Values(SpoiltCase{"login_changed_to_another_account",
+                                                      [](QWidget* w) {
+                                                        type(w, "login", QStringLiteral("Leila"));
+                                                        leave(w, "login");
+                                                      },
+                                                      "Informations érronées"},
+                                           SpoiltCase{"role_changed",
+                                                      [](QWidget* w) {
+                                                        choose(w, "user",
+                                                               QStringLiteral("VENDEUR"));
+                                                        leave(w, "login");
+                                                      },
+                                                      "Informations érronées"},
+                                           SpoiltCase{"new_password_changed_after_its_confirmation",
+                                                      [](QWidget* w) {
+                                                        type(w, "pwd2", QStringLiteral("Nouveau8"));
+                                                        leave(w, "pwd2");
+                                                      },
+                                                      "Conffirmation non valide "}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

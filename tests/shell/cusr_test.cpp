@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "shell/cusr.h"
 #include "store/password.h"
@@ -84,6 +85,8 @@ TEST_F(Cusr, OpensWaitingForNouveau) {
   EXPECT_FALSE(role->isEditable());
   EXPECT_EQ(control<QLineEdit>(&window_, "pwd")->echoMode(), QLineEdit::Password);
   EXPECT_EQ(control<QLineEdit>(&window_, "pwd1")->echoMode(), QLineEdit::Password);
+  QWidget* pwd = control(&window_, "pwd");
+  EXPECT_EQ(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), u'*');
   EXPECT_EQ(control<QLabel>(&window_, "label_dpt")->text(),
             QStringLiteral("Dépôt de Vente.................................."));
   expectWaiting();
@@ -130,13 +133,13 @@ TEST_P(CusrLength, APasswordNeedsSixCharactersWithoutItsOuterBlanks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CusrLength,
-    ::testing::Values(LengthCase{"six", "abc123", true}, LengthCase{"six_in_blanks", "  abc123  ", true},
-                      LengthCase{"five", "abc12", false},
-                      LengthCase{"five_in_blanks", "   abc12   ", false},
-                      LengthCase{"empty", "", false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CusrLength,
+                         ::testing::Values(LengthCase{"six", "abc123", true},
+                                           LengthCase{"six_in_blanks", "  abc123  ", true},
+                                           LengthCase{"five", "abc12", false},
+                                           LengthCase{"five_in_blanks", "   abc12   ", false},
+                                           LengthCase{"empty", "", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct ConfirmationCase {
   const char* name;
@@ -162,13 +165,12 @@ TEST_P(CusrConfirmation, TheConfirmationEqualsThePasswordCaseCountingBlanksNot) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CusrConfirmation,
-    ::testing::Values(ConfirmationCase{"same", "Secret7", true},
-                      ConfirmationCase{"same_in_blanks", "  Secret7  ", true},
-                      ConfirmationCase{"other_case", "SECRET7", false},
-                      ConfirmationCase{"prefix", "Secret", false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CusrConfirmation,
+                         ::testing::Values(ConfirmationCase{"same", "Secret7", true},
+                                           ConfirmationCase{"same_in_blanks", "  Secret7  ", true},
+                                           ConfirmationCase{"other_case", "SECRET7", false},
+                                           ConfirmationCase{"prefix", "Secret", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Cusr, ASellerThenAnAccountantInOneWindowTheAccountantHasNoDepot) {
   open();
@@ -264,24 +266,24 @@ TEST_P(CusrSpoilt, ValiderChecksTheWholeEntryAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CusrSpoilt,
-    ::testing::Values(
-        SpoiltCase{"password_changed_after_its_confirmation",
-                   [](QWidget* w) {
-                     type(w, "pwd", QStringLiteral("bureau2"));
-                     leave(w, "pwd");
-                   },
-                   "Conffirmation non valide "},
-        SpoiltCase{"password_shortened",
-                   [](QWidget* w) {
-                     type(w, "pwd", QStringLiteral("bur"));
-                     leave(w, "pwd");
-                   },
-                   "Minimum 6 caractères"},
-        SpoiltCase{"seller_without_a_depot",
-                   [](QWidget* w) { choose(w, "user", QStringLiteral("VENDEUR")); },
-                   "Choisissez le dépôt de vente du vendeur."},
-        SpoiltCase{"login_blanked", [](QWidget* w) { type(w, "login", QStringLiteral("   ")); },
-                   "Tapez le nom de l'utilisateur."}),
+    ::testing::Values(SpoiltCase{"password_changed_after_its_confirmation",
+                                 [](QWidget* w) {
+                                   type(w, "pwd", QStringLiteral("bureau2"));
+                                   leave(w, "pwd");
+                                 },
+                                 "Conffirmation non valide "},
+                      SpoiltCase{"password_shortened",
+                                 [](QWidget* w) {
+                                   type(w, "pwd", QStringLiteral("bur"));
+                                   leave(w, "pwd");
+                                 },
+                                 "Minimum 6 caractères"},
+                      SpoiltCase{"seller_without_a_depot",
+                                 [](QWidget* w) { choose(w, "user", QStringLiteral("VENDEUR")); },
+                                 "Choisissez le dépôt de vente du vendeur."},
+                      SpoiltCase{"login_blanked",
+                                 [](QWidget* w) { type(w, "login", QStringLiteral("   ")); },
+                                 "Tapez le nom de l'utilisateur."}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Cusr, ADepotRemovedSinceItWasChosenIsRefused) {
@@ -293,7 +295,8 @@ TEST_F(Cusr, ADepotRemovedSinceItWasChosenIsRefused) {
   data_.db().write([&] { depots.deleteWhere(store::where(&store::dpt::id_dpt, 3)); });
   click(&window_, "valider");
   ASSERT_EQ(prompts_.texts(),
-            QStringList{QStringLiteral("Le dépôt « MAGASIN A » n'existe plus : choisissez-en un autre.")});
+            QStringList{
+                QStringLiteral("Le dépôt « MAGASIN A » n'existe plus : choisissez-en un autre.")});
   EXPECT_TRUE(accounts().empty());
 }
 

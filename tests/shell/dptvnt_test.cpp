@@ -85,18 +85,18 @@ TEST_F(Dptvnt, EveryRowOfTheSellersLoginWhateverItsCaseGetsTheNewDepot) {
   choose(&window_, "user", kSeller);
 
   // One entry per seller row, in character order, the last one shown.
-  EXPECT_EQ(entries("login"), (QStringList{QStringLiteral("  said"), QStringLiteral("Omar"),
-                                           QStringLiteral("SAID"), QStringLiteral("Said"),
-                                           QStringLiteral("Zineb")}));
+  EXPECT_EQ(entries("login"),
+            (QStringList{QStringLiteral("  said"), QStringLiteral("Omar"), QStringLiteral("SAID"),
+                         QStringLiteral("Said"), QStringLiteral("Zineb")}));
   EXPECT_EQ(list("login")->currentText(), QStringLiteral("Zineb"));
   EXPECT_TRUE(enabled("login"));
   EXPECT_EQ(QApplication::focusWidget(), list("login"));
 
   choose(&window_, "login", QStringLiteral("SAID"));
   EXPECT_EQ(QApplication::focusWidget(), list("lib_dpt"));
-  EXPECT_EQ(entries("lib_dpt"), (QStringList{QStringLiteral("MAGASIN A"),
-                                             QStringLiteral("MAGASIN B"),
-                                             QStringLiteral("CAMION 1")}));
+  EXPECT_EQ(entries("lib_dpt"),
+            (QStringList{QStringLiteral("MAGASIN A"), QStringLiteral("MAGASIN B"),
+                         QStringLiteral("CAMION 1")}));
   EXPECT_EQ(list("lib_dpt")->currentText(), QStringLiteral("MAGASIN A"))
       << "the depot of the first row of that login";
   EXPECT_FALSE(enabled("valider"));
@@ -141,8 +141,9 @@ TEST_F(Dptvnt, ValiderRefusesAnotherRoleOrADepotGoneMeanwhile) {
   auto depots = data_.db().open<store::dpt>(QStringLiteral("dpt"));
   data_.db().write([&] { depots.deleteWhere(store::where(&store::dpt::id_dpt, 9)); });
   click(&window_, "valider");
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral(
-                                  "Le dépôt « CAMION 1 » n'existe plus : choisissez-en un autre.")});
+  EXPECT_EQ(
+      prompts_.texts(),
+      QStringList{QStringLiteral("Le dépôt « CAMION 1 » n'existe plus : choisissez-en un autre.")});
 
   choose(&window_, "user", QStringLiteral("COMPTABLE"));
   choose(&window_, "lib_dpt", QStringLiteral("MAGASIN B"));

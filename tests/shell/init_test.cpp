@@ -128,10 +128,10 @@ TEST_P(InitBlocked, NothingIsEmptiedAndTheMessageSaysWhichTableAndWhy) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InitBlocked,
-    ::testing::Values(Blocked{"missing_last_table", "detbon", true, "absente"},
-                      Blocked{"table_open_on_another_copy", "pce", false, "autre poste"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InitBlocked,
+                         ::testing::Values(Blocked{"missing_last_table", "detbon", true, "absente"},
+                                           Blocked{"table_open_on_another_copy", "pce", false,
+                                                   "autre poste"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
