@@ -1,5 +1,6 @@
 #include "reference/reference_windows.h"
 
+#include "reference/art.h"
 #include "reference/cln.h"
 #include "reference/cpt.h"
 #include "reference/dpt.h"
@@ -11,6 +12,7 @@
 namespace reference {
 
 void registerWindows(shell::WindowRegistry& registry) {
+  registry.add(QStringLiteral("art"), shell::modal<ArtWindow>());
   registry.add(QStringLiteral("dpt"), shell::modal<DptWindow>());
   registry.add(QStringLiteral("cpt"), shell::modal<CptWindow>());
   registry.add(QStringLiteral("cln"), shell::modal<ClnWindow>());

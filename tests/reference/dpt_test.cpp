@@ -265,7 +265,7 @@ TEST_F(Depots, DoubleClickDuringAnEntryAbandonsIt) {
 TEST_F(Depots, EveryMasterWindowIsRegisteredUnderItsName) {
   shell::WindowRegistry registry;
   reference::registerWindows(registry);
-  for (const char* name : {"dpt", "frn", "cln", "cpt", "emp", "rpr", "immo"}) {
+  for (const char* name : {"art", "dpt", "frn", "cln", "cpt", "emp", "rpr", "immo"}) {
     if (!registry.has(QString::fromLatin1(name))) {
       ADD_FAILURE() << "not registered: " << name;
       continue;
