@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+#include "purchasing/purchasing_windows.h"
 #include "reference/reference_windows.h"
 #include "shell/current_user.h"
 #include "shell/shell_windows.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
   shell::registerWindows(shell::windows());
   reference::registerWindows(shell::windows());
+  purchasing::registerWindows(shell::windows());
 
   auto* login = new shell::UsrWindow;
   login->setAttribute(Qt::WA_DeleteOnClose);

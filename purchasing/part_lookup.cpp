@@ -1,0 +1,74 @@
+#include "purchasing/part_lookup.h"
+
+#include <set>
+
+#include "store/database.h"
+#include "store/text.h"
+
+namespace purchasing {
+
+std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed) {
+  if (typed.trimmed().isEmpty()) return std::nullopt;
+  return parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, typed));
+}
+
+std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,
+                                        const QString& typed) {
+  const QString wanted = typed.trimmed();
+  if (wanted.isEmpty()) return std::nullopt;
+  return parts.locate(store::matching<store::pce>(
+      [&](const store::pce& p) { return p.bar_pce.trimmed() == wanted; }));
+}
+
+QString partDescription(const store::pce& p) {
+  return p.lib_pce.trimmed() + QStringLiteral("  POUR : ") + p.lib_mrq.trimmed() +
+         QStringLiteral("  SERIE :") + p.lib_tpe.trimmed() + QStringLiteral("  MODEL : ") +
+         p.lib_cat.trimmed();
+}
+
+QString lineDescription(const store::pce& p) {
+  return p.lib_pce.trimmed() + QStringLiteral("  POUR  ") + p.lib_cat.trimmed() +
+         QStringLiteral("  ") + p.lib_mrq.trimmed() + QStringLiteral("  ") + p.lib_tpe.trimmed();
+}
+
+store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
+                                 const store::Table<store::detacht>& lines, const QString& code,
+                                 const QString& supplierId) {
+  std::set<qint64> mine;
+  purchases.forEach(store::where(&store::acht::id_frn, supplierId),
+                    [&](qint64, const store::acht& a) {
+                      if (!store::same(a.ann, QStringLiteral("OUI"))) mine.insert(a.num_acht);
+                      return true;
+                    });
+  if (mine.empty()) return store::Decimal(0);
+  qint64 best = 0;
+  store::Decimal price(0);
+  lines.forEach(store::where(&store::detacht::cd_pce, store::Compare::EqualIgnoringCase, code),
+                [&](qint64, const store::detacht& l) {
+                  if (mine.count(l.num_acht) && l.num_acht >= best) {
+                    best = l.num_acht;
+                    price = l.pu;
+                  }
+                  return true;
+                });
+  return price;
+}
+
+std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part) {
+  if (part.code.trimmed().isEmpty()) return QStringLiteral("Tapez la référence de la pièce.");
+  return db.write([&]() -> std::optional<QString> {
+    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    if (partByCode(parts, part.code)) return QStringLiteral("Cette référence existe déjà.");
+    store::pce row;
+    row.cd_pce = part.code.trimmed().toUpper();
+    row.lib_pce = part.name.toUpper();
+    row.lib_mrq = part.brand.toUpper();
+    row.lib_tpe = part.series.toUpper();
+    row.lib_cat = part.model.toUpper();
+    row.cons_pce = part.fuel;
+    parts.append(row);
+    return std::nullopt;
+  });
+}
+
+}  // namespace purchasing

@@ -1,0 +1,246 @@
+#include "purchasing/payment_block.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "purchasing/field_chain.h"
+#include "purchasing/purchase_store.h"
+#include "store/cash_book.h"
+#include "store/clock.h"
+#include "store/error.h"
+#include "store/lookups.h"
+#include "store/tables.h"
+#include "store/text.h"
+#include "ui/environment.h"
+#include "ui/prompts.h"
+#include "ui/validators.h"
+
+namespace purchasing {
+
+namespace {
+
+QLineEdit* moneyBox(const char* name, QWidget* parent, bool readOnly) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setAlignment(Qt::AlignRight);
+  if (readOnly) {
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+  } else {
+    box->setValidator(ui::moneyValidator(box));
+  }
+  return box;
+}
+
+QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+
+}  // namespace
+
+QStringList accountNames(const QString& kind) {
+  QStringList names;
+  ui::data()
+      .open<store::cpt>(QStringLiteral("cpt"))
+      .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
+        names << c.lib_cpt;
+        return true;
+      });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+PaymentBlock::PaymentBlock(FieldChain& chain, std::function<void(bool)> ready, QWidget* parent)
+    : QWidget(parent), chain_(chain), ready_(std::move(ready)) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto label = [&](const QString& text, int row, int column) {
+    grid->addWidget(new QLabel(text, this), row, column);
+  };
+  advance_ = moneyBox("av_acht", this, false);
+  cashAccount_ = new QComboBox(this);
+  cashAccount_->setObjectName(QStringLiteral("lib_cpt"));
+  cheque_ = moneyBox("mont_chfrn", this, false);
+  chequeNumber_ = new QLineEdit(this);
+  chequeNumber_->setObjectName(QStringLiteral("num_chfrn"));
+  chequeNumber_->setMaxLength(20);
+  debitDate_ = new QLineEdit(this);
+  debitDate_->setObjectName(QStringLiteral("dtdb_chfrn"));
+  debitDate_->setMaxLength(10);
+  debitDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  bankAccount_ = new QComboBox(this);
+  bankAccount_->setObjectName(QStringLiteral("lib_cpt1"));
+  rest_ = moneyBox("reste", this, true);
+
+  label(QStringLiteral("Numéraire"), 0, 0);
+  grid->addWidget(advance_, 0, 1);
+  label(QStringLiteral("DHS"), 0, 2);
+  label(QStringLiteral("Compte ........"), 0, 3);
+  grid->addWidget(cashAccount_, 0, 4);
+  label(QStringLiteral("Chèque"), 1, 0);
+  label(QStringLiteral("Montant"), 2, 0);
+  grid->addWidget(cheque_, 2, 1);
+  label(QStringLiteral("DHS"), 2, 2);
+  label(QStringLiteral("N°"), 2, 3);
+  grid->addWidget(chequeNumber_, 2, 4);
+  label(QStringLiteral("Date débit prévu"), 3, 0);
+  grid->addWidget(debitDate_, 3, 1);
+  label(QStringLiteral("Banque ........"), 3, 3);
+  grid->addWidget(bankAccount_, 3, 4);
+  label(QStringLiteral("Reste"), 4, 0);
+  grid->addWidget(rest_, 4, 1);
+  label(QStringLiteral("DHS"), 4, 2);
+
+  chain_.onLeave(advance_, [this] { advanceLeft(); });
+  chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
+  chain_.onLeave(cheque_, [this] { chequeLeft(); });
+  chain_.onLeave(chequeNumber_, [this] { chequeNumberLeft(); });
+  chain_.onLeave(debitDate_, [this] { debitDateLeft(); });
+  chain_.onLeave(bankAccount_, [this] { bankAccountLeft(); });
+  reset();
+}
+
+QWidget* PaymentBlock::firstBox() const { return advance_; }
+
+store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
+store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
+
+void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
+
+void PaymentBlock::begin(const store::Decimal& total) {
+  total_ = total;
+  disableAfter(0);
+  advance_->setEnabled(true);
+  showRest();
+}
+
+void PaymentBlock::withdraw() { disableAfter(0); }
+
+void PaymentBlock::reset() {
+  chain_.quietly([this] {
+    total_ = store::Decimal(0);
+    advance_->clear();
+    cashAccount_->clear();
+    cheque_->clear();
+    chequeNumber_->clear();
+    debitDate_->clear();
+    bankAccount_->clear();
+    rest_->clear();
+    disableAfter(0);
+  });
+}
+
+// Steps: 1 advance, 2 cash account, 3 cheque, 4 number, 5 date, 6 bank account. Disables the
+// boxes after `step` and withdraws the storing button.
+void PaymentBlock::disableAfter(int step) {
+  QWidget* boxes[] = {advance_, cashAccount_, cheque_, chequeNumber_, debitDate_, bankAccount_};
+  for (int i = step; i < 6; ++i) boxes[i]->setEnabled(false);
+  ready_(false);
+}
+
+Payment PaymentBlock::payment() const {
+  Payment p;
+  p.advance = advance();
+  p.cashAccount = cashAccount_->count() > 0 ? cashAccount_->currentText() : QString();
+  p.cheque = cheque();
+  p.chequeNumber = chequeNumber_->text();
+  p.debitDate = store::parseDateText(debitDate_->text()).value_or(QDate());
+  p.bankAccount = bankAccount_->count() > 0 ? bankAccount_->currentText() : QString();
+  p.total = total_;
+  p.rest = total_ - (p.advance + p.cheque);
+  return p;
+}
+
+void PaymentBlock::advanceLeft() {
+  disableAfter(1);
+  const store::Decimal a = advance();
+  // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
+  if (a > total_ - cheque()) {
+    ui::prompts().tell(window(), kWarning, kBadAmount);
+    return;
+  }
+  if (a > 0) {
+    cashAccount_->clear();
+    const QStringList names = accountNames(QStringLiteral("NUMERAIRE"));
+    if (names.isEmpty()) return;
+    cashAccount_->addItems(names);
+    cashAccount_->setCurrentIndex(static_cast<int>(names.size()) - 1);
+    cashAccount_->setEnabled(true);
+    cashAccount_->setFocus();
+    return;
+  }
+  cashAccount_->clear();
+  cheque_->setEnabled(true);
+  showRest();
+}
+
+void PaymentBlock::cashAccountLeft() {
+  disableAfter(2);
+  if (cashAccount_->count() == 0) return;
+  try {
+    auto& db = ui::data();
+    const qint64 id =
+        store::idByName(db.open<store::cpt>(QStringLiteral("cpt")), &store::cpt::lib_cpt,
+                        &store::cpt::id_cpt, cashAccount_->currentText());
+    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id, advance(),
+                                         store::FundsMessage::Account)) {
+      ui::prompts().tell(window(), refused->title, refused->text);
+      return;
+    }
+  } catch (const store::StoreError& e) {
+    ui::prompts().tell(window(), kWarning, e.message());
+    return;
+  }
+  showRest();
+  if (advance() < total_) {
+    cheque_->setEnabled(true);
+    cheque_->setFocus();
+  } else {
+    ready_(true);
+  }
+}
+
+void PaymentBlock::chequeLeft() {
+  disableAfter(3);
+  const store::Decimal c = cheque();
+  if (c > total_ - advance()) {
+    ui::prompts().tell(window(), kWarning, kBadAmount);
+    return;
+  }
+  showRest();
+  if (c > 0) {
+    chequeNumber_->setEnabled(true);
+  } else {
+    ready_(true);
+  }
+}
+
+void PaymentBlock::chequeNumberLeft() {
+  disableAfter(4);
+  debitDate_->setEnabled(true);
+}
+
+void PaymentBlock::debitDateLeft() {
+  disableAfter(5);
+  const auto date = store::parseDateText(debitDate_->text().trimmed());
+  if (!date || *date <= store::today()) {
+    ui::prompts().tell(window(), kWarning, kBadDate);
+    return;
+  }
+  bankAccount_->clear();
+  const QStringList names = accountNames(QStringLiteral("BANQUE"));
+  if (names.isEmpty()) return;
+  bankAccount_->addItems(names);
+  bankAccount_->setCurrentIndex(static_cast<int>(names.size()) - 1);
+  bankAccount_->setEnabled(true);
+  bankAccount_->setFocus();
+}
+
+void PaymentBlock::bankAccountLeft() {
+  ready_(false);
+  if (!bankAccount_->currentText().trimmed().isEmpty()) ready_(true);
+}
+
+}  // namespace purchasing

@@ -1,0 +1,174 @@
+#include "purchasing/purchase_store.h"
+
+#include "reference/frn.h"
+#include "shell/audit.h"
+#include "store/clock.h"
+#include "store/document_links.h"
+#include "store/lookups.h"
+#include "store/numbering.h"
+#include "store/stock.h"
+#include "store/tables.h"
+#include "store/text.h"
+
+namespace purchasing {
+
+namespace {
+
+store::Refusal warning(const QString& text) { return {kWarning, text}; }
+
+std::optional<store::Refusal> lineTest(const PurchaseLine& line) {
+  if (line.code.trimmed().isEmpty())
+    return warning(QStringLiteral("Une ligne n'a pas de référence."));
+  if (line.quantity <= 0 || line.quantity > kMaxLineQuantity) {
+    return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et %1.")
+                       .arg(kMaxLineQuantity));
+  }
+  if (line.grossPrice <= 0)
+    return warning(QStringLiteral("Le prix unitaire d'une ligne doit être positif."));
+  if (line.discount < 0 || line.discount >= 100) {
+    return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
+  }
+  return std::nullopt;
+}
+
+// What can be checked without the tables.
+std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
+  if (e.lines.empty()) return warning(QStringLiteral("La facture n'a aucune ligne."));
+  for (const auto& line : e.lines) {
+    if (auto refused = lineTest(line)) return refused;
+  }
+  if (e.fees < 0 || e.advance < 0 || e.cheque < 0) return warning(kBadAmount);
+  if (e.total != linesTotal(e.lines) + e.fees) {
+    return warning(
+        QStringLiteral("Le total de la facture ne correspond plus à ses lignes et frais."));
+  }
+  if (e.advance + e.cheque > e.total) return warning(kBadAmount);
+  if (e.cheque > 0 && !(e.debitDate.isValid() && e.debitDate > store::today())) {
+    return warning(kBadDate);
+  }
+  if (store::trimmedUpper(e.supplierName) == reference::kPlaceholderSupplier &&
+      e.supplierId.trimmed().isEmpty()) {
+    return warning(QStringLiteral("Choisissez le fournisseur."));
+  }
+  return std::nullopt;
+}
+
+std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, const QString& name,
+                                    const QString& kind) {
+  const auto found = accounts.locate(store::matching<store::cpt>(
+      [&](const store::cpt& c) { return c.lib_cpt.trimmed() == name.trimmed(); }));
+  if (!found || !store::same(found->vnt_cpt, kind)) return std::nullopt;
+  return found->id_cpt;
+}
+
+}  // namespace
+
+store::Decimal shownLineValue(const PurchaseLine& line) {
+  return store::lineValue(line.quantity, line.grossPrice, line.discount).rounded(2);
+}
+
+store::Decimal linesTotal(const std::vector<PurchaseLine>& lines) {
+  store::Decimal total;
+  for (const auto& line : lines) total += shownLineValue(line);
+  return total.rounded(2);
+}
+
+PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
+  if (auto refused = entryTest(e)) return {refused, 0};
+  return db.write([&]() -> PurchaseOutcome {
+    auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
+    auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
+    auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+    auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+
+    // The very supplier chosen, not the first one bearing its name.
+    const bool supplierThere = suppliers
+                                   .locate(store::where(&store::frn::id_frn, e.supplierId) &&
+                                           store::matching<store::frn>([&](const store::frn& f) {
+                                             return f.nom_frn.trimmed() == e.supplierName.trimmed();
+                                           }))
+                                   .has_value();
+    if (!supplierThere) return {warning(QStringLiteral("Ce fournisseur n'existe plus.")), 0};
+
+    const auto depot = depots.locate(store::matching<store::dpt>(
+        [&](const store::dpt& d) { return d.lib_dpt.trimmed() == e.depotName.trimmed(); }));
+    if (e.depotName.trimmed().isEmpty() || !depot) {
+      return {warning(QStringLiteral("Ce dépôt n'existe plus.")), 0};
+    }
+
+    qint64 cashAccount = 0;
+    if (e.advance > 0) {
+      const auto id = accountOfKind(accounts, e.cashAccount, QStringLiteral("NUMERAIRE"));
+      if (!id) return {warning(QStringLiteral("Choisissez le compte de l'avance.")), 0};
+      if (auto refused =
+              store::checkFunds(cashBook, *id, e.advance, store::FundsMessage::Account)) {
+        return {refused, 0};
+      }
+      cashAccount = *id;
+    }
+    qint64 bankAccount = 0;
+    if (e.cheque > 0) {
+      const auto id = accountOfKind(accounts, e.bankAccount, QStringLiteral("BANQUE"));
+      if (!id) return {warning(QStringLiteral("Choisissez la banque du chèque.")), 0};
+      bankAccount = *id;
+    }
+
+    auto headers = db.open<store::acht>(QStringLiteral("acht"));
+    auto lines = db.open<store::detacht>(QStringLiteral("detacht"));
+    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    const qint64 n = store::nextNumber(headers, &store::acht::num_acht);
+    const QDate today = store::today();
+
+    store::acht header;
+    header.num_acht = n;
+    header.date_acht = today;
+    header.id_frn = e.supplierId;
+    header.id_dpt = depot->id_dpt;
+    header.frs_acht = e.fees;
+    header.mont_acht = e.total;
+    header.av_acht = e.advance;
+    header.numf = e.documentNumber;
+    header.datef = e.documentDate;
+    header.bl = e.deliveryNote ? 1 : 0;
+    header.tof = e.picture;
+    headers.append(header);
+
+    for (const auto& line : e.lines) {
+      lines.append({n, line.code, line.quantity, line.grossPrice, line.discount});
+      store::receiveIntoLot(lots, line.code, store::netUnitPrice(line.grossPrice, line.discount),
+                            depot->id_dpt, line.quantity, line.grossPrice);
+    }
+
+    if (e.advance > 0) {
+      store::postToCashBook(cashBook, store::kMoneyOut, e.advance, cashAccount,
+                            store::advanceLink(n), store::Numbering::Highest);
+    }
+    if (e.cheque > 0) {
+      store::chfrn cheque;
+      cheque.num_chfrn = e.chequeNumber;
+      cheque.date = today;
+      cheque.mont_chfrn = e.cheque;
+      cheque.dtdb_chfrn = e.debitDate;
+      cheque.id_frn = e.supplierId;
+      cheque.obs = store::chequeLink(n);
+      cheque.id_cpt = bankAccount;
+      db.open<store::chfrn>(QStringLiteral("chfrn")).append(cheque);
+    }
+    const store::Decimal rest = e.total - e.advance - e.cheque;
+    if (rest > 0) {
+      auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
+      store::crdfrn credit;
+      credit.num = store::nextNumber(credits, &store::crdfrn::num);
+      credit.date = today;
+      credit.op = QStringLiteral("CREDIT");
+      credit.mont = rest;
+      credit.id_frn = e.supplierId;
+      credit.obs = store::restLink(n);
+      credits.append(credit);
+    }
+    shell::appendAudit(db, kPurchaseAudit, store::Decimal(n));
+    return {std::nullopt, n};
+  });
+}
+
+}  // namespace purchasing

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/window_registry.h"
+
+namespace purchasing {
+
+// The purchasing windows, each under its window name: "ach".
+void registerWindows(shell::WindowRegistry& registry);
+
+}  // namespace purchasing

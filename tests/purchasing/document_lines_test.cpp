@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "purchasing/document_lines.h"
+
+namespace {
+
+using purchasing::DocumentLines;
+using store::Decimal;
+
+TEST(DocumentLines, MergesOnlyALineOfTheSameCodePriceAndDiscount) {
+  DocumentLines lines(QStringLiteral("factacht"));
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 2, Decimal(100), Decimal(10)));
+  // The same part typed in lower case, same price and discount: one line of 5.
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("flt-1 "), QStringLiteral("FILTRE"), 3, Decimal(100), Decimal(10)));
+  // Another discount, another price: lines of their own.
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 1, Decimal(100), Decimal(0)));
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 1, Decimal(90), Decimal(10)));
+
+  const auto rows = lines.rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].cd_pce, QStringLiteral("FLT-1"));
+  EXPECT_EQ(rows[0].qte, 5);
+  EXPECT_EQ(rows[0].tot, Decimal(450));
+  EXPECT_EQ(rows[1].rem, Decimal(0));
+  EXPECT_EQ(rows[1].tot, Decimal(100));
+  EXPECT_EQ(rows[2].pu, Decimal(90));
+  EXPECT_EQ(rows[2].tot, Decimal(81));
+  EXPECT_EQ(lines.total(), Decimal(631));
+}
+
+TEST(DocumentLines, RefusesALineAbove9999AndChangesNothing) {
+  DocumentLines lines(QStringLiteral("factacht"));
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 9000, Decimal(1), Decimal(0)));
+  EXPECT_TRUE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 1000, Decimal(1), Decimal(0)));
+  EXPECT_TRUE(lines.add(QStringLiteral("PLQ-2"), QStringLiteral("PLAQUETTE"), 10000, Decimal(1),
+                        Decimal(0)));
+  ASSERT_FALSE(
+      lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 999, Decimal(1), Decimal(0)));
+  const auto rows = lines.rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].qte, 9999);
+}
+
+TEST(DocumentLines, RemovingAPartTakesEachOfItsLinesAndNoOther) {
+  DocumentLines lines(QStringLiteral("factacht"));
+  lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 1, Decimal(100), Decimal(0));
+  lines.add(QStringLiteral("PLQ-2"), QStringLiteral("PLAQUETTE"), 1, Decimal(40), Decimal(0));
+  lines.add(QStringLiteral("FLT-1"), QStringLiteral("FILTRE"), 1, Decimal(95), Decimal(0));
+  EXPECT_EQ(lines.removePart(QStringLiteral("flt-1")), 2);
+  const auto rows = lines.rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].cd_pce, QStringLiteral("PLQ-2"));
+  EXPECT_EQ(lines.total(), Decimal(40));
+}
+
+}  // namespace
