@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "purchasing/field_chain.h"
+#include "ui/field_chain.h"
 #include "purchasing/part_lookup.h"
 #include "purchasing/payment_block.h"
 #include "purchasing/purchase_store.h"
@@ -68,7 +68,7 @@ void renewPlaceholderSupplier(store::Database& db) {
 AchWindow::AchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ach"), QStringLiteral("Achat"), parent),
       lines_(QStringLiteral("factacht")) {
-  chain_ = new FieldChain(this);
+  chain_ = new ui::FieldChain(this);
   build();
   connectChain();
   annuler();

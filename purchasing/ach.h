@@ -20,9 +20,12 @@ namespace ui {
 class PictureFrame;
 }
 
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
 namespace purchasing {
 
-class FieldChain;
 class PaymentBlock;
 
 // Removes every placeholder supplier (named "NOUVEAU", blank identifier) and appends a fresh
@@ -77,7 +80,7 @@ class AchWindow : public ui::Window {
   void showTotal(const store::Decimal& total);
   void warn(const QString& text);
 
-  FieldChain* chain_;
+  ui::FieldChain* chain_;
   QComboBox* kind_;
   QComboBox* supplier_;
   QLineEdit* newName_;

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "purchasing/field_chain.h"
+#include "ui/field_chain.h"
 #include "purchasing/purchase_store.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
@@ -52,7 +52,7 @@ QStringList accountNames(const QString& kind) {
   return names;
 }
 
-PaymentBlock::PaymentBlock(FieldChain& chain, std::function<void(bool)> ready, QWidget* parent)
+PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> ready, QWidget* parent)
     : QWidget(parent), chain_(chain), ready_(std::move(ready)) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);

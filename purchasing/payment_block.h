@@ -11,9 +11,12 @@
 class QComboBox;
 class QLineEdit;
 
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
 namespace purchasing {
 
-class FieldChain;
 
 // How a document's total is paid, as the payment boxes hold it.
 struct Payment {
@@ -37,7 +40,7 @@ struct Payment {
 class PaymentBlock : public QWidget {
  public:
   // `ready` is told whether the storing button may be enabled.
-  PaymentBlock(FieldChain& chain, std::function<void(bool)> ready, QWidget* parent = nullptr);
+  PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> ready, QWidget* parent = nullptr);
 
   // Opens the chain on a total (the fees box was left): the advance box is enabled and the
   // rest shows total − (advance + cheque).
@@ -62,7 +65,7 @@ class PaymentBlock : public QWidget {
   void debitDateLeft();
   void bankAccountLeft();
 
-  FieldChain& chain_;
+  ui::FieldChain& chain_;
   std::function<void(bool)> ready_;
   store::Decimal total_;
   QLineEdit* advance_;

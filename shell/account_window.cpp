@@ -1,16 +1,13 @@
 #include "shell/account_window.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "shell/accounts.h"
-#include "ui/leave.h"
 #include "ui/prompts.h"
 
 namespace shell {
@@ -25,21 +22,6 @@ AccountWindow::AccountWindow(const QString& name, const QString& caption, QWidge
   layout->addLayout(grid_);
   buttons_ = new QGridLayout;
   layout->addLayout(buttons_);
-}
-
-void AccountWindow::chain(QWidget* box, std::function<void()> step) {
-  steps_[box] = step;
-  box->installEventFilter(this);
-  ui::onLeave(box, [this, step = std::move(step)] {
-    if (!quiet_) step();
-  });
-}
-
-void AccountWindow::quietly(const std::function<void()>& work) {
-  const bool was = quiet_;
-  quiet_ = true;
-  work();
-  quiet_ = was;
 }
 
 QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
@@ -79,28 +61,6 @@ QPushButton* AccountWindow::addButton(const QString& name, const QString& captio
 
 void AccountWindow::refuse(const QString& message) {
   ui::prompts().tell(this, kAccountMessageTitle, message);
-}
-
-bool AccountWindow::eventFilter(QObject* watched, QEvent* event) {
-  const auto step = steps_.find(watched);
-  if (step != steps_.end() && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool back = key->key() == Qt::Key_Backtab ||
-                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-    const bool onward = !back && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Return ||
-                                  key->key() == Qt::Key_Enter);
-    if ((back || onward) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      auto* box = static_cast<QWidget*>(watched);
-      quietly([&] {
-        step->second();
-        // A step that moved the focus itself (to the box it enabled) has done the move.
-        const QWidget* now = QApplication::focusWidget();
-        if (now == box || box->isAncestorOf(now)) focusNextPrevChild(onward);
-      });
-      return true;
-    }
-  }
-  return ui::Window::eventFilter(watched, event);
 }
 
 }  // namespace shell

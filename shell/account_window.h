@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
+#include "ui/field_chain.h"
 #include "ui/window.h"
 
 class QComboBox;
@@ -25,9 +25,9 @@ class AccountWindow : public ui::Window {
   AccountWindow(const QString& name, const QString& caption, QWidget* parent);
 
   // Runs `step` each time `box` is left.
-  void chain(QWidget* box, std::function<void()> step);
+  void chain(QWidget* box, std::function<void()> step) { chain_.onLeave(box, std::move(step)); }
   // Runs `work` (clearing, disabling, moving the focus) without running any step.
-  void quietly(const std::function<void()>& work);
+  void quietly(const std::function<void()>& work) { chain_.quietly(work); }
 
   // Inputs made in the layout, in the order they are added.
   QComboBox* addList(const QString& name, const QString& label);
@@ -39,15 +39,13 @@ class AccountWindow : public ui::Window {
   // Shows a refusal with the title "Attention".
   void refuse(const QString& message);
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ui::FieldChain chain_{this};
   QGridLayout* grid_;
   QGridLayout* buttons_;
   QLabel* lastLabel_ = nullptr;
   int rows_ = 0;
-  std::map<QObject*, std::function<void()>> steps_;
-  bool quiet_ = false;
 };
 
 }  // namespace shell

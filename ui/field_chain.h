@@ -11,7 +11,7 @@ class QWidget;
 // Left with Tab or Enter, the step runs before the focus moves, so the box it enables is the
 // one the focus goes to; left otherwise (a click elsewhere), it runs as the focus leaves.
 // Work done quietly (clearing, disabling, moving the focus) runs no step.
-namespace purchasing {
+namespace ui {
 
 class FieldChain : public QObject {
  public:
@@ -31,4 +31,4 @@ class FieldChain : public QObject {
   bool quiet_ = false;
 };
 
-}  // namespace purchasing
+}  // namespace ui

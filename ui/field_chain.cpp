@@ -1,4 +1,4 @@
-#include "purchasing/field_chain.h"
+#include "ui/field_chain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 
 #include "ui/leave.h"
 
-namespace purchasing {
+namespace ui {
 
 FieldChain::FieldChain(QWidget* window) : QObject(window), window_(window) {}
 
@@ -57,4 +57,4 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace purchasing
+}  // namespace ui
