@@ -28,7 +28,7 @@ ROWS = [
 ]
 
 
-def spec(name, kind, width, decimals):
+def field_text(name, kind, width, decimals):
     if kind == 'D':
         return '%s D' % name
     if kind == 'C':
@@ -60,7 +60,7 @@ def dump(path):
 def main():
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'theirs.dbf')
-        table = dbf.Table(path, '; '.join(spec(*f) for f in FIELDS), codepage='cp1252',
+        table = dbf.Table(path, '; '.join(field_text(*f) for f in FIELDS), codepage='cp1252',
                           dbf_type='db3')
         table.open(mode=dbf.READ_WRITE)
         for row in ROWS:
