@@ -9,24 +9,6 @@ namespace bench {
 
 using store::Decimal;
 
-const store::Schema<reg>& reg::schema() {
-  static const store::Schema<reg> s{store::number("num", &reg::num, 10),
-                                    store::date("date", &reg::date),
-                                    store::text("op", &reg::op, 6),
-                                    store::number("mont", &reg::mont, 14, 2),
-                                    store::number("id_cpt", &reg::id_cpt, 10),
-                                    store::text("lib", &reg::lib, 150)};
-  return s;
-}
-
-const store::Schema<pce>& pce::schema() {
-  static const store::Schema<pce> s{
-      store::text("cd_pce", &pce::cd_pce, 20),   store::text("lib_pce", &pce::lib_pce, 60),
-      store::text("cd_fam", &pce::cd_fam, 20),   store::text("marque", &pce::marque, 20),
-      store::text("ref_frs", &pce::ref_frs, 20), store::text("photo", &pce::photo, 254)};
-  return s;
-}
-
 LiteReg toLite(const reg& row) {
   return {row.num,
           row.date.toString(Qt::ISODate).toStdString(),
@@ -67,6 +49,7 @@ const std::array<const char*, 10> kCars = {"Renault Clio 1.5 dCi",    "Peugeot 2
                                            "Toyota Hilux 2.5 D-4D",   "Mercedes 190 2.0",
                                            "VW Golf IV 1.9 TDI",      "Citroën Berlingo 1.6 HDi",
                                            "Hyundai Accent 1.5 CRDi", "Ford Transit 2.4 TDCi"};
+const std::array<const char*, 3> kFuels = {"ESSENCE", "GASOIL", "STANDARD"};
 const std::array<const char*, 10> kBrands = {"BOSCH", "VALEO",  "MANN",    "NGK",    "GATES",
                                              "SKF",   "FERODO", "PURFLUX", "MONROE", "VARTA"};
 
@@ -128,10 +111,12 @@ pce RowMaker::part(qint64 index) {
   pce p;
   p.cd_pce = QStringLiteral("%1-%2").arg(u(family.code)).arg(index, 6, 10, QLatin1Char('0'));
   p.lib_pce = u("%1 %2").arg(u(family.kind), u(kCars[pick(10)]));
-  p.cd_fam = u(family.code);
-  p.marque = u(brand);
-  p.ref_frs = QStringLiteral("%1 %2").arg(u(brand).left(3)).arg(pick(9'000'000) + 1'000'000);
-  p.photo = QStringLiteral("photos/pieces/%1.jpg").arg(p.cd_pce);
+  p.lib_mrq = u(brand);
+  p.lib_tpe = u(family.kind);
+  p.lib_cat = u(kCars[pick(10)]);
+  p.cons_pce = u(kFuels[pick(3)]);
+  p.bar_pce = QString::number(pick(9'000'000) + 1'000'000) + QString::number(index).rightJustified(6, u'0');
+  p.min_pce = pick(20);
   return p;
 }
 
@@ -189,8 +174,8 @@ Targets fill(store::Database& db, Lite& lite) {
       "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "
       "lib TEXT)");
   lite.exec(
-      "CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, cd_fam TEXT, marque TEXT, ref_frs TEXT, "
-      "photo TEXT)");
+      "CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, lib_mrq TEXT, lib_tpe TEXT, lib_cat TEXT, "
+      "cons_pce TEXT, bar_pce TEXT, min_pce INTEGER, qte INTEGER)");
 
   Targets targets;
   targets.account = 7;
@@ -198,7 +183,7 @@ Targets fill(store::Database& db, Lite& lite) {
   lite.exec("BEGIN");
   {
     Statement insertReg(lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    Statement insertPce(lite, "INSERT INTO pce VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement insertPce(lite, "INSERT INTO pce VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     db.write([&] {
       for (qint64 num = 1; num <= kCashRows; ++num) {
         const reg row = maker.cashRow(num);
@@ -217,10 +202,13 @@ Targets fill(store::Database& db, Lite& lite) {
         const pce p = maker.part(i);
         if (i == kPartRows - 10) targets.codeNearEnd = p.cd_pce;
         parts.append(p);
-        const std::array<std::string, 6> texts = {p.cd_pce.toStdString(),  p.lib_pce.toStdString(),
-                                                  p.cd_fam.toStdString(),  p.marque.toStdString(),
-                                                  p.ref_frs.toStdString(), p.photo.toStdString()};
-        for (int c = 0; c < 6; ++c) insertPce.bind(c + 1, texts[static_cast<std::size_t>(c)]);
+        const std::array<std::string, 7> texts = {
+            p.cd_pce.toStdString(),  p.lib_pce.toStdString(),  p.lib_mrq.toStdString(),
+            p.lib_tpe.toStdString(), p.lib_cat.toStdString(),  p.cons_pce.toStdString(),
+            p.bar_pce.toStdString()};
+        for (int c = 0; c < 7; ++c) insertPce.bind(c + 1, texts[static_cast<std::size_t>(c)]);
+        insertPce.bind(8, static_cast<std::int64_t>(p.min_pce));
+        insertPce.bind(9, static_cast<std::int64_t>(p.qte));
         insertPce.step();
         insertPce.reset();
       }

@@ -10,7 +10,7 @@
 
 #include "store/database.h"
 #include "store/decimal.h"
-#include "store/schema.h"
+#include "store/tables.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,29 +24,9 @@ inline constexpr qint64 kPartRows = 100'000;
 inline constexpr int kAccounts = 20;
 inline constexpr int kAppendRows = 10'000;
 
-// Shaped like the cash book.
-struct reg {
-  qint64 num = 0;
-  QDate date;
-  QString op;
-  store::Decimal mont;
-  qint64 id_cpt = 0;
-  QString lib;
-
-  static const store::Schema<reg>& schema();
-};
-
-// Shaped like the parts table.
-struct pce {
-  QString cd_pce;
-  QString lib_pce;
-  QString cd_fam;
-  QString marque;
-  QString ref_frs;
-  QString photo;
-
-  static const store::Schema<pce>& schema();
-};
+// The system's own cash-book and parts rows.
+using reg = store::reg;
+using pce = store::pce;
 
 // Row values as a SQLite user keeps them: UTF-8 text, ISO dates, money as INTEGER cents.
 struct LiteReg {

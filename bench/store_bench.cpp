@@ -98,7 +98,7 @@ std::optional<pce> liteLocate() {
   s.bind(1, ctx->liteCode);
   std::optional<pce> found;
   if (s.step()) {
-    found = pce{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
+    found = pce{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5), s.text(6)};
   }
   s.reset();
   return found;
@@ -196,7 +196,7 @@ bool sameAnswers() {
   }
   const auto a = ourLocate();
   const auto b = liteLocate();
-  if (!a || !b || a->cd_pce != b->cd_pce || a->lib_pce != b->lib_pce || a->photo != b->photo) {
+  if (!a || !b || a->cd_pce != b->cd_pce || a->lib_pce != b->lib_pce || a->bar_pce != b->bar_pce) {
     std::cerr << "locate differs\n";
     ok = false;
   }
@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
   context.liteMax = std::make_unique<Statement>(*context.lite, "SELECT max(num) FROM reg");
   context.liteFind = std::make_unique<Statement>(
       *context.lite,
-      "SELECT cd_pce, lib_pce, cd_fam, marque, ref_frs, photo FROM pce WHERE cd_pce = ?1 LIMIT 1");
+      "SELECT cd_pce, lib_pce, lib_mrq, lib_tpe, lib_cat, cons_pce, bar_pce FROM pce "
+      "WHERE cd_pce = ?1 LIMIT 1");
   context.liteInsert =
       std::make_unique<Statement>(*context.lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
   if (!sameAnswers()) return 1;
