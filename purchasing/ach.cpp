@@ -12,7 +12,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/field_chain.h"
 #include "purchasing/part_lookup.h"
 #include "purchasing/payment_block.h"
 #include "purchasing/purchase_store.h"
@@ -20,6 +19,7 @@
 #include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/field_chain.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
@@ -39,6 +39,11 @@ const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER C
 QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
+// The list entry through which a new supplier is typed.
+bool isPlaceholder(const store::frn& f) {
+  return store::same(f.nom_frn, reference::kPlaceholderSupplier) && f.id_frn.trimmed().isEmpty();
+}
+
 ui::GridModel<factacht>* linesModel(const QString& firstHeading, QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   return new ui::GridModel<factacht>(
@@ -55,10 +60,7 @@ ui::GridModel<factacht>* linesModel(const QString& firstHeading, QObject* parent
 void renewPlaceholderSupplier(store::Database& db) {
   db.write([&] {
     auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
-    suppliers.deleteWhere(store::matching<store::frn>([](const store::frn& f) {
-      return store::same(f.nom_frn, reference::kPlaceholderSupplier) &&
-             f.id_frn.trimmed().isEmpty();
-    }));
+    suppliers.deleteWhere(store::matching<store::frn>(isPlaceholder));
     store::frn placeholder;
     placeholder.nom_frn = reference::kPlaceholderSupplier;
     suppliers.append(placeholder);
@@ -318,8 +320,6 @@ void AchWindow::start() {
         throw store::StoreError(QStringLiteral("La table « %1 » est introuvable.").arg(table));
       }
     }
-    lines_.clear();
-    annuler();
     c1_->setFocus();
   });
 }
@@ -384,10 +384,12 @@ void AchWindow::autreFacture() {
     return true;
   });
   depot_->setCurrentIndex(-1);
+  QStringList codes;
   ui::data().open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
-    references_->addItem(p.cd_pce);
+    codes << p.cd_pce;
     return true;
   });
+  references_->addItems(codes);
   references_->setCurrentIndex(-1);
 }
 
@@ -401,7 +403,7 @@ void AchWindow::kindChosen() {
 void AchWindow::supplierChosen(int index) {
   if (index < 0 || index >= static_cast<int>(suppliers_.size())) return;
   const store::frn& row = suppliers_[static_cast<std::size_t>(index)];
-  if (store::same(row.nom_frn, reference::kPlaceholderSupplier) && row.id_frn.trimmed().isEmpty()) {
+  if (isPlaceholder(row)) {
     chosenSupplier_.reset();
     supplier_->hide();
     newName_->clear();
@@ -635,8 +637,8 @@ void AchWindow::lineDoubleClicked(int row) {
   selectedCode_ = line.cd_pce;
   reference_->setText(line.cd_pce);
   quantity_->setText(QString::number(line.qte));
-  price_->setText(line.pu.toLocaleString(QLocale(), 2));
-  discount_->setText(line.rem.toLocaleString(QLocale(), 2));
+  price_->setText(money(line.pu));
+  discount_->setText(money(line.rem));
   const auto part = partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), line.cd_pce);
   description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
   reference_->setEnabled(false);
@@ -689,14 +691,7 @@ void AchWindow::valider() {
   e.picture = picturePath_;
   for (const auto& l : lines_.rows()) e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem});
   e.fees = valueOf(fees_);
-  const Payment p = payment_->payment();
-  e.total = p.total;
-  e.advance = p.advance;
-  e.cashAccount = p.cashAccount;
-  e.cheque = p.cheque;
-  e.chequeNumber = p.chequeNumber;
-  e.debitDate = p.debitDate;
-  e.bankAccount = p.bankAccount;
+  e.payment = payment_->payment();
   const PurchaseOutcome outcome = storePurchase(ui::data(), e);
   if (outcome.refusal) {
     ui::prompts().tell(this, outcome.refusal->title, outcome.refusal->text);

@@ -17,11 +17,8 @@ class QRadioButton;
 class QTableView;
 
 namespace ui {
-class PictureFrame;
-}
-
-namespace ui {
 class FieldChain;
+class PictureFrame;
 }  // namespace ui
 
 namespace purchasing {

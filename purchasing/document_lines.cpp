@@ -5,6 +5,11 @@
 
 namespace purchasing {
 
+store::Decimal shownLineValue(qint64 quantity, const store::Decimal& price,
+                              const store::Decimal& discount) {
+  return store::lineValue(quantity, price, discount).rounded(2);
+}
+
 const store::Schema<factacht>& factacht::schema() {
   static const store::Schema<factacht> s{
       store::text("cd_pce", &factacht::cd_pce, 20), store::text("lib_pce", &factacht::lib_pce, 60),
@@ -29,7 +34,7 @@ std::optional<QString> DocumentLines::add(const QString& code, const QString& na
   }
   factacht line = index ? table_.at(*index) : factacht{code, name, 0, price, discount, {}};
   line.qte = held + quantity;
-  line.tot = store::lineValue(line.qte, price, discount).rounded(2);
+  line.tot = shownLineValue(line.qte, price, discount);
   if (index) {
     table_.replace(*index, line);
   } else {

@@ -13,6 +13,11 @@
 // row per part code, unit price and discount. The purchase, sale and voucher windows share it.
 namespace purchasing {
 
+// The value of a line as the windows show and sum it: the line-value rule rounded half away
+// from zero to 2 decimals.
+store::Decimal shownLineValue(qint64 quantity, const store::Decimal& price,
+                              const store::Decimal& discount);
+
 // One line of the scratch table.
 struct factacht {
   QString cd_pce;
@@ -20,7 +25,7 @@ struct factacht {
   qint64 qte = 0;
   store::Decimal pu;   // the unit price (gross on a purchase)
   store::Decimal rem;  // discount percent
-  store::Decimal tot;  // the line value, rounded to 2 decimals
+  store::Decimal tot;  // shownLineValue of the line
 
   static const store::Schema<factacht>& schema();
 };

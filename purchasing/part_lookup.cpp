@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "reference/art.h"
 #include "store/database.h"
 #include "store/text.h"
 
@@ -57,8 +58,8 @@ store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
 std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part) {
   if (part.code.trimmed().isEmpty()) return QStringLiteral("Tapez la référence de la pièce.");
   return db.write([&]() -> std::optional<QString> {
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
-    if (partByCode(parts, part.code)) return QStringLiteral("Cette référence existe déjà.");
+    if (reference::partCodeTaken(db, part.code))
+      return QStringLiteral("Cette référence existe déjà.");
     store::pce row;
     row.cd_pce = part.code.trimmed().toUpper();
     row.lib_pce = part.name.toUpper();
@@ -66,7 +67,7 @@ std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part
     row.lib_tpe = part.series.toUpper();
     row.lib_cat = part.model.toUpper();
     row.cons_pce = part.fuel;
-    parts.append(row);
+    db.open<store::pce>(QStringLiteral("pce")).append(row);
     return std::nullopt;
   });
 }

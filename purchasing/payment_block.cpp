@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/field_chain.h"
 #include "purchasing/purchase_store.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
@@ -16,6 +15,7 @@
 #include "store/tables.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/field_chain.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 
@@ -109,6 +109,18 @@ store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text(
 
 void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
 
+// Fills the list with the accounts of the kind, the last one chosen, and moves to it; leaves
+// it empty and disabled when there is none.
+void PaymentBlock::offerAccounts(QComboBox* list, const QString& kind) {
+  list->clear();
+  const QStringList names = accountNames(kind);
+  if (names.isEmpty()) return;
+  list->addItems(names);
+  list->setCurrentIndex(static_cast<int>(names.size()) - 1);
+  list->setEnabled(true);
+  list->setFocus();
+}
+
 void PaymentBlock::begin(const store::Decimal& total) {
   total_ = total;
   disableAfter(0);
@@ -143,13 +155,12 @@ void PaymentBlock::disableAfter(int step) {
 Payment PaymentBlock::payment() const {
   Payment p;
   p.advance = advance();
-  p.cashAccount = cashAccount_->count() > 0 ? cashAccount_->currentText() : QString();
+  p.cashAccount = cashAccount_->currentText();
   p.cheque = cheque();
   p.chequeNumber = chequeNumber_->text();
   p.debitDate = store::parseDateText(debitDate_->text()).value_or(QDate());
-  p.bankAccount = bankAccount_->count() > 0 ? bankAccount_->currentText() : QString();
+  p.bankAccount = bankAccount_->currentText();
   p.total = total_;
-  p.rest = total_ - (p.advance + p.cheque);
   return p;
 }
 
@@ -162,13 +173,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   if (a > 0) {
-    cashAccount_->clear();
-    const QStringList names = accountNames(QStringLiteral("NUMERAIRE"));
-    if (names.isEmpty()) return;
-    cashAccount_->addItems(names);
-    cashAccount_->setCurrentIndex(static_cast<int>(names.size()) - 1);
-    cashAccount_->setEnabled(true);
-    cashAccount_->setFocus();
+    offerAccounts(cashAccount_, QStringLiteral("NUMERAIRE"));
     return;
   }
   cashAccount_->clear();
@@ -229,18 +234,9 @@ void PaymentBlock::debitDateLeft() {
     ui::prompts().tell(window(), kWarning, kBadDate);
     return;
   }
-  bankAccount_->clear();
-  const QStringList names = accountNames(QStringLiteral("BANQUE"));
-  if (names.isEmpty()) return;
-  bankAccount_->addItems(names);
-  bankAccount_->setCurrentIndex(static_cast<int>(names.size()) - 1);
-  bankAccount_->setEnabled(true);
-  bankAccount_->setFocus();
+  offerAccounts(bankAccount_, QStringLiteral("BANQUE"));
 }
 
-void PaymentBlock::bankAccountLeft() {
-  ready_(false);
-  if (!bankAccount_->currentText().trimmed().isEmpty()) ready_(true);
-}
+void PaymentBlock::bankAccountLeft() { ready_(!bankAccount_->currentText().trimmed().isEmpty()); }
 
 }  // namespace purchasing

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include <QDate>
 #include <QString>
 #include <QWidget>
 
+#include "purchasing/purchase_store.h"
 #include "store/decimal.h"
 
 class QComboBox;
@@ -16,19 +16,6 @@ class FieldChain;
 }  // namespace ui
 
 namespace purchasing {
-
-
-// How a document's total is paid, as the payment boxes hold it.
-struct Payment {
-  store::Decimal advance;
-  QString cashAccount;  // empty when the advance is 0
-  store::Decimal cheque;
-  QString chequeNumber;
-  QDate debitDate;
-  QString bankAccount;
-  store::Decimal total;  // the total the chain was opened on
-  store::Decimal rest;   // total − (advance + cheque)
-};
 
 // The payment chain of a document window: the cash advance and its cash account (funds
 // checked when the list is left), the cheque with its number, expected debit date (after
@@ -50,6 +37,8 @@ class PaymentBlock : public QWidget {
   // Empties and disables every box.
   void reset();
 
+  // The boxes' values, `total` the total the chain was opened on; an account is empty while
+  // its list is.
   Payment payment() const;
   QWidget* firstBox() const;
 
@@ -57,6 +46,7 @@ class PaymentBlock : public QWidget {
   store::Decimal advance() const;
   store::Decimal cheque() const;
   void showRest();
+  void offerAccounts(QComboBox* list, const QString& kind);
   void disableAfter(int step);
   void advanceLeft();
   void cashAccountLeft();

@@ -1,5 +1,6 @@
 #include "purchasing/purchase_store.h"
 
+#include "purchasing/document_lines.h"
 #include "reference/frn.h"
 #include "shell/audit.h"
 #include "store/clock.h"
@@ -33,17 +34,18 @@ std::optional<store::Refusal> lineTest(const PurchaseLine& line) {
 
 // What can be checked without the tables.
 std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
+  const Payment& p = e.payment;
   if (e.lines.empty()) return warning(QStringLiteral("La facture n'a aucune ligne."));
   for (const auto& line : e.lines) {
     if (auto refused = lineTest(line)) return refused;
   }
-  if (e.fees < 0 || e.advance < 0 || e.cheque < 0) return warning(kBadAmount);
-  if (e.total != linesTotal(e.lines) + e.fees) {
+  if (e.fees < 0 || p.advance < 0 || p.cheque < 0) return warning(kBadAmount);
+  if (p.total != linesTotal(e.lines) + e.fees) {
     return warning(
         QStringLiteral("Le total de la facture ne correspond plus à ses lignes et frais."));
   }
-  if (e.advance + e.cheque > e.total) return warning(kBadAmount);
-  if (e.cheque > 0 && !(e.debitDate.isValid() && e.debitDate > store::today())) {
+  if (p.advance + p.cheque > p.total) return warning(kBadAmount);
+  if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today())) {
     return warning(kBadDate);
   }
   if (store::trimmedUpper(e.supplierName) == reference::kPlaceholderSupplier &&
@@ -63,18 +65,16 @@ std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, co
 
 }  // namespace
 
-store::Decimal shownLineValue(const PurchaseLine& line) {
-  return store::lineValue(line.quantity, line.grossPrice, line.discount).rounded(2);
-}
-
 store::Decimal linesTotal(const std::vector<PurchaseLine>& lines) {
   store::Decimal total;
-  for (const auto& line : lines) total += shownLineValue(line);
+  for (const auto& line : lines)
+    total += shownLineValue(line.quantity, line.grossPrice, line.discount);
   return total.rounded(2);
 }
 
 PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
   if (auto refused = entryTest(e)) return {refused, 0};
+  const Payment& p = e.payment;
   return db.write([&]() -> PurchaseOutcome {
     auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
     auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
@@ -90,25 +90,25 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
                                    .has_value();
     if (!supplierThere) return {warning(QStringLiteral("Ce fournisseur n'existe plus.")), 0};
 
-    const auto depot = depots.locate(store::matching<store::dpt>(
-        [&](const store::dpt& d) { return d.lib_dpt.trimmed() == e.depotName.trimmed(); }));
-    if (e.depotName.trimmed().isEmpty() || !depot) {
+    const qint64 depot =
+        store::idByName(depots, &store::dpt::lib_dpt, &store::dpt::id_dpt, e.depotName);
+    if (e.depotName.trimmed().isEmpty() || depot == 0) {
       return {warning(QStringLiteral("Ce dépôt n'existe plus.")), 0};
     }
 
     qint64 cashAccount = 0;
-    if (e.advance > 0) {
-      const auto id = accountOfKind(accounts, e.cashAccount, QStringLiteral("NUMERAIRE"));
+    if (p.advance > 0) {
+      const auto id = accountOfKind(accounts, p.cashAccount, QStringLiteral("NUMERAIRE"));
       if (!id) return {warning(QStringLiteral("Choisissez le compte de l'avance.")), 0};
       if (auto refused =
-              store::checkFunds(cashBook, *id, e.advance, store::FundsMessage::Account)) {
+              store::checkFunds(cashBook, *id, p.advance, store::FundsMessage::Account)) {
         return {refused, 0};
       }
       cashAccount = *id;
     }
     qint64 bankAccount = 0;
-    if (e.cheque > 0) {
-      const auto id = accountOfKind(accounts, e.bankAccount, QStringLiteral("BANQUE"));
+    if (p.cheque > 0) {
+      const auto id = accountOfKind(accounts, p.bankAccount, QStringLiteral("BANQUE"));
       if (!id) return {warning(QStringLiteral("Choisissez la banque du chèque.")), 0};
       bankAccount = *id;
     }
@@ -123,10 +123,10 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     header.num_acht = n;
     header.date_acht = today;
     header.id_frn = e.supplierId;
-    header.id_dpt = depot->id_dpt;
+    header.id_dpt = depot;
     header.frs_acht = e.fees;
-    header.mont_acht = e.total;
-    header.av_acht = e.advance;
+    header.mont_acht = p.total;
+    header.av_acht = p.advance;
     header.numf = e.documentNumber;
     header.datef = e.documentDate;
     header.bl = e.deliveryNote ? 1 : 0;
@@ -136,25 +136,25 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     for (const auto& line : e.lines) {
       lines.append({n, line.code, line.quantity, line.grossPrice, line.discount});
       store::receiveIntoLot(lots, line.code, store::netUnitPrice(line.grossPrice, line.discount),
-                            depot->id_dpt, line.quantity, line.grossPrice);
+                            depot, line.quantity, line.grossPrice);
     }
 
-    if (e.advance > 0) {
-      store::postToCashBook(cashBook, store::kMoneyOut, e.advance, cashAccount,
+    if (p.advance > 0) {
+      store::postToCashBook(cashBook, store::kMoneyOut, p.advance, cashAccount,
                             store::advanceLink(n), store::Numbering::Highest);
     }
-    if (e.cheque > 0) {
+    if (p.cheque > 0) {
       store::chfrn cheque;
-      cheque.num_chfrn = e.chequeNumber;
+      cheque.num_chfrn = p.chequeNumber;
       cheque.date = today;
-      cheque.mont_chfrn = e.cheque;
-      cheque.dtdb_chfrn = e.debitDate;
+      cheque.mont_chfrn = p.cheque;
+      cheque.dtdb_chfrn = p.debitDate;
       cheque.id_frn = e.supplierId;
       cheque.obs = store::chequeLink(n);
       cheque.id_cpt = bankAccount;
       db.open<store::chfrn>(QStringLiteral("chfrn")).append(cheque);
     }
-    const store::Decimal rest = e.total - e.advance - e.cheque;
+    const store::Decimal rest = p.total - p.advance - p.cheque;
     if (rest > 0) {
       auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
       store::crdfrn credit;

@@ -30,6 +30,17 @@ struct PurchaseLine {
   store::Decimal discount;  // percent, 0 to 99.99
 };
 
+// How a document's total is paid, as the payment boxes hold it.
+struct Payment {
+  store::Decimal total;  // the document's total, which the payment splits
+  store::Decimal advance;
+  QString cashAccount;  // name; needed when the advance is above 0
+  store::Decimal cheque;
+  QString chequeNumber;  // as typed, may be empty
+  QDate debitDate;
+  QString bankAccount;  // name; needed when the cheque is above 0
+};
+
 // What the purchase window gathered, as shown when "Valider" is pressed.
 struct PurchaseEntry {
   bool deliveryNote = false;  // "B.L": `bl` 1
@@ -42,20 +53,10 @@ struct PurchaseEntry {
   QString picture;  // full path, empty when none
   std::vector<PurchaseLine> lines;
   store::Decimal fees;
-  store::Decimal total;  // the total shown: line values plus fees
-
-  store::Decimal advance;
-  QString cashAccount;  // name; needed when the advance is above 0
-  store::Decimal cheque;
-  QString chequeNumber;  // as typed, may be empty
-  QDate debitDate;
-  QString bankAccount;  // name; needed when the cheque is above 0
+  Payment payment;  // its total is the total shown: line values plus fees
 };
 
-// The value of one line as the window shows and sums it: the line-value rule rounded half
-// away from zero to 2 decimals.
-store::Decimal shownLineValue(const PurchaseLine& line);
-// The sum of the shown line values.
+// The sum of the lines' shown values (shownLineValue).
 store::Decimal linesTotal(const std::vector<PurchaseLine>& lines);
 
 struct PurchaseOutcome {

@@ -64,6 +64,12 @@ class Ach : public purchasing_tests::PurchaseTest {
     typeAndLeave("frs_acht", QString::fromLatin1(fees));
   }
 
+  // No advance and no cheque: the whole total left as a credit.
+  void payNothing() {
+    typeAndLeave("av_acht", QStringLiteral("0"));
+    typeAndLeave("mont_chfrn", QStringLiteral("0"));
+  }
+
   // 3 × 100 at 10 % and 2 × 50, fees 30: a total of 400.
   void purchaseOf400(const char* kind = "FACTURE") {
     header(kind, 0);
@@ -224,8 +230,7 @@ TEST_F(Ach, ADebitDateMustBeAfterToday) {
 TEST_F(Ach, GoingBackToAPaymentBoxWithdrawsValider) {
   open();
   purchaseOf400();
-  typeAndLeave("av_acht", QStringLiteral("0"));
-  typeAndLeave("mont_chfrn", QStringLiteral("0"));
+  payNothing();
   ASSERT_TRUE(enabled("c2"));
   typeAndLeave("av_acht", QStringLiteral("50"));
   EXPECT_FALSE(enabled("c2"));
@@ -349,8 +354,7 @@ TEST_F(Ach, TheChosenSupplierRowIsTheOneStored) {
   header("FACTURE", 2);  // the second "BETA"
   line("FLT-1", "100", "1", "0");
   finishWithFees("0");
-  typeAndLeave("av_acht", QStringLiteral("0"));
-  typeAndLeave("mont_chfrn", QStringLiteral("0"));
+  payNothing();
   click(&window_, "c2");
   EXPECT_EQ(rows<store::acht>("acht")[0].id_frn, QStringLiteral("F3"));
   EXPECT_EQ(rows<store::crdfrn>("crdfrn")[0].id_frn, QStringLiteral("F3"));
@@ -367,15 +371,13 @@ TEST_F(Ach, ADeliveryNoteAndItsPictureBelongToOnePurchase) {
   click(&window_, "c10");
   line("FLT-1", "100", "1", "0");
   finishWithFees("0");
-  typeAndLeave("av_acht", QStringLiteral("0"));
-  typeAndLeave("mont_chfrn", QStringLiteral("0"));
+  payNothing();
   click(&window_, "c2");
 
   header("FACTURE", 0);
   line("PLQ-2", "40", "1", "0");
   finishWithFees("0");
-  typeAndLeave("av_acht", QStringLiteral("0"));
-  typeAndLeave("mont_chfrn", QStringLiteral("0"));
+  payNothing();
   click(&window_, "c2");
 
   const auto headers = rows<store::acht>("acht");

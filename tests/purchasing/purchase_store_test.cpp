@@ -26,17 +26,17 @@ class StorePurchase : public purchasing_tests::PurchaseTest {
     e.lines = {{QStringLiteral("FLT-1"), 3, Decimal(100), Decimal(10)},
                {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
     e.fees = Decimal(30);
-    e.total = Decimal(400);
+    e.payment.total = Decimal(400);
     return e;
   }
 
   void payBy(PurchaseEntry& e, const Decimal& advance, const Decimal& cheque) {
-    e.advance = advance;
-    e.cashAccount = advance > 0 ? QStringLiteral("CAISSE") : QString();
-    e.cheque = cheque;
-    e.chequeNumber = QStringLiteral("CH-778");
-    e.debitDate = kToday.addDays(20);
-    e.bankAccount = cheque > 0 ? QStringLiteral("BMCE") : QString();
+    e.payment.advance = advance;
+    e.payment.cashAccount = advance > 0 ? QStringLiteral("CAISSE") : QString();
+    e.payment.cheque = cheque;
+    e.payment.chequeNumber = QStringLiteral("CH-778");
+    e.payment.debitDate = kToday.addDays(20);
+    e.payment.bankAccount = cheque > 0 ? QStringLiteral("BMCE") : QString();
   }
 
   // Empties the documents and ledgers between the cases of one test; the cash account keeps
@@ -56,7 +56,7 @@ class StorePurchase : public purchasing_tests::PurchaseTest {
   static void thousandAnd(PurchaseEntry& e, const Decimal& fees) {
     e.lines = {{QStringLiteral("BGE-3"), 10, Decimal(100), Decimal(0)}};
     e.fees = fees;
-    e.total = Decimal(1000) + fees;
+    e.payment.total = Decimal(1000) + fees;
   }
 
   bool nothingWritten() {
@@ -223,35 +223,35 @@ TEST_F(StorePurchase, ChecksTheWholeEntryAgainBeforeWriting) {
       {"debit date today",
        [&](PurchaseEntry& e) {
          payBy(e, 0, Decimal(100));
-         e.debitDate = kToday;
+         e.payment.debitDate = kToday;
        },
        date},
       {"debit date tomorrow",
        [&](PurchaseEntry& e) {
          payBy(e, 0, Decimal(100));
-         e.debitDate = kToday.addDays(1);
+         e.payment.debitDate = kToday.addDays(1);
        },
        {}},
       {"cheque without a date",
        [&](PurchaseEntry& e) {
          payBy(e, 0, Decimal(100));
-         e.debitDate = {};
+         e.payment.debitDate = {};
        },
        date},
       {"advance and cheque above the total",
        [&](PurchaseEntry& e) { payBy(e, Decimal(200), amount("200.01")); }, badAmount},
-      {"total that is not lines and fees", [](PurchaseEntry& e) { e.total = Decimal(370); },
+      {"total that is not lines and fees", [](PurchaseEntry& e) { e.payment.total = Decimal(370); },
        QStringLiteral("Le total de la facture ne correspond plus à ses lignes et frais.")},
       {"no line",
        [](PurchaseEntry& e) {
          e.lines.clear();
-         e.total = e.fees;
+         e.payment.total = e.fees;
        },
        QStringLiteral("La facture n'a aucune ligne.")},
       {"a line above 9999",
        [](PurchaseEntry& e) {
          e.lines = {{QStringLiteral("BGE-3"), 10000, Decimal(1), Decimal(0)}};
-         e.total = Decimal(10030);
+         e.payment.total = Decimal(10030);
        },
        QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et 9999.")},
       {"the placeholder supplier",
@@ -267,13 +267,13 @@ TEST_F(StorePurchase, ChecksTheWholeEntryAgainBeforeWriting) {
       {"advance from a bank account",
        [&](PurchaseEntry& e) {
          payBy(e, Decimal(10), 0);
-         e.cashAccount = QStringLiteral("BMCE");
+         e.payment.cashAccount = QStringLiteral("BMCE");
        },
        QStringLiteral("Choisissez le compte de l'avance.")},
       {"cheque without a bank account",
        [&](PurchaseEntry& e) {
          payBy(e, 0, Decimal(10));
-         e.bankAccount.clear();
+         e.payment.bankAccount.clear();
        },
        QStringLiteral("Choisissez la banque du chèque.")},
   };
@@ -300,7 +300,7 @@ TEST_F(StorePurchase, TwoGrossPricesAtOneNetPriceEnterOneLot) {
   e.lines = {{QStringLiteral("FLT-1"), 2, Decimal(100), Decimal(10)},
              {QStringLiteral("FLT-1"), 3, Decimal(90), Decimal(0)}};
   e.fees = Decimal(0);
-  e.total = Decimal(450);
+  e.payment.total = Decimal(450);
   ASSERT_FALSE(storePurchase(data_.db(), e).refusal);
   EXPECT_EQ(rows<store::detacht>("detacht").size(), 2u);
   const auto lots = rows<store::stk>("stk");
@@ -335,7 +335,7 @@ TEST_F(StorePurchase, ADeliveryNoteDiffersOnlyByItsFlag) {
 TEST_F(StorePurchase, AFailingWriteLeavesNoRowBehind) {
   PurchaseEntry e = entry();
   payBy(e, Decimal(100), Decimal(100));
-  e.chequeNumber = QStringLiteral("123456789012345678901");  // wider than its field
+  e.payment.chequeNumber = QStringLiteral("123456789012345678901");  // wider than its field
   EXPECT_THROW(storePurchase(data_.db(), e), store::StoreError);
   EXPECT_TRUE(nothingWritten());
 }
