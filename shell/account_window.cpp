@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/accounts.h"
+#include "store/error.h"
+#include "store/tables.h"
+#include "ui/environment.h"
 #include "ui/prompts.h"
 
 namespace shell {
@@ -22,6 +24,17 @@ AccountWindow::AccountWindow(const QString& name, const QString& caption, QWidge
   layout->addLayout(grid_);
   buttons_ = new QGridLayout;
   layout->addLayout(buttons_);
+}
+
+void AccountWindow::start() {
+  try {
+    ui::data().open<store::usr>(QStringLiteral("usr"));
+    if (depot_) ui::data().open<store::dpt>(QStringLiteral("dpt"));
+  } catch (const store::StoreError& e) {
+    tellStoreError(e);
+  }
+  annuler();
+  first_->setFocus();
 }
 
 QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
@@ -50,6 +63,29 @@ QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool
   return box;
 }
 
+void AccountWindow::addRoleList(const QString& label) {
+  role_ = addList(QStringLiteral("user"), label);
+  role_->addItems(accountRoles());
+  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
+  chain(role_, [this] { roleChosen(); });
+}
+
+void AccountWindow::addDepotList() {
+  depot_ = addList(QStringLiteral("lib_dpt"),
+                   QStringLiteral("Dépôt de Vente.................................."));
+  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
+  chain(depot_, [this] { depotChosen(); });
+}
+
+void AccountWindow::addButtons(const QString& firstName, const QString& firstCaption) {
+  first_ = addButton(firstName, firstCaption);
+  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
+  QPushButton* cancel = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  connect(first_, &QPushButton::clicked, this, [this] { nouveau(); });
+  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { annuler(); });
+}
+
 QPushButton* AccountWindow::addButton(const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
@@ -59,8 +95,38 @@ QPushButton* AccountWindow::addButton(const QString& name, const QString& captio
   return button;
 }
 
+void AccountWindow::nouveau() {
+  annuler();
+  quietly([this] {
+    role_->setEnabled(true);
+    role_->setFocus();
+  });
+}
+
+void AccountWindow::depotChosen() {
+  // The depot is looked up by its name when the entry is stored, in `dpt` as it is then.
+  if (depot_->currentIndex() >= 0) valider_->setEnabled(true);
+}
+
 void AccountWindow::refuse(const QString& message) {
   ui::prompts().tell(this, kAccountMessageTitle, message);
+}
+
+void AccountWindow::tellStoreError(const store::StoreError& e) {
+  ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+}
+
+void AccountWindow::commit(const std::function<Refusal()>& storing) {
+  try {
+    if (const Refusal refusal = storing()) {
+      refuse(*refusal);
+      return;
+    }
+  } catch (const store::StoreError& e) {
+    tellStoreError(e);
+    return;
+  }
+  annuler();
 }
 
 }  // namespace shell

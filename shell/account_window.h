@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "shell/accounts.h"
 #include "ui/field_chain.h"
 #include "ui/window.h"
 
@@ -11,10 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace store {
+class StoreError;
+}
+
 namespace shell {
 
 // What the user-account windows have in common: a column of labelled inputs, each enabling
-// the next when it is left with an accepted entry, and a row of buttons below.
+// the next when it is left with an accepted entry, and a row of buttons below: the first
+// ("Nouveau" or "Autre") starts an entry, "Valider" stores it, "Annuler" empties it.
 //
 // A box's step runs each time the box is left. When it is left with Tab or Enter the step runs
 // before the focus moves, so the box it enables is the one the focus goes to.
@@ -24,6 +30,17 @@ class AccountWindow : public ui::Window {
  protected:
   AccountWindow(const QString& name, const QString& caption, QWidget* parent);
 
+  // Opens `usr` (and `dpt` when the window has a depot list) so that an unreadable table is
+  // told at once, empties the entry and gives the focus to the first button.
+  void start() override;
+
+  // Empties and disables the entry; the first button and "Annuler" stay.
+  virtual void annuler() = 0;
+  // The role list's step: when a role is chosen or the list is left.
+  virtual void roleChosen() = 0;
+  // "Valider": the whole entry stored through commit().
+  virtual void valider() = 0;
+
   // Runs `step` each time `box` is left.
   void chain(QWidget* box, std::function<void()> step) { chain_.onLeave(box, std::move(step)); }
   // Runs `work` (clearing, disabling, moving the focus) without running any step.
@@ -32,19 +49,37 @@ class AccountWindow : public ui::Window {
   // Inputs made in the layout, in the order they are added.
   QComboBox* addList(const QString& name, const QString& label);
   QLineEdit* addBox(const QString& name, const QString& label, bool password);
-  QPushButton* addButton(const QString& name, const QString& caption);
+  // The role list `user` with the roles; sets role_.
+  void addRoleList(const QString& label);
+  // The depot list `lib_dpt`: a depot chosen enables "Valider"; sets depot_.
+  void addDepotList();
+  // The three buttons, after the inputs; sets valider_.
+  void addButtons(const QString& firstName, const QString& firstCaption);
   // The label shown beside the input of the last row added.
   QLabel* lastLabel() const { return lastLabel_; }
 
   // Shows a refusal with the title "Attention".
   void refuse(const QString& message);
+  // Shows a table that cannot be read or written, with the title "Avertissement".
+  void tellStoreError(const store::StoreError& e);
+  // Runs a storing function: shows its refusal or the store's error, or empties the entry
+  // once it stored.
+  void commit(const std::function<Refusal()>& storing);
 
+  QComboBox* role_ = nullptr;
+  QComboBox* depot_ = nullptr;
+  QPushButton* valider_ = nullptr;
 
  private:
+  QPushButton* addButton(const QString& name, const QString& caption);
+  void nouveau();
+  void depotChosen();
+
   ui::FieldChain chain_{this};
   QGridLayout* grid_;
   QGridLayout* buttons_;
   QLabel* lastLabel_ = nullptr;
+  QPushButton* first_ = nullptr;
   int rows_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "store/error.h"
 #include "store/password.h"
 #include "ui/environment.h"
-#include "ui/prompts.h"
 
 namespace shell {
 
@@ -41,8 +40,7 @@ Refusal changePassword(store::Database& db, const PasswordChange& entry) {
 
 ChusrWindow::ChusrWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("chusr"), QStringLiteral("Changement mot de passe"), parent) {
-  role_ = addList(QStringLiteral("user"), QStringLiteral("Utilisateur ........................."));
-  role_->addItems(accountRoles());
+  addRoleList(QStringLiteral("Utilisateur ........................."));
   login_ = addBox(QStringLiteral("login"),
                   QStringLiteral("Utilisateur ......................................."), false);
   pwd_ = addBox(QStringLiteral("pwd"),
@@ -51,30 +49,13 @@ ChusrWindow::ChusrWindow(QWidget* parent)
                  QStringLiteral("Nouveau Mot de passe ..............................."), true);
   pwd1_ = addBox(QStringLiteral("pwd1"),
                  QStringLiteral("Conffirmation ..............................."), true);
-  autre_ = addButton(QStringLiteral("autre"), QStringLiteral("Autre"));
-  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
-  annuler_ = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  addButtons(QStringLiteral("autre"), QStringLiteral("Autre"));
 
-  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
-  chain(role_, [this] { roleChosen(); });
   chain(login_, [this] { loginLeft(); });
   chain(pwd_, [this] { oldPasswordLeft(); });
   chain(pwd2_, [this] { newPasswordLeft(); });
   chain(pwd1_, [this] { confirmationLeft(); });
-  connect(autre_, &QPushButton::clicked, this, [this] { autre(); });
-  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { annuler(); });
   annuler();
-}
-
-void ChusrWindow::start() {
-  try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-  }
-  annuler();
-  autre_->setFocus();
 }
 
 void ChusrWindow::annuler() {
@@ -86,14 +67,6 @@ void ChusrWindow::annuler() {
     }
     role_->setEnabled(false);
     valider_->setEnabled(false);
-  });
-}
-
-void ChusrWindow::autre() {
-  annuler();
-  quietly([this] {
-    role_->setEnabled(true);
-    role_->setFocus();
   });
 }
 
@@ -113,7 +86,7 @@ void ChusrWindow::oldPasswordLeft() {
     found = accountToChange(ui::data().open<store::usr>(QStringLiteral("usr")),
                             role_->currentText(), login_->text(), pwd_->text());
   } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+    tellStoreError(e);
     return;
   }
   if (!found) {
@@ -142,16 +115,7 @@ void ChusrWindow::confirmationLeft() {
 void ChusrWindow::valider() {
   const PasswordChange entry{role_->currentText(), login_->text(), pwd_->text(), pwd2_->text(),
                              pwd1_->text()};
-  try {
-    if (const Refusal refusal = changePassword(ui::data(), entry)) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-    return;
-  }
-  annuler();
+  commit([&] { return changePassword(ui::data(), entry); });
 }
 
 }  // namespace shell

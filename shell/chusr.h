@@ -36,26 +36,20 @@ class ChusrWindow : public AccountWindow {
   explicit ChusrWindow(QWidget* parent = nullptr);
 
  protected:
-  void start() override;
+  void annuler() override;
+  void roleChosen() override;
+  void valider() override;
 
  private:
-  void autre();
-  void annuler();
-  void roleChosen();
   void loginLeft();
   void oldPasswordLeft();
   void newPasswordLeft();
   void confirmationLeft();
-  void valider();
 
-  QComboBox* role_;
   QLineEdit* login_;
   QLineEdit* pwd_;
   QLineEdit* pwd2_;
   QLineEdit* pwd1_;
-  QPushButton* autre_;
-  QPushButton* valider_;
-  QPushButton* annuler_;
 };
 
 }  // namespace shell

@@ -9,7 +9,6 @@
 #include "store/password.h"
 #include "store/text.h"
 #include "ui/environment.h"
-#include "ui/prompts.h"
 
 namespace shell {
 
@@ -42,44 +41,22 @@ Refusal createAccount(store::Database& db, const NewAccount& entry) {
 
 CusrWindow::CusrWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("cusr"), QStringLiteral("Création_utilisateur"), parent) {
-  role_ = addList(QStringLiteral("user"), QStringLiteral("Utilisateur ......................"));
-  role_->addItems(accountRoles());
+  addRoleList(QStringLiteral("Utilisateur ......................"));
   login_ = addBox(QStringLiteral("login"),
                   QStringLiteral("Nom ......................................."), false);
   pwd_ = addBox(QStringLiteral("pwd"),
                 QStringLiteral("Mot de passe ..............................."), true);
   pwd1_ = addBox(QStringLiteral("pwd1"),
                  QStringLiteral("Conffirmation ..............................."), true);
-  depot_ = addList(QStringLiteral("lib_dpt"),
-                   QStringLiteral("Dépôt de Vente.................................."));
+  addDepotList();
   depotLabel_ = lastLabel();
   depotLabel_->setObjectName(QStringLiteral("label_dpt"));
-  nouveau_ = addButton(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
-  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
-  annuler_ = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
-  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
-  chain(role_, [this] { roleChosen(); });
   chain(login_, [this] { loginLeft(); });
   chain(pwd_, [this] { passwordLeft(); });
   chain(pwd1_, [this] { confirmationLeft(); });
-  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
-  chain(depot_, [this] { depotChosen(); });
-  connect(nouveau_, &QPushButton::clicked, this, [this] { nouveau(); });
-  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { annuler(); });
   annuler();
-}
-
-void CusrWindow::start() {
-  try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-    ui::data().open<store::dpt>(QStringLiteral("dpt"));
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-  }
-  annuler();
-  nouveau_->setFocus();
 }
 
 void CusrWindow::annuler() {
@@ -96,14 +73,6 @@ void CusrWindow::annuler() {
     depot_->clear();
     depotLabel_->hide();
     depot_->hide();
-  });
-}
-
-void CusrWindow::nouveau() {
-  annuler();
-  quietly([this] {
-    role_->setEnabled(true);
-    role_->setFocus();
   });
 }
 
@@ -141,7 +110,7 @@ void CusrWindow::confirmationLeft() {
     try {
       depot_->addItems(depotNames(ui::data().open<store::dpt>(QStringLiteral("dpt"))));
     } catch (const store::StoreError& e) {
-      ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
+      tellStoreError(e);
     }
     depot_->setCurrentIndex(-1);
     depotLabel_->show();
@@ -150,24 +119,10 @@ void CusrWindow::confirmationLeft() {
   depot_->setEnabled(true);
 }
 
-void CusrWindow::depotChosen() {
-  // The depot is looked up by its name when the account is stored, in `dpt` as it is then.
-  if (depot_->currentIndex() >= 0) valider_->setEnabled(true);
-}
-
 void CusrWindow::valider() {
-  NewAccount entry{role_->currentText(), login_->text(), pwd_->text(), pwd1_->text(),
-                   seller() && !depot_->isHidden() ? depot_->currentText() : QString()};
-  try {
-    if (const Refusal refusal = createAccount(ui::data(), entry)) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-    return;
-  }
-  annuler();
+  const NewAccount entry{role_->currentText(), login_->text(), pwd_->text(), pwd1_->text(),
+                         seller() && !depot_->isHidden() ? depot_->currentText() : QString()};
+  commit([&] { return createAccount(ui::data(), entry); });
 }
 
 }  // namespace shell

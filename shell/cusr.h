@@ -30,28 +30,20 @@ class CusrWindow : public AccountWindow {
   explicit CusrWindow(QWidget* parent = nullptr);
 
  protected:
-  void start() override;
+  void annuler() override;
+  void roleChosen() override;
+  void valider() override;
 
  private:
-  void nouveau();
-  void annuler();
-  void roleChosen();
   void loginLeft();
   void passwordLeft();
   void confirmationLeft();
-  void depotChosen();
-  void valider();
   bool seller() const;
 
-  QComboBox* role_;
   QLineEdit* login_;
   QLineEdit* pwd_;
   QLineEdit* pwd1_;
   QLabel* depotLabel_;
-  QComboBox* depot_;
-  QPushButton* nouveau_;
-  QPushButton* valider_;
-  QPushButton* annuler_;
 };
 
 }  // namespace shell

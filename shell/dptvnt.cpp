@@ -8,7 +8,6 @@
 #include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
-#include "ui/prompts.h"
 
 namespace shell {
 
@@ -58,41 +57,15 @@ Refusal changeSellerDepot(store::Database& db, const DepotChange& entry) {
 
 DptvntWindow::DptvntWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("dptvnt"), QStringLiteral("Changement Dépôt Vendeur"), parent) {
-  role_ = addList(QStringLiteral("user"), QStringLiteral("Utilisateur ........................."));
-  role_->addItems(accountRoles());
+  addRoleList(QStringLiteral("Utilisateur ........................."));
   login_ = addList(QStringLiteral("login"),
                    QStringLiteral("Nom ......................................."));
-  depot_ = addList(QStringLiteral("lib_dpt"),
-                   QStringLiteral("Dépôt de Vente.................................."));
-  nouveau_ = addButton(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
-  valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
-  annuler_ = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  addDepotList();
+  addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
-  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
-  chain(role_, [this] { roleChosen(); });
   connect(login_, &QComboBox::activated, this, [this] { quietly([this] { loginChosen(); }); });
   chain(login_, [this] { loginChosen(); });
-  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
-  chain(depot_, [this] { depotChosen(); });
-  connect(nouveau_, &QPushButton::clicked, this, [this] { nouveau(); });
-  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { annuler(); });
   annuler();
-}
-
-void DptvntWindow::start() {
-  try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-    ui::data().open<store::dpt>(QStringLiteral("dpt"));
-  } catch (const store::StoreError& e) {
-    unreadable(e.message());
-  }
-  annuler();
-  nouveau_->setFocus();
-}
-
-void DptvntWindow::unreadable(const QString& message) {
-  ui::prompts().tell(this, QStringLiteral("Avertissement"), message);
 }
 
 void DptvntWindow::annuler() {
@@ -107,21 +80,13 @@ void DptvntWindow::annuler() {
   });
 }
 
-void DptvntWindow::nouveau() {
-  annuler();
-  quietly([this] {
-    role_->setEnabled(true);
-    role_->setFocus();
-  });
-}
-
 void DptvntWindow::roleChosen() {
   if (!store::same(role_->currentText(), kSellerRole)) return;
   QStringList logins;
   try {
     logins = sellerLogins(ui::data().open<store::usr>(QStringLiteral("usr")));
   } catch (const store::StoreError& e) {
-    unreadable(e.message());
+    tellStoreError(e);
     return;
   }
   login_->clear();
@@ -146,7 +111,7 @@ void DptvntWindow::loginChosen() {
           return true;
         });
   } catch (const store::StoreError& e) {
-    unreadable(e.message());
+    tellStoreError(e);
     return;
   }
   depot_->clear();
@@ -156,23 +121,9 @@ void DptvntWindow::loginChosen() {
   depot_->setFocus();
 }
 
-void DptvntWindow::depotChosen() {
-  // The depot is looked up by its name when the change is stored, in `dpt` as it is then.
-  if (depot_->currentIndex() >= 0) valider_->setEnabled(true);
-}
-
 void DptvntWindow::valider() {
   const DepotChange entry{role_->currentText(), login_->currentText(), depot_->currentText()};
-  try {
-    if (const Refusal refusal = changeSellerDepot(ui::data(), entry)) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    unreadable(e.message());
-    return;
-  }
-  annuler();
+  commit([&] { return changeSellerDepot(ui::data(), entry); });
 }
 
 }  // namespace shell

@@ -36,23 +36,14 @@ class DptvntWindow : public AccountWindow {
   explicit DptvntWindow(QWidget* parent = nullptr);
 
  protected:
-  void start() override;
+  void annuler() override;
+  void roleChosen() override;
+  void valider() override;
 
  private:
-  void nouveau();
-  void annuler();
-  void roleChosen();
   void loginChosen();
-  void depotChosen();
-  void valider();
-  void unreadable(const QString& message);
 
-  QComboBox* role_;
   QComboBox* login_;
-  QComboBox* depot_;
-  QPushButton* nouveau_;
-  QPushButton* valider_;
-  QPushButton* annuler_;
 };
 
 }  // namespace shell

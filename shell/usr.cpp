@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "resources/resources.h"
+#include "shell/accounts.h"
 #include "shell/current_user.h"
 #include "shell/login_check.h"
 #include "shell/quit.h"
@@ -17,14 +17,12 @@
 #include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
-#include "ui/leave.h"
+#include "ui/field_chain.h"
 #include "ui/prompts.h"
 
 namespace shell {
 
 namespace {
-
-constexpr int kValueWidth = 20;
 
 QLabel* label(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -41,17 +39,16 @@ UsrWindow::UsrWindow(QWidget* parent)
 
   role_ = new QComboBox(this);
   role_->setObjectName(QStringLiteral("user"));
-  role_->addItems(
-      {QStringLiteral("ADMINISTRATEUR"), QStringLiteral("COMPTABLE"), QStringLiteral("VENDEUR")});
+  role_->addItems(accountRoles());
   role_->setCurrentIndex(-1);
 
   login_ = new QLineEdit(this);
   login_->setObjectName(QStringLiteral("login"));
-  login_->setMaxLength(kValueWidth);
+  login_->setMaxLength(kAccountTextWidth);
 
   pwd_ = new QLineEdit(this);
   pwd_->setObjectName(QStringLiteral("pwd"));
-  pwd_->setMaxLength(kValueWidth);
+  pwd_->setMaxLength(kAccountTextWidth);
   pwd_->setEchoMode(QLineEdit::Password);
   pwd_->setEnabled(false);
 
@@ -95,9 +92,11 @@ UsrWindow::UsrWindow(QWidget* parent)
   setTabOrder(login_, pwd_);
 
   connect(role_, &QComboBox::activated, this, [this] { login_->setFocus(); });
-  ui::onLeave(login_, [this] { enablePassword(); });
-  login_->installEventFilter(this);
-  ui::onLeave(pwd_, [this] { check(); });
+  // Left with Tab or Enter, the login enables the password box before the focus moves, so
+  // the focus goes into it rather than past it.
+  auto* chain = new ui::FieldChain(this);
+  chain->onLeave(login_, [this] { enablePassword(); });
+  chain->onLeave(pwd_, [this] { check(); });
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });
   connect(green_, &QTimer::timeout, this, [this] { blink(Light::Green); });
   connect(exit_, &QPushButton::clicked, this, [this] { offerQuit(this); });
@@ -126,16 +125,6 @@ bool UsrWindow::openAccounts() {
 
 void UsrWindow::enablePassword() {
   if (!login_->text().trimmed().isEmpty()) pwd_->setEnabled(true);
-}
-
-bool UsrWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Tab or Enter out of the login: the password box is enabled before the focus moves, so
-  // the focus goes into it rather than past it.
-  if (watched == login_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) enablePassword();
-  }
-  return ui::Window::eventFilter(watched, event);
 }
 
 void UsrWindow::closeEvent(QCloseEvent* event) {
@@ -170,7 +159,7 @@ void UsrWindow::succeed(const store::usr& account) {
   done_ = true;
   accounts_.close();
   close();
-  const bool seller = store::same(account.user, u"VENDEUR");
+  const bool seller = store::same(account.user, kSellerRole);
   windows().open(seller ? QStringLiteral("parentc") : QStringLiteral("parent"), nullptr);
 }
 

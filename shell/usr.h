@@ -30,7 +30,6 @@ class UsrWindow : public ui::Window {
  protected:
   void start() override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Light { None, Black, Red, Green };

@@ -21,13 +21,8 @@ const QString kAdmin = QStringLiteral("ADMINISTRATEUR");
 const QString kWrong = QStringLiteral("Informations érronées");
 
 // Passwords of the rows are kept in clear: matching them costs no hash.
-class Chusr : public shell_tests::ShellTest {
+class Chusr : public shell_tests::AccountWindowTest<shell::ChusrWindow> {
  protected:
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
-  }
-
   // "Autre", then role, login and old password, each left.
   void identify(const QString& role, const QString& login, const QString& old) {
     click(&window_, "autre");
@@ -44,9 +39,7 @@ class Chusr : public shell_tests::ShellTest {
     leave(&window_, "pwd1");
   }
 
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
   QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  std::vector<store::usr> accounts() { return data_.rows<store::usr>(QStringLiteral("usr")); }
 
   void expectWaiting() {
     for (const char* name : {"user", "login", "pwd", "pwd2", "pwd1", "valider"}) {
@@ -56,8 +49,6 @@ class Chusr : public shell_tests::ShellTest {
     EXPECT_EQ(control<QComboBox>(&window_, "user")->currentIndex(), -1);
     EXPECT_TRUE(enabled("autre"));
   }
-
-  shell::ChusrWindow window_;
 };
 
 TEST_F(Chusr, OpensWaitingForAutre) {
@@ -165,13 +156,7 @@ TEST_F(Chusr, OnlyTheFirstOfTwoIdenticalAccountsGetsTheNewPassword) {
 
 // Entries changed after they were accepted: "Valider" checks them again, writes nothing and
 // keeps the window as it is.
-struct SpoiltCase {
-  const char* name;
-  void (*spoil)(QWidget* window);
-  const char* message;
-};
-
-void PrintTo(const SpoiltCase& c, std::ostream* os) { *os << c.name; }
+using shell_tests::SpoiltCase;
 
 class ChusrSpoilt : public Chusr, public ::testing::WithParamInterface<SpoiltCase> {};
 

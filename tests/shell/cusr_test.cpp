@@ -22,23 +22,11 @@ using testing_support::type;
 
 const QString kAttention = QStringLiteral("Attention");
 
-class Cusr : public shell_tests::ShellTest {
+class Cusr : public shell_tests::AccountWindowTest<shell::CusrWindow> {
  protected:
   Cusr() {
     addDepot(3, QStringLiteral("MAGASIN A"));
     addDepot(7, QStringLiteral("  MAGASIN B "));
-  }
-
-  void addDepot(qint64 id, const QString& name) {
-    store::dpt row;
-    row.id_dpt = id;
-    row.lib_dpt = name;
-    data_.append(QStringLiteral("dpt"), row);
-  }
-
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
   }
 
   // "Nouveau", then role, login, password and confirmation, each left as the user does.
@@ -54,10 +42,8 @@ class Cusr : public shell_tests::ShellTest {
     leave(&window_, "pwd1");
   }
 
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
   bool shown(const char* name) { return !control(&window_, name)->isHidden(); }
   QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  std::vector<store::usr> accounts() { return data_.rows<store::usr>(QStringLiteral("usr")); }
 
   void expectWaiting() {
     for (const char* name : {"user", "login", "pwd", "pwd1", "valider"}) {
@@ -70,8 +56,6 @@ class Cusr : public shell_tests::ShellTest {
     EXPECT_FALSE(shown("lib_dpt"));
     EXPECT_FALSE(shown("label_dpt"));
   }
-
-  shell::CusrWindow window_;
 };
 
 TEST_F(Cusr, OpensWaitingForNouveau) {
@@ -238,13 +222,7 @@ TEST_F(Cusr, AnnulerEmptiesTheEntryAndHidesTheDepotsWithoutWriting) {
 
 // What was accepted box by box may have been changed before "Valider": the whole entry is
 // checked again and a refusal writes nothing and keeps the window as it is.
-struct SpoiltCase {
-  const char* name;
-  void (*spoil)(QWidget* window);
-  const char* message;
-};
-
-void PrintTo(const SpoiltCase& c, std::ostream* os) { *os << c.name; }
+using shell_tests::SpoiltCase;
 
 class CusrSpoilt : public Cusr, public ::testing::WithParamInterface<SpoiltCase> {};
 

@@ -16,24 +16,12 @@ using testing_support::leave;
 
 const QString kSeller = QStringLiteral("VENDEUR");
 
-class Dptvnt : public shell_tests::ShellTest {
+class Dptvnt : public shell_tests::AccountWindowTest<shell::DptvntWindow> {
  protected:
   Dptvnt() {
     addDepot(3, QStringLiteral("MAGASIN A"));
     addDepot(7, QStringLiteral("MAGASIN B"));
     addDepot(9, QStringLiteral("CAMION 1"));
-  }
-
-  void addDepot(qint64 id, const QString& name) {
-    store::dpt row;
-    row.id_dpt = id;
-    row.lib_dpt = name;
-    data_.append(QStringLiteral("dpt"), row);
-  }
-
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
   }
 
   QComboBox* list(const char* name) { return control<QComboBox>(&window_, name); }
@@ -42,10 +30,6 @@ class Dptvnt : public shell_tests::ShellTest {
     for (int i = 0; i < list(name)->count(); ++i) out << list(name)->itemText(i);
     return out;
   }
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
-  std::vector<store::usr> accounts() { return data_.rows<store::usr>(QStringLiteral("usr")); }
-
-  shell::DptvntWindow window_;
 };
 
 TEST_F(Dptvnt, OpensWaitingWithTheDepotListVisible) {

@@ -48,6 +48,13 @@ void ShellTest::addAccount(const QString& role, const QString& login, const QStr
   data_.append(QStringLiteral("usr"), row);
 }
 
+void ShellTest::addDepot(qint64 id, const QString& name) {
+  store::dpt row;
+  row.id_dpt = id;
+  row.lib_dpt = name;
+  data_.append(QStringLiteral("dpt"), row);
+}
+
 QString ShellTest::settingsPath() const { return QDir(data_.path()).filePath("orbilan.ini"); }
 
 void ShellTest::writeSettings(const QString& text) {

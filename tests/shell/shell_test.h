@@ -1,10 +1,14 @@
 #pragma once
 
+#include <ostream>
+#include <vector>
+
 #include <QStringList>
 #include <QWidget>
 
 #include "shell/window_registry.h"
 #include "store/tables.h"
+#include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
 
 namespace shell_tests {
@@ -20,6 +24,7 @@ class ShellTest : public testing_support::WindowTest {
   // Registers a window that only records its opening (name and the parent it was given).
   void record(const QString& name);
   void addAccount(const QString& role, const QString& login, const QString& pwd, qint64 depot = 0);
+  void addDepot(qint64 id, const QString& name);
 
   QString settingsPath() const;
   void writeSettings(const QString& text);
@@ -29,5 +34,30 @@ class ShellTest : public testing_support::WindowTest {
   QList<QWidget*> openedIn_;
   int quits_ = 0;
 };
+
+// A test of a user-account window W, built once the data folder is installed.
+template <class W>
+class AccountWindowTest : public ShellTest {
+ protected:
+  // Shows the window (its opening runs) and forgets what the opening showed.
+  void open() {
+    testing_support::showActive(&window_);
+    prompts_.forget();
+  }
+
+  bool enabled(const char* name) { return testing_support::control(&window_, name)->isEnabled(); }
+  std::vector<store::usr> accounts() { return data_.rows<store::usr>(QStringLiteral("usr")); }
+
+  W window_;
+};
+
+// An entry changed after it was accepted, and the message "Valider" then refuses it with.
+struct SpoiltCase {
+  const char* name;
+  void (*spoil)(QWidget* window);
+  const char* message;
+};
+
+inline void PrintTo(const SpoiltCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace shell_tests
