@@ -133,11 +133,13 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     header.tof = e.picture;
     headers.append(header);
 
+    std::vector<store::LotReceipt> receipts;
     for (const auto& line : e.lines) {
       lines.append({n, line.code, line.quantity, line.grossPrice, line.discount});
-      store::receiveIntoLot(lots, line.code, store::netUnitPrice(line.grossPrice, line.discount),
-                            depot, line.quantity, line.grossPrice);
+      receipts.push_back({line.code, store::netUnitPrice(line.grossPrice, line.discount), depot,
+                          line.quantity, line.grossPrice});
     }
+    store::receiveIntoLots(lots, receipts);
 
     if (p.advance > 0) {
       store::postToCashBook(cashBook, store::kMoneyOut, p.advance, cashAccount,

@@ -1,7 +1,12 @@
 #include "store/stock.h"
 
+#include <map>
+
+#include <QHash>
+
 #include "store/clock.h"
 #include "store/filter.h"
+#include "store/text.h"
 
 namespace store {
 
@@ -27,23 +32,45 @@ Decimal lineValue(qint64 quantity, const Decimal& unitPrice, const Decimal& disc
 
 void receiveIntoLot(Table<stk>& lots, const QString& code, const Decimal& netPrice, qint64 depot,
                     qint64 quantity, const Decimal& grossPrice) {
-  const Decimal net = netPrice.rounded(2);
-  const auto same = lotsOf(code) && where(&stk::pu, net) && where(&stk::id_dpt, depot);
-  if (const auto index = lots.locateIndex(same)) {
-    stk lot = lots.at(*index);
-    lot.qte += quantity;
-    lot.date = today();
-    lots.replace(*index, lot);
-    return;
+  receiveIntoLots(lots, {{code, netPrice, depot, quantity, grossPrice}});
+}
+
+void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
+  // A lot's identity: code trimmed and upper-cased, net price at 2 decimals, depot.
+  auto identity = [](QStringView code, const Decimal& price, qint64 depot) {
+    return trimmedUpper(code) + u'\x1f' + price.toString(2) + u'\x1f' + QString::number(depot);
+  };
+  QHash<QString, qint64> firstLot;  // identity -> index of its first lot, -1 while none
+  for (const auto& r : receipts) firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
+  std::map<qint64, stk> received;
+  lots.forEach({}, [&](qint64 index, const stk& lot) {
+    const auto it = firstLot.find(identity(lot.cd_pce, lot.pu, lot.id_dpt));
+    if (it != firstLot.end() && *it < 0) {
+      *it = index;
+      received.emplace(index, lot);
+    }
+    return true;
+  });
+  std::vector<stk> added;
+  QHash<QString, std::size_t> addedLot;
+  for (const auto& r : receipts) {
+    const Decimal net = r.netPrice.rounded(2);
+    const QString key = identity(r.code, net, r.depot);
+    if (const qint64 index = firstLot.value(key); index >= 0) {
+      stk& lot = received[index];
+      lot.qte += r.quantity;
+      lot.date = today();
+    } else if (const auto it = addedLot.find(key); it != addedLot.end()) {
+      stk& lot = added[*it];
+      lot.qte += r.quantity;
+      lot.date = today();
+    } else {
+      addedLot.insert(key, added.size());
+      added.push_back(stk{r.code, r.depot, r.quantity, net, r.grossPrice, today()});
+    }
   }
-  stk lot;
-  lot.cd_pce = code;
-  lot.id_dpt = depot;
-  lot.qte = quantity;
-  lot.pu = net;
-  lot.pv = grossPrice;
-  lot.date = today();
-  lots.append(lot);
+  for (const auto& [index, lot] : received) lots.replace(index, lot);
+  for (const auto& lot : added) lots.append(lot);
 }
 
 qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "store/decimal.h"
 #include "store/table.h"
@@ -25,6 +26,19 @@ Decimal lineValue(qint64 quantity, const Decimal& unitPrice, const Decimal& disc
 // (0 when the caller has none).
 void receiveIntoLot(Table<stk>& lots, const QString& code, const Decimal& netPrice, qint64 depot,
                     qint64 quantity, const Decimal& grossPrice = Decimal(0));
+
+// One quantity entering a depot, for receiveIntoLots.
+struct LotReceipt {
+  QString code;
+  Decimal netPrice;
+  qint64 depot = 0;
+  qint64 quantity = 0;
+  Decimal grossPrice;
+};
+
+// The lot receipts of a whole document, in order, as if receiveIntoLot ran for each one, but
+// reading the lots once.
+void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts);
 
 // Stock take-out of one document line: lowers the part's lots in the depot that hold more than
 // zero, oldest date first (first in table order among equal dates), never below zero. Returns

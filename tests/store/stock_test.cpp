@@ -104,6 +104,23 @@ TEST_F(StockTest, ATransferLotHasNoGrossPriceSoItsProposedPriceIsItsNetPrice) {
   EXPECT_EQ(store::proposedSalePrice(lots, "P1"), d("75.50"));
 }
 
+TEST_F(StockTest, ADocumentsReceiptsAreReceivedOneAfterTheOther) {
+  add("P1", 1, 2, "90", "100", kFeb1);
+  db.write([&] {
+    store::receiveIntoLots(lots, {{"p1", d("90"), 1, 3, d("95")},
+                                  {"P2", d("10"), 1, 4, d("12")},
+                                  {"P2 ", d("10.001"), 1, 5, d("12")},
+                                  {"P1", d("90"), 2, 1, d("100")}});
+  });
+  ASSERT_EQ(lots.size(), 3);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 9, 1}));
+  EXPECT_EQ(lots.at(0).pv, d("100"));
+  EXPECT_EQ(lots.at(0).date, QDate(2026, 4, 10));
+  EXPECT_EQ(lots.at(1).cd_pce, "P2");
+  EXPECT_EQ(lots.at(1).pv, d("12"));
+  EXPECT_EQ(lots.at(2).id_dpt, 2);
+}
+
 // The worked example: A 1 March 5, B 1 February 2, C 1 February 4, in this table order.
 class TakeOutTest : public StockTest {
  protected:
