@@ -41,13 +41,6 @@ store::pce normalised(const store::pce& part) {
   return row;
 }
 
-// Every row of a table that bore the old reference gets the new one.
-template <class Row>
-void carry(store::Database& db, const char* table, const QString& oldCode, const QString& code) {
-  tableOf<Row>(db, table).replaceWhere(store::where(&Row::cd_pce, oldCode),
-                                       [&](Row& r) { r.cd_pce = code; });
-}
-
 store::pce partOf(const Entry& e) {
   store::pce p;
   p.cd_pce = e.value(QStringLiteral("cd_pce"));
@@ -112,17 +105,17 @@ Verdict changePart(store::Database& db, const QString& oldCode, const store::pce
     // Deleted meanwhile: its lines must not be renamed to a part that does not exist.
     if (changed == 0) return keyRefusal(QStringLiteral("Information"), kNotFound);
     const QString& code = row.cd_pce;
-    carry<store::stk>(db, "stk", oldCode, code);
-    carry<store::detacht>(db, "detacht", oldCode, code);
-    carry<store::detvnt>(db, "detvnt", oldCode, code);
-    carry<store::detbon>(db, "detbon", oldCode, code);
-    carry<store::bcmd>(db, "bcmd", oldCode, code);
+    carry(db, "stk", &store::stk::cd_pce, oldCode, code);
+    carry(db, "detacht", &store::detacht::cd_pce, oldCode, code);
+    carry(db, "detvnt", &store::detvnt::cd_pce, oldCode, code);
+    carry(db, "detbon", &store::detbon::cd_pce, oldCode, code);
+    carry(db, "bcmd", &store::bcmd::cd_pce, oldCode, code);
     // The part's unavailable stock and transfer lines follow it too, so its history stays whole.
-    carry<store::indis>(db, "indis", oldCode, code);
-    carry<store::detalimdpt>(db, "detalimdpt", oldCode, code);
+    carry(db, "indis", &store::indis::cd_pce, oldCode, code);
+    carry(db, "detalimdpt", &store::detalimdpt::cd_pce, oldCode, code);
     // The photo follows, unless one was already set for the new reference.
     if (!store::same(oldCode, code) && !partPhoto(db, code)) {
-      carry<store::tof>(db, "tof", oldCode, code);
+      carry(db, "tof", &store::tof::cd_pce, oldCode, code);
     }
     shell::appendAudit(db, kChanged);
     return std::nullopt;

@@ -56,33 +56,20 @@ Verdict changeClient(store::Database& db, const QString& oldId, const store::cln
                                                   c.adr_cln = edited.adr_cln;
                                                   c.id_cln = id;
                                                 });
-    tableOf<store::crdcln>(db, "crdcln")
-        .replaceWhere(store::where(&store::crdcln::id_cln, oldId), [&](store::crdcln& r) { r.id_cln = id; });
-    tableOf<store::chcln>(db, "chcln")
-        .replaceWhere(store::where(&store::chcln::id_cln, oldId), [&](store::chcln& r) { r.id_cln = id; });
-    tableOf<store::vnt>(db, "vnt")
-        .replaceWhere(store::where(&store::vnt::id_cln, oldId), [&](store::vnt& r) { r.id_cln = id; });
+    carry(db, "crdcln", &store::crdcln::id_cln, oldId, id);
+    carry(db, "chcln", &store::chcln::id_cln, oldId, id);
+    carry(db, "vnt", &store::vnt::id_cln, oldId, id);
     // Pending vouchers follow too, or they could never be invoiced to this client again.
-    tableOf<store::bon>(db, "bon")
-        .replaceWhere(store::where(&store::bon::id_cln, oldId), [&](store::bon& r) { r.id_cln = id; });
+    carry(db, "bon", &store::bon::id_cln, oldId, id);
     return std::nullopt;
   });
 }
 
 Verdict clientDeletionTest(store::Database& db, const QString& id) {
   return db.read([&]() -> Verdict {
-    const auto credit = tableOf<store::crdcln>(db, "crdcln");
-    const auto mine = store::where(&store::crdcln::id_cln, id);
-    const store::Decimal owed =
-        credit.sum(&store::crdcln::mont, mine && store::where(&store::crdcln::op, "CREDIT")) -
-        credit.sum(&store::crdcln::mont, mine && store::where(&store::crdcln::op, "PAYEE"));
-    const bool pending = tableOf<store::chcln>(db, "chcln")
-                             .locate(store::where(&store::chcln::id_cln, id) &&
-                                     store::matching<store::chcln>([](const store::chcln& c) {
-                                       return c.dtok_chcln.isNull();
-                                     }))
-                             .has_value();
-    if (owed > 0 || pending) {
+    if (creditLeft(tableOf<store::crdcln>(db, "crdcln"), &store::crdcln::id_cln, id) > 0 ||
+        chequePending(tableOf<store::chcln>(db, "chcln"), &store::chcln::id_cln,
+                      &store::chcln::dtok_chcln, id)) {
       return Refusal{QStringLiteral("Attention"),
                      QStringLiteral("Impossible de supprimer ce client il est actif")};
     }
@@ -148,11 +135,9 @@ Description clients() {
     return changeClient(ui::data(), loaded.row.key, clientOf(e));
   };
   d.remove = [](const Loaded& loaded) { return deleteClient(ui::data(), loaded.row.key); };
-  d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE CLIENT ?"),
-                .testFirst = true,
-                .test = [](const Loaded& loaded) {
-                  return clientDeletionTest(ui::data(), loaded.row.key);
-                }};
+  d.deletion = {
+      .question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE CLIENT ?"),
+      .test = [](const Loaded& loaded) { return clientDeletionTest(ui::data(), loaded.row.key); }};
   return d;
 }
 

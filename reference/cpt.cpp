@@ -5,6 +5,7 @@
 #include "reference/table_help.h"
 #include "shell/audit.h"
 #include "store/cash_book.h"
+#include "store/numbering.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -23,19 +24,18 @@ store::cpt accountOf(const Entry& e) {
 
 qint64 nextAccountId(store::Database& db) {
   return db.read([&] {
-    return std::max({highest(db, "cpt", &store::cpt::id_cpt), highest(db, "reg", &store::reg::id_cpt),
-                     highest(db, "chfrn", &store::chfrn::id_cpt),
-                     highest(db, "crdbnq", &store::crdbnq::id_cpt),
-                     highest(db, "detcrdbnq", &store::detcrdbnq::id_cpt)}) +
-           1;
+    return std::max(
+        {store::nextNumber(tableOf<store::cpt>(db, "cpt"), &store::cpt::id_cpt),
+         store::nextNumber(tableOf<store::reg>(db, "reg"), &store::reg::id_cpt),
+         store::nextNumber(tableOf<store::chfrn>(db, "chfrn"), &store::chfrn::id_cpt),
+         store::nextNumber(tableOf<store::crdbnq>(db, "crdbnq"), &store::crdbnq::id_cpt),
+         store::nextNumber(tableOf<store::detcrdbnq>(db, "detcrdbnq"), &store::detcrdbnq::id_cpt)});
   });
 }
 
 bool accountNameTaken(store::Database& db, const QString& name) {
-  const QString wanted = store::trimmedUpper(name);
   return tableOf<store::cpt>(db, "cpt")
-      .locate(store::matching<store::cpt>(
-          [&](const store::cpt& c) { return store::trimmedUpper(c.lib_cpt) == wanted; }))
+      .locate(store::where(&store::cpt::lib_cpt, store::Compare::EqualIgnoringCase, name))
       .has_value();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reference/table_help.h"
+#include "store/numbering.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -26,23 +27,21 @@ store::dpt depotOf(const Entry& e) {
 
 qint64 nextDepotId(store::Database& db) {
   return db.read([&] {
-    const qint64 top = std::max({highest(db, "dpt", &store::dpt::id_dpt),
-                                 highest(db, "stk", &store::stk::id_dpt),
-                                 highest(db, "usr", &store::usr::id_dpt),
-                                 highest(db, "acht", &store::acht::id_dpt),
-                                 highest(db, "vnt", &store::vnt::id_dpt),
-                                 highest(db, "bon", &store::bon::id_dpt),
-                                 highest(db, "alimdpt", &store::alimdpt::id_dpt1),
-                                 highest(db, "alimdpt", &store::alimdpt::id_dpt2)});
-    return top + 1;
+    const auto transfers = tableOf<store::alimdpt>(db, "alimdpt");
+    return std::max({store::nextNumber(tableOf<store::dpt>(db, "dpt"), &store::dpt::id_dpt),
+                     store::nextNumber(tableOf<store::stk>(db, "stk"), &store::stk::id_dpt),
+                     store::nextNumber(tableOf<store::usr>(db, "usr"), &store::usr::id_dpt),
+                     store::nextNumber(tableOf<store::acht>(db, "acht"), &store::acht::id_dpt),
+                     store::nextNumber(tableOf<store::vnt>(db, "vnt"), &store::vnt::id_dpt),
+                     store::nextNumber(tableOf<store::bon>(db, "bon"), &store::bon::id_dpt),
+                     store::nextNumber(transfers, &store::alimdpt::id_dpt1),
+                     store::nextNumber(transfers, &store::alimdpt::id_dpt2)});
   });
 }
 
 bool depotNameTaken(store::Database& db, const QString& name) {
-  const QString wanted = store::trimmedUpper(name);
   return db.open<store::dpt>(QStringLiteral("dpt"))
-      .locate(store::matching<store::dpt>(
-          [&](const store::dpt& d) { return store::trimmedUpper(d.lib_dpt) == wanted; }))
+      .locate(store::where(&store::dpt::lib_dpt, store::Compare::EqualIgnoringCase, name))
       .has_value();
 }
 

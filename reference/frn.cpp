@@ -36,14 +36,13 @@ Verdict idTest(store::Database& db, Mode mode, const QString& typed, const QStri
     if (supplierIdTaken(db, typed)) return keyRefusal(QStringLiteral("Information"), kExists);
     return std::nullopt;
   }
-  const QString wanted = store::trimmedUpper(typed);
-  const bool clash = tableOf<store::frn>(db, "frn")
-                         .locate(store::matching<store::frn>([&](const store::frn& f) {
-                           return !store::same(f.id_frn, loaded) &&
-                                  !store::same(f.nom_frn, kPlaceholderSupplier) &&
-                                  store::trimmedUpper(f.id_frn) == wanted;
-                         }))
-                         .has_value();
+  const bool clash =
+      tableOf<store::frn>(db, "frn")
+          .locate(
+              store::where(&store::frn::id_frn, store::Compare::EqualIgnoringCase, typed) &&
+              store::where(&store::frn::id_frn, store::Compare::NotEqual, loaded) &&
+              store::where(&store::frn::nom_frn, store::Compare::NotEqual, kPlaceholderSupplier))
+          .has_value();
   if (clash) return keyRefusal(QStringLiteral("Information"), kExists);
   return std::nullopt;
 }
@@ -81,30 +80,18 @@ Verdict changeSupplier(store::Database& db, const QString& oldId, const store::f
                                                   f.tel_rpr = edited.tel_rpr;
                                                   f.id_frn = id;
                                                 });
-    tableOf<store::crdfrn>(db, "crdfrn")
-        .replaceWhere(store::where(&store::crdfrn::id_frn, oldId), [&](store::crdfrn& r) { r.id_frn = id; });
-    tableOf<store::chfrn>(db, "chfrn")
-        .replaceWhere(store::where(&store::chfrn::id_frn, oldId), [&](store::chfrn& r) { r.id_frn = id; });
-    tableOf<store::acht>(db, "acht")
-        .replaceWhere(store::where(&store::acht::id_frn, oldId), [&](store::acht& r) { r.id_frn = id; });
+    carry(db, "crdfrn", &store::crdfrn::id_frn, oldId, id);
+    carry(db, "chfrn", &store::chfrn::id_frn, oldId, id);
+    carry(db, "acht", &store::acht::id_frn, oldId, id);
     return std::nullopt;
   });
 }
 
 Verdict supplierDeletionTest(store::Database& db, const QString& id) {
   return db.read([&]() -> Verdict {
-    const auto credit = tableOf<store::crdfrn>(db, "crdfrn");
-    const auto mine = store::where(&store::crdfrn::id_frn, id);
-    const store::Decimal owed =
-        credit.sum(&store::crdfrn::mont, mine && store::where(&store::crdfrn::op, "CREDIT")) -
-        credit.sum(&store::crdfrn::mont, mine && store::where(&store::crdfrn::op, "PAYEE"));
-    const bool pending = tableOf<store::chfrn>(db, "chfrn")
-                             .locate(store::where(&store::chfrn::id_frn, id) &&
-                                     store::matching<store::chfrn>([](const store::chfrn& c) {
-                                       return c.dtok_chfrn.isNull();
-                                     }))
-                             .has_value();
-    if (owed > 0 || pending) {
+    if (creditLeft(tableOf<store::crdfrn>(db, "crdfrn"), &store::crdfrn::id_frn, id) > 0 ||
+        chequePending(tableOf<store::chfrn>(db, "chfrn"), &store::chfrn::id_frn,
+                      &store::chfrn::dtok_chfrn, id)) {
       return Refusal{QStringLiteral("Attention"),
                      QStringLiteral("Impossible de supprimer ce fournisseur il est actif")};
     }
@@ -183,7 +170,6 @@ Description suppliers() {
   };
   d.remove = [](const Loaded& loaded) { return deleteSupplier(ui::data(), loaded.row.key); };
   d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE FOURNISSEUR ?"),
-                .testFirst = true,
                 .test = [](const Loaded& loaded) {
                   return supplierDeletionTest(ui::data(), loaded.row.key);
                 }};

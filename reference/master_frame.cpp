@@ -1,12 +1,10 @@
 #include "reference/master_frame.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "store/error.h"
-#include "ui/leave.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 
@@ -102,8 +99,7 @@ void MasterFrame::build() {
       w = edit;
     }
     w->setObjectName(b.name);
-    w->installEventFilter(this);
-    ui::onLeave(w, [this, name = b.name] { left(name, false); });
+    chain_.onLeave(w, [this, name = b.name] { left(name, false); });
     boxes_[b.name] = w;
     form->addWidget(boldLabel(b.label, this), line, 0);
     form->addWidget(w, line, 1);
@@ -142,16 +138,6 @@ void MasterFrame::build() {
 void MasterFrame::start() {
   clear();
   opened();
-}
-
-bool MasterFrame::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving by Tab or Enter moves on to the box the step enables, even though it was still
-  // disabled when the key was pressed.
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) keyboardLeave_ = true;
-  }
-  return ui::Window::eventFilter(watched, event);
 }
 
 bool MasterFrame::guarded(const std::function<void()>& work) {
@@ -255,15 +241,13 @@ bool MasterFrame::refused(const Verdict& verdict) {
   return true;
 }
 
+void MasterFrame::commit(const std::function<Verdict()>& store) {
+  Verdict verdict;
+  if (guarded([&] { verdict = store(); }) && !refused(verdict)) clear();
+}
+
 void MasterFrame::pressNouveau() {
-  if (mode_ == Mode::New) {
-    Verdict verdict;
-    const Entry e = entry();
-    if (!guarded([&] { verdict = d_.storeNew(e); })) return;
-    if (refused(verdict)) return;
-    clear();
-    return;
-  }
+  if (mode_ == Mode::New) return commit([this] { return d_.storeNew(entry()); });
   clear();
   mode_ = Mode::New;
   if (!d_.givenKey.isEmpty() && d_.nextKey) {
@@ -281,14 +265,7 @@ void MasterFrame::pressNouveau() {
 }
 
 void MasterFrame::pressModifier() {
-  if (mode_ == Mode::Change) {
-    Verdict verdict;
-    const Entry e = entry();
-    if (!guarded([&] { verdict = d_.storeChange(e, loaded_); })) return;
-    if (refused(verdict)) return;
-    clear();
-    return;
-  }
+  if (mode_ == Mode::Change) return commit([this] { return d_.storeChange(entry(), loaded_); });
   if (!isLoaded_) return;
   mode_ = Mode::Change;
   for (const QString& name : d_.editable) enable(name, true);
@@ -305,7 +282,7 @@ void MasterFrame::pressSupprimer() {
   auto after = [this](After what) {
     if (what == After::Clear) clear();
   };
-  if (del.testFirst && del.test) {
+  if (del.test) {
     Verdict verdict;
     if (!guarded([&] { verdict = del.test(target); })) return;
     if (verdict) {
@@ -357,8 +334,9 @@ void MasterFrame::rememberTyped(const QString& name) {
 }
 
 void MasterFrame::left(const QString& name, bool byChoice) {
-  const bool byKey = keyboardLeave_;
-  keyboardLeave_ = false;
+  // Left with Tab or Enter, the focus goes on to the first box the step enables, wherever it
+  // stands in the tab order.
+  const bool byKey = chain_.onward();
   QWidget* w = box(name);
   if (mode_ == Mode::None || !w || !w->isEnabled()) return;
   rememberTyped(name);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "reference/outcome.h"
+#include "ui/field_chain.h"
 #include "ui/grid_model.h"
 #include "ui/window.h"
 
@@ -76,10 +77,10 @@ enum class After { Clear, StayLoaded };
 
 struct Deletion {
   QString question{};
-  // Test first: a refusal is shown and no question asked. Otherwise the question comes first
-  // and the test runs (inside the deletion) only on Yes.
-  bool testFirst = false;
-  std::function<Verdict(const Loaded& loaded)> test{};  // the read-only test of a test-first
+  // A read-only test run before the question: its refusal is shown and no question asked.
+  // Without one the question comes first and the member's test runs (inside the deletion)
+  // only on Yes.
+  std::function<Verdict(const Loaded& loaded)> test{};
   After afterNo = After::Clear;
   After afterRefusal = After::Clear;
 };
@@ -118,7 +119,6 @@ class MasterFrame : public ui::Window {
 
  protected:
   void start() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Hooks of members with controls of their own.
   virtual void opened() {}
@@ -152,13 +152,15 @@ class MasterFrame : public ui::Window {
   void enable(const QString& name, bool on);
   void setListHeadings(const QString& key, const QString& name);
   bool refused(const Verdict& verdict);
+  // The storing button's work: a refusal or a store failure is shown, a stored entry cleared.
+  void commit(const std::function<Verdict()>& store);
   void rememberTyped(const QString& box);
 
   Description d_;
   Mode mode_ = Mode::None;
   Loaded loaded_;
   bool isLoaded_ = false;
-  bool keyboardLeave_ = false;
+  ui::FieldChain chain_{this};
 
   QPushButton* nouveau_ = nullptr;
   QPushButton* modifier_ = nullptr;

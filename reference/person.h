@@ -28,9 +28,8 @@ struct Person {
 
 template <class Row>
 bool personTaken(store::Database& db, const Person<Row>& p, const QString& cin) {
-  const QString wanted = store::trimmedUpper(cin);
   return tableOf<Row>(db, p.table)
-      .locate(store::matching<Row>([&](const Row& r) { return store::trimmedUpper(r.*p.cin) == wanted; }))
+      .locate(store::where(p.cin, store::Compare::EqualIgnoringCase, cin))
       .has_value();
 }
 
@@ -76,7 +75,7 @@ Verdict deletePerson(store::Database& db, const Person<Row>& p, const QString& c
   });
 }
 
-// The window's description; `names` are the six box names, `labels` the first box's label.
+// The window's texts and its six box names.
 struct PersonTexts {
   QString name, caption, listLabel, cinLabel, notFound, question;
   QStringList boxes;  // cin, nom, prenom, adr, tel, sal

@@ -37,7 +37,9 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
     if ((back || onward) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       auto* box = static_cast<QWidget*>(watched);
       quietly([&] {
+        onward_ = onward;
         step->second();
+        onward_ = false;
         // A step that moved the focus itself (to the box it enabled) has done the move.
         QWidget* now = QApplication::focusWidget();
         if (now == box || box->isAncestorOf(now)) {

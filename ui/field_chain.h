@@ -21,6 +21,8 @@ class FieldChain : public QObject {
   void onLeave(QWidget* box, std::function<void()> step);
   void quietly(const std::function<void()>& work);
   bool quiet() const { return quiet_; }
+  // While a step runs: whether its box was left with Tab or Enter (not Shift+Tab, not a click).
+  bool onward() const { return onward_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +31,7 @@ class FieldChain : public QObject {
   QWidget* window_;
   std::map<QObject*, std::function<void()>> steps_;
   bool quiet_ = false;
+  bool onward_ = false;
 };
 
 }  // namespace ui

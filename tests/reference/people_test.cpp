@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "reference/emp.h"
@@ -46,6 +49,22 @@ TEST_F(Employees, ChainRunsNumberNamesTelephoneAddressSalaryAndStores) {
   EXPECT_EQ(rows[0].adr_emp, "Rue 5");
   EXPECT_EQ(rows[0].tel_emp, "0612");
   EXPECT_EQ(rows[0].sal_emp, store::Decimal::fromUnits(450050, 2));
+}
+
+// The telephone comes before the address in the chain though after it on the window: Tab goes
+// on to the box the step enables, Shift+Tab back to the box above.
+TEST_F(Employees, TabGoesOnToTheBoxTheStepEnables) {
+  open<EmpWindow>();
+  click("nouveau");
+  enter("cin_emp", "ab12");
+  enter("nom_emp", "idrissi");
+  enter("prenom_emp", "sara");
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "tel_emp");
+  enter("tel_emp", "0612");
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "adr_emp");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "prenom_emp");
+  EXPECT_TRUE(enabled("sal_emp")) << "the address was left";
 }
 
 TEST_F(Employees, NumberInUseIsRefusedWithoutCase) {
