@@ -63,7 +63,7 @@ class TestIo : public store::FileIo {
  public:
   explicit TestIo(QString folder) : folder_(std::move(folder)) {}
 
-  enum class Call { None, Pwrite, Fsync, Rename };
+  enum class Call { None, Pwrite, Fsync, Rename, Link };
   void fail(Call call, int nth, Failure failure = Failure::Error) {
     call_ = call;
     left_ = nth;
@@ -73,6 +73,8 @@ class TestIo : public store::FileIo {
 
   bool fired() const { return fired_; }
   int pwrites() const { return pwrites_; }
+  int fsyncs() const { return fsyncs_; }
+  int renames() const { return renames_; }
   const std::vector<Picture>& pictures() const { return pictures_; }
 
   int open(const char* path, int flags, mode_t mode) override {
@@ -93,10 +95,22 @@ class TestIo : public store::FileIo {
     }
     return FileIo::pwrite(fd, buffer, size, offset);
   }
-  int fsync(int fd) override { return due(Call::Fsync) ? failWith(EIO) : FileIo::fsync(fd); }
+  int fsync(int fd) override {
+    ++fsyncs_;
+    return due(Call::Fsync) ? failWith(EIO) : FileIo::fsync(fd);
+  }
   int rename(const char* from, const char* to) override {
     picture();
+    ++renames_;
     return due(Call::Rename) ? failWith(EIO) : FileIo::rename(from, to);
+  }
+  int link(const char* from, const char* to) override {
+    picture();
+    return due(Call::Link) ? failWith(EPERM) : FileIo::link(from, to);
+  }
+  int ftruncate(int fd, off_t size) override {
+    picture();
+    return FileIo::ftruncate(fd, size);
   }
   int unlink(const char* path) override {
     picture();
@@ -124,6 +138,8 @@ class TestIo : public store::FileIo {
   bool fired_ = false;
   bool picturing_ = false;
   int pwrites_ = 0;
+  int fsyncs_ = 0;
+  int renames_ = 0;
   std::vector<Picture> pictures_;
 };
 
@@ -194,47 +210,65 @@ const Picture& filledFolder() {
 struct Operation {
   const char* what;
   std::function<void(Table<ledger>&)> work;
-  // What a copy killed in the middle may leave, the complete result last.
-  std::vector<Numbers> outcomes;
-  // Whether a failed block gives back the table it started with: a compaction, once done,
-  // stays done.
-  bool undoneOnFailure = true;
+  Numbers after;  // the table once the block is committed
 };
 
 void appendOne(Table<ledger>& t) { t.append(numberedRow(kRows + 1, 1)); }
 void compact(Table<ledger>& t) { t.deleteWhere(store::where(&ledger::id_cpt, 0)); }
+// Row 2 gets tag 0, so that the compaction after it drops it too.
+void rewriteSecond(Table<ledger>& t) { t.replace(1, numberedRow(2, 0)); }
 
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> ops = {
-      {"append", appendOne, {before(), before() + Numbers{kRows + 1}}},
+      {"append", appendOne, before() + Numbers{kRows + 1}},
       {"two appends in one block",
        [](Table<ledger>& t) {
          appendOne(t);
          t.append(numberedRow(kRows + 2, 1));
        },
-       // at most the row being written is lost
-       {before(), before() + Numbers{kRows + 1}, before() + Numbers{kRows + 1, kRows + 2}}},
-      {"compaction", compact, {before(), numbersFrom(1, kRows, 0)}},
+       before() + Numbers{kRows + 1, kRows + 2}},
+      {"compaction", compact, numbersFrom(1, kRows, 0)},
       {"append then compaction in one block",
        [](Table<ledger>& t) {
          appendOne(t);
          compact(t);
        },
-       {before(), before() + Numbers{kRows + 1}, numbersFrom(1, kRows, 0) + Numbers{kRows + 1}}},
+       numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
       {"compaction then append in one block",
        [](Table<ledger>& t) {
          compact(t);
          appendOne(t);
        },
-       {before(), numbersFrom(1, kRows, 0), numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
-       false},
+       numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
+      {"rewrite, append, then compaction in one block",
+       [](Table<ledger>& t) {
+         rewriteSecond(t);
+         appendOne(t);
+         compact(t);
+       },
+       [] {
+         Numbers n = numbersFrom(1, kRows, 0) + Numbers{kRows + 1};
+         n.erase(std::find(n.begin(), n.end(), 2));
+         return n;
+       }()},
+      {"two compactions in one block",
+       [](Table<ledger>& t) {
+         compact(t);
+         t.deleteWhere(store::where(&ledger::id_cpt, 1));
+       },
+       [] {
+         Numbers n;
+         for (qint64 num = 1; num <= kRows; ++num) {
+           if (num % 3 == 2) n.push_back(num);
+         }
+         return n;
+       }()},
   };
   return ops;
 }
 
-// A copy killed just before any call that changes a file leaves a table that opens, with the
-// rows it had or the rows it was going to have (an append block: plus the rows before the one
-// being written), never anything else.
+// A copy killed just before any call that changes a file leaves, once the next copy has taken
+// the folder's lock, the rows it had or the rows it was going to have, never anything else.
 TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
   for (const auto& op : operations()) {
     SCOPED_TRACE(op.what);
@@ -250,21 +284,23 @@ TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
     }
     Numbers seen;
     ASSERT_TRUE(readNumbers(folder.path(), seen));
-    ASSERT_TRUE(seen == op.outcomes.back()) << "the complete result";
+    ASSERT_TRUE(seen == op.after) << "the complete result";
     ASSERT_GE(io.pictures().size(), 2u);
     for (std::size_t i = 0; i < io.pictures().size(); ++i) {
       SCOPED_TRACE("killed before file call " + std::to_string(i + 1));
       TempFolder killed;
       restore(io.pictures()[i], killed.path());
       ASSERT_TRUE(readNumbers(killed.path(), seen));
-      EXPECT_NE(std::find(op.outcomes.begin(), op.outcomes.end(), seen), op.outcomes.end())
+      EXPECT_TRUE(seen == before() || seen == op.after)
           << seen.size() << " rows, neither before nor after";
     }
   }
 }
 
 // A write block whose file I/O fails reports a StoreError and leaves the table as it was, for
-// the next copy to open it and for this one, which goes on writing.
+// the next copy to open it and for this one, which goes on writing. Every write of each
+// operation fails in turn, writes nothing or half, or finds the disk full from there on; every
+// flush and rename fails in turn.
 TEST(FailingFileIo, LeavesTheTableAsItWas) {
   struct Case {
     std::string what;
@@ -275,61 +311,76 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
   };
   std::vector<Case> cases;
   for (const auto& op : operations()) {
-    if (!op.undoneOnFailure) continue;
-    int writes = 0;
+    TestIo counting(QString{});
+    {
+      TempFolder folder;
+      restore(filledFolder(), folder.path());
+      Database db(folder.path());
+      auto t = db.open<ledger>(kTable);
+      Installed installed(counting);
+      db.write([&] { op.work(t); });
+    }
+    const int renames = counting.renames();
+    TestIo writes(QString{});
     {
       TempFolder folder;
       restore(filledFolder(), folder.path());
       Database db(folder.path(), kNoFlush);
       auto t = db.open<ledger>(kTable);
-      TestIo counting(folder.path());
-      Installed installed(counting);
+      Installed installed(writes);
       db.write([&] { op.work(t); });
-      writes = counting.pwrites();
     }
-    for (int nth = 1; nth <= writes; ++nth) {
-      const std::string which =
-          std::string(op.what) + ", write " + std::to_string(nth) + " of " + std::to_string(writes);
-      cases.push_back({which + " fails", &op, TestIo::Call::Pwrite, nth, Failure::Error});
-      cases.push_back({which + " is short", &op, TestIo::Call::Pwrite, nth, Failure::Short});
-    }
+    const auto add = [&](const char* kind, TestIo::Call call, int count, Failure failure) {
+      for (int nth = 1; nth <= count; ++nth) {
+        cases.push_back({std::string(op.what) + ", " + kind + " " + std::to_string(nth) + " of " +
+                             std::to_string(count),
+                         &op, call, nth, failure});
+      }
+    };
+    add("write fails", TestIo::Call::Pwrite, writes.pwrites(), Failure::Error);
+    add("write is short", TestIo::Call::Pwrite, writes.pwrites(), Failure::Short);
+    add("disk full from write", TestIo::Call::Pwrite, writes.pwrites(), Failure::DiskFull);
+    add("flush fails", TestIo::Call::Fsync, counting.fsyncs(), Failure::Error);
+    add("rename fails", TestIo::Call::Rename, renames, Failure::Error);
   }
-  const auto named = [](const char* what) {
-    for (const auto& op : operations()) {
-      if (std::string(op.what) == what) return &op;
-    }
-    throw std::logic_error(what);
-  };
-  const Case more[] = {
-      // the first row of the block is stored; the second finds the disk full
-      {"two appends, disk full at the second record", named("two appends in one block"),
-       TestIo::Call::Pwrite, 3, Failure::DiskFull},
-      {"append then compaction, disk full at the copy",
-       named("append then compaction in one block"), TestIo::Call::Pwrite, 3, Failure::DiskFull},
-      {"compaction, flushing the copy", named("compaction"), TestIo::Call::Fsync, 1,
-       Failure::Error},
-      {"compaction, renaming the copy", named("compaction"), TestIo::Call::Rename, 1,
-       Failure::Error},
-  };
-  cases.insert(cases.end(), std::begin(more), std::end(more));
 
+  int refused = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     restore(filledFolder(), folder.path());
-    Database db(folder.path(), kNoFlush);
+    // Flushed to the disk only where the flushes are what fails.
+    Database db(folder.path(), Database::Options{c.call == TestIo::Call::Fsync});
     auto t = db.open<ledger>(kTable);
     TestIo io(folder.path());
+    bool threw = false;
     {
       Installed installed(io);
       io.fail(c.call, c.nth, c.failure);
-      EXPECT_THROW(db.write([&] { c.op->work(t); }), StoreError);
-      EXPECT_TRUE(io.fired());
+      try {
+        db.write([&] { c.op->work(t); });
+      } catch (const StoreError&) {
+        threw = true;
+      }
     }
+    if (!threw) {
+      // A write beyond the end found room, or the flush of the folder failed, which only makes
+      // the commit less sure to outlive a power cut: the block went through whole.
+      EXPECT_TRUE(c.failure == Failure::DiskFull || c.call == TestIo::Call::Fsync);
+      Numbers seen;
+      ASSERT_TRUE(readNumbers(folder.path(), seen));
+      EXPECT_TRUE(seen == c.op->after) << seen.size() << " rows";
+      continue;
+    }
+    ++refused;
+    EXPECT_TRUE(io.fired());
     Numbers seen;
     ASSERT_TRUE(readNumbers(folder.path(), seen));
     EXPECT_TRUE(seen == before()) << seen.size() << " rows";
-    EXPECT_FALSE(QFile::exists(db.pathOf(kTable) + QStringLiteral(".compact")));
+    for (const char* left : {".compact", ".old"}) {
+      EXPECT_FALSE(QFile::exists(db.pathOf(kTable) + QString::fromLatin1(left))) << left << " left";
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("orbilan.jnl"))));
     EXPECT_EQ(t.size(), kRows);
 
     // This copy's idea of the file still matches the file.
@@ -340,6 +391,34 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
     EXPECT_EQ(reopened.at(kRows - 1).num, kRows);
     EXPECT_EQ(reopened.at(kRows).num, kRows + 1);
     EXPECT_TRUE(durability::isWhole(reopened.at(kRows)));
+  }
+  EXPECT_GT(refused, static_cast<int>(cases.size()) / 2);
+}
+
+// A folder that allows no second name for a file (some shares) gets a copy of the old table
+// while a compaction commits.
+TEST(FailingFileIo, ACompactionWithoutHardLinksKeepsACopy) {
+  TempFolder folder;
+  restore(filledFolder(), folder.path());
+  Database db(folder.path(), kNoFlush);
+  auto t = db.open<ledger>(kTable);
+  TestIo io(folder.path());
+  {
+    Installed installed(io);
+    io.fail(TestIo::Call::Link, 1);
+    io.takePictures();
+    db.write([&] { compact(t); });
+    EXPECT_TRUE(io.fired());
+  }
+  Numbers seen;
+  ASSERT_TRUE(readNumbers(folder.path(), seen));
+  EXPECT_TRUE(seen == numbersFrom(1, kRows, 0));
+  for (std::size_t i = 0; i < io.pictures().size(); ++i) {
+    SCOPED_TRACE("killed before file call " + std::to_string(i + 1));
+    TempFolder killed;
+    restore(io.pictures()[i], killed.path());
+    ASSERT_TRUE(readNumbers(killed.path(), seen));
+    EXPECT_TRUE(seen == before() || seen == numbersFrom(1, kRows, 0)) << seen.size() << " rows";
   }
 }
 
