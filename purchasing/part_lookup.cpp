@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "reference/art.h"
+#include "reference/parts.h"
 #include "store/database.h"
 #include "store/text.h"
 
@@ -67,7 +67,7 @@ std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part
     row.lib_tpe = part.series.toUpper();
     row.lib_cat = part.model.toUpper();
     row.cons_pce = part.fuel;
-    db.open<store::pce>(QStringLiteral("pce")).append(row);
+    db.open<store::pce>().append(row);
     return std::nullopt;
   });
 }

@@ -43,7 +43,7 @@ QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 QStringList accountNames(const QString& kind) {
   QStringList names;
   ui::data()
-      .open<store::cpt>(QStringLiteral("cpt"))
+      .open<store::cpt>()
       .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
         names << c.lib_cpt;
         return true;
@@ -187,9 +187,9 @@ void PaymentBlock::cashAccountLeft() {
   try {
     auto& db = ui::data();
     const qint64 id =
-        store::idByName(db.open<store::cpt>(QStringLiteral("cpt")), &store::cpt::lib_cpt,
+        store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
                         &store::cpt::id_cpt, cashAccount_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id, advance(),
+    if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
       ui::prompts().tell(window(), refused->title, refused->text);
       return;

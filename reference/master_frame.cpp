@@ -140,16 +140,6 @@ void MasterFrame::start() {
   opened();
 }
 
-bool MasterFrame::guarded(const std::function<void()>& work) {
-  try {
-    work();
-    return true;
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-    return false;
-  }
-}
-
 QWidget* MasterFrame::box(const QString& name) const {
   const auto it = boxes_.find(name);
   return it == boxes_.end() ? nullptr : it->second;
@@ -231,19 +221,19 @@ void MasterFrame::clear() {
   }
   cleared();
   std::vector<ListRow> rows;
-  if (guarded([&] { rows = d_.list(); })) showList(std::move(rows), d_.keyHeading, d_.nameHeading);
+  if (guard([&] { rows = d_.list(); })) showList(std::move(rows), d_.keyHeading, d_.nameHeading);
 }
 
 bool MasterFrame::refused(const Verdict& verdict) {
   if (!verdict) return false;
-  ui::prompts().tell(this, verdict->title, verdict->text);
-  if (verdict->clears) clear();
+  showRefusal(*verdict);
+  if (verdict->clearsEntry) clear();
   return true;
 }
 
 void MasterFrame::commit(const std::function<Verdict()>& store) {
   Verdict verdict;
-  if (guarded([&] { verdict = store(); }) && !refused(verdict)) clear();
+  if (guard([&] { verdict = store(); }) && !refused(verdict)) clear();
 }
 
 void MasterFrame::pressNouveau() {
@@ -252,7 +242,7 @@ void MasterFrame::pressNouveau() {
   mode_ = Mode::New;
   if (!d_.givenKey.isEmpty() && d_.nextKey) {
     qint64 next = 0;
-    if (!guarded([&] { next = d_.nextKey(); })) return clear();
+    if (!guard([&] { next = d_.nextKey(); })) return clear();
     setValue(d_.givenKey, QString::number(next));
   }
   nouveau_->setText(kValiderCaption);
@@ -284,7 +274,7 @@ void MasterFrame::pressSupprimer() {
   };
   if (del.test) {
     Verdict verdict;
-    if (!guarded([&] { verdict = del.test(target); })) return;
+    if (!guard([&] { verdict = del.test(target); })) return;
     if (verdict) {
       ui::prompts().tell(this, verdict->title, verdict->text);
       return after(del.afterRefusal);
@@ -294,7 +284,7 @@ void MasterFrame::pressSupprimer() {
     return after(del.afterNo);
   }
   Verdict verdict;
-  if (!guarded([&] { verdict = d_.remove(target); })) return;
+  if (!guard([&] { verdict = d_.remove(target); })) return;
   if (verdict) {
     ui::prompts().tell(this, verdict->title, verdict->text);
     return after(del.afterRefusal);
@@ -307,7 +297,7 @@ void MasterFrame::doubleClicked(int row) {
   const ListRow clicked = rows_->row(row);
   clear();
   std::optional<Entry> found;
-  if (!guarded([&] { found = d_.load(clicked); })) return;
+  if (!guard([&] { found = d_.load(clicked); })) return;
   if (!found) {
     ui::prompts().tell(this, QStringLiteral("Information"), d_.notFound);
     clear();
@@ -347,7 +337,7 @@ void MasterFrame::left(const QString& name, bool byChoice) {
     if (auto* list = qobject_cast<QComboBox*>(w); list && list->currentIndex() < 0) return;
     if (step.test) {
       Verdict verdict;
-      if (!guarded([&] { verdict = step.test(mode_, e, loaded_); })) return;
+      if (!guard([&] { verdict = step.test(mode_, e, loaded_); })) return;
       if (refused(verdict)) return;
     }
     // A modification has its boxes enabled already and may store at once.

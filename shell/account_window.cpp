@@ -28,8 +28,8 @@ AccountWindow::AccountWindow(const QString& name, const QString& caption, QWidge
 
 void AccountWindow::start() {
   try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-    if (depot_) ui::data().open<store::dpt>(QStringLiteral("dpt"));
+    ui::data().open<store::usr>();
+    if (depot_) ui::data().open<store::dpt>();
   } catch (const store::StoreError& e) {
     tellStoreError(e);
   }
@@ -116,14 +116,11 @@ void AccountWindow::tellStoreError(const store::StoreError& e) {
   ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
 }
 
-void AccountWindow::commit(const std::function<Refusal()>& storing) {
-  try {
-    if (const Refusal refusal = storing()) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    tellStoreError(e);
+void AccountWindow::commit(const std::function<store::Verdict()>& storing) {
+  store::Verdict refusal;
+  if (!guard([&] { refusal = storing(); })) return;
+  if (refusal) {
+    showRefusal(*refusal);
     return;
   }
   annuler();

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "shell/audit.h"
+#include "shell/audit_print.h"
 #include "store/error.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
@@ -23,7 +24,7 @@ Crtl::Crtl(QWidget* parent)
 
 void Crtl::start() {
   try {
-    esp_ = ui::data().open<store::esp>(QStringLiteral("esp"));
+    esp_ = ui::data().open<store::esp>();
   } catch (const store::StoreError& e) {
     unreadable(e);
   }

@@ -113,7 +113,7 @@ void UsrWindow::start() {
 
 bool UsrWindow::openAccounts() {
   try {
-    accounts_ = ui::data().open<store::usr>(QStringLiteral("usr"));
+    accounts_ = ui::data().open<store::usr>();
     return true;
   } catch (const store::StoreError& e) {
     ui::prompts().tell(

@@ -38,6 +38,7 @@ struct acht {
   QDate date_ann;
 
   static const Schema<acht>& schema();
+  static constexpr const char* kTable = "acht";
 };
 
 // One line of a purchase: a part at one gross unit price.
@@ -49,6 +50,7 @@ struct detacht {
   Decimal rem;
 
   static const Schema<detacht>& schema();
+  static constexpr const char* kTable = "detacht";
 };
 
 // Nothing reads or writes this table; the data reset only needs it to exist, so it holds the
@@ -57,6 +59,7 @@ struct alimcpt {
   qint64 id_cpt = 0;
 
   static const Schema<alimcpt>& schema();
+  static constexpr const char* kTable = "alimcpt";
 };
 
 // One transfer of stock from one depot to another.
@@ -68,6 +71,7 @@ struct alimdpt {
   qint64 id_dpt2 = 0;
 
   static const Schema<alimdpt>& schema();
+  static constexpr const char* kTable = "alimdpt";
 };
 
 // One line of a transfer; which lot the quantity came from is not kept.
@@ -77,6 +81,7 @@ struct detalimdpt {
   qint64 qte = 0;
 
   static const Schema<detalimdpt>& schema();
+  static constexpr const char* kTable = "detalimdpt";
 };
 
 // One purchase order to a supplier, kept by the supplier's name.
@@ -87,6 +92,7 @@ struct nbcmd {
   Decimal mont_bcmd;
 
   static const Schema<nbcmd>& schema();
+  static constexpr const char* kTable = "nbcmd";
 };
 
 // One line of a purchase order: a part at one unit price.
@@ -99,6 +105,7 @@ struct bcmd {
   Decimal tot;
 
   static const Schema<bcmd>& schema();
+  static constexpr const char* kTable = "bcmd";
 };
 
 // One distinct part name, the source of the part-name pick lists.
@@ -106,6 +113,7 @@ struct cat {
   QString lib_cat;
 
   static const Schema<cat>& schema();
+  static constexpr const char* kTable = "cat";
 };
 
 // One cheque received from a client.
@@ -119,6 +127,7 @@ struct chcln {
   QString obs;
 
   static const Schema<chcln>& schema();
+  static constexpr const char* kTable = "chcln";
 };
 
 // One client.
@@ -128,6 +137,7 @@ struct cln {
   QString adr_cln;
 
   static const Schema<cln>& schema();
+  static constexpr const char* kTable = "cln";
 };
 
 // One row of two labels on the barcode label sheet; only the rows are counted.
@@ -135,6 +145,7 @@ struct code {
   QString prod;
 
   static const Schema<code>& schema();
+  static constexpr const char* kTable = "code";
 };
 
 // One cash ("NUMERAIRE") or bank ("BANQUE") account; its balance is never stored.
@@ -144,6 +155,7 @@ struct cpt {
   QString vnt_cpt;
 
   static const Schema<cpt>& schema();
+  static constexpr const char* kTable = "cpt";
 };
 
 // One bank loan, known by the bank account that received it.
@@ -157,6 +169,7 @@ struct crdbnq {
   QDate dt_fn;
 
   static const Schema<crdbnq>& schema();
+  static constexpr const char* kTable = "crdbnq";
 };
 
 // One paid instalment of a bank loan, for a month and a year.
@@ -167,6 +180,7 @@ struct detcrdbnq {
   QDate date;
 
   static const Schema<detcrdbnq>& schema();
+  static constexpr const char* kTable = "detcrdbnq";
 };
 
 // One change of a client's debt: "CREDIT" it grows, "PAYEE" it is paid down.
@@ -179,6 +193,7 @@ struct crdcln {
   QString obs;
 
   static const Schema<crdcln>& schema();
+  static constexpr const char* kTable = "crdcln";
 };
 
 // One change of what the shop owes a supplier: "CREDIT" it grows, "PAYEE" it is paid down.
@@ -191,6 +206,7 @@ struct crdfrn {
   QString obs;
 
   static const Schema<crdfrn>& schema();
+  static constexpr const char* kTable = "crdfrn";
 };
 
 // One sale: a direct sale invoice, an invoice made from vouchers or a validation of vouchers.
@@ -206,6 +222,7 @@ struct vnt {
   QDate date_ann;
 
   static const Schema<vnt>& schema();
+  static constexpr const char* kTable = "vnt";
 };
 
 // One line of a sale.
@@ -218,6 +235,7 @@ struct detvnt {
   QString bc;  // the client's order number, on invoices made from vouchers
 
   static const Schema<detvnt>& schema();
+  static constexpr const char* kTable = "detvnt";
 };
 
 // One depot: a store ("FIXE") or a truck ("MOBILE").
@@ -229,6 +247,7 @@ struct dpt {
   QString vnt_dpt;  // "OUI" or "NON"
 
   static const Schema<dpt>& schema();
+  static constexpr const char* kTable = "dpt";
 };
 
 // One employee, known by identity-card number.
@@ -241,6 +260,7 @@ struct emp {
   Decimal sal_emp;  // monthly salary
 
   static const Schema<emp>& schema();
+  static constexpr const char* kTable = "emp";
 };
 
 // One recorded operation of the audit journal: who, when, what.
@@ -251,6 +271,7 @@ struct esp {
   QString action;
 
   static const Schema<esp>& schema();
+  static constexpr const char* kTable = "esp";
 };
 
 // One supplier, with its contact person.
@@ -263,6 +284,7 @@ struct frn {
   QString tel_rpr;
 
   static const Schema<frn>& schema();
+  static constexpr const char* kTable = "frn";
 };
 
 // One expense or bank fee, with its whole amount.
@@ -273,6 +295,7 @@ struct frs {
   Decimal mont;
 
   static const Schema<frs>& schema();
+  static constexpr const char* kTable = "frs";
 };
 
 // The unavailable stock of one part set aside from one depot, over all moves.
@@ -282,6 +305,7 @@ struct indis {
   qint64 qte = 0;
 
   static const Schema<indis>& schema();
+  static constexpr const char* kTable = "indis";
 };
 
 // One vehicle brand, offered under a category.
@@ -290,6 +314,7 @@ struct mrq {
   QString lib_cat;
 
   static const Schema<mrq>& schema();
+  static constexpr const char* kTable = "mrq";
 };
 
 // One amount owed to an employee ("ENTREE") or paid or deducted ("SORTIE").
@@ -303,6 +328,7 @@ struct payemp {
   QString mois;  // month name, "JANVIER" to "DECEMBRE"
 
   static const Schema<payemp>& schema();
+  static constexpr const char* kTable = "payemp";
 };
 
 // One amount owed to a representative ("ENTREE") or paid to him ("SORTIE").
@@ -316,6 +342,7 @@ struct payrpr {
   QString mois;   // on month rows only
 
   static const Schema<payrpr>& schema();
+  static constexpr const char* kTable = "payrpr";
 };
 
 // One part, by its reference code; prices live on the stock lots.
@@ -331,6 +358,7 @@ struct pce {
   qint64 qte = 0;  // used only by the list of parts below their minimum stock, in its copies
 
   static const Schema<pce>& schema();
+  static constexpr const char* kTable = "pce";
 };
 
 // One movement of money on one account: "ENTREE" in, "SORTIE" out.
@@ -343,6 +371,7 @@ struct reg {
   QString lib;
 
   static const Schema<reg>& schema();
+  static constexpr const char* kTable = "reg";
 };
 
 // One sales representative, known by identity-card number.
@@ -355,6 +384,7 @@ struct rpr {
   Decimal sal_rpr;  // monthly pay
 
   static const Schema<rpr>& schema();
+  static constexpr const char* kTable = "rpr";
 };
 
 // One stock lot: a part at one net unit purchase price in one depot.
@@ -367,6 +397,7 @@ struct stk {
   QDate date;  // the last receipt into the lot
 
   static const Schema<stk>& schema();
+  static constexpr const char* kTable = "stk";
 };
 
 // One vehicle series (type), offered under a category and a brand.
@@ -376,6 +407,7 @@ struct tpe {
   QString lib_mrq;
 
   static const Schema<tpe>& schema();
+  static constexpr const char* kTable = "tpe";
 };
 
 // One cheque given to a supplier, drawn on a bank account.
@@ -390,6 +422,7 @@ struct chfrn {
   qint64 id_cpt = 0;
 
   static const Schema<chfrn>& schema();
+  static constexpr const char* kTable = "chfrn";
 };
 
 // One fixed asset and its value.
@@ -398,6 +431,7 @@ struct immo {
   Decimal val;
 
   static const Schema<immo>& schema();
+  static constexpr const char* kTable = "immo";
 };
 
 // The photo of one part: the path of the picture file the user chose.
@@ -406,6 +440,7 @@ struct tof {
   QString tof;
 
   static const Schema<store::tof>& schema();  // qualified: the member `tof` hides the type
+  static constexpr const char* kTable = "tof";
 };
 
 // One voucher: parts handed over from a depot before their money is settled.
@@ -423,6 +458,7 @@ struct bon {
   QString ann;
 
   static const Schema<bon>& schema();
+  static constexpr const char* kTable = "bon";
 };
 
 // One line of a voucher.
@@ -436,6 +472,7 @@ struct detbon {
   QString bc;
 
   static const Schema<detbon>& schema();
+  static constexpr const char* kTable = "detbon";
 };
 
 // One user account; the data reset leaves this table alone.
@@ -446,51 +483,58 @@ struct usr {
   qint64 id_dpt = 0;  // the depot a seller sells from
 
   static const Schema<usr>& schema();
+  static constexpr const char* kTable = "usr";
 };
+
+// The file name of a row type's table: tableName<acht>() is "acht".
+template <class Row>
+QString tableName() {
+  return QString::fromLatin1(Row::kTable);
+}
 
 // Calls visit.template operator()<Row>(name) once for every table of the data folder: the 37
 // tables of the data reset in the order it empties them, then `usr`. With a generic lambda:
 //   forEachDataTable([&]<class Row>(const QString& name) { ... });
 template <class Visit>
 void forEachDataTable(Visit&& visit) {
-  visit.template operator()<acht>(QStringLiteral("acht"));
-  visit.template operator()<alimcpt>(QStringLiteral("alimcpt"));
-  visit.template operator()<alimdpt>(QStringLiteral("alimdpt"));
-  visit.template operator()<bcmd>(QStringLiteral("bcmd"));
-  visit.template operator()<cat>(QStringLiteral("cat"));
-  visit.template operator()<chcln>(QStringLiteral("chcln"));
-  visit.template operator()<cln>(QStringLiteral("cln"));
-  visit.template operator()<code>(QStringLiteral("code"));
-  visit.template operator()<cpt>(QStringLiteral("cpt"));
-  visit.template operator()<crdbnq>(QStringLiteral("crdbnq"));
-  visit.template operator()<crdcln>(QStringLiteral("crdcln"));
-  visit.template operator()<crdfrn>(QStringLiteral("crdfrn"));
-  visit.template operator()<detacht>(QStringLiteral("detacht"));
-  visit.template operator()<detvnt>(QStringLiteral("detvnt"));
-  visit.template operator()<detalimdpt>(QStringLiteral("detalimdpt"));
-  visit.template operator()<detcrdbnq>(QStringLiteral("detcrdbnq"));
-  visit.template operator()<dpt>(QStringLiteral("dpt"));
-  visit.template operator()<emp>(QStringLiteral("emp"));
-  visit.template operator()<esp>(QStringLiteral("esp"));
-  visit.template operator()<frn>(QStringLiteral("frn"));
-  visit.template operator()<frs>(QStringLiteral("frs"));
-  visit.template operator()<indis>(QStringLiteral("indis"));
-  visit.template operator()<mrq>(QStringLiteral("mrq"));
-  visit.template operator()<nbcmd>(QStringLiteral("nbcmd"));
-  visit.template operator()<payemp>(QStringLiteral("payemp"));
-  visit.template operator()<payrpr>(QStringLiteral("payrpr"));
-  visit.template operator()<pce>(QStringLiteral("pce"));
-  visit.template operator()<reg>(QStringLiteral("reg"));
-  visit.template operator()<rpr>(QStringLiteral("rpr"));
-  visit.template operator()<stk>(QStringLiteral("stk"));
-  visit.template operator()<tpe>(QStringLiteral("tpe"));
-  visit.template operator()<vnt>(QStringLiteral("vnt"));
-  visit.template operator()<chfrn>(QStringLiteral("chfrn"));
-  visit.template operator()<immo>(QStringLiteral("immo"));
-  visit.template operator()<tof>(QStringLiteral("tof"));
-  visit.template operator()<bon>(QStringLiteral("bon"));
-  visit.template operator()<detbon>(QStringLiteral("detbon"));
-  visit.template operator()<usr>(QStringLiteral("usr"));
+  visit.template operator()<acht>(tableName<acht>());
+  visit.template operator()<alimcpt>(tableName<alimcpt>());
+  visit.template operator()<alimdpt>(tableName<alimdpt>());
+  visit.template operator()<bcmd>(tableName<bcmd>());
+  visit.template operator()<cat>(tableName<cat>());
+  visit.template operator()<chcln>(tableName<chcln>());
+  visit.template operator()<cln>(tableName<cln>());
+  visit.template operator()<code>(tableName<code>());
+  visit.template operator()<cpt>(tableName<cpt>());
+  visit.template operator()<crdbnq>(tableName<crdbnq>());
+  visit.template operator()<crdcln>(tableName<crdcln>());
+  visit.template operator()<crdfrn>(tableName<crdfrn>());
+  visit.template operator()<detacht>(tableName<detacht>());
+  visit.template operator()<detvnt>(tableName<detvnt>());
+  visit.template operator()<detalimdpt>(tableName<detalimdpt>());
+  visit.template operator()<detcrdbnq>(tableName<detcrdbnq>());
+  visit.template operator()<dpt>(tableName<dpt>());
+  visit.template operator()<emp>(tableName<emp>());
+  visit.template operator()<esp>(tableName<esp>());
+  visit.template operator()<frn>(tableName<frn>());
+  visit.template operator()<frs>(tableName<frs>());
+  visit.template operator()<indis>(tableName<indis>());
+  visit.template operator()<mrq>(tableName<mrq>());
+  visit.template operator()<nbcmd>(tableName<nbcmd>());
+  visit.template operator()<payemp>(tableName<payemp>());
+  visit.template operator()<payrpr>(tableName<payrpr>());
+  visit.template operator()<pce>(tableName<pce>());
+  visit.template operator()<reg>(tableName<reg>());
+  visit.template operator()<rpr>(tableName<rpr>());
+  visit.template operator()<stk>(tableName<stk>());
+  visit.template operator()<tpe>(tableName<tpe>());
+  visit.template operator()<vnt>(tableName<vnt>());
+  visit.template operator()<chfrn>(tableName<chfrn>());
+  visit.template operator()<immo>(tableName<immo>());
+  visit.template operator()<tof>(tableName<tof>());
+  visit.template operator()<bon>(tableName<bon>());
+  visit.template operator()<detbon>(tableName<detbon>());
+  visit.template operator()<usr>(tableName<usr>());
 }
 
 // The 37 tables the data reset empties, in the order it empties them (every table but `usr`).

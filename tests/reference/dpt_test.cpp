@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reference/reference_windows.h"
+#include "app/windows.h"
 #include "tests/reference/master_test.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(Depots, StoreUpperCasesTheNameAndRefusesOneInUse) {
   const auto refused = reference::storeDepot(data_.db(), again);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, "Dépôt déja saisie");
-  EXPECT_FALSE(refused->clears);
+  EXPECT_FALSE(refused->clearsEntry);
   const auto rows = data_.rows<store::dpt>("dpt");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].id_dpt, 1);
@@ -264,7 +264,7 @@ TEST_F(Depots, DoubleClickDuringAnEntryAbandonsIt) {
 // Every menu item opens its window by name; the window runs modal.
 TEST_F(Depots, EveryMasterWindowIsRegisteredUnderItsName) {
   shell::WindowRegistry registry;
-  reference::registerWindows(registry);
+  app::registerReferenceWindows(registry);
   for (const char* name : {"art", "dpt", "frn", "cln", "cpt", "emp", "rpr", "immo"}) {
     if (!registry.has(QString::fromLatin1(name))) {
       ADD_FAILURE() << "not registered: " << name;

@@ -115,7 +115,7 @@ TEST_F(TableTest, MessagesNameTheTableAndField) {
 
 TEST_F(TableTest, WritesOnlyInsideAWriteBlock) {
   auto t = cashBook();
-  EXPECT_THROW(t.append(entry(1, "ENTREE", "1", 1)), StoreError);
+  EXPECT_THROW(t.append(entry(1, "ENTREE", "1", 1)), store::ProgramFault);
   EXPECT_EQ(t.size(), 0);
 }
 
@@ -226,7 +226,8 @@ TEST_F(TableTest, ExclusiveOpenIsRefusedWhileAnotherCopyHasTheTable) {
 TEST_F(TableTest, ClosedTablesRefuseWork) {
   auto t = cashBook();
   db.closeAll();
-  EXPECT_THROW(t.size(), StoreError);
+  EXPECT_FALSE(t.isOpen());
+  EXPECT_THROW(t.size(), store::ProgramFault);
   EXPECT_EQ(cashBook().size(), 0);
 }
 
