@@ -301,13 +301,7 @@ void AchWindow::connectChain() {
 }
 
 void AchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void AchWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
@@ -498,9 +492,8 @@ void AchWindow::choiceMade(int option) {
 void AchWindow::referencePicked() {
   const auto found = ui::data()
                          .open<store::pce>()
-                         .locate(store::matching<store::pce>([&](const store::pce& p) {
-                           return p.cd_pce.trimmed() == references_->currentText().trimmed();
-                         }));
+                         .locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                              references_->currentText()));
   if (!found) return;
   reference_->setText(found->cd_pce);
   reference_->setFocus();
@@ -559,7 +552,7 @@ void AchWindow::newPartValider() {
   const NewPart part{reference_->text(), partName_->text(), brand_->text(),
                      series_->text(),    model_->text(),    fuel_->currentText()};
   if (auto refused = addPartOnTheSpot(ui::data(), part)) {
-    warn(*refused);
+    showRefusal(*refused);
     return;
   }
   for (QLineEdit* box : {partName_, brand_, series_, model_}) box->clear();
@@ -614,7 +607,7 @@ void AchWindow::addLine() {
   if (!quantity || quantity->toWhole() <= 0) return;
   if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), valueOf(price_),
                                 valueOf(discount_), kMaxLineQuantity)) {
-    warn(*refused);
+    showRefusal(*refused);
     return;
   }
   showLines();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "purchasing/purchase_store.h"
+#include "store/words.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
 #include "store/error.h"
@@ -173,7 +174,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   if (a > 0) {
-    offerAccounts(cashAccount_, QStringLiteral("NUMERAIRE"));
+    offerAccounts(cashAccount_, store::kCashAccount);
     return;
   }
   cashAccount_->clear();
@@ -234,7 +235,7 @@ void PaymentBlock::debitDateLeft() {
     ui::prompts().tell(window(), kWarning, kBadDate);
     return;
   }
-  offerAccounts(bankAccount_, QStringLiteral("BANQUE"));
+  offerAccounts(bankAccount_, store::kBankAccount);
 }
 
 void PaymentBlock::bankAccountLeft() { ready_(!bankAccount_->currentText().trimmed().isEmpty()); }

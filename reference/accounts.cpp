@@ -5,7 +5,7 @@
 #include "reference/table_help.h"
 #include "shell/audit.h"
 #include "store/cash_book.h"
-#include "store/numbering.h"
+#include "store/keys.h"
 #include "store/text.h"
 
 namespace reference {
@@ -13,16 +13,7 @@ namespace reference {
 const QString kAccountTaken = QStringLiteral("Compte déja saisie");
 
 
-qint64 nextAccountId(store::Database& db) {
-  return db.read([&] {
-    return std::max(
-        {store::nextNumber(db.open<store::cpt>(), &store::cpt::id_cpt),
-         store::nextNumber(db.open<store::reg>(), &store::reg::id_cpt),
-         store::nextNumber(db.open<store::chfrn>(), &store::chfrn::id_cpt),
-         store::nextNumber(db.open<store::crdbnq>(), &store::crdbnq::id_cpt),
-         store::nextNumber(db.open<store::detcrdbnq>(), &store::detcrdbnq::id_cpt)});
-  });
-}
+qint64 nextAccountId(store::Database& db) { return store::nextIdentifier(db, store::Key::Account); }
 
 bool accountNameTaken(store::Database& db, const QString& name) {
   return db.open<store::cpt>()

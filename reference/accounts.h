@@ -12,9 +12,9 @@
 // The cash and bank accounts: their storing functions and the tests their window runs along its chain.
 namespace reference {
 
-// One above the highest account identifier ever used: in `cpt` and in the tables that carry
-// one (`reg`, `chfrn`, `crdbnq`, `detcrdbnq`), so a deleted account's cash-book rows and
-// balance never pass to a new account. 1 on empty tables.
+// One above the highest account identifier ever used, in `cpt` and in the tables that carry
+// one (store::Key::Account), so a deleted account's cash-book rows and balance never pass to
+// a new account. 1 on empty tables.
 qint64 nextAccountId(store::Database& db);
 
 // Whether an account bears the name, compared trimmed and upper-cased.

@@ -27,10 +27,10 @@ store::pce partOf(const Entry& e) {
   return p;
 }
 
-std::vector<ListRow> partRows(const std::function<bool(const store::pce&)>& keep) {
+std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
   std::vector<ListRow> rows;
-  ui::data().open<store::pce>().forEach({}, [&](qint64 i, const store::pce& p) {
-    if (!keep || keep(p)) rows.push_back({p.cd_pce, p.lib_pce, i});
+  ui::data().open<store::pce>().forEach(which, [&](qint64 i, const store::pce& p) {
+    rows.push_back({p.cd_pce, p.lib_pce, i});
     return true;
   });
   return rows;
@@ -138,8 +138,8 @@ ArtWindow::ArtWindow(QWidget* parent)
   extras()->addWidget(label, 1, 0, Qt::AlignTop);
   extras()->addWidget(picture_, 1, 1);
   extras()->addWidget(photo_, 2, 1, Qt::AlignLeft);
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
-  connect(photo_, &QPushButton::clicked, this, [this] { insertPhoto(); });
+  onChoice(names_, [this] { nameChosen(); });
+  onClick(photo_, [this] { insertPhoto(); });
 }
 
 void ArtWindow::opened() {
@@ -192,7 +192,7 @@ void ArtWindow::nameChosen() {
   const QString chosen = names_->currentText().trimmed();
   std::vector<ListRow> rows;
   if (!guard([&] {
-        rows = partRows([&](const store::pce& p) { return p.lib_pce.trimmed() == chosen; });
+        rows = partRows(store::where(&store::pce::lib_pce, store::Compare::EqualTrimmed, chosen));
       })) {
     return;
   }

@@ -1,6 +1,7 @@
 #include "reference/cpt.h"
 
 #include "reference/table_help.h"
+#include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -25,7 +26,7 @@ Description accounts() {
        .kind = Box::Kind::Number, .digits = 10},
       {.name = QStringLiteral("lib_cpt"), .label = QStringLiteral("Nom compte......................")},
       {.name = QStringLiteral("vnt_cpt"), .label = QStringLiteral("Type compte ......................"),
-       .kind = Box::Kind::List, .choices = {QStringLiteral("BANQUE"), QStringLiteral("NUMERAIRE")}},
+       .kind = Box::Kind::List, .choices = {store::kBankAccount, store::kCashAccount}},
   };
   d.chain = {
       {.box = QStringLiteral("lib_cpt"),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "reference/table_help.h"
-#include "store/numbering.h"
+#include "store/keys.h"
 #include "store/text.h"
 
 namespace reference {
@@ -11,19 +11,7 @@ namespace reference {
 const QString kDepotTaken = QStringLiteral("Dépôt déja saisie");
 
 
-qint64 nextDepotId(store::Database& db) {
-  return db.read([&] {
-    const auto transfers = db.open<store::alimdpt>();
-    return std::max({store::nextNumber(db.open<store::dpt>(), &store::dpt::id_dpt),
-                     store::nextNumber(db.open<store::stk>(), &store::stk::id_dpt),
-                     store::nextNumber(db.open<store::usr>(), &store::usr::id_dpt),
-                     store::nextNumber(db.open<store::acht>(), &store::acht::id_dpt),
-                     store::nextNumber(db.open<store::vnt>(), &store::vnt::id_dpt),
-                     store::nextNumber(db.open<store::bon>(), &store::bon::id_dpt),
-                     store::nextNumber(transfers, &store::alimdpt::id_dpt1),
-                     store::nextNumber(transfers, &store::alimdpt::id_dpt2)});
-  });
-}
+qint64 nextDepotId(store::Database& db) { return store::nextIdentifier(db, store::Key::Depot); }
 
 bool depotNameTaken(store::Database& db, const QString& name) {
   return db.open<store::dpt>()

@@ -12,9 +12,9 @@
 // The depots: their storing functions and the tests their window runs along its chain.
 namespace reference {
 
-// One above the highest depot identifier ever used: in `dpt` and in every table that carries
-// one (`stk`, `usr`, `acht`, `vnt`, `bon`, `alimdpt`), so a deleted depot's documents never
-// pass to a new depot. 1 on empty tables.
+// One above the highest depot identifier ever used, in `dpt` and in every table that carries
+// one (store::Key::Depot), so a deleted depot's documents never pass to a new depot. 1 on
+// empty tables.
 qint64 nextDepotId(store::Database& db);
 
 // Whether a depot bears the name, compared trimmed and upper-cased.

@@ -1,6 +1,7 @@
 #include "reference/dpt.h"
 
 #include "reference/table_help.h"
+#include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -35,7 +36,7 @@ Description depots() {
        .kind = Box::Kind::List, .choices = {QStringLiteral("FIXE"), QStringLiteral("MOBILE")}},
       {.name = QStringLiteral("vnt_dpt"),
        .label = QStringLiteral("Dépôt de vente......................"), .kind = Box::Kind::List,
-       .choices = {QStringLiteral("OUI"), QStringLiteral("NON")}},
+       .choices = {store::kYes, QStringLiteral("NON")}},
   };
   d.chain = {
       {.box = QStringLiteral("lib_dpt"),

@@ -80,7 +80,7 @@ ImmoWindow::ImmoWindow(QWidget* parent)
   apercu_->setObjectName(QStringLiteral("apercu"));
   apercu_->setAutoDefault(false);
   extras()->addWidget(apercu_, 0, 0, Qt::AlignRight);
-  connect(apercu_, &QPushButton::clicked, this, [this] {
+  onClick(apercu_, [this] {
     guard([this] { reports::print(QStringLiteral("immo"), assetRows(ui::data()), {}, this); });
   });
 }

@@ -68,7 +68,7 @@ void MasterFrame::build() {
   outer->addLayout(listSide);
   setListHeadings(d_.keyHeading, d_.nameHeading);
   connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { doubleClicked(index.row()); });
+          [this](const QModelIndex& index) { guard([&] { doubleClicked(index.row()); }); });
 
   auto* entrySide = new QVBoxLayout;
   auto* form = new QGridLayout;
@@ -81,7 +81,7 @@ void MasterFrame::build() {
       list->addItems(b.choices);
       list->setEditable(false);
       list->setCurrentIndex(-1);
-      connect(list, &QComboBox::activated, this, [this, name = b.name] { left(name, true); });
+      onChoice(list, [this, name = b.name] { left(name, true); });
       w = list;
     } else {
       auto* edit = new QLineEdit(this);
@@ -128,10 +128,10 @@ void MasterFrame::build() {
   entrySide->addLayout(buttons);
   outer->addLayout(entrySide, 1);
 
-  connect(nouveau_, &QPushButton::clicked, this, [this] { pressNouveau(); });
-  connect(modifier_, &QPushButton::clicked, this, [this] { pressModifier(); });
-  connect(supprimer_, &QPushButton::clicked, this, [this] { pressSupprimer(); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { clear(); });
+  onClick(nouveau_, [this] { pressNouveau(); });
+  onClick(modifier_, [this] { pressModifier(); });
+  onClick(supprimer_, [this] { pressSupprimer(); });
+  onClick(annuler_, [this] { clear(); });
   resize(860, 420);
 }
 

@@ -53,7 +53,7 @@ Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& c
   return db.write([&]() -> Verdict {
     const QString key = cin.trimmed();
     db.open<Row>().replaceWhere(
-        store::matching<Row>([&](const Row& r) { return (r.*p.cin).trimmed() == key; }),
+        store::where(p.cin, store::Compare::EqualTrimmed, key),
         [&](Row& r) {
           r.*p.nom = (edited.*p.nom).toUpper();
           r.*p.prenom = (edited.*p.prenom).toUpper();

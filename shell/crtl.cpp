@@ -19,7 +19,7 @@ Crtl::Crtl(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(apercu_, 0, Qt::AlignCenter);
   resize(280, 120);
-  connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
+  onClick(apercu_, [this] { preview(); });
 }
 
 void Crtl::start() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "store/database.h"
+#include "store/refusal.h"
 
 namespace shell {
 
@@ -13,8 +14,8 @@ namespace shell {
 //
 // First every table of the list must exist and be had exclusively (no other running copy has
 // it open); when one cannot, nothing is emptied and the message returned names that table
-// and why. Nothing returned: the tables are empty (and were closed again). Runs in one
+// and why (title "Avertissement"). Nothing returned: the tables are empty (and were closed again). Runs in one
 // Database::write; throws StoreError when a table cannot be rewritten.
-std::optional<QString> resetData(store::Database& db);
+store::Verdict resetData(store::Database& db);
 
 }  // namespace shell

@@ -17,13 +17,7 @@ InitWindow::InitWindow(QWidget* parent)
 }
 
 void InitWindow::start() {
-  try {
-    if (const auto refused = resetData(ui::data())) {
-      ui::prompts().tell(this, QStringLiteral("Avertissement"), *refused);
-    }
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-  }
+  if (const auto refused = resetData(ui::data())) showRefusal(*refused);
 }
 
 }  // namespace shell

@@ -23,19 +23,19 @@ class Database;
 
 // One purchase document (a supplier's invoice or delivery note).
 struct acht {
-  qint64 num_acht = 0;
-  QDate date_acht;
-  QString id_frn;
-  qint64 id_dpt = 0;
-  Decimal frs_acht;
-  Decimal mont_acht;
-  Decimal av_acht;
-  qint64 numf = 0;
-  QDate datef;
+  qint64 num_acht = 0;  // the purchase number
+  QDate date_acht;  // the day it was stored
+  QString id_frn;  // the supplier
+  qint64 id_dpt = 0;  // the depot that received the stock
+  Decimal frs_acht;  // fees added to the lines
+  Decimal mont_acht;  // total: line values plus fees
+  Decimal av_acht;  // cash advance paid at once
+  qint64 numf = 0;  // the supplier's invoice (or delivery note) number
+  QDate datef;  // the supplier's invoice date
   qint64 bl = 0;  // 1 while the supplier's invoice is awaited
-  QString tof;
+  QString tof;  // path of the document's picture, blank when none
   QString ann;  // "OUI" once cancelled
-  QDate date_ann;
+  QDate date_ann;  // the day of the cancellation
 
   static const Schema<acht>& schema();
   static constexpr const char* kTable = "acht";
@@ -45,9 +45,9 @@ struct acht {
 struct detacht {
   qint64 num_acht = 0;
   QString cd_pce;
-  qint64 qte = 0;
+  qint64 qte = 0;  // quantity
   Decimal pu;  // gross unit price
-  Decimal rem;
+  Decimal rem;  // discount percent
 
   static const Schema<detacht>& schema();
   static constexpr const char* kTable = "detacht";
@@ -67,8 +67,8 @@ struct alimdpt {
   qint64 num = 0;
   QDate date;
   QString resp;  // the responsible employee's name
-  qint64 id_dpt1 = 0;
-  qint64 id_dpt2 = 0;
+  qint64 id_dpt1 = 0;  // the depot the stock left
+  qint64 id_dpt2 = 0;  // the depot that received it
 
   static const Schema<alimdpt>& schema();
   static constexpr const char* kTable = "alimdpt";
@@ -89,7 +89,7 @@ struct nbcmd {
   qint64 num_bcmd = 0;
   QDate date;
   QString nom_frn;
-  Decimal mont_bcmd;
+  Decimal mont_bcmd;  // the order's total
 
   static const Schema<nbcmd>& schema();
   static constexpr const char* kTable = "nbcmd";
@@ -102,7 +102,7 @@ struct bcmd {
   QString lib_pce;
   qint64 qte = 0;
   Decimal pu;
-  Decimal tot;
+  Decimal tot;  // line value
 
   static const Schema<bcmd>& schema();
   static constexpr const char* kTable = "bcmd";
@@ -110,7 +110,7 @@ struct bcmd {
 
 // One distinct part name, the source of the part-name pick lists.
 struct cat {
-  QString lib_cat;
+  QString lib_cat;  // a part name
 
   static const Schema<cat>& schema();
   static constexpr const char* kTable = "cat";
@@ -118,13 +118,13 @@ struct cat {
 
 // One cheque received from a client.
 struct chcln {
-  QString num_chcln;
+  QString num_chcln;  // the cheque's number as typed
   QDate date;
-  Decimal mont_chcln;
+  Decimal mont_chcln;  // the cheque's amount
   QDate dtdb_chcln;  // planned cashing date
   QDate dtok_chcln;  // empty while the cheque is pending
   QString id_cln;
-  QString obs;
+  QString obs;  // remark tying the cheque to its document
 
   static const Schema<chcln>& schema();
   static constexpr const char* kTable = "chcln";
@@ -142,7 +142,7 @@ struct cln {
 
 // One row of two labels on the barcode label sheet; only the rows are counted.
 struct code {
-  QString prod;
+  QString prod;  // unused text
 
   static const Schema<code>& schema();
   static constexpr const char* kTable = "code";
@@ -151,8 +151,8 @@ struct code {
 // One cash ("NUMERAIRE") or bank ("BANQUE") account; its balance is never stored.
 struct cpt {
   qint64 id_cpt = 0;
-  QString lib_cpt;
-  QString vnt_cpt;
+  QString lib_cpt;  // name
+  QString vnt_cpt;  // kind: "NUMERAIRE" (cash) or "BANQUE" (bank)
 
   static const Schema<cpt>& schema();
   static constexpr const char* kTable = "cpt";
@@ -165,8 +165,8 @@ struct crdbnq {
   Decimal mont;    // the principal
   Decimal ech;     // one instalment
   qint64 per = 0;  // number of instalments
-  QDate dt_db;
-  QDate dt_fn;
+  QDate dt_db;  // first instalment
+  QDate dt_fn;  // last instalment
 
   static const Schema<crdbnq>& schema();
   static constexpr const char* kTable = "crdbnq";
@@ -175,8 +175,8 @@ struct crdbnq {
 // One paid instalment of a bank loan, for a month and a year.
 struct detcrdbnq {
   qint64 id_cpt = 0;
-  QString moi;
-  qint64 an = 0;
+  QString moi;  // month name
+  qint64 an = 0;  // year
   QDate date;
 
   static const Schema<detcrdbnq>& schema();
@@ -187,10 +187,10 @@ struct detcrdbnq {
 struct crdcln {
   qint64 num = 0;
   QDate date;
-  QString op;
+  QString op;  // "CREDIT" or "PAYEE"
   Decimal mont;
   QString id_cln;
-  QString obs;
+  QString obs;  // remark tying the row to its document
 
   static const Schema<crdcln>& schema();
   static constexpr const char* kTable = "crdcln";
@@ -200,10 +200,10 @@ struct crdcln {
 struct crdfrn {
   qint64 num = 0;
   QDate date;
-  QString op;
+  QString op;  // "CREDIT" or "PAYEE"
   Decimal mont;
   QString id_frn;
-  QString obs;
+  QString obs;  // remark tying the row to its document
 
   static const Schema<crdfrn>& schema();
   static constexpr const char* kTable = "crdfrn";
@@ -215,11 +215,11 @@ struct vnt {
   QDate date_vnt;
   QString id_cln;     // blank without a registered client
   qint64 id_dpt = 0;  // 0 on sales made from vouchers
-  Decimal frs_vnt;
-  Decimal mont_vnt;
-  Decimal av_vnt;
+  Decimal frs_vnt;  // fees added to the lines
+  Decimal mont_vnt;  // total: line values plus fees
+  Decimal av_vnt;  // cash received at once
   QString ann;  // "OUI" once cancelled
-  QDate date_ann;
+  QDate date_ann;  // the day of the cancellation
 
   static const Schema<vnt>& schema();
   static constexpr const char* kTable = "vnt";
@@ -230,8 +230,8 @@ struct detvnt {
   qint64 num_vnt = 0;
   QString cd_pce;
   qint64 qte = 0;
-  Decimal pu;
-  Decimal rem;
+  Decimal pu;  // unit sale price
+  Decimal rem;  // discount percent
   QString bc;  // the client's order number, on invoices made from vouchers
 
   static const Schema<detvnt>& schema();
@@ -241,9 +241,9 @@ struct detvnt {
 // One depot: a store ("FIXE") or a truck ("MOBILE").
 struct dpt {
   qint64 id_dpt = 0;
-  QString lib_dpt;
+  QString lib_dpt;  // name
   QString adr_dpt;
-  QString tpe_dpt;
+  QString tpe_dpt;  // "FIXE" (a store) or "MOBILE" (a truck)
   QString vnt_dpt;  // "OUI" or "NON"
 
   static const Schema<dpt>& schema();
@@ -268,7 +268,7 @@ struct esp {
   QString user;  // the role
   QString login;
   QDateTime date;
-  QString action;
+  QString action;  // what was done
 
   static const Schema<esp>& schema();
   static constexpr const char* kTable = "esp";
@@ -291,7 +291,7 @@ struct frn {
 struct frs {
   qint64 num = 0;
   QDate date;
-  QString lib_frs;
+  QString lib_frs;  // what the expense was for
   Decimal mont;
 
   static const Schema<frs>& schema();
@@ -310,8 +310,8 @@ struct indis {
 
 // One vehicle brand, offered under a category.
 struct mrq {
-  QString lib_mrq;
-  QString lib_cat;
+  QString lib_mrq;  // brand name
+  QString lib_cat;  // category
 
   static const Schema<mrq>& schema();
   static constexpr const char* kTable = "mrq";
@@ -321,7 +321,7 @@ struct mrq {
 struct payemp {
   QString cin_emp;
   QDate date;
-  QString op;
+  QString op;  // "ENTREE" owed, "SORTIE" paid or deducted
   Decimal mont;
   QString lib;
   qint64 an = 0;
@@ -335,7 +335,7 @@ struct payemp {
 struct payrpr {
   QString cin_rpr;
   QDate date;
-  QString op;
+  QString op;  // "ENTREE" owed, "SORTIE" paid
   Decimal mont;
   QString obs;
   qint64 an = 0;  // on month rows only
@@ -347,14 +347,14 @@ struct payrpr {
 
 // One part, by its reference code; prices live on the stock lots.
 struct pce {
-  QString cd_pce;
-  QString lib_pce;
+  QString cd_pce;  // reference code, trimmed and upper-cased
+  QString lib_pce;  // name
   QString lib_mrq;   // vehicle brand
   QString lib_tpe;   // series
   QString lib_cat;   // model
   QString cons_pce;  // "ESSENCE", "GASOIL" or "STANDARD"
-  QString bar_pce;
-  qint64 min_pce = 0;
+  QString bar_pce;  // barcode
+  qint64 min_pce = 0;  // minimum stock
   qint64 qte = 0;  // used only by the list of parts below their minimum stock, in its copies
 
   static const Schema<pce>& schema();
@@ -365,10 +365,10 @@ struct pce {
 struct reg {
   qint64 num = 0;
   QDate date;
-  QString op;
+  QString op;  // "ENTREE" or "SORTIE"
   Decimal mont;
   qint64 id_cpt = 0;
-  QString lib;
+  QString lib;  // label; ties an advance to its document
 
   static const Schema<reg>& schema();
   static constexpr const char* kTable = "reg";
@@ -402,7 +402,7 @@ struct stk {
 
 // One vehicle series (type), offered under a category and a brand.
 struct tpe {
-  QString lib_tpe;
+  QString lib_tpe;  // series name
   QString lib_cat;
   QString lib_mrq;
 
@@ -412,14 +412,14 @@ struct tpe {
 
 // One cheque given to a supplier, drawn on a bank account.
 struct chfrn {
-  QString num_chfrn;
+  QString num_chfrn;  // the cheque's number as typed
   QDate date;
-  Decimal mont_chfrn;
+  Decimal mont_chfrn;  // the cheque's amount
   QDate dtdb_chfrn;  // planned debit date
   QDate dtok_chfrn;  // empty while the cheque is pending
   QString id_frn;
-  QString obs;
-  qint64 id_cpt = 0;
+  QString obs;  // remark tying the cheque to its document
+  qint64 id_cpt = 0;  // the bank account it is drawn on
 
   static const Schema<chfrn>& schema();
   static constexpr const char* kTable = "chfrn";
@@ -427,8 +427,8 @@ struct chfrn {
 
 // One fixed asset and its value.
 struct immo {
-  QString lib;
-  Decimal val;
+  QString lib;  // designation
+  Decimal val;  // value
 
   static const Schema<immo>& schema();
   static constexpr const char* kTable = "immo";
@@ -437,7 +437,7 @@ struct immo {
 // The photo of one part: the path of the picture file the user chose.
 struct tof {
   QString cd_pce;
-  QString tof;
+  QString tof;  // path of the part's picture
 
   static const Schema<store::tof>& schema();  // qualified: the member `tof` hides the type
   static constexpr const char* kTable = "tof";
@@ -450,12 +450,12 @@ struct bon {
   qint64 tpe_cln = 0;  // 1 client, 2 counter sale, 3 truck, 4 representative
   QString id_cln;
   qint64 id_dpt = 0;
-  QString cin_rpr;
-  QString bc;
-  Decimal mont_bon;
+  QString cin_rpr;  // the representative, on representative vouchers
+  QString bc;  // the client's order number
+  Decimal mont_bon;  // the voucher's total
   qint64 fact = 0;  // 1 when the counter customer asked for an invoice
   qint64 exp = 0;   // 1 once taken into a sale
-  QString ann;
+  QString ann;  // "OUI" once cancelled
 
   static const Schema<bon>& schema();
   static constexpr const char* kTable = "bon";
@@ -468,8 +468,8 @@ struct detbon {
   QString lib_pce;  // the part's name when the line was entered, cut to 20 characters
   qint64 qte = 0;
   Decimal pu;
-  Decimal rem;
-  QString bc;
+  Decimal rem;  // discount percent
+  QString bc;  // the client's order number
 
   static const Schema<detbon>& schema();
   static constexpr const char* kTable = "detbon";
