@@ -95,9 +95,10 @@ class TestIo : public store::FileIo {
     }
     return FileIo::pwrite(fd, buffer, size, offset);
   }
-  int fsync(int fd) override {
+  // What a flush does is beyond what a test can see; counted and failed, never made.
+  int fsync(int) override {
     ++fsyncs_;
-    return due(Call::Fsync) ? failWith(EIO) : FileIo::fsync(fd);
+    return due(Call::Fsync) ? failWith(EIO) : 0;
   }
   int rename(const char* from, const char* to) override {
     picture();
