@@ -48,6 +48,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
     fees_->setFocus();
   };
   chain.onLeave(fees_, [this] { feesLeft(); });
+  reset();
 }
 
 store::Decimal DocumentFrame::fees() const { return ui::numberOf(fees_->text()).value_or(0); }
