@@ -16,6 +16,7 @@
 #include "store/database.h"
 #include "store/file_io.h"
 #include "tests/durability/numbered_rows.h"
+#include "tests/durability/test_io.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -28,131 +29,17 @@ using store::StoreError;
 using store::Table;
 using testing_support::TempFolder;
 
-// The files of a data folder but its lock, by name.
-using Picture = std::map<QString, QByteArray>;
+using durability::Failure;
+using durability::Installed;
+using durability::Picture;
+using durability::pictureOf;
+using durability::restore;
+using durability::TestIo;
 
-Picture pictureOf(const QString& folder) {
-  Picture picture;
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files)) {
-    if (name == QStringLiteral("orbilan.lck")) continue;
-    QFile f(dir.filePath(name));
-    if (f.open(QIODevice::ReadOnly)) picture[name] = f.readAll();
-  }
-  return picture;
-}
-
-void restore(const Picture& picture, const QString& folder) {
-  for (const auto& [name, bytes] : picture) {
-    QFile f(QDir(folder).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
-}
-
-enum class Failure {
-  Error,     // the call fails and writes nothing
-  Short,     // the write stores half its bytes and says so
-  DiskFull,  // from this write on, every write that would make a file longer fails
-};
-
-// The file I/O of the store with a hand on it: counts the writes of an operation, makes one
-// call fail, or takes a picture of the data folder before every call that changes a file,
-// which is what a copy killed at that moment leaves behind (the page cache outlives it).
-class TestIo : public store::FileIo {
- public:
-  explicit TestIo(QString folder) : folder_(std::move(folder)) {}
-
-  enum class Call { None, Pwrite, Fsync, Rename, Link };
-  void fail(Call call, int nth, Failure failure = Failure::Error) {
-    call_ = call;
-    left_ = nth;
-    failure_ = failure;
-  }
-  void takePictures() { picturing_ = true; }
-
-  bool fired() const { return fired_; }
-  int pwrites() const { return pwrites_; }
-  int fsyncs() const { return fsyncs_; }
-  int renames() const { return renames_; }
-  const std::vector<Picture>& pictures() const { return pictures_; }
-
-  int open(const char* path, int flags, mode_t mode) override {
-    if (flags & (O_CREAT | O_TRUNC)) picture();
-    return FileIo::open(path, flags, mode);
-  }
-  ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) override {
-    picture();
-    ++pwrites_;
-    if (due(Call::Pwrite)) {
-      if (failure_ == Failure::Error) return failWith(EIO);
-      if (failure_ == Failure::Short) return FileIo::pwrite(fd, buffer, size / 2, offset);
-    }
-    if (fired_ && failure_ == Failure::DiskFull) {
-      struct stat st {};
-      FileIo::fstat(fd, &st);
-      if (offset + static_cast<off_t>(size) > st.st_size) return failWith(ENOSPC);
-    }
-    return FileIo::pwrite(fd, buffer, size, offset);
-  }
-  // What a flush does is beyond what a test can see; counted and failed, never made.
-  int fsync(int) override {
-    ++fsyncs_;
-    return due(Call::Fsync) ? failWith(EIO) : 0;
-  }
-  int rename(const char* from, const char* to) override {
-    picture();
-    ++renames_;
-    return due(Call::Rename) ? failWith(EIO) : FileIo::rename(from, to);
-  }
-  int link(const char* from, const char* to) override {
-    picture();
-    return due(Call::Link) ? failWith(EPERM) : FileIo::link(from, to);
-  }
-  int ftruncate(int fd, off_t size) override {
-    picture();
-    return FileIo::ftruncate(fd, size);
-  }
-  int unlink(const char* path) override {
-    picture();
-    return FileIo::unlink(path);
-  }
-
- private:
-  bool due(Call call) {
-    if (fired_ || call != call_ || --left_ > 0) return false;
-    fired_ = true;
-    return true;
-  }
-  static int failWith(int error) {
-    errno = error;
-    return -1;
-  }
-  void picture() {
-    if (picturing_) pictures_.push_back(pictureOf(folder_));
-  }
-
-  QString folder_;
-  Call call_ = Call::None;
-  int left_ = 0;
-  Failure failure_ = Failure::Error;
-  bool fired_ = false;
-  bool picturing_ = false;
-  int pwrites_ = 0;
-  int fsyncs_ = 0;
-  int renames_ = 0;
-  std::vector<Picture> pictures_;
-};
 
 // Without the flush at the end of each block, which these tests do not need (what they read
 // back is in the page cache) and which would write each fresh table copy to the disk.
 const Database::Options kNoFlush{false};
-
-// Puts the real file I/O back however the test ends.
-struct Installed {
-  explicit Installed(store::FileIo& io) { store::setFileIo(&io); }
-  ~Installed() { store::setFileIo(nullptr); }
-};
 
 // Rows 1 .. kRows tagged num % 3. Big enough that a compaction writes its copy in several
 // blocks (6,000 rows of 199 bytes are kept, over 1 MB).
@@ -212,6 +99,9 @@ struct Operation {
   const char* what;
   std::function<void(Table<ledger>&)> work;
   Numbers after;  // the table once the block is committed
+  // The folder allows no second name for a file (some shares): a compaction keeps a copy of
+  // the old table instead.
+  bool noHardLinks = false;
 };
 
 void appendOne(Table<ledger>& t) { t.append(numberedRow(kRows + 1, 1)); }
@@ -252,6 +142,7 @@ const std::vector<Operation>& operations() {
          n.erase(std::find(n.begin(), n.end(), 2));
          return n;
        }()},
+      {"compaction in a folder without hard links", compact, numbersFrom(1, kRows, 0), true},
       {"two compactions in one block",
        [](Table<ledger>& t) {
          compact(t);
@@ -280,8 +171,10 @@ TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
     TestIo io(folder.path());
     {
       Installed installed(io);
+      if (op.noHardLinks) io.fail(TestIo::Call::Link, 1);
       io.takePictures();
       db.write([&] { op.work(t); });
+      EXPECT_EQ(io.fired(), op.noHardLinks);
     }
     Numbers seen;
     ASSERT_TRUE(readNumbers(folder.path(), seen));
@@ -312,6 +205,7 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
   };
   std::vector<Case> cases;
   for (const auto& op : operations()) {
+    if (op.noHardLinks) continue;  // the same writes as a compaction
     TestIo counting(QString{});
     {
       TempFolder folder;
@@ -394,33 +288,6 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
     EXPECT_TRUE(durability::isWhole(reopened.at(kRows)));
   }
   EXPECT_GT(refused, static_cast<int>(cases.size()) / 2);
-}
-
-// A folder that allows no second name for a file (some shares) gets a copy of the old table
-// while a compaction commits.
-TEST(FailingFileIo, ACompactionWithoutHardLinksKeepsACopy) {
-  TempFolder folder;
-  restore(filledFolder(), folder.path());
-  Database db(folder.path(), kNoFlush);
-  auto t = db.open<ledger>(kTable);
-  TestIo io(folder.path());
-  {
-    Installed installed(io);
-    io.fail(TestIo::Call::Link, 1);
-    io.takePictures();
-    db.write([&] { compact(t); });
-    EXPECT_TRUE(io.fired());
-  }
-  Numbers seen;
-  ASSERT_TRUE(readNumbers(folder.path(), seen));
-  EXPECT_TRUE(seen == numbersFrom(1, kRows, 0));
-  for (std::size_t i = 0; i < io.pictures().size(); ++i) {
-    SCOPED_TRACE("killed before file call " + std::to_string(i + 1));
-    TempFolder killed;
-    restore(io.pictures()[i], killed.path());
-    ASSERT_TRUE(readNumbers(killed.path(), seen));
-    EXPECT_TRUE(seen == before() || seen == numbersFrom(1, kRows, 0)) << seen.size() << " rows";
-  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "store/file_io.h"
 #include "store/tables.h"
 #include "tests/durability/purchases.h"
+#include "tests/durability/test_io.h"
 #include "tests/durability/worker_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,86 +140,10 @@ Picture pictureOf(const QString& folder) {
   return files;
 }
 
-// Makes one call of the file I/O fail, or pictures the folder before every call that changes
-// a file: what a copy killed at that moment leaves.
-class PurchaseIo : public store::FileIo {
- public:
-  explicit PurchaseIo(QString folder) : folder_(std::move(folder)) {}
-  enum class Call { None, Pwrite, Fsync };
-  void fail(Call call, int nth) {
-    call_ = call;
-    left_ = nth;
-  }
-  void takePictures() { picturing_ = true; }
-  int pwrites() const { return pwrites_; }
-  int fsyncs() const { return fsyncs_; }
-  const std::vector<std::map<QString, QByteArray>>& pictures() const { return pictures_; }
+using durability::Installed;
+using durability::restore;
+using durability::TestIo;
 
-  int open(const char* path, int flags, mode_t mode) override {
-    if (flags & (O_CREAT | O_TRUNC)) picture();
-    return FileIo::open(path, flags, mode);
-  }
-  ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) override {
-    picture();
-    ++pwrites_;
-    if (due(Call::Pwrite)) return failWith(EIO);
-    return FileIo::pwrite(fd, buffer, size, offset);
-  }
-  // What a flush does is beyond what a test can see; counted and failed, never made.
-  int fsync(int) override {
-    ++fsyncs_;
-    return due(Call::Fsync) ? failWith(EIO) : 0;
-  }
-  int rename(const char* from, const char* to) override {
-    picture();
-    return FileIo::rename(from, to);
-  }
-  int unlink(const char* path) override {
-    picture();
-    return FileIo::unlink(path);
-  }
-  int link(const char* from, const char* to) override {
-    picture();
-    return FileIo::link(from, to);
-  }
-  int ftruncate(int fd, off_t size) override {
-    picture();
-    return FileIo::ftruncate(fd, size);
-  }
-
- private:
-  bool due(Call call) {
-    if (call != call_ || left_ <= 0 || --left_ > 0) return false;
-    return true;
-  }
-  static int failWith(int error) {
-    errno = error;
-    return -1;
-  }
-  void picture() {
-    if (picturing_) pictures_.push_back(pictureOf(folder_));
-  }
-  QString folder_;
-  Call call_ = Call::None;
-  int left_ = 0;
-  bool picturing_ = false;
-  int pwrites_ = 0;
-  int fsyncs_ = 0;
-  std::vector<std::map<QString, QByteArray>> pictures_;
-};
-
-struct Installed {
-  explicit Installed(store::FileIo& io) { store::setFileIo(&io); }
-  ~Installed() { store::setFileIo(nullptr); }
-};
-
-void restore(const std::map<QString, QByteArray>& picture, const QString& folder) {
-  for (const auto& [name, bytes] : picture) {
-    QFile f(QDir(folder).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
-}
 
 // A shop with two purchases stored, the third one to come.
 class PurchaseCrash : public ::testing::Test {
@@ -236,7 +161,7 @@ class PurchaseCrash : public ::testing::Test {
 
 // Killed before any call that changes a file, the purchase is there whole or not at all.
 TEST_F(PurchaseCrash, AtEveryPointLeavesItWholeOrAbsent) {
-  PurchaseIo io(folder_.path());
+  TestIo io(folder_.path());
   {
     Database db(folder_.path());
     Installed installed(io);
@@ -266,7 +191,7 @@ TEST_F(PurchaseCrash, AtEveryPointLeavesItWholeOrAbsent) {
 // Whichever write or flush of a purchase fails, storing it throws and leaves nothing of it; the
 // same entry stored again is stored once.
 TEST_F(PurchaseCrash, AFailedWriteOrFlushLeavesNothingAndARetryStoresOnce) {
-  PurchaseIo counting(folder_.path());
+  TestIo counting(folder_.path());
   {
     TempFolder copy;
     restore(pictureOf(folder_.path()), copy.path());
@@ -275,12 +200,12 @@ TEST_F(PurchaseCrash, AFailedWriteOrFlushLeavesNothingAndARetryStoresOnce) {
     ASSERT_FALSE(purchasing::storePurchase(db, durability::purchaseEntry(1, 3)).refusal);
   }
   struct Case {
-    PurchaseIo::Call call;
+    TestIo::Call call;
     int nth;
   };
   std::vector<Case> cases;
-  for (int n = 1; n <= counting.pwrites(); ++n) cases.push_back({PurchaseIo::Call::Pwrite, n});
-  PurchaseIo flushes(folder_.path());
+  for (int n = 1; n <= counting.pwrites(); ++n) cases.push_back({TestIo::Call::Pwrite, n});
+  TestIo flushes(folder_.path());
   {
     TempFolder copy;
     restore(pictureOf(folder_.path()), copy.path());
@@ -288,15 +213,15 @@ TEST_F(PurchaseCrash, AFailedWriteOrFlushLeavesNothingAndARetryStoresOnce) {
     Installed installed(flushes);
     ASSERT_FALSE(purchasing::storePurchase(db, durability::purchaseEntry(1, 3)).refusal);
   }
-  for (int n = 1; n <= flushes.fsyncs(); ++n) cases.push_back({PurchaseIo::Call::Fsync, n});
+  for (int n = 1; n <= flushes.fsyncs(); ++n) cases.push_back({TestIo::Call::Fsync, n});
   int refused = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE((c.call == PurchaseIo::Call::Pwrite ? "write " : "flush ") + std::to_string(c.nth));
+    SCOPED_TRACE((c.call == TestIo::Call::Pwrite ? "write " : "flush ") + std::to_string(c.nth));
     TempFolder copy;
     restore(pictureOf(folder_.path()), copy.path());
     // Flushed to the disk only where the flushes are what fails.
-    Database db(copy.path(), Database::Options{c.call == PurchaseIo::Call::Fsync});
-    PurchaseIo io(copy.path());
+    Database db(copy.path(), Database::Options{c.call == TestIo::Call::Fsync});
+    TestIo io(copy.path());
     bool threw = false;
     Installed installed(io);
     io.fail(c.call, c.nth);
@@ -309,7 +234,7 @@ TEST_F(PurchaseCrash, AFailedWriteOrFlushLeavesNothingAndARetryStoresOnce) {
     ASSERT_TRUE(whole(db, stored));
     if (!threw) {
       // Only the flush of the folder itself may fail unseen.
-      EXPECT_EQ(c.call, PurchaseIo::Call::Fsync);
+      EXPECT_EQ(c.call, TestIo::Call::Fsync);
       EXPECT_EQ(stored, 3);
       continue;
     }
@@ -343,7 +268,7 @@ TEST(DepotDeletionCrash, LeavesTheDepotAndItsLotsOrNeither) {
       }
     });
   }
-  PurchaseIo io(folder.path());
+  TestIo io(folder.path());
   {
     Database db(folder.path());
     Installed installed(io);
