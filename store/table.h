@@ -219,6 +219,14 @@ class Table {
     figure.covered = a.storage().count();
     return figure;
   }
+  // Calls visit(index, record) for each stored record (not deleted) in table order until it
+  // returns false, without decoding it; decoded(record) makes the row of one that matters.
+  void forEachStored(const std::function<bool(qint64 index, const char* record)>& visit) const {
+    detail::TableCore::Access a(core(), false);
+    eachRecord(a.storage(), visit);
+  }
+  Row decoded(const char* record) const { return decodeRow(record); }
+
   // The field of a member and where it sits in a stored record, for folds.
   template <class M>
   std::pair<FieldDef, int> storedField(M Row::*member) const {
