@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -276,6 +277,9 @@ int main(int argc, char** argv) {
     Shop shop;
     std::cerr << "Filling " << size << " cash-book rows and purchase lines ...\n";
     fill(shop, size);
+    // The filled files reach the disk before the timing, so that neither side's flushes wait
+    // for the writing-back of the filling.
+    ::sync();
     int round = 0;
     const double ours = medianMs([&] {
       const auto outcome = purchasing::storePurchase(*shop.db, entry(shop, ++round));
