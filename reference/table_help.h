@@ -5,6 +5,7 @@
 
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/ledgers.h"
 
 // Small helpers the master-data rules share.
 namespace reference {
@@ -22,24 +23,8 @@ void carry(store::Database& db, const char* table, QString Row::*key, const QStr
   tableOf<Row>(db, table).replaceWhere(store::where(key, from), [&](Row& r) { r.*key = to; });
 }
 
-// What a client or supplier still owes or is owed on its credit ledger: the sum of its
-// "CREDIT" amounts less the sum of its "PAYEE" amounts.
-template <class Row>
-store::Decimal creditLeft(const store::Table<Row>& ledger, QString Row::*party, const QString& id) {
-  const auto mine = store::where(party, id);
-  return ledger.sum(&Row::mont, mine && store::where(&Row::op, "CREDIT")) -
-         ledger.sum(&Row::mont, mine && store::where(&Row::op, "PAYEE"));
-}
-
-// Whether a cheque of the client or supplier has no date in `done` yet (not cashed, not
-// debited).
-template <class Row>
-bool chequePending(const store::Table<Row>& cheques, QString Row::*party, QDate Row::*done,
-                   const QString& id) {
-  return cheques
-      .locate(store::where(party, id) &&
-              store::matching<Row>([done](const Row& c) { return (c.*done).isNull(); }))
-      .has_value();
-}
+// The ledger rules live with the store; the master-data rules name them here.
+using store::chequePending;
+using store::creditLeft;
 
 }  // namespace reference

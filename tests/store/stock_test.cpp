@@ -181,6 +181,21 @@ TEST_F(TakeOutTest, TwoLinesOfOnePartTakeFromWhatTheFirstLeft) {
   EXPECT_EQ(store::stockInDepot(lots, "x", 1), 5);
 }
 
+TEST_F(TakeOutTest, ADocumentTakesItsLinesInOrderOrNothing) {
+  add("Y", 1, 3, "1", "1", QDate(2026, 1, 1));
+  add("X", 2, 9, "1", "1", QDate(2020, 1, 1));
+  const auto document = [&](std::vector<store::StockTakeOut> lines) {
+    return db.write([&] { return store::takeOutDocument(lots, lines); });
+  };
+  // Two lines of X share what depot 1 holds; the second starts from what the first left.
+  EXPECT_EQ(document({{"x", 1, 3}, {"Y", 1, 3}, {"X ", 1, 5}}), std::nullopt);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{3, 0, 0, 0, 9}));
+  // Short on the third line: nothing moves, not even the lines before it.
+  EXPECT_EQ(document({{"X", 1, 1}, {"X", 2, 9}, {"X", 1, 3}}), std::optional<std::size_t>(2));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{3, 0, 0, 0, 9}));
+  EXPECT_EQ(document({{"Z", 1, 1}}), std::optional<std::size_t>(0));
+}
+
 TEST_F(StockTest, ProposedPriceComesFromTheNewestLot) {
   EXPECT_FALSE(store::proposedSalePrice(lots, "P1"));
   add("P1", 1, 3, "50", "60", kFeb1);
