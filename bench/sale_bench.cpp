@@ -1,0 +1,388 @@
+// Storing a sale and the earlier price of a part, ours against SQLite on the same rows: a cash
+// book of 1,000,000 rows, 1,000,000 sale lines, 100,000 lots and 100,000 parts.
+//
+// Both sides do the same work for one sale of 20 lines inside one write block / transaction:
+// find the client, depot and cash account by name, each line's part by code, read the depot's
+// lots of those parts once and lower them oldest first, number the sale, the cash-book row and
+// the credit row by the highest number + 1, and append the header, lines, money rows and audit
+// row. Neither side has an index. The earlier price reads the client's sales and the part's
+// lines once each.
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "bench/bench_data.h"
+#include "sales/sale_rules.h"
+#include "sales/sale_store.h"
+#include "shell/current_user.h"
+#include "store/database.h"
+#include "store/stock.h"
+#include "store/tables.h"
+
+namespace {
+
+using bench::Statement;
+using store::Decimal;
+
+constexpr qint64 kSales = 100'000;
+constexpr qint64 kLinesPerSale = 10;  // 1,000,000 sale lines
+constexpr qint64 kLots = 100'000;
+constexpr qint64 kParts = 100'000;
+constexpr int kClients = 2'000;
+constexpr int kDepots = 5;
+constexpr int kSaleLines = 20;
+
+QString partCode(qint64 i) { return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString clientId(qint64 i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+struct Context {
+  QTemporaryDir dir{QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-sale-bench-XXXXXX"))};
+  std::unique_ptr<store::Database> db;
+  std::unique_ptr<bench::Lite> lite;
+  sales::SaleEntry entry;
+  QString earlierCode;
+  QString earlierClient;
+};
+Context* ctx = nullptr;
+
+void fill() {
+  store::Database& db = *ctx->db;
+  bench::Lite& lite = *ctx->lite;
+  store::createDataTables(db);
+  lite.exec("CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
+  lite.exec("CREATE TABLE vnt(num_vnt INTEGER, date_vnt TEXT, id_cln TEXT, id_dpt INTEGER, "
+            "frs_vnt INTEGER, mont_vnt INTEGER, av_vnt INTEGER, ann TEXT, date_ann TEXT)");
+  lite.exec("CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
+            "rem INTEGER, bc TEXT)");
+  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
+            "date TEXT)");
+  lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT)");
+  lite.exec("CREATE TABLE cln(id_cln TEXT, nom_cln TEXT)");
+  lite.exec("CREATE TABLE dpt(id_dpt INTEGER, lib_dpt TEXT)");
+  lite.exec("CREATE TABLE cpt(id_cpt INTEGER, lib_cpt TEXT, vnt_cpt TEXT)");
+  lite.exec("CREATE TABLE chcln(num_chcln TEXT, date TEXT, mont_chcln INTEGER, dtdb_chcln TEXT, "
+            "dtok_chcln TEXT, id_cln TEXT, obs TEXT)");
+  lite.exec("CREATE TABLE crdcln(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cln TEXT, "
+            "obs TEXT)");
+  lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
+
+  std::mt19937_64 random(20261227);
+  auto pick = [&](qint64 n) { return static_cast<qint64>(random() % static_cast<quint64>(n)); };
+  bench::RowMaker maker(20260305);
+  lite.exec("BEGIN");
+  db.write([&] {
+    auto reg = db.open<store::reg>(QStringLiteral("reg"));
+    Statement insReg(lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    for (qint64 num = 1; num <= bench::kCashRows; ++num) {
+      const store::reg row = maker.cashRow(num);
+      reg.append(row);
+      const bench::LiteReg l = bench::toLite(row);
+      insReg.bind(1, l.num);
+      insReg.bind(2, l.date);
+      insReg.bind(3, l.op);
+      insReg.bind(4, l.cents);
+      insReg.bind(5, l.id_cpt);
+      insReg.bind(6, l.lib);
+      insReg.step();
+      insReg.reset();
+    }
+    auto sales = db.open<store::vnt>(QStringLiteral("vnt"));
+    auto lines = db.open<store::detvnt>(QStringLiteral("detvnt"));
+    Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt) VALUES(?1, ?2, 1)");
+    Statement insLine(lite, "INSERT INTO detvnt VALUES(?1, ?2, 1, ?3, 0, '')");
+    for (qint64 n = 1; n <= kSales; ++n) {
+      store::vnt h;
+      h.num_vnt = n;
+      h.id_cln = clientId(pick(kClients));
+      h.id_dpt = 1;
+      sales.append(h);
+      insVnt.bind(1, n);
+      const std::string id = h.id_cln.toStdString();
+      insVnt.bind(2, id);
+      insVnt.step();
+      insVnt.reset();
+      for (qint64 k = 0; k < kLinesPerSale; ++k) {
+        const QString code = partCode(pick(kParts));
+        const std::int64_t cents = 1000 + pick(100'000);
+        lines.append({n, code, 1, Decimal::fromUnits(cents, 2), Decimal(0), {}});
+        insLine.bind(1, n);
+        const std::string c = code.toStdString();
+        insLine.bind(2, c);
+        insLine.bind(3, cents);
+        insLine.step();
+        insLine.reset();
+      }
+      if (n == kSales / 2) {
+        ctx->earlierClient = h.id_cln;
+        ctx->earlierCode = lines.at(lines.size() - 1).cd_pce;
+      }
+    }
+    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    Statement insLot(lite, "INSERT INTO stk VALUES(?1, ?2, 1000000, 5000, 6000, ?3)");
+    for (qint64 i = 0; i < kLots; ++i) {
+      const QString code = partCode(i % (kParts / 2));
+      const qint64 depot = 1 + (i / (kParts / 2)) % kDepots;
+      const QDate day = QDate(2020, 1, 1).addDays(pick(2000));
+      lots.append({code, depot, 1'000'000, Decimal(50), Decimal(60), day});
+      const std::string c = code.toStdString();
+      const std::string d = day.toString(Qt::ISODate).toStdString();
+      insLot.bind(1, c);
+      insLot.bind(2, depot);
+      insLot.bind(3, d);
+      insLot.step();
+      insLot.reset();
+    }
+    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    Statement insPart(lite, "INSERT INTO pce VALUES(?1, 'FILTRE')");
+    for (qint64 i = 0; i < kParts; ++i) {
+      store::pce p;
+      p.cd_pce = partCode(i);
+      p.lib_pce = QStringLiteral("FILTRE");
+      parts.append(p);
+      const std::string c = p.cd_pce.toStdString();
+      insPart.bind(1, c);
+      insPart.step();
+      insPart.reset();
+    }
+    auto clients = db.open<store::cln>(QStringLiteral("cln"));
+    for (int i = 0; i < kClients; ++i) {
+      clients.append({clientId(i), QStringLiteral("CLIENT %1").arg(i), {}});
+      lite.exec(QStringLiteral("INSERT INTO cln VALUES('%1', 'CLIENT %2')")
+                    .arg(clientId(i)).arg(i).toUtf8().constData());
+    }
+    auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
+    for (int i = 1; i <= kDepots; ++i) {
+      store::dpt d;
+      d.id_dpt = i;
+      d.lib_dpt = QStringLiteral("DEPOT %1").arg(i);
+      depots.append(d);
+      lite.exec(QStringLiteral("INSERT INTO dpt VALUES(%1, 'DEPOT %1')").arg(i).toUtf8().constData());
+    }
+    db.open<store::cpt>(QStringLiteral("cpt")).append({7, QStringLiteral("CAISSE"),
+                                                        QStringLiteral("NUMERAIRE")});
+    lite.exec("INSERT INTO cpt VALUES(7, 'CAISSE', 'NUMERAIRE')");
+  });
+  lite.exec("COMMIT");
+
+  // A sale of 20 parts from depot 2, paid in cash, by cheque and on credit.
+  sales::SaleEntry& e = ctx->entry;
+  e.clientType = sales::kOfficialClient;
+  e.clientName = QStringLiteral("CLIENT 17");
+  e.depotName = QStringLiteral("DEPOT 2");
+  for (int i = 0; i < kSaleLines; ++i)
+    e.lines.push_back({partCode(1000 + i * 977), 1, Decimal(100), Decimal(0), {}});
+  e.total = Decimal(100 * kSaleLines);
+  e.cash = Decimal(500);
+  e.cashAccount = QStringLiteral("CAISSE");
+  e.cheque = Decimal(500);
+  e.chequeNumber = QStringLiteral("CH-1");
+  e.debitDate = QDate::currentDate().addDays(30);
+  e.rest = e.total - e.cash - e.cheque;
+}
+
+// ---------------------------------------------------------------- ours
+
+void ourSale() {
+  const auto outcome = sales::storeSale(*ctx->db, ctx->entry);
+  if (outcome.refusal) throw std::runtime_error(outcome.refusal->text.toStdString());
+}
+
+Decimal ourEarlierPrice() {
+  return sales::earlierSalePrice(ctx->db->open<store::vnt>(QStringLiteral("vnt")),
+                                 ctx->db->open<store::detvnt>(QStringLiteral("detvnt")),
+                                 ctx->earlierCode, ctx->earlierClient);
+}
+
+// ---------------------------------------------------------------- SQLite
+
+std::int64_t maxOf(const char* sql) {
+  Statement s(*ctx->lite, sql);
+  s.step();
+  return s.integer(0);
+}
+
+void liteSale() {
+  bench::Lite& lite = *ctx->lite;
+  const sales::SaleEntry& e = ctx->entry;
+  lite.exec("BEGIN IMMEDIATE");
+  Statement client(lite, "SELECT id_cln FROM cln WHERE trim(nom_cln) = ?1 LIMIT 1");
+  const std::string name = e.clientName.toStdString();
+  client.bind(1, name);
+  client.step();
+  const std::string id = client.text(0).toStdString();
+  Statement depot(lite, "SELECT id_dpt FROM dpt WHERE trim(lib_dpt) = ?1 LIMIT 1");
+  const std::string depotName = e.depotName.toStdString();
+  depot.bind(1, depotName);
+  depot.step();
+  const std::int64_t depotId = depot.integer(0);
+  Statement account(lite, "SELECT id_cpt, vnt_cpt FROM cpt WHERE trim(lib_cpt) = ?1 LIMIT 1");
+  const std::string accountName = e.cashAccount.toStdString();
+  account.bind(1, accountName);
+  account.step();
+  const std::int64_t accountId = account.integer(0);
+
+  Statement part(lite, "SELECT cd_pce FROM pce WHERE upper(trim(cd_pce)) = ?1 LIMIT 1");
+  std::vector<std::string> codes;
+  for (const auto& l : e.lines) {
+    const std::string typed = l.code.trimmed().toUpper().toStdString();
+    part.bind(1, typed);
+    if (!part.step()) throw std::runtime_error("part missing");
+    codes.push_back(part.text(0).toStdString());
+    part.reset();
+  }
+
+  // The depot's lots of those parts, read once, then lowered oldest first.
+  std::string in;
+  for (std::size_t i = 0; i < codes.size(); ++i) in += (i ? ",'" : "'") + codes[i] + "'";
+  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND qte > 0 "
+                        "AND cd_pce IN (" + in + ")").c_str());
+  lots.bind(1, depotId);
+  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
+  std::vector<Lot> candidates;
+  while (lots.step()) {
+    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
+                          lots.text(3).toStdString(), false});
+  }
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    std::int64_t left = e.lines[i].quantity;
+    while (left > 0) {
+      Lot* oldest = nullptr;
+      for (auto& c : candidates) {
+        if (c.code == codes[i] && c.qte > 0 && (!oldest || c.date < oldest->date)) oldest = &c;
+      }
+      if (!oldest) throw std::runtime_error("short");
+      const std::int64_t taken = std::min(left, oldest->qte);
+      oldest->qte -= taken;
+      oldest->changed = true;
+      left -= taken;
+    }
+  }
+  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
+  for (const auto& c : candidates) {
+    if (!c.changed) continue;
+    update.bind(1, c.qte);
+    update.bind(2, c.rowid);
+    update.step();
+    update.reset();
+  }
+
+  const std::int64_t n = maxOf("SELECT coalesce(max(num_vnt), 0) FROM vnt") + 1;
+  Statement header(lite, "INSERT INTO vnt VALUES(?1, '2026-12-27', ?2, ?3, 0, ?4, ?5, '', '')");
+  header.bind(1, n);
+  header.bind(2, id);
+  header.bind(3, depotId);
+  header.bind(4, e.total.rounded(2).mantissa());
+  header.bind(5, e.cash.rounded(2).mantissa());
+  header.step();
+  Statement line(lite, "INSERT INTO detvnt VALUES(?1, ?2, ?3, ?4, 0, '')");
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    line.bind(1, n);
+    line.bind(2, codes[i]);
+    line.bind(3, static_cast<std::int64_t>(e.lines[i].quantity));
+    line.bind(4, e.lines[i].price.rounded(2).mantissa());
+    line.step();
+    line.reset();
+  }
+  const std::string number = std::to_string(n);
+  const std::int64_t regNum = maxOf("SELECT coalesce(max(num), 0) FROM reg") + 1;
+  Statement cash(lite, "INSERT INTO reg VALUES(?1, '2026-12-27', 'ENTREE', ?2, ?3, ?4)");
+  cash.bind(1, regNum);
+  cash.bind(2, e.cash.rounded(2).mantissa());
+  cash.bind(3, accountId);
+  const std::string advance = "Avance sur la facture N°: " + number;
+  cash.bind(4, advance);
+  cash.step();
+  Statement cheque(lite, "INSERT INTO chcln VALUES('CH-1', '2026-12-27', ?1, '2027-01-26', '', ?2, ?3)");
+  cheque.bind(1, e.cheque.rounded(2).mantissa());
+  cheque.bind(2, id);
+  const std::string chequeText = "Chèque sur la facture N°: " + number;
+  cheque.bind(3, chequeText);
+  cheque.step();
+  const std::int64_t creditNum = maxOf("SELECT coalesce(max(num), 0) FROM crdcln") + 1;
+  Statement credit(lite, "INSERT INTO crdcln VALUES(?1, '2026-12-27', 'CREDIT', ?2, ?3, ?4)");
+  credit.bind(1, creditNum);
+  credit.bind(2, e.rest.rounded(2).mantissa());
+  credit.bind(3, id);
+  const std::string restText = "Reste sur la facture N°: " + number;
+  credit.bind(4, restText);
+  credit.step();
+  Statement audit(lite, "INSERT INTO esp VALUES('ADMINISTRATEUR', 'bench', '2026-12-27', ?1)");
+  const std::string action = "Facture de vente N° :" + number;
+  audit.bind(1, action);
+  audit.step();
+  lite.exec("COMMIT");
+}
+
+std::int64_t liteEarlierPrice() {
+  // One pass over each table: the client's sale numbers, then the part's lines among them.
+  Statement s(*ctx->lite,
+              "SELECT d.pu FROM detvnt d WHERE upper(trim(d.cd_pce)) = ?1 AND d.num_vnt IN "
+              "(SELECT num_vnt FROM vnt WHERE id_cln = ?2) ORDER BY d.num_vnt DESC, d.rowid DESC "
+              "LIMIT 1");
+  const std::string code = ctx->earlierCode.trimmed().toUpper().toStdString();
+  const std::string client = ctx->earlierClient.toStdString();
+  s.bind(1, code);
+  s.bind(2, client);
+  return s.step() ? s.integer(0) : 0;
+}
+
+template <class Work>
+void add(const char* name, Work work, int iterations) {
+  benchmark::RegisterBenchmark(name,
+                               [work](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   if constexpr (std::is_void_v<decltype(work())>) {
+                                     work();
+                                   } else {
+                                     auto result = work();
+                                     benchmark::DoNotOptimize(result);
+                                   }
+                                 }
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(iterations);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Context context;
+  ctx = &context;
+  if (!context.dir.isValid()) return 1;
+  const QString folder = context.dir.path();
+  context.db = std::make_unique<store::Database>(folder);
+  context.lite = std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
+  shell::setCurrentUser(QStringLiteral("ADMINISTRATEUR"), QStringLiteral("bench"));
+  std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
+  fill();
+  const Decimal ours = ourEarlierPrice();
+  const std::int64_t theirs = liteEarlierPrice();
+  if (ours.rounded(2).mantissa() != theirs) {
+    std::cerr << "earlier price differs: ours " << ours.toString(2).toStdString() << ", SQLite "
+              << theirs << " cents\n";
+    return 1;
+  }
+  add("storeSale/ours", ourSale, 20);
+  add("storeSale/SQLite", liteSale, 20);
+  add("earlierPrice/ours", ourEarlierPrice, 20);
+  add("earlierPrice/SQLite", liteEarlierPrice, 20);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ctx = nullptr;
+  return 0;
+}
