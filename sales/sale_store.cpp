@@ -155,7 +155,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
 
     auto lots = db.open<store::stk>(QStringLiteral("stk"));
     if (depot != 0) {
-      std::vector<store::StockTakeOut> takeOut;
+      std::vector<store::StockMove> takeOut;
       for (std::size_t i = 0; i < e.lines.size(); ++i)
         takeOut.push_back({codes[i], depot, e.lines[i].quantity});
       if (store::takeOutDocument(lots, takeOut)) return refuse(kNoStock);

@@ -21,15 +21,16 @@ inline QString chequeLink(qint64 number) { return kChequeLink + wholeNumberText(
 inline QString restLink(qint64 number) { return kRestLink + wholeNumberText(number); }
 
 // The texts a sale's later changes write.
-// `obs` of the client credit row that settles a cancelled sale's rest (two blanks after "de").
-inline const QString kCancelledCreditLink = QStringLiteral("Annulation de  la facture N°: ");
+// `lib` of the cash-book counter-rows and `obs` of the credit counter-row of a cancelled sale
+// (two blanks after "de").
+inline const QString kCancellationLink = QStringLiteral("Annulation de  la facture N°: ");
 // `obs` of the cheque of a cancelled sale, in place of its cheque text (one blank after "de").
 inline const QString kCancelledChequeLink = QStringLiteral("Annulation de la facture N°: ");
 // `lib` of the cash rows and `obs` of the credit rows of a return on a document.
 inline const QString kRegularisationLink = QStringLiteral("Régularisation de la facture N°: ");
 
-inline QString cancelledCreditLink(qint64 number) {
-  return kCancelledCreditLink + wholeNumberText(number);
+inline QString cancellationLink(qint64 number) {
+  return kCancellationLink + wholeNumberText(number);
 }
 inline QString cancelledChequeLink(qint64 number) {
   return kCancelledChequeLink + wholeNumberText(number);

@@ -76,10 +76,13 @@ void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) 
 
 namespace {
 
-// The lots a take-out may lower, read once: those above zero of the document's parts and depots.
-class TakeOutPlan {
+// The lots a document moves, read once: those of its parts in its depots (above zero for a
+// take-out, whatever they hold for a give-back).
+class LotPlan {
  public:
-  TakeOutPlan(const Table<stk>& lots, const std::vector<StockTakeOut>& lines) {
+  // `anyQuantity`: every lot of the parts, not only those above zero (a give-back).
+  LotPlan(const Table<stk>& lots, const std::vector<StockMove>& lines,
+              bool anyQuantity = false) {
     QSet<QString> wanted;
     std::optional<qint64> oneDepot;
     bool severalDepots = false;
@@ -89,7 +92,8 @@ class TakeOutPlan {
       oneDepot = l.depot;
     }
     if (lines.empty()) return;
-    auto filter = where(&stk::qte, Compare::Greater, 0);
+    Filter<stk> filter;
+    if (!anyQuantity) filter = where(&stk::qte, Compare::Greater, 0);
     if (!severalDepots) filter = std::move(filter) && where(&stk::id_dpt, *oneDepot);
     lots.forEach(filter, [&](qint64 index, const stk& lot) {
       const QString k = key(lot.cd_pce, lot.id_dpt);
@@ -100,7 +104,7 @@ class TakeOutPlan {
 
   // Takes one line out of the candidate lots, oldest date first (first in table order among
   // equal dates); returns the quantity left untaken.
-  qint64 take(const StockTakeOut& line) {
+  qint64 take(const StockMove& line) {
     auto& lots = candidates_[key(line.code, line.depot)];
     qint64 left = line.quantity;
     while (left > 0) {
@@ -115,6 +119,20 @@ class TakeOutPlan {
       left -= taken;
     }
     return left;
+  }
+
+  // Adds the line to the oldest-dated lot (first in table order among equal dates); false when
+  // there is none.
+  bool giveBack(const StockMove& line) {
+    auto& lots = candidates_[key(line.code, line.depot)];
+    Candidate* oldest = nullptr;
+    for (auto& c : lots) {
+      if (!oldest || c.lot.date < oldest->lot.date) oldest = &c;
+    }
+    if (!oldest) return false;
+    oldest->lot.qte += line.quantity;
+    oldest->changed = true;
+    return true;
   }
 
   void write(Table<stk>& lots) const {
@@ -142,18 +160,32 @@ class TakeOutPlan {
 }  // namespace
 
 qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
-  const std::vector<StockTakeOut> line{{code, depot, quantity}};
-  TakeOutPlan plan(lots, line);
+  const std::vector<StockMove> line{{code, depot, quantity}};
+  LotPlan plan(lots, line);
   const qint64 left = plan.take(line.front());
   plan.write(lots);
   return left;
 }
 
 std::optional<std::size_t> takeOutDocument(Table<stk>& lots,
-                                           const std::vector<StockTakeOut>& lines) {
-  TakeOutPlan plan(lots, lines);
+                                           const std::vector<StockMove>& lines) {
+  LotPlan plan(lots, lines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (plan.take(lines[i]) > 0) return i;
+  }
+  plan.write(lots);
+  return std::nullopt;
+}
+
+bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
+  return !giveBackDocument(lots, {{code, depot, quantity}});
+}
+
+std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
+                                            const std::vector<StockMove>& lines) {
+  LotPlan plan(lots, lines, true);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!plan.giveBack(lines[i])) return i;
   }
   plan.write(lots);
   return std::nullopt;
