@@ -6,7 +6,9 @@
 // lots of those parts once and lower them oldest first, number the sale, the cash-book row and
 // the credit row by the highest number + 1, and append the header, lines, money rows and audit
 // row. Neither side has an index. The earlier price reads the client's sales and the part's
-// lines once each.
+// lines once each. Cancelling one of those sales finds it, its lines, advance, cheque and
+// credit rows, gives its 20 lines back to the depot's lots and writes the counter-rows; the
+// list of sale numbers reads `num_vnt` alone.
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_data.h"
+#include "sales/sale_cancel.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "shell/current_user.h"
@@ -205,6 +208,18 @@ Decimal ourEarlierPrice() {
                                  ctx->earlierCode, ctx->earlierClient);
 }
 
+// The sales the cancellations take, stored by the sale runs above, newest first.
+std::vector<qint64> toCancel;
+
+void ourCancel() {
+  const qint64 n = toCancel.back();
+  toCancel.pop_back();
+  if (const auto refused = sales::cancelSale(*ctx->db, n))
+    throw std::runtime_error(refused->text.toStdString());
+}
+
+std::size_t ourNumbers() { return sales::saleNumbers(*ctx->db).size(); }
+
 // ---------------------------------------------------------------- SQLite
 
 std::int64_t maxOf(const char* sql) {
@@ -338,6 +353,119 @@ std::int64_t liteEarlierPrice() {
   return s.step() ? s.integer(0) : 0;
 }
 
+std::vector<std::int64_t> liteToCancel;
+
+void liteCancel() {
+  bench::Lite& lite = *ctx->lite;
+  const std::int64_t n = liteToCancel.back();
+  liteToCancel.pop_back();
+  const std::string number = std::to_string(n);
+  lite.exec("BEGIN IMMEDIATE");
+  Statement sale(lite, "SELECT rowid, id_cln, id_dpt, mont_vnt, av_vnt FROM vnt "
+                       "WHERE num_vnt = ?1 AND ann <> 'OUI' LIMIT 1");
+  sale.bind(1, n);
+  if (!sale.step()) throw std::runtime_error("no sale");
+  const std::string client = sale.text(1).toStdString();
+  const std::int64_t depot = sale.integer(2);
+  const std::int64_t advance = sale.integer(4);
+  const std::string advanceText = "Avance sur la facture N°: " + number;
+  Statement account(lite, "SELECT id_cpt FROM reg WHERE lib = ?1 AND op = 'ENTREE' AND mont = ?2 "
+                          "LIMIT 1");
+  account.bind(1, advanceText);
+  account.bind(2, advance);
+  if (!account.step()) throw std::runtime_error("no advance");
+  const std::int64_t accountId = account.integer(0);
+  const std::string chequeText = "Chèque sur la facture N°: " + number;
+  Statement cheque(lite, "SELECT rowid FROM chcln WHERE obs = ?1 AND id_cln = ?2 LIMIT 1");
+  cheque.bind(1, chequeText);
+  cheque.bind(2, client);
+  const bool hasCheque = cheque.step();
+  const std::int64_t chequeRow = hasCheque ? cheque.integer(0) : 0;
+  const std::string restText = "Reste sur la facture N°: " + number;
+  Statement rest(lite, "SELECT coalesce(sum(CASE op WHEN 'CREDIT' THEN mont ELSE -mont END), 0) "
+                       "FROM crdcln WHERE id_cln = ?1 AND obs = ?2");
+  rest.bind(1, client);
+  rest.bind(2, restText);
+  rest.step();
+  const std::int64_t credit = rest.integer(0);
+
+  // The lines, then their parts' lots in the depot, read once; each line to its oldest lot.
+  Statement lines(lite, "SELECT cd_pce, qte FROM detvnt WHERE num_vnt = ?1 AND qte > 0");
+  lines.bind(1, n);
+  std::vector<std::pair<std::string, std::int64_t>> back;
+  while (lines.step()) back.emplace_back(lines.text(0).toStdString(), lines.integer(1));
+  std::string in;
+  for (std::size_t i = 0; i < back.size(); ++i) in += (i ? ",'" : "'") + back[i].first + "'";
+  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND cd_pce IN (" +
+                        in + ")").c_str());
+  lots.bind(1, depot);
+  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
+  std::vector<Lot> candidates;
+  while (lots.step()) {
+    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
+                          lots.text(3).toStdString(), false});
+  }
+  for (const auto& [code, qte] : back) {
+    Lot* oldest = nullptr;
+    for (auto& c : candidates) {
+      if (c.code == code && (!oldest || c.date < oldest->date)) oldest = &c;
+    }
+    if (!oldest) throw std::runtime_error("no lot");
+    oldest->qte += qte;
+    oldest->changed = true;
+  }
+  Statement mark(lite, "UPDATE vnt SET ann = 'OUI', date_ann = '2026-12-27' WHERE num_vnt = ?1");
+  mark.bind(1, n);
+  mark.step();
+  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
+  for (const auto& c : candidates) {
+    if (!c.changed) continue;
+    update.bind(1, c.qte);
+    update.bind(2, c.rowid);
+    update.step();
+    update.reset();
+  }
+  const std::string label = "Annulation de  la facture N°: " + number;
+  const std::int64_t regNum = maxOf("SELECT coalesce(max(num), 0) FROM reg") + 1;
+  Statement out(lite, "INSERT INTO reg VALUES(?1, '2026-12-27', 'SORTIE', ?2, ?3, ?4)");
+  out.bind(1, regNum);
+  out.bind(2, advance);
+  out.bind(3, accountId);
+  out.bind(4, label);
+  out.step();
+  if (hasCheque) {
+    Statement close(lite, "UPDATE chcln SET dtok_chcln = '2026-12-27', obs = ?1 WHERE rowid = ?2");
+    const std::string closed = "Annulation de la facture N°: " + number;
+    close.bind(1, closed);
+    close.bind(2, chequeRow);
+    close.step();
+  }
+  if (credit != 0) {
+    const std::int64_t creditNum = maxOf("SELECT coalesce(max(num), 0) FROM crdcln") + 1;
+    Statement paid(lite, "INSERT INTO crdcln VALUES(?1, '2026-12-27', 'PAYEE', ?2, ?3, ?4)");
+    paid.bind(1, creditNum);
+    paid.bind(2, credit);
+    paid.bind(3, client);
+    paid.bind(4, label);
+    paid.step();
+  }
+  Statement audit(lite, "INSERT INTO esp VALUES('ADMINISTRATEUR', 'bench', '2026-12-27', ?1)");
+  const std::string action = "Annulation facture de vente : " + number;
+  audit.bind(1, action);
+  audit.step();
+  lite.exec("COMMIT");
+}
+
+std::size_t liteNumbers() {
+  Statement s(*ctx->lite, "SELECT num_vnt FROM vnt");
+  std::size_t n = 0;
+  while (s.step()) {
+    benchmark::DoNotOptimize(s.integer(0));
+    ++n;
+  }
+  return n;
+}
+
 template <class Work>
 void add(const char* name, Work work, int iterations) {
   benchmark::RegisterBenchmark(name,
@@ -381,6 +509,15 @@ int main(int argc, char** argv) {
   add("storeSale/SQLite", liteSale, 20);
   add("earlierPrice/ours", ourEarlierPrice, 20);
   add("earlierPrice/SQLite", liteEarlierPrice, 20);
+  // The 20 sales each side stored above are the ones cancelled, newest first.
+  for (qint64 n = 1; n <= 20; ++n) {
+    toCancel.push_back(kSales + n);
+    liteToCancel.push_back(kSales + n);
+  }
+  add("cancelSale/ours", ourCancel, 20);
+  add("cancelSale/SQLite", liteCancel, 20);
+  add("saleNumbers/ours", ourNumbers, 20);
+  add("saleNumbers/SQLite", liteNumbers, 20);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;

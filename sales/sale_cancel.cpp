@@ -58,12 +58,7 @@ std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, q
 }  // namespace
 
 std::vector<qint64> saleNumbers(store::Database& db) {
-  std::vector<qint64> numbers;
-  db.open<store::vnt>(QStringLiteral("vnt")).forEach({}, [&](qint64, const store::vnt& v) {
-    numbers.push_back(v.num_vnt);
-    return true;
-  });
-  return numbers;
+  return db.open<store::vnt>(QStringLiteral("vnt")).column(&store::vnt::num_vnt);
 }
 
 std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {

@@ -7,6 +7,7 @@
 
 #include "purchasing/purchasing_windows.h"
 #include "reference/reference_windows.h"
+#include "sales/sales_windows.h"
 #include "shell/current_user.h"
 #include "shell/shell_windows.h"
 #include "shell/startup.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   shell::registerWindows(shell::windows());
   reference::registerWindows(shell::windows());
   purchasing::registerWindows(shell::windows());
+  sales::registerWindows(shell::windows());
 
   auto* login = new shell::UsrWindow;
   login->setAttribute(Qt::WA_DeleteOnClose);
