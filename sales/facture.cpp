@@ -12,19 +12,6 @@ QString yes() { return QStringLiteral("1"); }
 
 }  // namespace
 
-reports::Rows invoiceRows(const InvoicePrint& print) {
-  reports::Rows rows;
-  for (const auto& l : print.lines) {
-    rows.push_back({{QStringLiteral("cd_pce"), l.code.trimmed()},
-                    {QStringLiteral("lib_pce"), l.name.trimmed()},
-                    {QStringLiteral("qte"), QString::number(l.quantity)},
-                    {QStringLiteral("pu"), reports::amountText(l.price)},
-                    {QStringLiteral("rem"), reports::numberText(l.discount, 2)},
-                    {QStringLiteral("tot"), reports::amountText(l.value)}});
-  }
-  return rows;
-}
-
 reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
   const store::vnt& s = print.sale;
   const SaleEntry& e = print.entry;
@@ -81,7 +68,7 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
 void printInvoice(store::Database& db, const InvoicePrint& print, QWidget* parent) {
   shell::setRtotg(print.sale.mont_vnt);
   shell::lchif();
-  reports::print(QStringLiteral("facture"), invoiceRows(print), invoiceValues(db, print), parent);
+  reports::print(QStringLiteral("facture"), printedRows(print.lines), invoiceValues(db, print), parent);
 }
 
 }  // namespace sales

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "reports/report.h"
+#include "sales/print_lines.h"
 #include "sales/sale_store.h"
 #include "store/database.h"
 #include "store/decimal.h"
@@ -16,27 +17,15 @@ class QWidget;
 // shows of the sale, printed once, right after the sale is stored.
 namespace sales {
 
-// One printed line, as the window's line table holds it.
-struct InvoiceLine {
-  QString code;
-  QString name;
-  qint64 quantity = 0;
-  store::Decimal price;
-  store::Decimal discount;
-  store::Decimal value;
-};
-
 // What the layout is fed: the stored sale row, the window's lines in entry order, and the
 // entry as it was stored (client type and name, typed name, depot, payment, representative).
 struct InvoicePrint {
   store::vnt sale;
-  std::vector<InvoiceLine> lines;
+  std::vector<PrintedLine> lines;
   SaleEntry entry;
   QString typedName;  // the walk-in client's name as typed, also when the type is "OFFICIEL"
 };
 
-// The rows: `cd_pce`, `lib_pce`, `qte`, `pu`, `rem`, `tot`, one per line in entry order.
-reports::Rows invoiceRows(const InvoicePrint& print);
 // The values: the sale row (`num_vnt`, `date_vnt`, `id_cln`, `id_dpt`, `frs_vnt`, `mont_vnt`,
 // `av_vnt`), `chaine` as it stands and `rtotg`, the client (`rnom_cln`, `rtype`, `rnom_cln1`;
 // `nom_cln` and `adr_cln` of the sale's client row, blank without one), `rlib_dpt`, the

@@ -49,7 +49,7 @@ class FacturePrint : public sales_tests::SaleRulesTest {
 TEST_F(FacturePrint, RowsInEntryOrderAndTheValuesOfTheSale) {
   shell::clearChaine();
   const sales::InvoicePrint p = storedWalkIn();
-  const auto rows = sales::invoiceRows(p);
+  const auto rows = sales::printedRows(p.lines);
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0][QStringLiteral("cd_pce")], QStringLiteral("PLQ-2"));
   EXPECT_EQ(rows[0][QStringLiteral("qte")], QStringLiteral("2"));
