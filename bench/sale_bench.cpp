@@ -8,7 +8,8 @@
 // row. Neither side has an index. The earlier price reads the client's sales and the part's
 // lines once each. Cancelling one of those sales finds it, its lines, advance, cheque and
 // credit rows, gives its 20 lines back to the depot's lots and writes the counter-rows; the
-// list of sale numbers reads `num_vnt` alone.
+// list of sale numbers reads `num_vnt` alone. A counter voucher of 20 lines against 1,000,000
+// voucher lines and the same lots, and the earlier price over the voucher lines, likewise.
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "sales/sale_cancel.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
+#include "sales/voucher_store.h"
 #include "shell/current_user.h"
 #include "store/database.h"
 #include "store/stock.h"
@@ -57,6 +59,9 @@ struct Context {
   sales::SaleEntry entry;
   QString earlierCode;
   QString earlierClient;
+  sales::VoucherEntry voucher;
+  QString earlierVoucherCode;
+  QString earlierVoucherClient;
 };
 Context* ctx = nullptr;
 
@@ -80,6 +85,12 @@ void fill() {
   lite.exec("CREATE TABLE crdcln(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cln TEXT, "
             "obs TEXT)");
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
+  lite.exec("CREATE TABLE bon(num_bon INTEGER, date_bon TEXT, tpe_cln INTEGER, id_cln TEXT, "
+            "id_dpt INTEGER, cin_rpr TEXT, bc TEXT, mont_bon INTEGER, fact INTEGER, exp INTEGER, "
+            "ann TEXT)");
+  lite.exec("CREATE TABLE detbon(num_bon INTEGER, cd_pce TEXT, lib_pce TEXT, qte INTEGER, "
+            "pu INTEGER, rem INTEGER, bc TEXT)");
+  lite.exec("CREATE TABLE usr(user TEXT, login TEXT, pwd TEXT, id_dpt INTEGER)");
 
   std::mt19937_64 random(20261227);
   auto pick = [&](qint64 n) { return static_cast<qint64>(random() % static_cast<quint64>(n)); };
@@ -132,6 +143,46 @@ void fill() {
         ctx->earlierCode = lines.at(lines.size() - 1).cd_pce;
       }
     }
+    auto vouchers = db.open<store::bon>(QStringLiteral("bon"));
+    auto voucherLines = db.open<store::detbon>(QStringLiteral("detbon"));
+    Statement insBon(lite, "INSERT INTO bon(num_bon, tpe_cln, id_cln, id_dpt) VALUES(?1, 1, ?2, 2)");
+    Statement insDetbon(lite, "INSERT INTO detbon VALUES(?1, ?2, 'FILTRE', 1, ?3, 0, '')");
+    for (qint64 n = 1; n <= kSales; ++n) {
+      store::bon b;
+      b.num_bon = n;
+      b.tpe_cln = 1;
+      b.id_cln = clientId(pick(kClients));
+      b.id_dpt = 2;
+      vouchers.append(b);
+      const std::string id = b.id_cln.toStdString();
+      insBon.bind(1, n);
+      insBon.bind(2, id);
+      insBon.step();
+      insBon.reset();
+      for (qint64 k = 0; k < kLinesPerSale; ++k) {
+        const QString code = partCode(pick(kParts));
+        const std::int64_t cents = 1000 + pick(100'000);
+        voucherLines.append({n, code, QStringLiteral("FILTRE"), 1, Decimal::fromUnits(cents, 2),
+                             Decimal(0), {}});
+        const std::string c = code.toStdString();
+        insDetbon.bind(1, n);
+        insDetbon.bind(2, c);
+        insDetbon.bind(3, cents);
+        insDetbon.step();
+        insDetbon.reset();
+      }
+      if (n == kSales / 3) {
+        ctx->earlierVoucherClient = b.id_cln;
+        ctx->earlierVoucherCode = voucherLines.at(voucherLines.size() - 1).cd_pce;
+      }
+    }
+    store::usr seller;
+    seller.user = QStringLiteral("VENDEUR");
+    seller.login = QStringLiteral("bench");
+    seller.pwd = QStringLiteral("x");
+    seller.id_dpt = 2;
+    db.open<store::usr>(QStringLiteral("usr")).append(seller);
+    lite.exec("INSERT INTO usr VALUES('VENDEUR', 'bench', 'x', 2)");
     auto lots = db.open<store::stk>(QStringLiteral("stk"));
     Statement insLot(lite, "INSERT INTO stk VALUES(?1, ?2, 1000000, 5000, 6000, ?3)");
     for (qint64 i = 0; i < kLots; ++i) {
@@ -193,6 +244,11 @@ void fill() {
   e.chequeNumber = QStringLiteral("CH-1");
   e.debitDate = QDate::currentDate().addDays(30);
   e.rest = e.total - e.cash - e.cheque;
+
+  sales::VoucherEntry& v = ctx->voucher;
+  v.kind = sales::VoucherKind::Counter;
+  for (int i = 0; i < kSaleLines; ++i)
+    v.lines.push_back({partCode(2000 + i * 911), 1, Decimal(100), Decimal(0)});
 }
 
 // ---------------------------------------------------------------- ours
@@ -216,6 +272,17 @@ void ourCancel() {
   toCancel.pop_back();
   if (const auto refused = sales::cancelSale(*ctx->db, n))
     throw std::runtime_error(refused->text.toStdString());
+}
+
+void ourVoucher() {
+  const auto outcome = sales::storeVoucher(*ctx->db, ctx->voucher);
+  if (outcome.refusal) throw std::runtime_error(outcome.refusal->text.toStdString());
+}
+
+Decimal ourEarlierVoucherPrice() {
+  return sales::earlierVoucherPrice(ctx->db->open<store::bon>(QStringLiteral("bon")),
+                                    ctx->db->open<store::detbon>(QStringLiteral("detbon")),
+                                    ctx->earlierVoucherCode, ctx->earlierVoucherClient);
 }
 
 std::size_t ourNumbers() { return sales::saleNumbers(*ctx->db).size(); }
@@ -456,6 +523,93 @@ void liteCancel() {
   lite.exec("COMMIT");
 }
 
+void liteVoucher() {
+  bench::Lite& lite = *ctx->lite;
+  const sales::VoucherEntry& e = ctx->voucher;
+  lite.exec("BEGIN IMMEDIATE");
+  Statement seller(lite, "SELECT id_dpt FROM usr WHERE login = 'bench' AND user = 'VENDEUR' LIMIT 1");
+  seller.step();
+  const std::int64_t depotId = seller.integer(0);
+  Statement part(lite, "SELECT cd_pce, lib_pce FROM pce WHERE upper(trim(cd_pce)) = ?1 LIMIT 1");
+  std::vector<std::string> codes, names;
+  for (const auto& l : e.lines) {
+    const std::string typed = l.code.trimmed().toUpper().toStdString();
+    part.bind(1, typed);
+    if (!part.step()) throw std::runtime_error("part missing");
+    codes.push_back(part.text(0).toStdString());
+    names.push_back(part.text(1).left(20).toStdString());
+    part.reset();
+  }
+  std::string in;
+  for (std::size_t i = 0; i < codes.size(); ++i) in += (i ? ",'" : "'") + codes[i] + "'";
+  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND qte > 0 "
+                        "AND cd_pce IN (" + in + ")").c_str());
+  lots.bind(1, depotId);
+  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
+  std::vector<Lot> candidates;
+  while (lots.step()) {
+    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
+                          lots.text(3).toStdString(), false});
+  }
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    std::int64_t left = e.lines[i].quantity;
+    total += e.lines[i].quantity * e.lines[i].price.rounded(2).mantissa();
+    while (left > 0) {
+      Lot* oldest = nullptr;
+      for (auto& c : candidates) {
+        if (c.code == codes[i] && c.qte > 0 && (!oldest || c.date < oldest->date)) oldest = &c;
+      }
+      if (!oldest) throw std::runtime_error("short");
+      const std::int64_t taken = std::min(left, oldest->qte);
+      oldest->qte -= taken;
+      oldest->changed = true;
+      left -= taken;
+    }
+  }
+  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
+  for (const auto& c : candidates) {
+    if (!c.changed) continue;
+    update.bind(1, c.qte);
+    update.bind(2, c.rowid);
+    update.step();
+    update.reset();
+  }
+  const std::int64_t n = maxOf("SELECT coalesce(max(num_bon), 0) FROM bon") + 1;
+  Statement header(lite, "INSERT INTO bon VALUES(?1, '2026-12-27', 2, '', ?2, '', '', ?3, 0, 0, '')");
+  header.bind(1, n);
+  header.bind(2, depotId);
+  header.bind(3, total);
+  header.step();
+  Statement line(lite, "INSERT INTO detbon VALUES(?1, ?2, ?3, ?4, ?5, 0, '')");
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    line.bind(1, n);
+    line.bind(2, codes[i]);
+    line.bind(3, names[i]);
+    line.bind(4, static_cast<std::int64_t>(e.lines[i].quantity));
+    line.bind(5, e.lines[i].price.rounded(2).mantissa());
+    line.step();
+    line.reset();
+  }
+  Statement audit(lite, "INSERT INTO esp VALUES('VENDEUR', 'bench', '2026-12-27', ?1)");
+  const std::string action = "Bon de vente N° :" + std::to_string(n);
+  audit.bind(1, action);
+  audit.step();
+  lite.exec("COMMIT");
+}
+
+std::int64_t liteEarlierVoucherPrice() {
+  Statement s(*ctx->lite,
+              "SELECT d.pu FROM detbon d WHERE upper(trim(d.cd_pce)) = ?1 AND d.num_bon IN "
+              "(SELECT num_bon FROM bon WHERE id_cln = ?2) ORDER BY d.num_bon DESC, d.rowid DESC "
+              "LIMIT 1");
+  const std::string code = ctx->earlierVoucherCode.trimmed().toUpper().toStdString();
+  const std::string client = ctx->earlierVoucherClient.toStdString();
+  s.bind(1, code);
+  s.bind(2, client);
+  return s.step() ? s.integer(0) : 0;
+}
+
 std::size_t liteNumbers() {
   Statement s(*ctx->lite, "SELECT num_vnt FROM vnt");
   std::size_t n = 0;
@@ -495,7 +649,7 @@ int main(int argc, char** argv) {
   const QString folder = context.dir.path();
   context.db = std::make_unique<store::Database>(folder);
   context.lite = std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
-  shell::setCurrentUser(QStringLiteral("ADMINISTRATEUR"), QStringLiteral("bench"));
+  shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("bench"));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   fill();
   const Decimal ours = ourEarlierPrice();
@@ -503,6 +657,10 @@ int main(int argc, char** argv) {
   if (ours.rounded(2).mantissa() != theirs) {
     std::cerr << "earlier price differs: ours " << ours.toString(2).toStdString() << ", SQLite "
               << theirs << " cents\n";
+    return 1;
+  }
+  if (ourEarlierVoucherPrice().rounded(2).mantissa() != liteEarlierVoucherPrice()) {
+    std::cerr << "earlier voucher price differs\n";
     return 1;
   }
   add("storeSale/ours", ourSale, 20);
@@ -518,6 +676,10 @@ int main(int argc, char** argv) {
   add("cancelSale/SQLite", liteCancel, 20);
   add("saleNumbers/ours", ourNumbers, 20);
   add("saleNumbers/SQLite", liteNumbers, 20);
+  add("storeVoucher/ours", ourVoucher, 20);
+  add("storeVoucher/SQLite", liteVoucher, 20);
+  add("earlierVoucherPrice/ours", ourEarlierVoucherPrice, 20);
+  add("earlierVoucherPrice/SQLite", liteEarlierVoucherPrice, 20);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;
