@@ -295,6 +295,54 @@ std::int64_t maxOf(const char* sql) {
   return s.integer(0);
 }
 
+// What the SQLite side does with the lots of a document: reads the depot's lots of its parts
+// once, then lowers them oldest first (a sale, a voucher) or adds each line to the oldest lot
+// (a cancellation), and writes back the lots it changed.
+void liteMoveLots(bench::Lite& lite, std::int64_t depot,
+                  const std::vector<std::pair<std::string, std::int64_t>>& lines, bool giveBack) {
+  std::string in;
+  for (std::size_t i = 0; i < lines.size(); ++i) in += (i ? ",'" : "'") + lines[i].first + "'";
+  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1" +
+                        std::string(giveBack ? "" : " AND qte > 0") + " AND cd_pce IN (" + in +
+                        ")").c_str());
+  lots.bind(1, depot);
+  struct Lot {
+    std::int64_t rowid;
+    std::string code;
+    std::int64_t qte;
+    std::string date;
+    bool changed;
+  };
+  std::vector<Lot> candidates;
+  while (lots.step()) {
+    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
+                          lots.text(3).toStdString(), false});
+  }
+  for (const auto& [code, quantity] : lines) {
+    std::int64_t left = quantity;
+    while (left > 0) {
+      Lot* oldest = nullptr;
+      for (auto& c : candidates) {
+        if (c.code == code && (giveBack || c.qte > 0) && (!oldest || c.date < oldest->date))
+          oldest = &c;
+      }
+      if (!oldest) throw std::runtime_error("no lot");
+      const std::int64_t moved = giveBack ? left : std::min(left, oldest->qte);
+      oldest->qte += giveBack ? moved : -moved;
+      oldest->changed = true;
+      left -= moved;
+    }
+  }
+  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
+  for (const auto& c : candidates) {
+    if (!c.changed) continue;
+    update.bind(1, c.qte);
+    update.bind(2, c.rowid);
+    update.step();
+    update.reset();
+  }
+}
+
 void liteSale() {
   bench::Lite& lite = *ctx->lite;
   const sales::SaleEntry& e = ctx->entry;
@@ -325,40 +373,9 @@ void liteSale() {
     part.reset();
   }
 
-  // The depot's lots of those parts, read once, then lowered oldest first.
-  std::string in;
-  for (std::size_t i = 0; i < codes.size(); ++i) in += (i ? ",'" : "'") + codes[i] + "'";
-  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND qte > 0 "
-                        "AND cd_pce IN (" + in + ")").c_str());
-  lots.bind(1, depotId);
-  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
-  std::vector<Lot> candidates;
-  while (lots.step()) {
-    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
-                          lots.text(3).toStdString(), false});
-  }
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    std::int64_t left = e.lines[i].quantity;
-    while (left > 0) {
-      Lot* oldest = nullptr;
-      for (auto& c : candidates) {
-        if (c.code == codes[i] && c.qte > 0 && (!oldest || c.date < oldest->date)) oldest = &c;
-      }
-      if (!oldest) throw std::runtime_error("short");
-      const std::int64_t taken = std::min(left, oldest->qte);
-      oldest->qte -= taken;
-      oldest->changed = true;
-      left -= taken;
-    }
-  }
-  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
-  for (const auto& c : candidates) {
-    if (!c.changed) continue;
-    update.bind(1, c.qte);
-    update.bind(2, c.rowid);
-    update.step();
-    update.reset();
-  }
+  std::vector<std::pair<std::string, std::int64_t>> moves;
+  for (std::size_t i = 0; i < codes.size(); ++i) moves.emplace_back(codes[i], e.lines[i].quantity);
+  liteMoveLots(lite, depotId, moves, false);
 
   const std::int64_t n = maxOf("SELECT coalesce(max(num_vnt), 0) FROM vnt") + 1;
   Statement header(lite, "INSERT INTO vnt VALUES(?1, '2026-12-27', ?2, ?3, 0, ?4, ?5, '', '')");
@@ -461,37 +478,10 @@ void liteCancel() {
   lines.bind(1, n);
   std::vector<std::pair<std::string, std::int64_t>> back;
   while (lines.step()) back.emplace_back(lines.text(0).toStdString(), lines.integer(1));
-  std::string in;
-  for (std::size_t i = 0; i < back.size(); ++i) in += (i ? ",'" : "'") + back[i].first + "'";
-  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND cd_pce IN (" +
-                        in + ")").c_str());
-  lots.bind(1, depot);
-  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
-  std::vector<Lot> candidates;
-  while (lots.step()) {
-    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
-                          lots.text(3).toStdString(), false});
-  }
-  for (const auto& [code, qte] : back) {
-    Lot* oldest = nullptr;
-    for (auto& c : candidates) {
-      if (c.code == code && (!oldest || c.date < oldest->date)) oldest = &c;
-    }
-    if (!oldest) throw std::runtime_error("no lot");
-    oldest->qte += qte;
-    oldest->changed = true;
-  }
+  liteMoveLots(lite, depot, back, true);
   Statement mark(lite, "UPDATE vnt SET ann = 'OUI', date_ann = '2026-12-27' WHERE num_vnt = ?1");
   mark.bind(1, n);
   mark.step();
-  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
-  for (const auto& c : candidates) {
-    if (!c.changed) continue;
-    update.bind(1, c.qte);
-    update.bind(2, c.rowid);
-    update.step();
-    update.reset();
-  }
   const std::string label = "Annulation de  la facture N°: " + number;
   const std::int64_t regNum = maxOf("SELECT coalesce(max(num), 0) FROM reg") + 1;
   Statement out(lite, "INSERT INTO reg VALUES(?1, '2026-12-27', 'SORTIE', ?2, ?3, ?4)");
@@ -540,41 +530,13 @@ void liteVoucher() {
     names.push_back(part.text(1).left(20).toStdString());
     part.reset();
   }
-  std::string in;
-  for (std::size_t i = 0; i < codes.size(); ++i) in += (i ? ",'" : "'") + codes[i] + "'";
-  Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1 AND qte > 0 "
-                        "AND cd_pce IN (" + in + ")").c_str());
-  lots.bind(1, depotId);
-  struct Lot { std::int64_t rowid; std::string code; std::int64_t qte; std::string date; bool changed; };
-  std::vector<Lot> candidates;
-  while (lots.step()) {
-    candidates.push_back({lots.integer(0), lots.text(1).toStdString(), lots.integer(2),
-                          lots.text(3).toStdString(), false});
-  }
   std::int64_t total = 0;
+  std::vector<std::pair<std::string, std::int64_t>> moves;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    std::int64_t left = e.lines[i].quantity;
+    moves.emplace_back(codes[i], e.lines[i].quantity);
     total += e.lines[i].quantity * e.lines[i].price.rounded(2).mantissa();
-    while (left > 0) {
-      Lot* oldest = nullptr;
-      for (auto& c : candidates) {
-        if (c.code == codes[i] && c.qte > 0 && (!oldest || c.date < oldest->date)) oldest = &c;
-      }
-      if (!oldest) throw std::runtime_error("short");
-      const std::int64_t taken = std::min(left, oldest->qte);
-      oldest->qte -= taken;
-      oldest->changed = true;
-      left -= taken;
-    }
   }
-  Statement update(lite, "UPDATE stk SET qte = ?1 WHERE rowid = ?2");
-  for (const auto& c : candidates) {
-    if (!c.changed) continue;
-    update.bind(1, c.qte);
-    update.bind(2, c.rowid);
-    update.step();
-    update.reset();
-  }
+  liteMoveLots(lite, depotId, moves, false);
   const std::int64_t n = maxOf("SELECT coalesce(max(num_bon), 0) FROM bon") + 1;
   Statement header(lite, "INSERT INTO bon VALUES(?1, '2026-12-27', 2, '', ?2, '', '', ?3, 0, 0, '')");
   header.bind(1, n);

@@ -16,14 +16,8 @@ namespace {
 store::Refusal warning(const QString& text) { return {kWarning, text}; }
 
 std::optional<store::Refusal> lineTest(const SaleLine& line) {
-  if (line.quantity <= 0 || line.quantity > kMaxLineQuantity) {
-    return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et %1.")
-                       .arg(kMaxLineQuantity));
-  }
+  if (auto refused = lineBoundsTest(line.quantity, line.discount)) return refused;
   if (line.price < 0) return warning(QStringLiteral("Le prix unitaire d'une ligne est négatif."));
-  if (line.discount < 0 || line.discount >= 100) {
-    return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
-  }
   return std::nullopt;
 }
 
@@ -88,6 +82,17 @@ void postSaleMoney(store::Database& db, const SaleEntry& e, const SaleMoney& m) 
 }
 
 }  // namespace
+
+std::optional<store::Refusal> lineBoundsTest(qint64 quantity, const store::Decimal& discount) {
+  if (quantity <= 0 || quantity > kMaxLineQuantity) {
+    return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et %1.")
+                       .arg(kMaxLineQuantity));
+  }
+  if (discount < 0 || discount >= 100) {
+    return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
+  }
+  return std::nullopt;
+}
 
 store::Decimal saleLinesTotal(const std::vector<SaleLine>& lines) {
   store::Decimal total;

@@ -23,6 +23,10 @@ inline const QString kNoCashAccount = QStringLiteral("Aucun compte numéraire");
 // A line holds at most this quantity (the width of `detvnt.qte`).
 inline constexpr qint64 kMaxLineQuantity = 9999;
 
+// The bounds every sale and voucher line keeps: a quantity of 1 to 9999 and a discount of 0 to
+// 99.99 %. Nothing when the line keeps them, else the refusal to show.
+std::optional<store::Refusal> lineBoundsTest(qint64 quantity, const store::Decimal& discount);
+
 struct SaleLine {
   QString code;  // as typed; stored as `pce` holds it
   qint64 quantity = 0;

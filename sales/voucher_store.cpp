@@ -17,17 +17,11 @@ namespace {
 store::Refusal warning(const QString& text) { return {kWarning, text}; }
 
 std::optional<store::Refusal> lineTest(const VoucherLine& l) {
-  if (l.quantity <= 0 || l.quantity > kMaxLineQuantity) {
-    return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et %1.")
-                       .arg(kMaxLineQuantity));
-  }
+  if (auto refused = lineBoundsTest(l.quantity, l.discount)) return refused;
   if (l.price <= 0 || l.price >= store::Decimal(1'000'000'000)) {
     return warning(QStringLiteral("Le prix unitaire d'une ligne doit être positif et tenir en "
                                   "%1 chiffres.")
                        .arg(kMaxPriceDigits));
-  }
-  if (l.discount < 0 || l.discount >= 100) {
-    return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
   }
   return std::nullopt;
 }
