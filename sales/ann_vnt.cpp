@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
@@ -104,18 +103,10 @@ void AnnVntWindow::build() {
   c4_ = button("c4", QStringLiteral("Annuler"));
   layout->addLayout(buttons);
 
-  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreFacture(); }); });
-  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
-  connect(numbers_, &QComboBox::activated, this, [this] { act([this] { numberChosen(); }); });
-}
-
-void AnnVntWindow::act(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-  }
+  onClick(c1_, [this] { autreFacture(); });
+  onClick(c2_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
+  onChoice(numbers_, [this] { numberChosen(); });
 }
 
 void AnnVntWindow::start() { c1_->setFocus(); }
@@ -170,7 +161,7 @@ void AnnVntWindow::numberChosen() {
 void AnnVntWindow::valider() {
   if (!shown_) return;
   if (const auto refused = cancelSale(ui::data(), shown_->number)) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), refused->text);
+    showRefusal(store::warning(refused->text));
     return;
   }
   annuler();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "sales/sale_cancel.h"
@@ -25,7 +24,6 @@ class AnnVntWindow : public ui::Window {
 
  private:
   void build();
-  void act(const std::function<void()>& work);
   void annuler();
   void autreFacture();
   void numberChosen();

@@ -2,6 +2,7 @@
 
 #include "sales/sale_rules.h"
 #include "shell/audit.h"
+#include "store/cash_book.h"
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/filter.h"
@@ -15,9 +16,8 @@ namespace sales {
 
 namespace {
 
-const QString kYes = QStringLiteral("OUI");
-
-store::Refusal warning(const QString& text) { return {QStringLiteral("Avertissement"), text}; }
+using store::kYes;
+using store::warning;
 
 std::optional<store::vnt> openSale(const store::Table<store::vnt>& sales, qint64 number) {
   return sales.locate(store::where(&store::vnt::num_vnt, number) &&

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
 

@@ -1,6 +1,6 @@
 #include "sales/sale_rules.h"
 
-#include "store/cash_book.h"
+#include "store/words.h"
 #include "store/ledgers.h"
 #include "store/line_history.h"
 #include "store/numbering.h"

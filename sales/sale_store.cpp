@@ -5,6 +5,7 @@
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/ledgers.h"
+#include "store/payment_posting.h"
 #include "store/lookups.h"
 #include "store/stock.h"
 #include "store/text.h"
@@ -13,7 +14,7 @@ namespace sales {
 
 namespace {
 
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
+using store::warning;
 
 std::optional<store::Refusal> lineTest(const SaleLine& line) {
   if (auto refused = lineBoundsTest(line.quantity, line.discount)) return refused;
@@ -41,44 +42,6 @@ std::optional<store::Refusal> entryTest(const SaleEntry& e) {
   if (e.representative && (e.representative->rate < 0 || e.representative->rate >= 100))
     return warning(QStringLiteral("Le taux de commission doit être compris entre 0 et 99,99 %."));
   return std::nullopt;
-}
-
-struct SaleMoney {
-  qint64 number = 0;
-  QString clientId;
-  qint64 cashAccount = 0;
-};
-
-// The sale's money rows: the cash on its cash account, the pending cheque and the rest on the
-// client's credit, each only when above 0. Run inside the sale's Database::write.
-void postSaleMoney(store::Database& db, const SaleEntry& e, const SaleMoney& m) {
-  const QDate today = store::today();
-  if (e.cash > 0) {
-    auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
-    store::postToCashBook(cashBook, store::kMoneyIn, e.cash, m.cashAccount,
-                          store::advanceLink(m.number), store::Numbering::Highest);
-  }
-  if (e.cheque > 0) {
-    store::chcln cheque;
-    cheque.num_chcln = e.chequeNumber;
-    cheque.date = today;
-    cheque.mont_chcln = e.cheque;
-    cheque.dtdb_chcln = e.debitDate;
-    cheque.id_cln = m.clientId;
-    cheque.obs = store::chequeLink(m.number);
-    db.open<store::chcln>(QStringLiteral("chcln")).append(cheque);
-  }
-  if (e.rest > 0) {
-    auto credits = db.open<store::crdcln>(QStringLiteral("crdcln"));
-    store::crdcln credit;
-    credit.num = nextCreditNumber(credits);
-    credit.date = today;
-    credit.op = store::kCredit;
-    credit.mont = e.rest;
-    credit.id_cln = m.clientId;
-    credit.obs = store::restLink(m.number);
-    credits.append(credit);
-  }
 }
 
 }  // namespace
@@ -121,15 +84,21 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
       if (depot == 0) return refuse(QStringLiteral("Ce dépôt n'existe plus."));
     }
 
-    SaleMoney money;
-    money.clientId = clientId;
+    store::PaymentPosting money;
+    money.direction = store::MoneyDirection::In;
+    money.party = clientId;
+    money.total = e.total;
+    money.advance = e.cash;
+    money.cheque = e.cheque;
+    money.chequeNumber = e.chequeNumber;
+    money.debitDate = e.debitDate;
     if (e.cash > 0) {
       auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
       const auto account = accounts.locate(store::matching<store::cpt>([&](const store::cpt& c) {
         return c.lib_cpt.trimmed() == e.cashAccount.trimmed();
       }));
       if (e.cashAccount.trimmed().isEmpty() || !account ||
-          !store::same(account->vnt_cpt, QStringLiteral("NUMERAIRE"))) {
+          !store::same(account->vnt_cpt, store::kCashAccount)) {
         return refuse(kNoCashAccount);
       }
       money.cashAccount = account->id_cpt;
@@ -195,8 +164,8 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
       lines.append({n, codes[i], l.quantity, l.price, l.discount, l.orderNumber});
     }
 
-    money.number = n;
-    postSaleMoney(db, e, money);
+    money.document = n;
+    store::postPayment(db, money);
     shell::appendAudit(db, kSaleAudit, store::Decimal(n));
     return {std::nullopt, n, header};
   });

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/tables.h"
@@ -14,7 +14,7 @@
 // Storing a sale: the one function that writes a sale's rows.
 namespace sales {
 
-inline const QString kWarning = QStringLiteral("Avertissement");
+inline const QString kWarning = store::kWarningTitle;
 inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
 inline const QString kBadDate = QStringLiteral("  Date non valide    ");
 inline const QString kNoStock = QStringLiteral("Quantité indisponible au dépôt de vente");

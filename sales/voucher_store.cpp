@@ -14,7 +14,7 @@ namespace sales {
 
 namespace {
 
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
+using store::warning;
 
 std::optional<store::Refusal> lineTest(const VoucherLine& l) {
   if (auto refused = lineBoundsTest(l.quantity, l.discount)) return refused;

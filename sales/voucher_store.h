@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/table.h"

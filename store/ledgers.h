@@ -6,13 +6,11 @@
 #include "store/decimal.h"
 #include "store/filter.h"
 #include "store/table.h"
+#include "store/words.h"
 
 // Balances of the party ledgers (client and supplier credits, the representatives' pay) and
 // the pending cheques, always computed afresh from their rows; none is ever stored.
 namespace store {
-
-inline const QString kCredit = QStringLiteral("CREDIT");
-inline const QString kPaid = QStringLiteral("PAYEE");
 
 // Sum of the party's `plus` amounts less the sum of its `minus` amounts (0 without rows).
 // Identifiers are compared by same(): trailing blanks ignored, case counting.
