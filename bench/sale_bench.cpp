@@ -97,7 +97,7 @@ void fill() {
   bench::RowMaker maker(20260305);
   lite.exec("BEGIN");
   db.write([&] {
-    auto reg = db.open<store::reg>(QStringLiteral("reg"));
+    auto reg = db.open<store::reg>();
     Statement insReg(lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
     for (qint64 num = 1; num <= bench::kCashRows; ++num) {
       const store::reg row = maker.cashRow(num);
@@ -112,8 +112,8 @@ void fill() {
       insReg.step();
       insReg.reset();
     }
-    auto sales = db.open<store::vnt>(QStringLiteral("vnt"));
-    auto lines = db.open<store::detvnt>(QStringLiteral("detvnt"));
+    auto sales = db.open<store::vnt>();
+    auto lines = db.open<store::detvnt>();
     Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt) VALUES(?1, ?2, 1)");
     Statement insLine(lite, "INSERT INTO detvnt VALUES(?1, ?2, 1, ?3, 0, '')");
     for (qint64 n = 1; n <= kSales; ++n) {
@@ -143,8 +143,8 @@ void fill() {
         ctx->earlierCode = lines.at(lines.size() - 1).cd_pce;
       }
     }
-    auto vouchers = db.open<store::bon>(QStringLiteral("bon"));
-    auto voucherLines = db.open<store::detbon>(QStringLiteral("detbon"));
+    auto vouchers = db.open<store::bon>();
+    auto voucherLines = db.open<store::detbon>();
     Statement insBon(lite, "INSERT INTO bon(num_bon, tpe_cln, id_cln, id_dpt) VALUES(?1, 1, ?2, 2)");
     Statement insDetbon(lite, "INSERT INTO detbon VALUES(?1, ?2, 'FILTRE', 1, ?3, 0, '')");
     for (qint64 n = 1; n <= kSales; ++n) {
@@ -181,9 +181,9 @@ void fill() {
     seller.login = QStringLiteral("bench");
     seller.pwd = QStringLiteral("x");
     seller.id_dpt = 2;
-    db.open<store::usr>(QStringLiteral("usr")).append(seller);
+    db.open<store::usr>().append(seller);
     lite.exec("INSERT INTO usr VALUES('VENDEUR', 'bench', 'x', 2)");
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto lots = db.open<store::stk>();
     Statement insLot(lite, "INSERT INTO stk VALUES(?1, ?2, 1000000, 5000, 6000, ?3)");
     for (qint64 i = 0; i < kLots; ++i) {
       const QString code = partCode(i % (kParts / 2));
@@ -198,7 +198,7 @@ void fill() {
       insLot.step();
       insLot.reset();
     }
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    auto parts = db.open<store::pce>();
     Statement insPart(lite, "INSERT INTO pce VALUES(?1, 'FILTRE')");
     for (qint64 i = 0; i < kParts; ++i) {
       store::pce p;
@@ -210,13 +210,13 @@ void fill() {
       insPart.step();
       insPart.reset();
     }
-    auto clients = db.open<store::cln>(QStringLiteral("cln"));
+    auto clients = db.open<store::cln>();
     for (int i = 0; i < kClients; ++i) {
       clients.append({clientId(i), QStringLiteral("CLIENT %1").arg(i), {}});
       lite.exec(QStringLiteral("INSERT INTO cln VALUES('%1', 'CLIENT %2')")
                     .arg(clientId(i)).arg(i).toUtf8().constData());
     }
-    auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
+    auto depots = db.open<store::dpt>();
     for (int i = 1; i <= kDepots; ++i) {
       store::dpt d;
       d.id_dpt = i;
@@ -224,7 +224,7 @@ void fill() {
       depots.append(d);
       lite.exec(QStringLiteral("INSERT INTO dpt VALUES(%1, 'DEPOT %1')").arg(i).toUtf8().constData());
     }
-    db.open<store::cpt>(QStringLiteral("cpt")).append({7, QStringLiteral("CAISSE"),
+    db.open<store::cpt>().append({7, QStringLiteral("CAISSE"),
                                                         QStringLiteral("NUMERAIRE")});
     lite.exec("INSERT INTO cpt VALUES(7, 'CAISSE', 'NUMERAIRE')");
   });
@@ -259,8 +259,8 @@ void ourSale() {
 }
 
 Decimal ourEarlierPrice() {
-  return sales::earlierSalePrice(ctx->db->open<store::vnt>(QStringLiteral("vnt")),
-                                 ctx->db->open<store::detvnt>(QStringLiteral("detvnt")),
+  return sales::earlierSalePrice(ctx->db->open<store::vnt>(),
+                                 ctx->db->open<store::detvnt>(),
                                  ctx->earlierCode, ctx->earlierClient);
 }
 
@@ -280,8 +280,8 @@ void ourVoucher() {
 }
 
 Decimal ourEarlierVoucherPrice() {
-  return sales::earlierVoucherPrice(ctx->db->open<store::bon>(QStringLiteral("bon")),
-                                    ctx->db->open<store::detbon>(QStringLiteral("detbon")),
+  return sales::earlierVoucherPrice(ctx->db->open<store::bon>(),
+                                    ctx->db->open<store::detbon>(),
                                     ctx->earlierVoucherCode, ctx->earlierVoucherClient);
 }
 

@@ -31,7 +31,7 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
   v[QStringLiteral("rnom_cln1")] = print.typedName.trimmed();
   std::optional<store::cln> client;
   if (!s.id_cln.trimmed().isEmpty())
-    client = db.open<store::cln>(QStringLiteral("cln")).locate(store::where(&store::cln::id_cln, s.id_cln));
+    client = db.open<store::cln>().locate(store::where(&store::cln::id_cln, s.id_cln));
   v[QStringLiteral("nom_cln")] = client ? client->nom_cln.trimmed() : QString();
   v[QStringLiteral("adr_cln")] = client ? client->adr_cln.trimmed() : QString();
   if (client) v[QStringLiteral("client_enregistre")] = yes();
@@ -51,7 +51,7 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
   QString cin;
   if (e.representative) {
     const auto found =
-        db.open<store::rpr>(QStringLiteral("rpr"))
+        db.open<store::rpr>()
             .locate(store::matching<store::rpr>([&](const store::rpr& r) {
               return r.nom_rpr.trimmed() == e.representative->name.trimmed();
             }));

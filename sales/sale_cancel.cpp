@@ -58,12 +58,12 @@ std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, q
 }  // namespace
 
 std::vector<qint64> saleNumbers(store::Database& db) {
-  return db.open<store::vnt>(QStringLiteral("vnt")).column(&store::vnt::num_vnt);
+  return db.open<store::vnt>().column(&store::vnt::num_vnt);
 }
 
 std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
   return db.read([&]() -> std::optional<SaleToCancel> {
-    const auto sale = openSale(db.open<store::vnt>(QStringLiteral("vnt")), number);
+    const auto sale = openSale(db.open<store::vnt>(), number);
     if (!sale) return std::nullopt;
     SaleToCancel s;
     s.number = number;
@@ -72,19 +72,19 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
     s.depot = sale->id_dpt;
     s.total = sale->mont_vnt;
     s.advance = sale->av_vnt;
-    if (const auto client = db.open<store::cln>(QStringLiteral("cln"))
+    if (const auto client = db.open<store::cln>()
                                 .locate(store::where(&store::cln::id_cln, sale->id_cln))) {
       s.clientName = client->nom_cln;
     }
     if (const auto cheque =
-            saleCheque(db.open<store::chcln>(QStringLiteral("chcln")), number, sale->id_cln)) {
+            saleCheque(db.open<store::chcln>(), number, sale->id_cln)) {
       s.cheque = cheque->second.mont_chcln;
       s.chequeNumber = cheque->second.num_chcln;
       s.debitDate = cheque->second.dtdb_chcln;
     }
-    s.rest = saleCredit(db.open<store::crdcln>(QStringLiteral("crdcln")), number, sale->id_cln);
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
-    for (const auto& l : saleLines(db.open<store::detvnt>(QStringLiteral("detvnt")), number)) {
+    s.rest = saleCredit(db.open<store::crdcln>(), number, sale->id_cln);
+    auto parts = db.open<store::pce>();
+    for (const auto& l : saleLines(db.open<store::detvnt>(), number)) {
       const auto part = parts.locate(
           store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, l.cd_pce));
       s.lines.push_back({l.cd_pce, part ? part->lib_pce : QString(), l.qte, l.pu, l.rem});
@@ -95,7 +95,7 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
 
 std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
   return db.write([&]() -> std::optional<store::Refusal> {
-    auto sales = db.open<store::vnt>(QStringLiteral("vnt"));
+    auto sales = db.open<store::vnt>();
     const auto sale = openSale(sales, number);
     if (!sale) return store::Refusal{kInformation, kNoOpenSale};
     if (sale->id_dpt == 0) {
@@ -104,7 +104,7 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     }
 
     // The advance: the sale's own cash row, the first "ENTREE" of its text and amount.
-    auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+    auto cashBook = db.open<store::reg>();
     std::optional<store::reg> advance;
     if (sale->av_vnt > 0) {
       advance = cashBook.locate(store::where(&store::reg::lib, store::advanceLink(number)) &&
@@ -116,7 +116,7 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
       }
     }
 
-    auto cheques = db.open<store::chcln>(QStringLiteral("chcln"));
+    auto cheques = db.open<store::chcln>();
     const auto cheque = saleCheque(cheques, number, sale->id_cln);
     if (cheque && !cheque->second.dtok_chcln.isNull()) {
       return warning(QStringLiteral(
@@ -124,7 +124,7 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     }
     const store::Decimal chequeAmount = cheque ? cheque->second.mont_chcln : store::Decimal(0);
 
-    auto credits = db.open<store::crdcln>(QStringLiteral("crdcln"));
+    auto credits = db.open<store::crdcln>();
     const store::Decimal rest = saleCredit(credits, number, sale->id_cln);
 
     // The cash the returns settled must account for what the advance, cheque and credit do not.
@@ -145,9 +145,9 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     }
 
     // The stock goes back all or nothing: the last check and the first write.
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto lots = db.open<store::stk>();
     std::vector<store::StockMove> back;
-    for (const auto& l : saleLines(db.open<store::detvnt>(QStringLiteral("detvnt")), number)) {
+    for (const auto& l : saleLines(db.open<store::detvnt>(), number)) {
       if (l.qte > 0) back.push_back({l.cd_pce, sale->id_dpt, l.qte});
     }
     if (const auto missing = store::giveBackDocument(lots, back)) {

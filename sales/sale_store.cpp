@@ -67,7 +67,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
   if (auto refused = entryTest(e)) return {refused, 0, {}};
   return db.write([&]() -> SaleOutcome {
     auto refuse = [](const QString& text) { return SaleOutcome{warning(text), 0, {}}; };
-    auto clients = db.open<store::cln>(QStringLiteral("cln"));
+    auto clients = db.open<store::cln>();
     const QString clientId =
         store::idByName(clients, &store::cln::nom_cln, &store::cln::id_cln, e.clientName);
     const bool registered = !clientId.trimmed().isEmpty() &&
@@ -79,7 +79,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
 
     qint64 depot = 0;
     if (!e.depotName.trimmed().isEmpty()) {
-      depot = store::idByName(db.open<store::dpt>(QStringLiteral("dpt")), &store::dpt::lib_dpt,
+      depot = store::idByName(db.open<store::dpt>(), &store::dpt::lib_dpt,
                               &store::dpt::id_dpt, e.depotName);
       if (depot == 0) return refuse(QStringLiteral("Ce dépôt n'existe plus."));
     }
@@ -93,7 +93,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
     money.chequeNumber = e.chequeNumber;
     money.debitDate = e.debitDate;
     if (e.cash > 0) {
-      auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+      auto accounts = db.open<store::cpt>();
       const auto account = accounts.locate(store::matching<store::cpt>([&](const store::cpt& c) {
         return c.lib_cpt.trimmed() == e.cashAccount.trimmed();
       }));
@@ -106,7 +106,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
 
     std::optional<store::rpr> representative;
     if (e.representative) {
-      representative = db.open<store::rpr>(QStringLiteral("rpr"))
+      representative = db.open<store::rpr>()
                            .locate(store::matching<store::rpr>([&](const store::rpr& r) {
                              return r.nom_rpr.trimmed() == e.representative->name.trimmed();
                            }));
@@ -115,7 +115,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
     }
 
     // Every line's part as `pce` holds it now.
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    auto parts = db.open<store::pce>();
     std::vector<QString> codes;
     for (const auto& line : e.lines) {
       const auto part = line.code.trimmed().isEmpty()
@@ -127,7 +127,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
       codes.push_back(part->cd_pce);
     }
 
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto lots = db.open<store::stk>();
     if (depot != 0) {
       std::vector<store::StockMove> takeOut;
       for (std::size_t i = 0; i < e.lines.size(); ++i)
@@ -135,7 +135,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
       if (store::takeOutDocument(lots, takeOut)) return refuse(kNoStock);
     }
 
-    auto sales = db.open<store::vnt>(QStringLiteral("vnt"));
+    auto sales = db.open<store::vnt>();
     const qint64 n = nextSaleNumber(sales);
     const QDate today = store::today();
     store::vnt header;
@@ -155,10 +155,10 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
       row.op = store::kMoneyIn;
       row.mont = commission(e.total, e.representative->rate);
       row.obs = store::commissionLink(n, e.total, e.representative->rate);
-      db.open<store::payrpr>(QStringLiteral("payrpr")).append(row);
+      db.open<store::payrpr>().append(row);
     }
 
-    auto lines = db.open<store::detvnt>(QStringLiteral("detvnt"));
+    auto lines = db.open<store::detvnt>();
     for (std::size_t i = 0; i < e.lines.size(); ++i) {
       const SaleLine& l = e.lines[i];
       lines.append({n, codes[i], l.quantity, l.price, l.discount, l.orderNumber});

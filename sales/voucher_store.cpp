@@ -66,23 +66,23 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     store::bon header;
     header.tpe_cln = static_cast<qint64>(e.kind);
     if (e.kind == VoucherKind::Client || e.kind == VoucherKind::Counter) {
-      header.id_dpt = sellerDepot(db.open<store::usr>(QStringLiteral("usr")),
+      header.id_dpt = sellerDepot(db.open<store::usr>(),
                                   shell::currentUser().ruser, shell::currentUser().rlogin);
     } else {
-      header.id_dpt = store::idByName(db.open<store::dpt>(QStringLiteral("dpt")),
+      header.id_dpt = store::idByName(db.open<store::dpt>(),
                                       &store::dpt::lib_dpt, &store::dpt::id_dpt, e.depotName);
       if (e.depotName.trimmed().isEmpty() || header.id_dpt == 0)
         return refuse(QStringLiteral("Ce dépôt n'existe plus."));
     }
     if (e.kind == VoucherKind::Client) {
-      header.id_cln = store::idByName(db.open<store::cln>(QStringLiteral("cln")),
+      header.id_cln = store::idByName(db.open<store::cln>(),
                                       &store::cln::nom_cln, &store::cln::id_cln, e.clientName);
       if (e.clientName.trimmed().isEmpty() || header.id_cln.trimmed().isEmpty())
         return refuse(QStringLiteral("Ce client n'existe plus."));
       header.bc = e.orderNumber.trimmed();
     }
     if (e.kind == VoucherKind::Representative) {
-      header.cin_rpr = store::idByName(db.open<store::rpr>(QStringLiteral("rpr")),
+      header.cin_rpr = store::idByName(db.open<store::rpr>(),
                                        &store::rpr::nom_rpr, &store::rpr::cin_rpr,
                                        e.representativeName);
       if (e.representativeName.trimmed().isEmpty() || header.cin_rpr.trimmed().isEmpty())
@@ -90,7 +90,7 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     }
     header.fact = e.kind == VoucherKind::Counter && e.invoiceAsked ? 1 : 0;
 
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    auto parts = db.open<store::pce>();
     std::vector<store::detbon> rows;
     std::vector<store::StockMove> takeOut;
     store::Decimal total;
@@ -105,15 +105,15 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
       takeOut.push_back({part->cd_pce, header.id_dpt, l.quantity});
       total += store::lineValue(l.quantity, l.price, l.discount).rounded(2);
     }
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto lots = db.open<store::stk>();
     if (store::takeOutDocument(lots, takeOut)) return refuse(kNoStock);
 
-    auto vouchers = db.open<store::bon>(QStringLiteral("bon"));
+    auto vouchers = db.open<store::bon>();
     header.num_bon = nextVoucherNumber(vouchers);
     header.date_bon = store::today();
     header.mont_bon = total;
     vouchers.append(header);
-    auto lines = db.open<store::detbon>(QStringLiteral("detbon"));
+    auto lines = db.open<store::detbon>();
     for (auto& row : rows) {
       row.num_bon = header.num_bon;
       lines.append(row);

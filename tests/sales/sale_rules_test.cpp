@@ -12,15 +12,15 @@ using store::Decimal;
 class SaleRules : public sales_tests::SaleRulesTest {
  protected:
   Decimal earlier(const char* code, const char* client) {
-    return sales::earlierSalePrice(data_.db().open<store::vnt>(QStringLiteral("vnt")),
-                                   data_.db().open<store::detvnt>(QStringLiteral("detvnt")),
+    return sales::earlierSalePrice(data_.db().open<store::vnt>(),
+                                   data_.db().open<store::detvnt>(),
                                    QString::fromUtf8(code), QString::fromUtf8(client));
   }
 };
 
 TEST_F(SaleRules, NumbersFollowTheHighestOfTheirTable) {
-  auto sales = data_.db().open<store::vnt>(QStringLiteral("vnt"));
-  auto credits = data_.db().open<store::crdcln>(QStringLiteral("crdcln"));
+  auto sales = data_.db().open<store::vnt>();
+  auto credits = data_.db().open<store::crdcln>();
   EXPECT_EQ(sales::nextSaleNumber(sales), 1);
   EXPECT_EQ(sales::nextCreditNumber(credits), 1);
   earlierSale(9, "C1", {});
@@ -40,7 +40,7 @@ TEST_F(SaleRules, CreditChequesAndRepresentativeBalanceAreComputedFromTheirRows)
   credit("CREDIT", "200", "C1");
   credit("PAYEE", "200", "C1");
   credit("CREDIT", "99", "C2");
-  auto credits = data_.db().open<store::crdcln>(QStringLiteral("crdcln"));
+  auto credits = data_.db().open<store::crdcln>();
   EXPECT_EQ(sales::clientCredit(credits, QStringLiteral("C1")), Decimal(300));
   EXPECT_EQ(sales::clientCredit(credits, QStringLiteral("C9")), Decimal(0));
 
@@ -55,7 +55,7 @@ TEST_F(SaleRules, CreditChequesAndRepresentativeBalanceAreComputedFromTheirRows)
   cheque("C1", "100", QDate(2026, 3, 1));
   cheque("C2", "40", QDate());
   cheque("C3", "60", QDate());
-  auto cheques = data_.db().open<store::chcln>(QStringLiteral("chcln"));
+  auto cheques = data_.db().open<store::chcln>();
   EXPECT_FALSE(sales::hasPendingCheque(cheques, QStringLiteral("C1")));
   EXPECT_TRUE(sales::hasPendingCheque(cheques, QStringLiteral("C2")));
   EXPECT_EQ(sales::pendingChequesTotal(cheques), Decimal(100));
@@ -70,7 +70,7 @@ TEST_F(SaleRules, CreditChequesAndRepresentativeBalanceAreComputedFromTheirRows)
   pay("ENTREE", "3000");
   pay("ENTREE", "5.86");
   pay("SORTIE", "1000");
-  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(QStringLiteral("payrpr")),
+  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(),
                                          QStringLiteral("R1")),
             amount("2005.86"));
 }

@@ -185,7 +185,7 @@ TEST_F(StoreSale, NothingPaidIsOneCreditOfTheTotalAndAllCashIsOneEntry) {
   EXPECT_EQ(credits[0].num, 1);
   EXPECT_EQ(credits[0].mont, Decimal(850));
   EXPECT_EQ(credits[0].obs, QStringLiteral("Reste sur la facture N°: 1"));
-  EXPECT_EQ(sales::clientCredit(data_.db().open<store::crdcln>(QStringLiteral("crdcln")),
+  EXPECT_EQ(sales::clientCredit(data_.db().open<store::crdcln>(),
                                 QStringLiteral("C1")),
             Decimal(850));
 
@@ -239,7 +239,7 @@ TEST_F(StoreSale, TheRepresentativeGetsHisCommissionAndBothWindowsShareTheNumber
     EXPECT_EQ(row.mois, QString());
   }
   EXPECT_EQ(rows<store::payrpr>("payrpr").size(), 3u);
-  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(QStringLiteral("payrpr")),
+  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(),
                                          QStringLiteral("R1")),
             amount("5.86"));
 }
@@ -347,7 +347,7 @@ TEST_F(StoreSale, LotsLoweredSinceTheEntryRefuseTheSale) {
   pay(e, "0", "0");
   // Another workstation sold 4 of the 10 FLT100 of MAGASIN meanwhile.
   data_.db().write([&] {
-    auto lots = data_.db().open<store::stk>(QStringLiteral("stk"));
+    auto lots = data_.db().open<store::stk>();
     store::takeOutStock(lots, QStringLiteral("FLT100"), 1, 4);
   });
   const auto before = snapshot();

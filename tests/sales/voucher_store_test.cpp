@@ -30,7 +30,7 @@ class StoreVoucher : public sales_tests::SaleRulesTest {
     data_.append(QStringLiteral("usr"), row);
   }
   qint64 depotOf(const char* role, const char* login) {
-    return sales::sellerDepot(data_.db().open<store::usr>(QStringLiteral("usr")),
+    return sales::sellerDepot(data_.db().open<store::usr>(),
                               QString::fromUtf8(role), QString::fromUtf8(login));
   }
   // Three lines: 2 FLT100 at 125.50, 1 PLQ-2 at 60 less 10 %, 3 more FLT100 at 110.
@@ -123,8 +123,8 @@ TEST_F(StoreVoucher, AClientVoucherCarriesItsClientAndOrderNumber) {
   EXPECT_EQ(none.header.mont_bon, Decimal(0));
   EXPECT_EQ(rows<store::detbon>("detbon").size(), 3u);
 
-  EXPECT_EQ(sales::earlierVoucherPrice(data_.db().open<store::bon>(QStringLiteral("bon")),
-                                       data_.db().open<store::detbon>(QStringLiteral("detbon")),
+  EXPECT_EQ(sales::earlierVoucherPrice(data_.db().open<store::bon>(),
+                                       data_.db().open<store::detbon>(),
                                        QStringLiteral("flt100"), QStringLiteral("C2")),
             Decimal(110));
 }
