@@ -5,7 +5,12 @@
 namespace app {
 
 void registerSalesWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("ann_vnt"), shell::modal<sales::AnnVntWindow>());
+  using shell::modalWindow;
+  registry.add(QStringLiteral("ann_vnt"),
+               modalWindow<sales::AnnVntWindow>(
+                   QStringLiteral("Annulation_Vente"),
+                   QStringLiteral("Cancels a whole sale: stock back to its depot, its cash, "
+                                  "cheque and credit answered")));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "sales/sale_window_parts.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
@@ -30,26 +31,18 @@ AnnVntWindow::AnnVntWindow(QWidget* parent)
 void AnnVntWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QGridLayout;
-  auto shownBox = [this](const char* name) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-  };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
   const QString dots = QStringLiteral("..................................");
   numbers_ = new QComboBox(this);
   numbers_->setObjectName(QStringLiteral("num_vnt"));
-  date_ = shownBox("date_vnt");
-  client_ = shownBox("nom_cln");
-  total_ = shownBox("mont_vnt");
-  advance_ = shownBox("av_vnt");
-  cheque_ = shownBox("mont_chcln");
-  chequeNumber_ = shownBox("num_chcln");
-  debitDate_ = shownBox("dtdb_chcln");
-  rest_ = shownBox("reste");
-  for (QLineEdit* box : {total_, advance_, cheque_, rest_}) box->setAlignment(Qt::AlignRight);
+  date_ = shownBox(this, "date_vnt");
+  client_ = shownBox(this, "nom_cln");
+  total_ = shownBox(this, "mont_vnt", true);
+  advance_ = shownBox(this, "av_vnt", true);
+  cheque_ = shownBox(this, "mont_chcln", true);
+  chequeNumber_ = shownBox(this, "num_chcln");
+  debitDate_ = shownBox(this, "dtdb_chcln");
+  rest_ = shownBox(this, "reste", true);
   fields->addWidget(label(QStringLiteral("Numéro Facture") + dots), 0, 0);
   fields->addWidget(numbers_, 0, 1);
   fields->addWidget(label(QStringLiteral("Date") + dots), 1, 0);
@@ -92,15 +85,9 @@ void AnnVntWindow::build() {
   layout->addWidget(grid_);
 
   auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  c1_ = button("c1", QStringLiteral("Autre Facture"));
-  c2_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
+  c1_ = addButton(this, buttons, "c1", QStringLiteral("Autre Facture"));
+  c2_ = addButton(this, buttons, "c2", QStringLiteral("Valider"));
+  c4_ = addButton(this, buttons, "c4", QStringLiteral("Annuler"));
   layout->addLayout(buttons);
 
   onClick(c1_, [this] { autreFacture(); });
