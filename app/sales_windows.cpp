@@ -1,11 +1,22 @@
 #include "app/windows.h"
 
 #include "sales/ann_vnt.h"
+#include "sales/vnt.h"
 
 namespace app {
 
 void registerSalesWindows(shell::WindowRegistry& registry) {
   using shell::modalWindow;
+  registry.add(QStringLiteral("vnt"),
+               modalWindow<sales::VntDirectWindow>(
+                   QStringLiteral("Vente"),
+                   QStringLiteral("Direct sale invoice from a chosen depot: client, lines, fees "
+                                  "and payment in cash, cheque and credit; prints the invoice")));
+  registry.add(QStringLiteral("vntrpr"),
+               modalWindow<sales::VntRprWindow>(
+                   QStringLiteral("Vente_Représentant"),
+                   QStringLiteral("Direct sale invoice made through a representative, who is "
+                                  "credited with his commission")));
   registry.add(QStringLiteral("ann_vnt"),
                modalWindow<sales::AnnVntWindow>(
                    QStringLiteral("Annulation_Vente"),

@@ -11,6 +11,7 @@
 
 #include "sales/sale_window_parts.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -33,16 +34,16 @@ void AnnVntWindow::build() {
   auto* fields = new QGridLayout;
   auto label = [this](const QString& text) { return new QLabel(text, this); };
   const QString dots = QStringLiteral("..................................");
-  numbers_ = new QComboBox(this);
-  numbers_->setObjectName(QStringLiteral("num_vnt"));
-  date_ = shownBox(this, "date_vnt");
-  client_ = shownBox(this, "nom_cln");
-  total_ = shownBox(this, "mont_vnt", true);
-  advance_ = shownBox(this, "av_vnt", true);
-  cheque_ = shownBox(this, "mont_chcln", true);
-  chequeNumber_ = shownBox(this, "num_chcln");
-  debitDate_ = shownBox(this, "dtdb_chcln");
-  rest_ = shownBox(this, "reste", true);
+  numbers_ = ui::listBox(this, "num_vnt");
+  date_ = ui::shownBox(this, "date_vnt");
+  client_ = ui::shownBox(this, "nom_cln");
+  total_ = ui::shownBox(this, "mont_vnt");
+  advance_ = ui::shownBox(this, "av_vnt");
+  cheque_ = ui::shownBox(this, "mont_chcln");
+  chequeNumber_ = ui::shownBox(this, "num_chcln");
+  debitDate_ = ui::shownBox(this, "dtdb_chcln");
+  rest_ = ui::shownBox(this, "reste");
+  for (QLineEdit* box : {total_, advance_, cheque_, rest_}) box->setAlignment(Qt::AlignRight);
   fields->addWidget(label(QStringLiteral("Numéro Facture") + dots), 0, 0);
   fields->addWidget(numbers_, 0, 1);
   fields->addWidget(label(QStringLiteral("Date") + dots), 1, 0);
@@ -85,9 +86,12 @@ void AnnVntWindow::build() {
   layout->addWidget(grid_);
 
   auto* buttons = new QHBoxLayout;
-  c1_ = addButton(this, buttons, "c1", QStringLiteral("Autre Facture"));
-  c2_ = addButton(this, buttons, "c2", QStringLiteral("Valider"));
-  c4_ = addButton(this, buttons, "c4", QStringLiteral("Annuler"));
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
+  buttons->addWidget(c1_);
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(c2_);
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
   onClick(c1_, [this] { autreFacture(); });

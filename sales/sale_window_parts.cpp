@@ -1,9 +1,5 @@
 #include "sales/sale_window_parts.h"
 
-#include <QBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
 #include "shell/current_user.h"
@@ -12,23 +8,6 @@
 #include "ui/window.h"
 
 namespace sales {
-
-QPushButton* addButton(QWidget* window, QBoxLayout* row, const char* name,
-                       const QString& caption) {
-  auto* b = new QPushButton(caption, window);
-  b->setObjectName(QString::fromLatin1(name));
-  row->addWidget(b);
-  return b;
-}
-
-QLineEdit* shownBox(QWidget* window, const char* name, bool amount) {
-  auto* box = new QLineEdit(window);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
-  if (amount) box->setAlignment(Qt::AlignRight);
-  return box;
-}
 
 store::Decimal proposedPrice(const store::pce& part) {
   return store::proposedSalePrice(ui::data().open<store::stk>(), part.cd_pce)

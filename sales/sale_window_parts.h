@@ -13,23 +13,15 @@
 #include "store/refusal.h"
 #include "store/tables.h"
 
-class QBoxLayout;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace ui {
 class Window;
 }  // namespace ui
 
-// What the sale and voucher windows build alike: their buttons and shown boxes, the line
-// policies they share, and their lines as printed.
+// What the sale and voucher windows share: their line policies, their lines as printed and the
+// storing and printing of a voucher.
 namespace sales {
-
-// A button named and captioned, added to the row.
-QPushButton* addButton(QWidget* window, QBoxLayout* row, const char* name, const QString& caption);
-// A read-only box the focus skips (an amount is right-aligned).
-QLineEdit* shownBox(QWidget* window, const char* name, bool amount = false);
 
 // The proposed sale price of a part, 0 when it has no lot.
 store::Decimal proposedPrice(const store::pce& part);
