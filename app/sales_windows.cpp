@@ -1,6 +1,8 @@
 #include "app/windows.h"
 
 #include "sales/ann_vnt.h"
+#include "sales/bon.h"
+#include "sales/compt.h"
 #include "sales/vnt.h"
 
 namespace app {
@@ -22,6 +24,16 @@ void registerSalesWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Annulation_Vente"),
                    QStringLiteral("Cancels a whole sale: stock back to its depot, its cash, "
                                   "cheque and credit answered")));
+  registry.add(QStringLiteral("compt"),
+               modalWindow<sales::ComptWindow>(
+                   QStringLiteral("Comptoire"),
+                   QStringLiteral("Seller's counter sale: a voucher from the seller's depot, "
+                                  "settled later by a validation or an invoice")));
+  registry.add(QStringLiteral("bon"),
+               modalWindow<sales::BonWindow>(
+                   QStringLiteral("Bon_Crédit"),
+                   QStringLiteral("Seller's voucher for a registered client taking parts on "
+                                  "account, with the client's order number")));
 }
 
 }  // namespace app
