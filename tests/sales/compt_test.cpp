@@ -73,6 +73,16 @@ TEST_F(Compt, ATypedPriceReplacesTheProposedOneAndZeroKeepsTheQuantityClosed) {
   EXPECT_EQ(output_.prints().size(), 1u);
 }
 
+TEST_F(Compt, PricesAndQuantitiesBeyondTheLinesWidthAreRefusedAtTheirBox) {
+  click(&window_, "c1");
+  typeAndLeave("cd_pce", QStringLiteral("CRT-5"));
+  type(&window_, "pu", QStringLiteral("1234567890"));
+  EXPECT_EQ(text("pu"), QStringLiteral("123456789"));
+  typeAndLeave("pu", QStringLiteral("110"));
+  type(&window_, "qte", QStringLiteral("12345"));
+  EXPECT_EQ(text("qte"), QStringLiteral("1234"));
+}
+
 TEST_F(Compt, AScanFillsTheCodeAndLeavingItOpensThePrice) {
   click(&window_, "c1");
   typeAndLeave("bar_pce", QStringLiteral("5555"));
