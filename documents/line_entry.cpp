@@ -394,8 +394,8 @@ void LineEntry::addLine() {
   const bool barcodeOpen = barcode_->isEnabled();
   clearEntry();
   if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
-  if (!p_.entryModes) {
-    barcode_->setEnabled(barcodeOpen);
+  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
+  if (!p_.entryModes || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
   }
@@ -430,7 +430,7 @@ void LineEntry::removePart() {
   showLines();
   clearEntry();
   remove_->hide();
-  if (!p_.entryModes) {
+  if (!p_.entryModes || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
   }

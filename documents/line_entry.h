@@ -89,6 +89,9 @@ struct LinePolicies {
   // going on from there; ">>" and "X" give the focus back to the code box, "X" closing the
   // barcode box until the next open().
   bool entryModes = true;
+  // ">>" and "X" give the focus back to the code box, open, though the entry mode is cleared
+  // (the sale windows); always so without entry modes.
+  bool codeOpenAfterLine = false;
   // Whether the discount must be a number of 0 or more before ">>" opens.
   bool discountTested = true;
   // The widths the price and quantity boxes accept, in whole digits.

@@ -54,6 +54,7 @@ void BonWindow::build() {
   };
   p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
   p.maxQuantity = kMaxLineQuantity;
+  p.codeOpenAfterLine = true;
   lines_ = new documents::LineEntry(std::move(p), *chain_, this);
   lines_->onLinesChanged = [this] { showTotal(); };
   lines_->onFinished = [this] {

@@ -104,6 +104,7 @@ void VntWindow::build() {
   setup.lines.check = [this](const documents::LineCheck& c) { return depotHolds(depotId(), c); };
   setup.lines.maxQuantity = kMaxLineQuantity;
   setup.lines.keepBarcodeAfterAdd = !throughRepresentative();
+  setup.lines.codeOpenAfterLine = true;
   setup.lines.texts.nameHeading = QStringLiteral("PIECE");
   setup.lines.texts.quantityHeading = QStringLiteral("QUANTITE");
   setup.lines.texts.refHeading = QStringLiteral("REF");

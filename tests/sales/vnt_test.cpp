@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,8 +122,10 @@ TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
   EXPECT_TRUE(enabled("rem"));
   typeAndLeave("rem", QStringLiteral("0"));
   click(&window_, "ajout");
-  // The barcode box keeps the last part's barcode.
+  // The barcode box keeps the last part's barcode; the code box takes the next part.
   EXPECT_EQ(text("bar_pce"), QStringLiteral("1111"));
+  EXPECT_TRUE(enabled("cd_pce"));
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "cd_pce"));
   // The same part at the same price replaces its line: the new quantity is checked alone.
   click(&window_, "choix1");
   typeAndLeave("cd_pce", QStringLiteral("FLT100"));
