@@ -6,14 +6,15 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerShellWindows(registry);
   registerReferenceWindows(registry);
   registerPurchasingWindows(registry);
+  registerSalesWindows(registry);
 }
 
 const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
-    QStringLiteral("absemp"), QStringLiteral("ann_ach"), QStringLiteral("ann_vnt"),
-    QStringLiteral("bar"), QStringLiteral("bcmd"), QStringLiteral("bon"),
+    QStringLiteral("absemp"), QStringLiteral("ann_ach"),
+    QStringLiteral("bar"), QStringLiteral("bcmd"),
     QStringLiteral("boncam"), QStringLiteral("bonrpr"), QStringLiteral("cata"),
-    QStringLiteral("chcln"), QStringLiteral("chfrn"), QStringLiteral("compt"),
+    QStringLiteral("chcln"), QStringLiteral("chfrn"),
     QStringLiteral("crdbnq"), QStringLiteral("crdcln"), QStringLiteral("crdfrn"),
     QStringLiteral("detcrdbnq"), QStringLiteral("factcam"), QStringLiteral("factcln"),
     QStringLiteral("factcompt"), QStringLiteral("factjour"), QStringLiteral("factrpr"),
@@ -30,7 +31,6 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("ret_ach"), QStringLiteral("ret_bon"), QStringLiteral("ret_vnt"),
     QStringLiteral("stock"), QStringLiteral("stockf"), QStringLiteral("stocktot"), QStringLiteral("tva"),
     QStringLiteral("valcam"), QStringLiteral("valrpr"), QStringLiteral("virs"),
-    QStringLiteral("vnt"), QStringLiteral("vntrpr"),
   };
   return names;
 }

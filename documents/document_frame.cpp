@@ -37,6 +37,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   layout->addLayout(totals);
 
   payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
+  payment_->setRules(setup_.paymentRules);
   layout->addWidget(payment_);
 
   lines_->onLinesChanged = [this] {
