@@ -6,6 +6,7 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerShellWindows(registry);
   registerReferenceWindows(registry);
   registerPurchasingWindows(registry);
+  registerSalesWindows(registry);
 }
 
 const QStringList& windowsNotBuiltYet() {

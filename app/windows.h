@@ -17,6 +17,9 @@ void registerReferenceWindows(shell::WindowRegistry& registry);
 // The purchase window and the windows of purchasing and stock.
 void registerPurchasingWindows(shell::WindowRegistry& registry);
 
+// The sale, voucher and cancellation windows.
+void registerSalesWindows(shell::WindowRegistry& registry);
+
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);
 
