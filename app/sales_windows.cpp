@@ -5,7 +5,12 @@
 namespace app {
 
 void registerSalesWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("ann_vnt"), shell::modal<sales::AnnVntWindow>());
+  using shell::modalWindow;
+  registry.add(QStringLiteral("ann_vnt"),
+               modalWindow<sales::AnnVntWindow>(
+                   QStringLiteral("Annulation_Vente"),
+                   QStringLiteral("Sale cancellation: an open sale chosen by its number, its "
+                                  "stock given back and its money answered")));
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@ void registerAllWindows(shell::WindowRegistry& registry) {
 
 const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
-    QStringLiteral("absemp"), QStringLiteral("ann_ach"), QStringLiteral("ann_vnt"),
+    QStringLiteral("absemp"), QStringLiteral("ann_ach"),
     QStringLiteral("bar"), QStringLiteral("bcmd"), QStringLiteral("bon"),
     QStringLiteral("boncam"), QStringLiteral("bonrpr"), QStringLiteral("cata"),
     QStringLiteral("chcln"), QStringLiteral("chfrn"), QStringLiteral("compt"),
