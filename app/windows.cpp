@@ -12,9 +12,9 @@ void registerAllWindows(shell::WindowRegistry& registry) {
 const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
     QStringLiteral("absemp"), QStringLiteral("ann_ach"),
-    QStringLiteral("bar"), QStringLiteral("bcmd"), QStringLiteral("bon"),
+    QStringLiteral("bar"), QStringLiteral("bcmd"),
     QStringLiteral("boncam"), QStringLiteral("bonrpr"), QStringLiteral("cata"),
-    QStringLiteral("chcln"), QStringLiteral("chfrn"), QStringLiteral("compt"),
+    QStringLiteral("chcln"), QStringLiteral("chfrn"),
     QStringLiteral("crdbnq"), QStringLiteral("crdcln"), QStringLiteral("crdfrn"),
     QStringLiteral("detcrdbnq"), QStringLiteral("factcam"), QStringLiteral("factcln"),
     QStringLiteral("factcompt"), QStringLiteral("factjour"), QStringLiteral("factrpr"),

@@ -27,7 +27,7 @@ QString money(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        QObject* parent) {
+                                        const QString& codeHeading, QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   return new ui::GridModel<DocumentLine>(
       {{nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
@@ -35,7 +35,7 @@ ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QStrin
        {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
         right},
-       {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
+       {codeHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
 }
 
@@ -70,25 +70,36 @@ void LineEntry::build() {
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
-  price_ = p_.price == PriceSource::Typed ? lineBox("pu") : readOnly("pu");
-  price_->setValidator(ui::moneyValidator(price_));
+  const bool priceTyped =
+      p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedEditable;
+  price_ = priceTyped ? lineBox("pu") : readOnly("pu");
+  price_->setValidator(new ui::NumberValidator(p_.priceDigits, 2, price_));
   quantity_ = lineBox("qte");
   quantity_->setValidator(ui::quantityValidator(quantity_, 10));
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(label(QStringLiteral("Réferance ........")), 0, 1);
+  entry->addWidget(label(p_.texts.codeLabel), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(label(QStringLiteral("Code ........")), 1, 1);
+  entry->addWidget(label(p_.texts.barcodeLabel), 1, 1);
   entry->addWidget(barcode_, 1, 2);
   entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
-  entry->addWidget(label(QStringLiteral("{")), 3, 3);
-  entry->addWidget(hint_, 3, 4);
-  entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
+  if (p_.hint) {
+    entry->addWidget(label(QStringLiteral("{")), 3, 3);
+    entry->addWidget(hint_, 3, 4);
+  } else {
+    hint_->hide();
+  }
+  if (!p_.entryMode) {
+    for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, references_}) {
+      w->hide();
+    }
+  }
+  entry->addWidget(label(p_.texts.priceLabel), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
   entry->addWidget(label(QStringLiteral("Quantité ........")), 4, 1);
@@ -126,8 +137,10 @@ void LineEntry::build() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, this);
-  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, this);
+  idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading,
+                          p_.texts.idleCodeHeading, this);
+  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, QStringLiteral("REF"),
+                           this);
   grid_->setModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -144,7 +157,7 @@ void LineEntry::build() {
           [this](const QModelIndex& index) { act([&] { lineDoubleClicked(index.row()); }); });
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
-  if (p_.price == PriceSource::Typed) chain_.onLeave(price_, [this] { priceLeft(); });
+  if (priceTyped) chain_.onLeave(price_, [this] { priceLeft(); });
   chain_.onLeave(quantity_, [this] { quantityLeft(); });
   if (discount_) chain_.onLeave(discount_, [this] { discountLeft(); });
 }
@@ -172,11 +185,20 @@ void LineEntry::open() {
   lines_.clear();
   grid_->setModel(linesModel_);
   showLines();
+  if (!p_.entryMode) {
+    byReference_->setEnabled(false);
+    byBarcode_->setEnabled(false);
+    reference_->setEnabled(true);
+    barcode_->setEnabled(true);
+    barcode_->setFocus();
+  }
 }
 
 void LineEntry::reset() {
   chain_.quietly([this] {
     clearEntry();
+    barcode_->clear();
+    barcode_->setEnabled(false);
     references_->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, remove_, fin_}) {
       w->setEnabled(false);
@@ -244,6 +266,12 @@ void LineEntry::barcodeLeft() {
   const QString typed = barcode_->text();
   takePart(*part, true);
   barcode_->setText(typed);
+  if (p_.price == PriceSource::ProposedEditable) {
+    // Shown only: the seller goes on from the code box, whose leaving opens the price.
+    price_->setEnabled(false);
+    quantity_->setEnabled(false);
+    if (reference_->isEnabled()) reference_->setFocus();
+  }
 }
 
 void LineEntry::takePart(const store::pce& part, bool withHint) {
@@ -251,7 +279,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   lot_.reset();
   reference_->setText(part.cd_pce);
   description_->setText(partDescription(part));
-  barcode_->setText(part.bar_pce.trimmed());
+  if (p_.entryMode) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
     if (const auto hint = p_.hint(part)) hint_->setText(money(*hint));
@@ -265,6 +293,12 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
       price_->setText(money(p_.proposedPrice ? p_.proposedPrice(part).rounded(2) : 0));
       quantity_->setEnabled(true);
       quantity_->setFocus();
+      break;
+    case PriceSource::ProposedEditable:
+      price_->setText(money(p_.proposedPrice ? p_.proposedPrice(part).rounded(2) : 0));
+      quantity_->setEnabled(false);
+      price_->setEnabled(true);
+      price_->setFocus();
       break;
     case PriceSource::Lot:
       offeredLots_ = p_.lots ? p_.lots(part) : std::vector<store::stk>{};
@@ -284,6 +318,13 @@ void LineEntry::lotChosen(int row) {
 }
 
 void LineEntry::priceLeft() {
+  if (p_.price == PriceSource::ProposedEditable) {
+    // A changed price is checked again from the quantity on.
+    quantity_->setEnabled(price() > 0);
+    if (discount_) discount_->setEnabled(false);
+    add_->setEnabled(false);
+    return;
+  }
   if (price() > 0) quantity_->setEnabled(true);
 }
 
@@ -307,13 +348,12 @@ void LineEntry::quantityLeft() {
 }
 
 void LineEntry::discountLeft() {
-  if (ui::numberOf(discount_->text())) add_->setEnabled(true);
+  if (p_.discountUntested || ui::numberOf(discount_->text())) add_->setEnabled(true);
 }
 
 void LineEntry::clearEntry() {
-  for (QLineEdit* box : {reference_, barcode_, description_, price_, quantity_, hint_}) {
-    box->clear();
-  }
+  for (QLineEdit* box : {reference_, description_, price_, quantity_, hint_}) box->clear();
+  if (p_.entryMode) barcode_->clear();
   if (discount_) discount_->clear();
   if (lotsModel_) lotsModel_->setRows({});
   references_->setCurrentIndex(-1);
@@ -321,12 +361,20 @@ void LineEntry::clearEntry() {
   byReference_->setChecked(false);
   byBarcode_->setChecked(false);
   choice_->setExclusive(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, barcode_, price_,
-                                                    quantity_, discount_, add_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, price_, quantity_,
+                                                    discount_, add_}) {
     if (w) w->setEnabled(false);
   }
+  if (p_.entryMode) barcode_->setEnabled(false);
   part_.reset();
   lot_.reset();
+}
+
+// Without the entry-mode group the code box is the way on after a line is added or removed.
+void LineEntry::reopenCode() {
+  if (p_.entryMode) return;
+  reference_->setEnabled(true);
+  reference_->setFocus();
 }
 
 void LineEntry::addLine() {
@@ -340,6 +388,7 @@ void LineEntry::addLine() {
   }
   showLines();
   clearEntry();
+  reopenCode();
   fin_->setEnabled(true);
   if (onLinesChanged) onLinesChanged();
 }
@@ -370,18 +419,27 @@ void LineEntry::removePart() {
   selectedCode_.clear();
   showLines();
   clearEntry();
+  if (!p_.entryMode) {
+    barcode_->clear();
+    barcode_->setEnabled(false);
+  }
+  reopenCode();
   remove_->hide();
   if (lines_.empty()) fin_->setEnabled(false);
   if (removed && onLinesChanged) onLinesChanged();
 }
 
 void LineEntry::finish() {
-  for (QLineEdit* box : {reference_, description_, price_, quantity_, barcode_}) box->clear();
+  for (QLineEdit* box : {reference_, description_, price_, quantity_}) box->clear();
   if (discount_) discount_->clear();
   if (lotsModel_) lotsModel_->setRows({});
   for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, price_, quantity_,
-                                                    discount_, barcode_, add_, fin_}) {
+                                                    discount_, add_, fin_}) {
     if (w) w->setEnabled(false);
+  }
+  if (p_.entryMode) {
+    barcode_->clear();
+    barcode_->setEnabled(false);
   }
   part_.reset();
   lot_.reset();
