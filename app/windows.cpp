@@ -31,7 +31,6 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("ret_ach"), QStringLiteral("ret_bon"), QStringLiteral("ret_vnt"),
     QStringLiteral("stock"), QStringLiteral("stockf"), QStringLiteral("stocktot"), QStringLiteral("tva"),
     QStringLiteral("valcam"), QStringLiteral("valrpr"), QStringLiteral("virs"),
-    QStringLiteral("vnt"), QStringLiteral("vntrpr"),
   };
   return names;
 }

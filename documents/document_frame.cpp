@@ -12,7 +12,7 @@ namespace documents {
 
 DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
                              std::function<void(bool)> ready, QWidget* parent)
-    : QWidget(parent), setup_(std::move(setup)), ready_(std::move(ready)) {
+    : QWidget(parent), setup_(std::move(setup)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   lines_ = new LineEntry(setup_.lines, chain, this);
@@ -24,25 +24,20 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   total_->setReadOnly(true);
   total_->setFocusPolicy(Qt::NoFocus);
   total_->setAlignment(Qt::AlignRight);
-  totals->addWidget(new QLabel(setup_.totalLabel, this));
-  totals->addWidget(total_);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
-  layout->addLayout(totals);
-  if (!setup_.settlement) {
-    lines_->onLinesChanged = [this] { showTotal(lines_->lines().total()); };
-    lines_->onFinished = [this] { ready_(true); };
-    reset();
-    return;
-  }
   fees_ = new QLineEdit(this);
   fees_->setObjectName(setup_.feesBox);
   fees_->setAlignment(Qt::AlignRight);
   fees_->setValidator(ui::moneyValidator(fees_));
+  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
+  totals->addWidget(total_);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
   totals->addWidget(new QLabel(QStringLiteral("Frais"), this));
   totals->addWidget(fees_);
   totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  layout->addLayout(totals);
 
-  payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, ready_, this);
+  payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
+  payment_->setRules(setup_.paymentRules);
   layout->addWidget(payment_);
 
   lines_->onLinesChanged = [this] {
@@ -57,11 +52,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   reset();
 }
 
-store::Decimal DocumentFrame::fees() const {
-  return fees_ ? ui::numberOf(fees_->text()).value_or(0) : store::Decimal(0);
-}
-
-Payment DocumentFrame::payment() const { return payment_ ? payment_->payment() : Payment{}; }
+store::Decimal DocumentFrame::fees() const { return ui::numberOf(fees_->text()).value_or(0); }
 
 void DocumentFrame::showTotal(const store::Decimal& total) {
   total_->setText(total.toLocaleString(QLocale(), 2));
@@ -72,10 +63,6 @@ void DocumentFrame::open() { lines_->open(); }
 void DocumentFrame::reset() {
   lines_->reset();
   total_->clear();
-  if (!setup_.settlement) {
-    ready_(false);
-    return;
-  }
   fees_->clear();
   fees_->setEnabled(false);
   payment_->reset();

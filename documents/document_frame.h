@@ -32,12 +32,9 @@ struct DocumentSetup {
   LinePolicies lines;
   store::MoneyDirection direction = store::MoneyDirection::In;
   QString totalBox;  // "mont_acht", "mont_vnt"
-  QString totalLabel = QStringLiteral("Total Facture ........");
-  // Whether fees and a payment follow the lines. Without them (the vouchers) "FIN" makes the
-  // document ready, and it stays ready while lines are added or removed after it.
-  bool settlement = true;
   QString feesBox;   // "frs_acht", "frs_vnt"
   PaymentNames payment;
+  PaymentRules paymentRules;
   // How the payment may split the total, asked each time the fees box is left.
   std::function<PaymentBlock::Split()> split;
 };
@@ -50,13 +47,13 @@ class DocumentFrame : public QWidget {
 
   // The header is complete: an empty line table, the entry mode enabled.
   void open();
-  // "Annuler": every box emptied and disabled, the grid idle, the document not ready.
+  // "Annuler": every box emptied and disabled, the grid idle.
   void reset();
 
   LineEntry* lineEntry() const { return lines_; }
   const DocumentLines& lines() const { return lines_->lines(); }
-  store::Decimal fees() const;  // 0 without a settlement
-  Payment payment() const;      // nothing paid without a settlement
+  store::Decimal fees() const;
+  Payment payment() const { return payment_->payment(); }
 
  private:
   void showTotal(const store::Decimal& total);
@@ -65,9 +62,8 @@ class DocumentFrame : public QWidget {
   DocumentSetup setup_;
   LineEntry* lines_;
   QLineEdit* total_;
-  QLineEdit* fees_ = nullptr;
-  PaymentBlock* payment_ = nullptr;
-  std::function<void(bool)> ready_;
+  QLineEdit* fees_;
+  PaymentBlock* payment_;
 };
 
 }  // namespace documents

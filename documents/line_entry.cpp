@@ -12,7 +12,6 @@
 
 #include "documents/part_lookup.h"
 #include "store/text.h"
-#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -27,7 +26,7 @@ QString money(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        const QString& codeHeading, QObject* parent) {
+                                        const QString& refHeading, QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   return new ui::GridModel<DocumentLine>(
       {{nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
@@ -35,7 +34,7 @@ ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QStrin
        {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
         right},
-       {codeHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
+       {refHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
 }
 
@@ -50,10 +49,22 @@ LineEntry::LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* pare
 void LineEntry::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto lineBox = [this](const char* name, int width = 0) { return ui::textBox(this, name, width); };
-  auto readOnly = [this](const char* name) { return ui::shownBox(this, name); };
+  auto lineBox = [this](const char* name, int width = 0) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    if (width > 0) box->setMaxLength(width);
+    return box;
+  };
+  auto readOnly = [&](const char* name) {
+    auto* box = lineBox(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+  };
   auto button = [this](const char* name, const QString& caption) {
-    return ui::namedButton(this, name, caption);
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
 
@@ -66,25 +77,25 @@ void LineEntry::build() {
   choice_->addButton(byReference_, 1);
   choice_->addButton(byBarcode_, 2);
   reference_ = lineBox("cd_pce", 20);
-  references_ = ui::listBox(this, "liste");
+  references_ = new QComboBox(this);
+  references_->setObjectName(QStringLiteral("liste"));
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
-  const bool priceTyped =
-      p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedEditable;
-  price_ = priceTyped ? lineBox("pu") : readOnly("pu");
+  const bool typed = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
+  price_ = typed ? lineBox("pu") : readOnly("pu");
   price_->setValidator(new ui::NumberValidator(p_.priceDigits, 2, price_));
   quantity_ = lineBox("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, 10));
+  quantity_->setValidator(ui::quantityValidator(quantity_, p_.quantityDigits));
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(label(p_.texts.codeLabel), 0, 1);
+  entry->addWidget(label(QStringLiteral("Réferance ........")), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(label(p_.texts.barcodeLabel), 1, 1);
+  entry->addWidget(label(QStringLiteral("Code ........")), 1, 1);
   entry->addWidget(barcode_, 1, 2);
   entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
@@ -94,12 +105,12 @@ void LineEntry::build() {
   } else {
     hint_->hide();
   }
-  if (!p_.entryMode) {
-    for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, references_}) {
-      w->hide();
-    }
+  if (!p_.entryModes) {
+    byReference_->hide();
+    byBarcode_->hide();
+    references_->hide();
   }
-  entry->addWidget(label(p_.texts.priceLabel), 3, 1);
+  entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
   entry->addWidget(label(QStringLiteral("Quantité ........")), 4, 1);
@@ -137,10 +148,11 @@ void LineEntry::build() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading,
-                          p_.texts.idleCodeHeading, this);
-  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, QStringLiteral("REF"),
-                           this);
+  const LineTexts& t = p_.texts;
+  idleModel_ = linesModel(t.idleNameHeading,
+                          t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
+                          t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, this);
+  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, this);
   grid_->setModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -157,7 +169,7 @@ void LineEntry::build() {
           [this](const QModelIndex& index) { act([&] { lineDoubleClicked(index.row()); }); });
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
-  if (priceTyped) chain_.onLeave(price_, [this] { priceLeft(); });
+  if (typed) chain_.onLeave(price_, [this] { priceLeft(); });
   chain_.onLeave(quantity_, [this] { quantityLeft(); });
   if (discount_) chain_.onLeave(discount_, [this] { discountLeft(); });
 }
@@ -172,6 +184,15 @@ store::Decimal LineEntry::price() const { return valueOf(price_); }
 store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount_) : 0; }
 
 void LineEntry::open() {
+  if (!p_.entryModes) {
+    lines_.clear();
+    grid_->setModel(linesModel_);
+    showLines();
+    reference_->setEnabled(true);
+    barcode_->setEnabled(true);
+    barcode_->setFocus();
+    return;
+  }
   byReference_->setEnabled(true);
   byBarcode_->setEnabled(true);
   QStringList codes;
@@ -185,20 +206,11 @@ void LineEntry::open() {
   lines_.clear();
   grid_->setModel(linesModel_);
   showLines();
-  if (!p_.entryMode) {
-    byReference_->setEnabled(false);
-    byBarcode_->setEnabled(false);
-    reference_->setEnabled(true);
-    barcode_->setEnabled(true);
-    barcode_->setFocus();
-  }
 }
 
 void LineEntry::reset() {
   chain_.quietly([this] {
     clearEntry();
-    barcode_->clear();
-    barcode_->setEnabled(false);
     references_->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, remove_, fin_}) {
       w->setEnabled(false);
@@ -264,14 +276,19 @@ void LineEntry::barcodeLeft() {
     return;
   }
   const QString typed = barcode_->text();
-  takePart(*part, true);
-  barcode_->setText(typed);
-  if (p_.price == PriceSource::ProposedEditable) {
-    // Shown only: the seller goes on from the code box, whose leaving opens the price.
+  if (!p_.entryModes) {
+    // Only shown: the user goes on from the code box, which takes the part when left.
+    part_.reset();
+    reference_->setText(part->cd_pce.trimmed());
+    description_->setText(partDescription(*part));
+    price_->setText(money(p_.proposedPrice ? p_.proposedPrice(*part).rounded(2) : 0));
     price_->setEnabled(false);
     quantity_->setEnabled(false);
-    if (reference_->isEnabled()) reference_->setFocus();
+    reference_->setFocus();
+    return;
   }
+  takePart(*part, true);
+  barcode_->setText(typed);
 }
 
 void LineEntry::takePart(const store::pce& part, bool withHint) {
@@ -279,7 +296,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   lot_.reset();
   reference_->setText(part.cd_pce);
   description_->setText(partDescription(part));
-  if (p_.entryMode) barcode_->setText(part.bar_pce.trimmed());
+  if (p_.entryModes) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
     if (const auto hint = p_.hint(part)) hint_->setText(money(*hint));
@@ -294,7 +311,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
       quantity_->setEnabled(true);
       quantity_->setFocus();
       break;
-    case PriceSource::ProposedEditable:
+    case PriceSource::ProposedTyped:
       price_->setText(money(p_.proposedPrice ? p_.proposedPrice(part).rounded(2) : 0));
       quantity_->setEnabled(false);
       price_->setEnabled(true);
@@ -318,14 +335,7 @@ void LineEntry::lotChosen(int row) {
 }
 
 void LineEntry::priceLeft() {
-  if (p_.price == PriceSource::ProposedEditable) {
-    // A changed price is checked again from the quantity on.
-    quantity_->setEnabled(price() > 0);
-    if (discount_) discount_->setEnabled(false);
-    add_->setEnabled(false);
-    return;
-  }
-  if (price() > 0) quantity_->setEnabled(true);
+  if (part_ && price() > 0) quantity_->setEnabled(true);
 }
 
 void LineEntry::quantityLeft() {
@@ -348,12 +358,13 @@ void LineEntry::quantityLeft() {
 }
 
 void LineEntry::discountLeft() {
-  if (p_.discountUntested || ui::numberOf(discount_->text())) add_->setEnabled(true);
+  if (!p_.discountTested || ui::numberOf(discount_->text())) add_->setEnabled(true);
 }
 
 void LineEntry::clearEntry() {
-  for (QLineEdit* box : {reference_, description_, price_, quantity_, hint_}) box->clear();
-  if (p_.entryMode) barcode_->clear();
+  for (QLineEdit* box : {reference_, barcode_, description_, price_, quantity_, hint_}) {
+    box->clear();
+  }
   if (discount_) discount_->clear();
   if (lotsModel_) lotsModel_->setRows({});
   references_->setCurrentIndex(-1);
@@ -361,20 +372,12 @@ void LineEntry::clearEntry() {
   byReference_->setChecked(false);
   byBarcode_->setChecked(false);
   choice_->setExclusive(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, price_, quantity_,
-                                                    discount_, add_}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, barcode_, price_,
+                                                    quantity_, discount_, add_}) {
     if (w) w->setEnabled(false);
   }
-  if (p_.entryMode) barcode_->setEnabled(false);
   part_.reset();
   lot_.reset();
-}
-
-// Without the entry-mode group the code box is the way on after a line is added or removed.
-void LineEntry::reopenCode() {
-  if (p_.entryMode) return;
-  reference_->setEnabled(true);
-  reference_->setFocus();
 }
 
 void LineEntry::addLine() {
@@ -387,8 +390,15 @@ void LineEntry::addLine() {
     return;
   }
   showLines();
+  const QString barcode = barcode_->text();
+  const bool barcodeOpen = barcode_->isEnabled();
   clearEntry();
-  reopenCode();
+  if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
+  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
+  if (!p_.entryModes || p_.codeOpenAfterLine) {
+    reference_->setEnabled(true);
+    reference_->setFocus();
+  }
   fin_->setEnabled(true);
   if (onLinesChanged) onLinesChanged();
 }
@@ -419,31 +429,28 @@ void LineEntry::removePart() {
   selectedCode_.clear();
   showLines();
   clearEntry();
-  if (!p_.entryMode) {
-    barcode_->clear();
-    barcode_->setEnabled(false);
-  }
-  reopenCode();
   remove_->hide();
+  if (!p_.entryModes || p_.codeOpenAfterLine) {
+    reference_->setEnabled(true);
+    reference_->setFocus();
+  }
   if (lines_.empty()) fin_->setEnabled(false);
   if (removed && onLinesChanged) onLinesChanged();
 }
 
 void LineEntry::finish() {
-  for (QLineEdit* box : {reference_, description_, price_, quantity_}) box->clear();
+  const bool barcodeOpen = barcode_->isEnabled();
+  for (QLineEdit* box : {reference_, description_, price_, quantity_, barcode_}) box->clear();
   if (discount_) discount_->clear();
   if (lotsModel_) lotsModel_->setRows({});
   for (QWidget* w : std::initializer_list<QWidget*>{reference_, references_, price_, quantity_,
-                                                    discount_, add_, fin_}) {
+                                                    discount_, barcode_, add_, fin_}) {
     if (w) w->setEnabled(false);
-  }
-  if (p_.entryMode) {
-    barcode_->clear();
-    barcode_->setEnabled(false);
   }
   part_.reset();
   lot_.reset();
   remove_->hide();
+  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);  // a scan is then only shown
   if (onFinished) onFinished();
 }
 

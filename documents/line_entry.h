@@ -36,10 +36,8 @@ namespace documents {
 enum class PriceSource {
   Typed,     // the user types it (purchases)
   Proposed,  // the window proposes it and the box is read-only (sales, vouchers)
-  // The window proposes it in the box, which opens for the user to keep it or type another
-  // above 0 (the counter sale). A part found by its barcode only shows it: leaving the code
-  // box with the part's code opens the price.
-  ProposedEditable,
+  // The window proposes it and the user may type another above 0 (the counter sale).
+  ProposedTyped,
   Lot,       // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
 };
 
@@ -59,13 +57,12 @@ struct LineTexts {
   QString removeQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
   // The grid's headings: first, before any line, then once the document is open.
   QString idleNameHeading = QStringLiteral("Pièce");
-  QString idleCodeHeading = QStringLiteral("REF");
   QString nameHeading = QStringLiteral("PIECE");
   QString quantityHeading = QStringLiteral("QUANTITE");
-  // The labels of the code, barcode and price boxes.
-  QString codeLabel = QStringLiteral("Réferance ........");
-  QString barcodeLabel = QStringLiteral("Code ........");
-  QString priceLabel = QStringLiteral("Prix Unitaire ........");
+  QString refHeading = QStringLiteral("REF");
+  // Before any line, where they differ from the headings above (empty: the same).
+  QString idleQuantityHeading;
+  QString idleRefHeading;
 };
 
 struct LinePolicies {
@@ -77,7 +74,7 @@ struct LinePolicies {
   // PriceSource::Lot: the lots offered for a part found (grid columns "PU" and "QUANTITE").
   std::function<std::vector<store::stk>(const store::pce& part)> lots;
   // The hint shown in `aa` for a part found (the last purchase price, the client's earlier
-  // price); nothing leaves it empty. Without a hint `aa` is not shown.
+  // price); nothing leaves it empty.
   std::function<std::optional<store::Decimal>(const store::pce& part)> hint;
   // Run when the quantity box is left with a quantity above 0; a refusal is shown and the
   // entry stays on the quantity.
@@ -85,13 +82,21 @@ struct LinePolicies {
   // Run when a code is typed that no part bears; without it the entry says `codeNotFound`.
   std::function<void(const QString& code)> unknownCode;
   bool discount = true;  // without a discount box, the quantity enables ">>"
-  // Leaving the discount box enables ">>" whatever it holds (blank counts as 0).
-  bool discountUntested = false;
-  // Without the entry-mode group and pick list, the code and barcode boxes open together with
-  // the document; the barcode box then keeps its state and text after ">>" and "FIN", and
-  // closes after "X" until the document is opened again.
-  bool entryMode = true;
-  int priceDigits = 11;  // whole digits a typed or editable price may hold
+  // ">>" leaves the last part's barcode in its box (otherwise it empties it with the others).
+  bool keepBarcodeAfterAdd = false;
+  // Without entry modes (the counter sale) the code and barcode boxes are open together from
+  // open() on and there is no pick list; a barcode found fills the code box only, the user
+  // going on from there; ">>" and "X" give the focus back to the code box, "X" closing the
+  // barcode box until the next open().
+  bool entryModes = true;
+  // ">>" and "X" give the focus back to the code box, open, though the entry mode is cleared
+  // (the sale windows); always so without entry modes.
+  bool codeOpenAfterLine = false;
+  // Whether the discount must be a number of 0 or more before ">>" opens.
+  bool discountTested = true;
+  // The widths the price and quantity boxes accept, in whole digits.
+  int priceDigits = 11;
+  int quantityDigits = 10;
   qint64 maxQuantity = 9999;
   LineTexts texts;
 };
@@ -100,8 +105,7 @@ class LineEntry : public QWidget {
  public:
   LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* parent = nullptr);
 
-  // The header is complete: the line table is emptied and shown, the entry mode enabled (or,
-  // without it, the code and barcode boxes, the focus in the barcode box).
+  // The header is complete: the line table is emptied and shown, the entry mode enabled.
   void open();
   // Empties and disables every box, shows the grid idle; the lines stay until the next open().
   void reset();
@@ -136,7 +140,6 @@ class LineEntry : public QWidget {
   void removePart();
   void finish();
   void clearEntry();
-  void reopenCode();
   void showLines();
   void act(const std::function<void()>& step);
   store::Decimal price() const;

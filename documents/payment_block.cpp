@@ -130,7 +130,11 @@ void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + chequ
 void PaymentBlock::offerAccounts(QComboBox* list, const QString& kind) {
   list->clear();
   const QStringList names = accountNames(kind);
-  if (names.isEmpty()) return;
+  if (names.isEmpty()) {
+    if (kind == store::kCashAccount && !rules_.noCashAccount.isEmpty())
+      ui::showRefusal(this, store::warning(rules_.noCashAccount));
+    return;
+  }
   list->addItems(names);
   list->setCurrentIndex(static_cast<int>(names.size()) - 1);
   list->setEnabled(true);
@@ -193,7 +197,10 @@ void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
   // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
-  if (a > total_ - cheque()) {
+  const store::Decimal bound = rules_.cashAgainstRestShown
+                                   ? ui::numberOf(rest_->text()).value_or(total_)
+                                   : total_ - cheque();
+  if (a > bound) {
     ui::showRefusal(this, store::warning(kBadAmount));
     return;
   }

@@ -9,7 +9,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "sales/sale_window_parts.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -30,25 +32,17 @@ AnnVntWindow::AnnVntWindow(QWidget* parent)
 void AnnVntWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QGridLayout;
-  auto shownBox = [this](const char* name) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-  };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
   const QString dots = QStringLiteral("..................................");
-  numbers_ = new QComboBox(this);
-  numbers_->setObjectName(QStringLiteral("num_vnt"));
-  date_ = shownBox("date_vnt");
-  client_ = shownBox("nom_cln");
-  total_ = shownBox("mont_vnt");
-  advance_ = shownBox("av_vnt");
-  cheque_ = shownBox("mont_chcln");
-  chequeNumber_ = shownBox("num_chcln");
-  debitDate_ = shownBox("dtdb_chcln");
-  rest_ = shownBox("reste");
+  numbers_ = ui::listBox(this, "num_vnt");
+  date_ = ui::shownBox(this, "date_vnt");
+  client_ = ui::shownBox(this, "nom_cln");
+  total_ = ui::shownBox(this, "mont_vnt");
+  advance_ = ui::shownBox(this, "av_vnt");
+  cheque_ = ui::shownBox(this, "mont_chcln");
+  chequeNumber_ = ui::shownBox(this, "num_chcln");
+  debitDate_ = ui::shownBox(this, "dtdb_chcln");
+  rest_ = ui::shownBox(this, "reste");
   for (QLineEdit* box : {total_, advance_, cheque_, rest_}) box->setAlignment(Qt::AlignRight);
   fields->addWidget(label(QStringLiteral("Numéro Facture") + dots), 0, 0);
   fields->addWidget(numbers_, 0, 1);
@@ -92,15 +86,12 @@ void AnnVntWindow::build() {
   layout->addWidget(grid_);
 
   auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  c1_ = button("c1", QStringLiteral("Autre Facture"));
-  c2_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
+  buttons->addWidget(c1_);
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(c2_);
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
   onClick(c1_, [this] { autreFacture(); });

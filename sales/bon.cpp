@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "documents/document_frame.h"
+#include "documents/line_entry.h"
 #include "resources/resources.h"
-#include "sales/sale_lines.h"
-#include "sales/voucher_print.h"
+#include "sales/sale_store.h"
+#include "sales/sale_window_parts.h"
+#include "shell/amount_in_words.h"
 #include "store/lookups.h"
+#include "store/tables.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -22,70 +23,100 @@ namespace sales {
 
 BonWindow::BonWindow(QWidget* parent)
     : ui::Window(QStringLiteral("bon"), QStringLiteral("Bon_Crédit"), parent) {
-  setBackground(resources::picture(QStringLiteral("plan.bmp")));
   chain_ = new ui::FieldChain(this);
+  setBackground(resources::picture(QStringLiteral("plan.bmp")));
   build();
   annuler();
 }
 
 void BonWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Bon"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
+  auto* header = new QGridLayout;
   client_ = ui::listBox(this, "nom_cln");
   orderNumber_ = ui::textBox(this, "bc", 20);
-
-  auto* header = new QGridLayout;
   header->addWidget(new QLabel(QStringLiteral("Client ........"), this), 0, 0);
   header->addWidget(client_, 0, 1);
   header->addWidget(new QLabel(QStringLiteral("B.C N° ........"), this), 1, 0);
   header->addWidget(orderNumber_, 1, 1);
   layout->addLayout(header);
 
-  documents::DocumentSetup setup;
-  setup.lines = saleLinePolicies(QStringLiteral("factbon"),
-                                 [] { return currentSellerDepot(ui::data()); });
-  setup.lines.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
+  documents::LinePolicies p;
+  p.table = QStringLiteral("factbon");
+  p.merge = documents::LineMerge::ReplaceSamePrice;
+  p.price = documents::PriceSource::Proposed;
+  p.proposedPrice = proposedPrice;
+  p.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
     auto& db = ui::data();
+    const QString client = store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
+                                           &store::cln::id_cln, client_->currentText());
     return earlierVoucherPrice(db.open<store::bon>(), db.open<store::detbon>(), part.cd_pce,
-                               chosenClientId());
+                               client);
   };
-  setup.totalBox = QStringLiteral("mont_bon");
-  setup.settlement = false;
-  frame_ = new documents::DocumentFrame(
-      std::move(setup), *chain_, [this](bool ready) { valider_->setEnabled(ready); }, this);
-  layout->addWidget(frame_);
+  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
+  p.maxQuantity = kMaxLineQuantity;
+  p.codeOpenAfterLine = true;
+  lines_ = new documents::LineEntry(std::move(p), *chain_, this);
+  lines_->onLinesChanged = [this] { showTotal(); };
+  lines_->onFinished = [this] {
+    c2_->setEnabled(true);
+    c2_->setFocus();
+  };
+  layout->addWidget(lines_);
+
+  auto* totals = new QHBoxLayout;
+  total_ = ui::shownBox(this, "mont_bon");
+  total_->setAlignment(Qt::AlignRight);
+  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
+  totals->addWidget(total_);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  layout->addLayout(totals);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(autre_);
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
+  buttons->addWidget(c1_);
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(c2_);
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
-  onClick(autre_, [this] { autreBon(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(valider_, [this] { valider(); });
-  onChoice(client_, [this] { clientChosen(); });
+  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
+  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
+  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  connect(client_, &QComboBox::activated, this, [this] { act([this] { clientChosen(); }); });
   chain_->onLeave(orderNumber_, [this] { orderNumberLeft(); });
 }
 
-void BonWindow::start() { autre_->setFocus(); }
+void BonWindow::act(const std::function<void()>& work) {
+  chain_->quietly([&] { guard(work); });
+}
+
+void BonWindow::start() {
+  shell::clearChaine();
+  c1_->setFocus();
+}
+
+void BonWindow::showTotal() {
+  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
+}
 
 void BonWindow::annuler() {
   chain_->quietly([this] {
-    frame_->reset();
     client_->clear();
     orderNumber_->clear();
-    client_->setEnabled(false);
-    orderNumber_->setEnabled(false);
+    total_->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{client_, orderNumber_, c2_})
+      w->setEnabled(false);
+    lines_->reset();
+    c1_->setEnabled(true);
+    c4_->setEnabled(true);
   });
 }
 
 void BonWindow::autreBon() {
   annuler();
   ui::data().open<store::cln>().forEach({}, [&](qint64, const store::cln& c) {
-    client_->addItem(c.nom_cln.trimmed());
+    client_->addItem(c.nom_cln);
     return true;
   });
   client_->setCurrentIndex(-1);
@@ -100,17 +131,11 @@ void BonWindow::clientChosen() {
 }
 
 void BonWindow::orderNumberLeft() {
-  if (orderNumber_->text().trimmed().isEmpty() || client_->currentIndex() < 0) return;
+  if (orderNumber_->text().trimmed().isEmpty()) return;  // the line entry stays closed
   client_->setEnabled(false);
   orderNumber_->setEnabled(false);
-  frame_->open();
-  if (auto* byCode = frame_->findChild<QRadioButton*>(QStringLiteral("choix1"))) byCode->setFocus();
-}
-
-// The first client of the chosen name; blank when none bears it any more.
-QString BonWindow::chosenClientId() const {
-  return store::idByName(ui::data().open<store::cln>(), &store::cln::nom_cln,
-                         &store::cln::id_cln, client_->currentText());
+  lines_->open();
+  showTotal();
 }
 
 void BonWindow::valider() {
@@ -118,16 +143,11 @@ void BonWindow::valider() {
   e.kind = VoucherKind::Client;
   e.clientName = client_->currentText();
   e.orderNumber = orderNumber_->text();
-  const auto rows = frame_->lines().rows();
-  e.lines = voucherLines(rows);
-  const VoucherOutcome outcome = storeVoucher(ui::data(), e);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
-  printVoucher(ui::data(), VoucherPrint{outcome.header, printedLines(rows), e.clientName, {}, {}},
-               this);
+  VoucherPrint print;
+  print.clientName = e.clientName;
+  if (!storeAndPrintVoucher(*this, e, lines_->lines(), print)) return;
   annuler();
+  c1_->setFocus();
 }
 
 }  // namespace sales

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/window.h"
 
 class QComboBox;
@@ -7,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class DocumentFrame;
+class LineEntry;
 }  // namespace documents
 
 namespace ui {
@@ -16,10 +18,10 @@ class FieldChain;
 
 namespace sales {
 
-// "Bon_Crédit": the seller's voucher for a registered client taking parts on account. The
-// client, then the client's order number, open the line entry; the parts leave the seller's
-// depot at the proposed prices, with the client's earlier voucher price beside them, and are
-// stored as a client voucher, then printed.
+// "Bon_Crédit": the seller's voucher for a registered client who takes parts on account. The
+// client and the order number, then the document frame's line entry from the seller's depot
+// at the proposed prices; "Valider" stores a voucher of kind 1 with storeVoucher() and prints
+// it.
 class BonWindow : public ui::Window {
  public:
   explicit BonWindow(QWidget* parent = nullptr);
@@ -29,20 +31,22 @@ class BonWindow : public ui::Window {
 
  private:
   void build();
-  void autreBon();
+  void act(const std::function<void()>& work);
   void annuler();
+  void autreBon();
   void clientChosen();
   void orderNumberLeft();
+  void showTotal();
   void valider();
-  QString chosenClientId() const;
 
   ui::FieldChain* chain_;
-  documents::DocumentFrame* frame_ = nullptr;
   QComboBox* client_;
   QLineEdit* orderNumber_;
-  QPushButton* autre_;
-  QPushButton* annuler_;
-  QPushButton* valider_;
+  documents::LineEntry* lines_;
+  QLineEdit* total_;
+  QPushButton* c1_;
+  QPushButton* c2_;
+  QPushButton* c4_;
 };
 
 }  // namespace sales

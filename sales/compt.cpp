@@ -2,117 +2,124 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/document_frame.h"
+#include "documents/line_entry.h"
 #include "resources/resources.h"
-#include "sales/sale_lines.h"
-#include "sales/voucher_print.h"
+#include "sales/sale_store.h"
+#include "sales/sale_window_parts.h"
+#include "shell/amount_in_words.h"
+#include "store/tables.h"
 #include "ui/controls.h"
-#include "ui/environment.h"
 #include "ui/field_chain.h"
 
 namespace sales {
 
 ComptWindow::ComptWindow(QWidget* parent)
     : ui::Window(QStringLiteral("compt"), QStringLiteral("Comptoire"), parent) {
-  setBackground(resources::picture(QStringLiteral("fond.bmp")));
   chain_ = new ui::FieldChain(this);
+  setBackground(resources::picture(QStringLiteral("fond.bmp")));
   build();
   annuler();
 }
 
 void ComptWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto button = [this](const char* name, const QString& caption) {
-    return ui::namedButton(this, name, caption);
+  documents::LinePolicies p;
+  p.table = QStringLiteral("factbonc");
+  p.merge = documents::LineMerge::ReplaceSamePrice;
+  p.price = documents::PriceSource::ProposedTyped;
+  p.proposedPrice = proposedPrice;
+  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
+  p.entryModes = false;
+  p.discountTested = false;
+  p.keepBarcodeAfterAdd = true;
+  p.maxQuantity = kMaxLineQuantity;
+  p.priceDigits = static_cast<int>(kMaxPriceDigits);
+  p.quantityDigits = 4;
+  p.texts.idleNameHeading = QStringLiteral("PIECE");
+  p.texts.idleRefHeading = QStringLiteral("Réf");
+  lines_ = new documents::LineEntry(std::move(p), *chain_, this);
+  lines_->onLinesChanged = [this] { showTotal(); };
+  lines_->onFinished = [this] {
+    valider_->setEnabled(true);
+    invoiceAsked_->setEnabled(true);
+    valider_->setFocus();
   };
-  nouveau_ = button("nouveau", QStringLiteral("Nouveau"));
-  annuler_ = button("annuler", QStringLiteral("Annuler"));
-  add_ = button("add", QStringLiteral("add"));
-  valider_ = button("valider", QStringLiteral("Valider"));
-  fact_ = new QCheckBox(QStringLiteral("Demande Facture"), this);
-  fact_->setObjectName(QStringLiteral("fact"));
+  layout->addWidget(lines_);
 
-  documents::DocumentSetup setup;
-  setup.lines = saleLinePolicies(QStringLiteral("factbonc"),
-                                 [] { return currentSellerDepot(ui::data()); });
-  setup.lines.entryMode = false;
-  setup.lines.price = documents::PriceSource::ProposedEditable;
-  setup.lines.priceDigits = kMaxPriceDigits;
-  setup.lines.discountUntested = true;
-  setup.lines.texts.codeLabel = QStringLiteral("Réf ........");
-  setup.lines.texts.barcodeLabel = QStringLiteral("Barre ........");
-  setup.lines.texts.priceLabel = QStringLiteral("PU ........");
-  setup.lines.texts.idleNameHeading = QStringLiteral("PIECE");
-  setup.lines.texts.idleCodeHeading = QStringLiteral("Réf");
-  setup.totalBox = QStringLiteral("mont_bon");
-  setup.totalLabel = QStringLiteral("Total ........");
-  setup.settlement = false;
-  frame_ = new documents::DocumentFrame(
-      std::move(setup), *chain_,
-      [this](bool ready) {
-        valider_->setEnabled(ready);
-        fact_->setEnabled(ready);
-      },
-      this);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(nouveau_);
-  top->addWidget(annuler_);
-  top->addWidget(add_);
-  top->addStretch();
-  layout->addLayout(top);
-  layout->addWidget(frame_);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(fact_);
-  bottom->addStretch();
-  bottom->addWidget(valider_);
+  total_ = ui::shownBox(this, "mont_bon");
+  total_->setAlignment(Qt::AlignRight);
+  invoiceAsked_ = new QCheckBox(QStringLiteral("Demande Facture"), this);
+  invoiceAsked_->setObjectName(QStringLiteral("fact"));
+  bottom->addWidget(new QLabel(QStringLiteral("Total ........"), this));
+  bottom->addWidget(total_);
+  bottom->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  bottom->addWidget(invoiceAsked_);
   layout->addLayout(bottom);
 
-  onClick(nouveau_, [this] { nouveau(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(add_, [this] { toBarcode(); });
-  onClick(valider_, [this] { valider(); });
+  auto* buttons = new QHBoxLayout;
+  nouveau_ = ui::namedButton(this, "c1", QStringLiteral("Nouveau"));
+  buttons->addWidget(nouveau_);
+  add_ = ui::namedButton(this, "add", QStringLiteral("add"));
+  buttons->addWidget(add_);
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(valider_);
+  annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  buttons->addWidget(annuler_);
+  layout->addLayout(buttons);
+
+  connect(nouveau_, &QPushButton::clicked, this, [this] { act([this] { nouveau(); }); });
+  connect(valider_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  connect(add_, &QPushButton::clicked, this, [this] {
+    act([this] {
+      if (auto* barcode = findChild<QWidget*>(QStringLiteral("bar_pce")); barcode->isEnabled())
+        barcode->setFocus();
+    });
+  });
 }
 
-void ComptWindow::start() { nouveau_->setFocus(); }
+void ComptWindow::act(const std::function<void()>& work) {
+  chain_->quietly([&] { guard(work); });
+}
 
-void ComptWindow::nouveau() {
-  annuler();
-  frame_->open();
+void ComptWindow::start() {
+  shell::clearChaine();
+  nouveau_->setFocus();
+}
+
+void ComptWindow::showTotal() {
+  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
 }
 
 void ComptWindow::annuler() {
   chain_->quietly([this] {
-    frame_->reset();
-    fact_->setChecked(false);
+    lines_->reset();
+    total_->clear();
+    invoiceAsked_->setChecked(false);
+    invoiceAsked_->setEnabled(false);
+    valider_->setEnabled(false);
   });
 }
 
-// The scanner's way back in: the barcode box, its last scan selected so the next replaces it.
-void ComptWindow::toBarcode() {
-  auto* barcode = frame_->lineEntry()->findChild<QLineEdit*>(QStringLiteral("bar_pce"));
-  if (!barcode || !barcode->isEnabled()) return;
-  barcode->setFocus();
-  barcode->selectAll();
+void ComptWindow::nouveau() {
+  annuler();
+  lines_->open();
+  showTotal();
 }
 
 void ComptWindow::valider() {
   VoucherEntry e;
   e.kind = VoucherKind::Counter;
-  e.invoiceAsked = fact_->isChecked();
-  const auto rows = frame_->lines().rows();
-  e.lines = voucherLines(rows);
-  const VoucherOutcome outcome = storeVoucher(ui::data(), e);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
-  printVoucher(ui::data(), VoucherPrint{outcome.header, printedLines(rows), {}, {}, {}}, this);
+  e.invoiceAsked = invoiceAsked_->isChecked();
+  if (!storeAndPrintVoucher(*this, e, lines_->lines(), {})) return;
   annuler();
+  nouveau_->setFocus();
 }
 
 }  // namespace sales

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/window.h"
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class DocumentFrame;
+class LineEntry;
 }  // namespace documents
 
 namespace ui {
@@ -15,10 +18,9 @@ class FieldChain;
 
 namespace sales {
 
-// "Comptoire": the seller's counter sale. The parts a walk-in customer takes leave the seller's
-// depot and are stored as a counter voucher, no client and no payment, then printed. The code
-// and barcode boxes are open together, the proposed price may be changed, the discount is not
-// tested; "Demande Facture" asks for an invoice of the voucher.
+// "Comptoire": the seller's counter sale. The document frame's line entry without entry
+// modes (code and barcode boxes open together), from the seller's depot, at prices the seller
+// may change; "Valider" stores a voucher of kind 2 with storeVoucher() and prints it.
 class ComptWindow : public ui::Window {
  public:
   explicit ComptWindow(QWidget* parent = nullptr);
@@ -28,18 +30,20 @@ class ComptWindow : public ui::Window {
 
  private:
   void build();
-  void nouveau();
+  void act(const std::function<void()>& work);
   void annuler();
-  void toBarcode();
+  void nouveau();
+  void showTotal();
   void valider();
 
   ui::FieldChain* chain_;
-  documents::DocumentFrame* frame_ = nullptr;
+  documents::LineEntry* lines_;
+  QLineEdit* total_;
+  QCheckBox* invoiceAsked_;
   QPushButton* nouveau_;
-  QPushButton* annuler_;
   QPushButton* add_;
   QPushButton* valider_;
-  QCheckBox* fact_;
+  QPushButton* annuler_;
 };
 
 }  // namespace sales

@@ -57,12 +57,6 @@ std::optional<store::Refusal> lineBoundsTest(qint64 quantity, const store::Decim
   return std::nullopt;
 }
 
-std::optional<store::Refusal> depotStockTest(const store::Table<store::stk>& lots,
-                                             const QString& code, qint64 depot, qint64 wanted) {
-  if (store::stockInDepot(lots, code, depot) < wanted) return warning(kNoStock);
-  return std::nullopt;
-}
-
 store::Decimal saleLinesTotal(const std::vector<SaleLine>& lines) {
   store::Decimal total;
   for (const auto& l : lines) total += store::lineValue(l.quantity, l.price, l.discount).rounded(2);

@@ -9,7 +9,6 @@
 #include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
-#include "store/table.h"
 #include "store/tables.h"
 
 // Storing a sale: the one function that writes a sale's rows.
@@ -27,12 +26,6 @@ inline constexpr qint64 kMaxLineQuantity = 9999;
 // The bounds every sale and voucher line keeps: a quantity of 1 to 9999 and a discount of 0 to
 // 99.99 %. Nothing when the line keeps them, else the refusal to show.
 std::optional<store::Refusal> lineBoundsTest(qint64 quantity, const store::Decimal& discount);
-
-// The stock check of a line entered: the lots of the part in the selling depot must hold the
-// quantity wanted (the line's and the part's other lines'). Else "Quantité indisponible au
-// dépôt de vente".
-std::optional<store::Refusal> depotStockTest(const store::Table<store::stk>& lots,
-                                             const QString& code, qint64 depot, qint64 wanted);
 
 struct SaleLine {
   QString code;  // as typed; stored as `pce` holds it

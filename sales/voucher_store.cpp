@@ -50,11 +50,6 @@ qint64 sellerDepot(const store::Table<store::usr>& accounts, const QString& ruse
   return account ? account->id_dpt : 0;
 }
 
-qint64 currentSellerDepot(store::Database& db) {
-  return sellerDepot(db.open<store::usr>(), shell::currentUser().ruser,
-                     shell::currentUser().rlogin);
-}
-
 store::Decimal earlierVoucherPrice(const store::Table<store::bon>& vouchers,
                                    const store::Table<store::detbon>& lines, const QString& code,
                                    const QString& clientId) {
@@ -71,7 +66,8 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     store::bon header;
     header.tpe_cln = static_cast<qint64>(e.kind);
     if (e.kind == VoucherKind::Client || e.kind == VoucherKind::Counter) {
-      header.id_dpt = currentSellerDepot(db);
+      header.id_dpt = sellerDepot(db.open<store::usr>(),
+                                  shell::currentUser().ruser, shell::currentUser().rlogin);
     } else {
       header.id_dpt = store::idByName(db.open<store::dpt>(),
                                       &store::dpt::lib_dpt, &store::dpt::id_dpt, e.depotName);

@@ -28,8 +28,6 @@ qint64 nextVoucherNumber(const store::Table<store::bon>& vouchers);
 // user's (trailing blanks ignored, case counting); 0 when none.
 qint64 sellerDepot(const store::Table<store::usr>& accounts, const QString& ruser,
                    const QString& rlogin);
-// The seller's depot of the current user, read in `usr` now.
-qint64 currentSellerDepot(store::Database& db);
 
 // The unit price of the part on the client's earlier vouchers: the highest-numbered voucher
 // of the client holding the part, its last such line. 0 for a blank client or none.

@@ -129,6 +129,34 @@ TEST_F(StoreVoucher, AClientVoucherCarriesItsClientAndOrderNumber) {
             Decimal(110));
 }
 
+TEST_F(StoreVoucher, TruckAndRepresentativeVouchersLeaveTheirChosenDepot) {
+  VoucherEntry truck;
+  truck.kind = VoucherKind::Truck;
+  truck.depotName = QStringLiteral("CAMION");
+  truck.lines = {{QStringLiteral("FLT100"), 20, Decimal(100), Decimal(0)}};
+  const auto t = sales::storeVoucher(data_.db(), truck);
+  ASSERT_FALSE(t.refusal) << t.refusal->text.toStdString();
+  EXPECT_EQ(t.header.tpe_cln, 3);
+  EXPECT_EQ(t.header.id_dpt, 2);
+  EXPECT_EQ(t.header.id_cln, QString());
+
+  VoucherEntry rep = truck;
+  rep.kind = VoucherKind::Representative;
+  rep.depotName = QStringLiteral("MAGASIN");
+  rep.representativeName = QStringLiteral("ALAMI");
+  rep.lines = {{QStringLiteral("PLQ-2"), 1, Decimal(60), Decimal(0)}};
+  const auto r = sales::storeVoucher(data_.db(), rep);
+  ASSERT_FALSE(r.refusal) << r.refusal->text.toStdString();
+  EXPECT_EQ(r.header.tpe_cln, 4);
+  EXPECT_EQ(r.header.id_dpt, 1);
+  EXPECT_EQ(r.header.cin_rpr, QStringLiteral("R1"));  // the first ALAMI
+  EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 6, 30, 4}));
+
+  rep.representativeName = QStringLiteral("PARTI");
+  EXPECT_EQ(sales::storeVoucher(data_.db(), rep).refusal->text,
+            QStringLiteral("Ce représentant n'existe plus."));
+}
+
 TEST_F(StoreVoucher, RefusalsChangeNoTable) {
   using Change = std::function<void(VoucherEntry&)>;
   const QString quantity =
