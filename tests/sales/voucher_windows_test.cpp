@@ -28,7 +28,8 @@ using testing_support::type;
 QString money(const Decimal& d) { return d.toLocaleString(QLocale(), 2); }
 
 // What the seller windows store and print, end to end. The seller ALI sells from MAGASIN
-// 5 PLQ-2 (proposed 57.50) and 3 DSQ (proposed 125.00).
+// (depot 1), which holds 10 FLT100 (proposed 115.00), 5 PLQ-2 (proposed 57.50) and 3 DSQ
+// (proposed 125.00).
 class VoucherWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
   VoucherWindow() {
