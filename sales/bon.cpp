@@ -115,10 +115,8 @@ void BonWindow::annuler() {
 
 void BonWindow::autreBon() {
   annuler();
-  ui::data().open<store::cln>().forEach({}, [&](qint64, const store::cln& c) {
-    client_->addItem(c.nom_cln);
-    return true;
-  });
+  for (const QString& name : ui::data().open<store::cln>().column(&store::cln::nom_cln))
+    client_->addItem(name);
   client_->setCurrentIndex(-1);
   client_->setEnabled(true);
   client_->setFocus();

@@ -28,12 +28,8 @@ namespace {
 // Every row's name of a table, in table order.
 template <class Row>
 QStringList namesOf(QString Row::*name) {
-  QStringList names;
-  ui::data().open<Row>().forEach({}, [&](qint64, const Row& row) {
-    names << row.*name;
-    return true;
-  });
-  return names;
+  const std::vector<QString> names = ui::data().open<Row>().column(name);
+  return QStringList(names.begin(), names.end());
 }
 
 void refill(QComboBox* list, const QStringList& names) {
