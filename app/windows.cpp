@@ -7,6 +7,7 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerReferenceWindows(registry);
   registerPurchasingWindows(registry);
   registerSalesWindows(registry);
+  registerInvoicingWindows(registry);
 }
 
 const QStringList& windowsNotBuiltYet() {
@@ -16,8 +17,7 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("boncam"), QStringLiteral("bonrpr"), QStringLiteral("cata"),
     QStringLiteral("chcln"), QStringLiteral("chfrn"),
     QStringLiteral("crdbnq"), QStringLiteral("crdcln"), QStringLiteral("crdfrn"),
-    QStringLiteral("detcrdbnq"), QStringLiteral("factcam"), QStringLiteral("factcln"),
-    QStringLiteral("factcompt"), QStringLiteral("factjour"), QStringLiteral("factrpr"),
+    QStringLiteral("detcrdbnq"), QStringLiteral("factcam"), QStringLiteral("factrpr"),
     QStringLiteral("facture"), QStringLiteral("facturev"), QStringLiteral("fonds"),
     QStringLiteral("frs"), QStringLiteral("frscpt"), QStringLiteral("indis"),
     QStringLiteral("interdpt"), QStringLiteral("inv"), QStringLiteral("liscrdcln"),
