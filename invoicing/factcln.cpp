@@ -52,7 +52,9 @@ void FactclnWindow::build() {
   layout->addLayout(boxes);
   payment_ = new documents::PaymentBlock(store::MoneyDirection::In,
                                          documents::PaymentNames::sale(), *chain_,
-                                         [this](bool ready) { valider_->setEnabled(ready); }, this);
+                                         [this](bool ready) {
+                                           if (valider_) valider_->setEnabled(ready);
+                                         }, this);
   documents::PaymentRules rules;
   rules.cashAgainstRestShown = true;
   payment_->setRules(rules);
@@ -163,8 +165,10 @@ void FactclnWindow::fin() {
 
 void FactclnWindow::feesLeft() {
   if (!fees_->isEnabled()) return;
-  // Leaving the fees (again) restarts the payment from the cash box on the new total.
+  // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
+  // new total: nothing paid before the change is kept without being entered again.
   total_->setText(moneyText(total()));
+  payment_->reset();
   payment_->begin(total());
 }
 

@@ -52,7 +52,7 @@ class FactclnWindow : public ui::Window {
   QPushButton* fin_;
   QLineEdit* fees_;
   documents::PaymentBlock* payment_;
-  QPushButton* valider_;
+  QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
   QString clientId_;                 // the client whose vouchers are listed
   std::vector<store::bon> chosen_;   // in the order of choice
   std::vector<InvoiceLine> lines_;

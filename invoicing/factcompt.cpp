@@ -135,7 +135,7 @@ void FactcomptWindow::feesLeft() {
 }
 
 void FactcomptWindow::accountChosen() {
-  if (chain_->quiet() || !account_->isEnabled() || account_->currentText().isEmpty()) return;
+  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
   valider_->setEnabled(true);
 }
 

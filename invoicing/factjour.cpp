@@ -36,7 +36,7 @@ void FactjourWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QGridLayout;
   day_ = ui::textBox(this, "journee", 10);
-  day_->setInputMask(QStringLiteral("99/99/9999"));
+  day_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
   top->addWidget(new QLabel(QStringLiteral("Journée du.................................."), this), 0, 0);
   top->addWidget(day_, 0, 1);
   layout->addLayout(top);
@@ -130,7 +130,7 @@ void FactjourWindow::fin() {
 }
 
 void FactjourWindow::accountChosen() {
-  if (chain_->quiet() || !account_->isEnabled() || account_->currentText().isEmpty()) return;
+  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
   valider_->setEnabled(true);
 }
 

@@ -23,8 +23,9 @@ struct Line {
   const char* rem;
 };
 
+// Base: the sale shop over a rules or a window test.
 template <class Base>
-class VoucherShop : public sales_tests::SaleShop<Base> {
+class VoucherShop : public Base {
  protected:
   // A voucher header; `mont_bon` as given, which the sales made from it never trust.
   void voucher(qint64 number, qint64 kind, QDate date, const char* client = "",

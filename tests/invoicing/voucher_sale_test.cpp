@@ -10,7 +10,7 @@ namespace {
 using invoicing::InvoiceLine;
 using invoicing::VoucherSale;
 
-class VoucherSaleTest : public VoucherShop<sales_tests::RulesBase> {
+class VoucherSaleTest : public VoucherShop<sales_tests::SaleRulesTest> {
  protected:
   store::Database& db() { return data_.db(); }
 
