@@ -28,7 +28,7 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("rechpcenom"), QStringLiteral("reg"), QStringLiteral("regc"),
     QStringLiteral("rep"), QStringLiteral("repchcln"), QStringLiteral("repchfrn"),
     QStringLiteral("repcrdcln"), QStringLiteral("repcrdfrn"), QStringLiteral("reserve"),
-    QStringLiteral("ret_ach"), QStringLiteral("ret_bon"), QStringLiteral("ret_vnt"),
+    QStringLiteral("ret_ach"),
     QStringLiteral("stock"), QStringLiteral("stockf"), QStringLiteral("stocktot"), QStringLiteral("tva"),
     QStringLiteral("valcam"), QStringLiteral("valrpr"), QStringLiteral("virs"),
   };

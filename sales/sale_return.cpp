@@ -141,6 +141,45 @@ void settleOnCredit(store::Database& db, qint64 number, const QString& clientId,
 
 }  // namespace
 
+std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number) {
+  return db.read([&]() -> std::optional<SaleToCancel> {
+    const auto voucher = db.open<store::bon>().locate(
+        store::where(&store::bon::num_bon, number) &&
+        store::where(&store::bon::ann, store::Compare::NotEqual, store::kYes));
+    if (!voucher) return std::nullopt;
+    SaleToCancel v;
+    v.number = number;
+    v.date = voucher->date_bon;
+    v.clientId = voucher->id_cln;
+    v.depot = voucher->id_dpt;
+    v.total = voucher->mont_bon;
+    if (!voucher->id_cln.trimmed().isEmpty()) {
+      if (const auto client = db.open<store::cln>().locate(
+              store::where(&store::cln::id_cln, voucher->id_cln))) {
+        v.clientName = client->nom_cln;
+      }
+    }
+    auto parts = db.open<store::pce>();
+    db.open<store::detbon>().forEach(
+        store::where(&store::detbon::num_bon, number), [&](qint64, const store::detbon& l) {
+          const auto part = parts.locate(
+              store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, l.cd_pce));
+          v.lines.push_back({l.cd_pce, part ? part->lib_pce : l.lib_pce, l.qte, l.pu, l.rem});
+          return true;
+        });
+    return v;
+  });
+}
+
+bool movedSinceSold(const store::Table<store::stk>& lots, const QString& code, qint64 depot,
+                    const store::Decimal& price, qint64 quantity) {
+  return lots
+      .locate(store::where(&store::stk::cd_pce, store::Compare::EqualIgnoringCase, code) &&
+              store::where(&store::stk::id_dpt, depot) && store::where(&store::stk::pu, price) &&
+              store::where(&store::stk::qte, store::Compare::Less, quantity))
+      .has_value();
+}
+
 ReturnOutcome storeSaleReturn(store::Database& db, const SaleReturnEntry& e) {
   return refusingWrite(db, [&]() -> ReturnOutcome {
     auto sales = db.open<store::vnt>();

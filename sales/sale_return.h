@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include "sales/sale_cancel.h"
 #include "store/database.h"
+#include "store/table.h"
+#include "store/tables.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
 
@@ -65,6 +68,15 @@ struct ReturnOutcome {
   store::Decimal difference;              // added value − returned value (lines rounded to cents)
   store::Decimal newTotal;
 };
+
+// A voucher as the voucher return shows it (no money: advance, cheque and rest stay 0); the
+// first of that number. Nothing when there is none.
+std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number);
+
+// Whether a line sold at `price` may no longer be taken back: some lot of the part in the
+// depot, at that net purchase price, holds less than the line's quantity.
+bool movedSinceSold(const store::Table<store::stk>& lots, const QString& code, qint64 depot,
+                    const store::Decimal& price, qint64 quantity);
 
 // Checks the entry against the tables as they are now, then writes inside one Database::write:
 // `mont_vnt` of the sale's rows raised by the difference; for each part given back, its sale
