@@ -121,6 +121,7 @@ int main() {
   shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
   std::printf("filling...\n");
   fillVouchers(db, lite);
+  db.create<store::cpt>();
   db.write([&] { db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")}); });
 
   std::vector<store::bon> found;
