@@ -1,8 +1,13 @@
 #include "app/windows.h"
 
+#include "invoicing/boncam.h"
+#include "invoicing/bonrpr.h"
 #include "invoicing/factcln.h"
 #include "invoicing/factcompt.h"
 #include "invoicing/factjour.h"
+#include "invoicing/om.h"
+#include "invoicing/valcam.h"
+#include "invoicing/valrpr.h"
 
 namespace app {
 
@@ -23,6 +28,31 @@ void registerInvoicingWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Facture_Comptoire"),
                    QStringLiteral("Invoice of one counter voucher whose customer asked for one, "
                                   "paid in cash; prints the invoice")));
+  registry.add(QStringLiteral("boncam"),
+               modalWindow<invoicing::BoncamWindow>(
+                   QStringLiteral("Bon_Camion"),
+                   QStringLiteral("Truck voucher: parts sold from a truck's stock, settled later "
+                                  "by the truck validation or an invoice")));
+  registry.add(QStringLiteral("bonrpr"),
+               modalWindow<invoicing::BonrprWindow>(
+                   QStringLiteral("Bon_Représentant"),
+                   QStringLiteral("Representative voucher: parts leaving a depot other than a "
+                                  "truck with a representative, settled later")));
+  registry.add(QStringLiteral("valcam"),
+               modalWindow<invoicing::ValcamWindow>(
+                   QStringLiteral("Valider vente camion"),
+                   QStringLiteral("Truck validation: every pending truck voucher becomes one "
+                                  "cash sale on a cash account")));
+  registry.add(QStringLiteral("valrpr"),
+               modalWindow<invoicing::ValrprWindow>(
+                   QStringLiteral("Valider vente représentant"),
+                   QStringLiteral("Representative validation: his pending vouchers become one "
+                                  "cash sale, with his commission")));
+  registry.add(QStringLiteral("om"),
+               modalWindow<invoicing::OmWindow>(
+                   QStringLiteral("Départ_Camion"),
+                   QStringLiteral("Truck departure sheet: the lots a truck holds and the "
+                                  "employee in charge, printed")));
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
     QStringLiteral("absemp"), QStringLiteral("ann_ach"),
     QStringLiteral("bar"), QStringLiteral("bcmd"),
-    QStringLiteral("boncam"), QStringLiteral("bonrpr"), QStringLiteral("cata"),
+    QStringLiteral("cata"),
     QStringLiteral("chcln"), QStringLiteral("chfrn"),
     QStringLiteral("crdbnq"), QStringLiteral("crdcln"), QStringLiteral("crdfrn"),
     QStringLiteral("detcrdbnq"), QStringLiteral("factcam"), QStringLiteral("factrpr"),
@@ -22,7 +22,7 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("frs"), QStringLiteral("frscpt"), QStringLiteral("indis"),
     QStringLiteral("interdpt"), QStringLiteral("inv"), QStringLiteral("liscrdcln"),
     QStringLiteral("liscrdfrn"), QStringLiteral("listbl"), QStringLiteral("listchcln"),
-    QStringLiteral("listchfrn"), QStringLiteral("listfrs"), QStringLiteral("om"),
+    QStringLiteral("listchfrn"), QStringLiteral("listfrs"),
     QStringLiteral("payemp"), QStringLiteral("payrpr"), QStringLiteral("pcefact"),
     QStringLiteral("premp"), QStringLiteral("prrpr"), QStringLiteral("rechpce"),
     QStringLiteral("rechpcenom"), QStringLiteral("reg"), QStringLiteral("regc"),
@@ -30,7 +30,7 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("repcrdcln"), QStringLiteral("repcrdfrn"), QStringLiteral("reserve"),
     QStringLiteral("ret_ach"),
     QStringLiteral("stock"), QStringLiteral("stockf"), QStringLiteral("stocktot"), QStringLiteral("tva"),
-    QStringLiteral("valcam"), QStringLiteral("valrpr"), QStringLiteral("virs"),
+    QStringLiteral("virs"),
   };
   return names;
 }

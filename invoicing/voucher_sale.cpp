@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <QStringList>
+
 #include "documents/document_lines.h"
 #include "sales/sale_rules.h"
 #include "shell/audit.h"
@@ -10,6 +12,7 @@
 #include "store/document_links.h"
 #include "store/filter.h"
 #include "store/payment_posting.h"
+#include "store/schema.h"
 #include "store/words.h"
 
 namespace invoicing {
@@ -84,6 +87,50 @@ QString paymentLabel(qint64 sale) {
 QString dayTakingsLabel() {
   return QStringLiteral("Recette journée du : ") +
          store::today().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+namespace {
+
+int labelWidth() {
+  const auto& schema = store::reg::schema();
+  return schema.columns()[static_cast<std::size_t>(
+                              schema.indexOfOffset(store::memberOffset(&store::reg::lib)))]
+      .def.width;
+}
+
+}  // namespace
+
+QString truckTakingsLabel(const store::Table<store::dpt>& depots,
+                          const std::vector<store::bon>& vouchers) {
+  std::unordered_map<qint64, QString> names;  // truck -> its name, the first depot of its id
+  for (const auto& b : vouchers) names.emplace(b.id_dpt, QString());
+  std::unordered_set<qint64> found;
+  depots.forEach({}, [&](qint64, const store::dpt& d) {
+    const auto it = names.find(d.id_dpt);
+    if (it != names.end() && found.insert(d.id_dpt).second) it->second = d.lib_dpt.trimmed();
+    return found.size() < names.size();
+  });
+  QStringList trucks;
+  for (const auto& b : vouchers) {
+    const QString& name = names[b.id_dpt];
+    if (!name.isEmpty() && !trucks.contains(name)) trucks.push_back(name);
+  }
+  const QString prefix = QStringLiteral("Recette camion  : ");
+  const QString all = prefix + trucks.join(QStringLiteral(", "));
+  const int width = labelWidth();
+  if (all.size() <= width) return all;
+  const QString more = QStringLiteral("...");
+  QString label = prefix;
+  for (qsizetype i = 0; i < trucks.size(); ++i) {
+    const QString next = (i == 0 ? prefix : label + QStringLiteral(", ")) + trucks[i];
+    if (next.size() + more.size() > width) break;
+    label = next;
+  }
+  return label + more;
+}
+
+QString representativeTakingsLabel(const QString& name) {
+  return QStringLiteral("Recette représentant : ") + name.trimmed();
 }
 
 store::Refusal alreadyTaken(qint64 voucher) {

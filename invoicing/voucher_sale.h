@@ -78,6 +78,16 @@ QString paymentLabel(qint64 sale);
 // The cash-book label of a day validation stored today.
 QString dayTakingsLabel();
 
+// The cash-book label of a truck validation: "Recette camion  : " and the trimmed names of the
+// trucks of the vouchers, in the order they first appear, joined by ", ". When they do not all
+// fit the label field, as many whole names as fit, then "...". A voucher whose depot is gone
+// adds no name. One pass over `dpt`.
+QString truckTakingsLabel(const store::Table<store::dpt>& depots,
+                          const std::vector<store::bon>& vouchers);
+// The cash-book label of a representative validation: "Recette représentant : " and the
+// representative's name, trimmed.
+QString representativeTakingsLabel(const QString& name);
+
 // The refusal of a voucher taken meanwhile by another copy of the program.
 store::Refusal alreadyTaken(qint64 voucher);
 

@@ -22,6 +22,23 @@ Verdict changeEmp(store::Database& db, const QString& cin, const store::emp& edi
 
 Verdict deleteEmp(store::Database& db, const QString& cin) { return deletePerson(db, employee(), cin); }
 
+namespace {
+
+Verdict representativeDeletionTest(store::Database& db, const QString& cin) {
+  const QString key = cin.trimmed();
+  const bool pending = db.open<store::bon>()
+                           .locate(store::matching<store::bon>([&](const store::bon& b) {
+                             return b.tpe_cln == 4 && b.exp != 1 && b.cin_rpr.trimmed() == key;
+                           }))
+                           .has_value();
+  if (!pending) return std::nullopt;
+  return keyRefusal(QStringLiteral("Attention"),
+                    QStringLiteral("Impossible de supprimer ce représentant : il a des bons "
+                                   "non encore exploités"));
+}
+
+}  // namespace
+
 const Person<store::rpr>& representative() {
   static const Person<store::rpr> p{
                                    &store::rpr::cin_rpr,
@@ -30,7 +47,8 @@ const Person<store::rpr>& representative() {
                                    &store::rpr::adr_rpr,
                                    &store::rpr::tel_rpr,
                                    &store::rpr::sal_rpr,
-                                   QStringLiteral("Représentant déja saisie")};
+                                   QStringLiteral("Représentant déja saisie"),
+                                   &representativeDeletionTest};
   return p;
 }
 

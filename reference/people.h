@@ -23,6 +23,8 @@ struct Person {
   QString Row::*tel;
   store::Decimal Row::*sal;
   QString taken;  // the message for a number in use
+  // What refuses the deletion of a person, checked inside the write; none: never refused.
+  Verdict (*deletionTest)(store::Database& db, const QString& cin) = nullptr;
 };
 
 template <class Row>
@@ -65,10 +67,13 @@ Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& c
   });
 }
 
-// Never refused: the person's pay rows stay.
+// Refused only by the person's deletion test; the person's pay rows stay.
 template <class Row>
 Verdict deletePerson(store::Database& db, const Person<Row>& p, const QString& cin) {
   return db.write([&]() -> Verdict {
+    if (p.deletionTest) {
+      if (auto refused = p.deletionTest(db, cin)) return refused;
+    }
     db.open<Row>().deleteWhere(store::where(p.cin, cin));
     return std::nullopt;
   });
@@ -86,7 +91,9 @@ Verdict storeRpr(store::Database& db, const store::rpr& person);
 // and salary; the number itself never changes.
 Verdict changeEmp(store::Database& db, const QString& cin, const store::emp& edited);
 Verdict changeRpr(store::Database& db, const QString& cin, const store::rpr& edited);
-// Delete every row with the number; never refused, the pay rows stay.
+// Delete every row with the number, the pay rows staying. An employee is always deleted; a
+// representative who still has a pending voucher (kind 4, not exploited) is not, since his
+// vouchers could then never be validated or invoiced.
 Verdict deleteEmp(store::Database& db, const QString& cin);
 Verdict deleteRpr(store::Database& db, const QString& cin);
 

@@ -27,7 +27,9 @@ std::optional<store::Refusal> lineTest(const VoucherLine& l) {
 }
 
 std::optional<store::Refusal> entryTest(const VoucherEntry& e) {
-  if (e.kind == VoucherKind::Counter && e.lines.empty())
+  const bool needsLine = e.kind == VoucherKind::Counter || e.kind == VoucherKind::Truck ||
+                         e.kind == VoucherKind::Representative;
+  if (needsLine && e.lines.empty())
     return warning(QStringLiteral("Le bon n'a aucune ligne."));
   for (const auto& l : e.lines) {
     if (auto refused = lineTest(l)) return refused;
@@ -64,6 +66,22 @@ store::Decimal earlierVoucherPrice(const store::Table<store::bon>& vouchers,
                               &store::detbon::cd_pce, &store::detbon::pu, code);
 }
 
+store::Decimal earlierUnnamedVoucherPrice(const store::Table<store::bon>& vouchers,
+                                          const store::Table<store::detbon>& lines,
+                                          const QString& code) {
+  return store::lastLinePrice(vouchers, store::where(&store::bon::id_cln, QString()),
+                              &store::bon::num_bon, lines, &store::detbon::num_bon,
+                              &store::detbon::cd_pce, &store::detbon::pu, code);
+}
+
+bool isTruck(const store::dpt& depot) { return store::same(depot.tpe_dpt, kTruckKind); }
+
+store::Refusal notATruck() {
+  return {QStringLiteral("Information"), QStringLiteral("Dépôt non mobile")};
+}
+
+store::Refusal aTruck() { return {QStringLiteral("Information"), QStringLiteral("Dépôt mobile")}; }
+
 VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
   if (auto refused = entryTest(e)) return {refused, 0, {}};
   return db.write([&]() -> VoucherOutcome {
@@ -73,10 +91,15 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     if (e.kind == VoucherKind::Client || e.kind == VoucherKind::Counter) {
       header.id_dpt = sellerDepot(db);
     } else {
-      header.id_dpt = store::idByName(db.open<store::dpt>(),
-                                      &store::dpt::lib_dpt, &store::dpt::id_dpt, e.depotName);
-      if (e.depotName.trimmed().isEmpty() || header.id_dpt == 0)
-        return refuse(QStringLiteral("Ce dépôt n'existe plus."));
+      const auto depot =
+          e.depotName.trimmed().isEmpty()
+              ? std::nullopt
+              : db.open<store::dpt>().locate(store::where(
+                    &store::dpt::lib_dpt, store::Compare::EqualTrimmed, e.depotName));
+      if (!depot || depot->id_dpt == 0) return refuse(QStringLiteral("Ce dépôt n'existe plus."));
+      if (e.kind == VoucherKind::Truck && !isTruck(*depot)) return {notATruck(), 0, {}};
+      if (e.kind == VoucherKind::Representative && isTruck(*depot)) return {aTruck(), 0, {}};
+      header.id_dpt = depot->id_dpt;
     }
     if (e.kind == VoucherKind::Client) {
       header.id_cln = store::idByName(db.open<store::cln>(),

@@ -37,6 +37,21 @@ store::Decimal earlierVoucherPrice(const store::Table<store::bon>& vouchers,
                                    const store::Table<store::detbon>& lines, const QString& code,
                                    const QString& clientId);
 
+// The unit price of the part on earlier vouchers without a client (counter, truck and
+// representative vouchers): the highest-numbered such voucher holding the part, its last such
+// line. 0 when none.
+store::Decimal earlierUnnamedVoucherPrice(const store::Table<store::bon>& vouchers,
+                                          const store::Table<store::detbon>& lines,
+                                          const QString& code);
+
+// A truck is a depot of kind "MOBILE" (trailing blanks ignored).
+inline const QString kTruckKind = QStringLiteral("MOBILE");
+bool isTruck(const store::dpt& depot);
+// The refusals of a depot that is not a truck (kind 3) and of a truck (kind 4), titled
+// "Information".
+store::Refusal notATruck();
+store::Refusal aTruck();
+
 // A unit price holds at most 9 whole digits (the width of `detbon.pu`).
 inline constexpr qint64 kMaxPriceDigits = 9;
 
@@ -49,7 +64,8 @@ struct VoucherLine {
 
 struct VoucherEntry {
   VoucherKind kind = VoucherKind::Counter;
-  // Kinds 3 and 4: the chosen depot's name. Kinds 1 and 2 sell from the seller's depot, read
+  // Kinds 3 and 4: the chosen depot's name, the first depot of that name; a truck for kind 3,
+  // any other depot for kind 4. Kinds 1 and 2 sell from the seller's depot, read
   // again from the current user's account.
   QString depotName;
   QString clientName;          // kind 1: the first client of that name
@@ -73,7 +89,9 @@ struct VoucherOutcome {
 // + n. Refused, with the message to show and nothing written: a counter sale without a line, a
 // quantity outside 1 to 9999, a price of 0 or of more than 9 whole digits, a discount outside
 // 0 to 99.99, a part gone, a client voucher without an order number or whose client is gone,
-// a depot or representative gone, lines the depot's lots do not cover now.
+// a depot or representative gone, a truck voucher or representative voucher without a line or
+// whose depot is not (for kind 3) or is (for kind 4) a truck, lines the depot's lots do not
+// cover now (each part's whole quantity on the voucher).
 VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& entry);
 
 }  // namespace sales

@@ -12,9 +12,9 @@
 #include "store/tables.h"
 #include "tests/support/data_folder.h"
 
-// A shop ready to sell: three clients (two sharing a name), two depots, two cash accounts and
-// a bank account, three representatives (two sharing a name), and two parts with lots in the
-// store MAGASIN. Today is 10/03/2026.
+// A shop ready to sell: three clients (two sharing a name), the store MAGASIN and the truck
+// CAMION, two cash accounts and a bank account, three representatives (two sharing a name),
+// and two parts with lots in MAGASIN. Today is 10/03/2026.
 namespace sales_tests {
 
 inline const QDate kToday(2026, 3, 10);
@@ -34,7 +34,7 @@ class SaleShop : public Base {
     client("C2", "SAID");
     client("C3", "SAID");
     depot(1, "MAGASIN");
-    depot(2, "CAMION");
+    depot(2, "CAMION", "MOBILE");
     account(1, "CAISSE", "NUMERAIRE");
     account(2, "BMCE", "BANQUE");
     account(3, "AAA CAISSE", "NUMERAIRE");
@@ -57,11 +57,11 @@ class SaleShop : public Base {
     row.adr_cln = QStringLiteral("12 RUE DE FES");
     this->data_.append(QStringLiteral("cln"), row);
   }
-  void depot(qint64 id, const char* name) {
+  void depot(qint64 id, const char* name, const char* kind = "FIXE") {
     store::dpt row;
     row.id_dpt = id;
     row.lib_dpt = QString::fromUtf8(name);
-    row.tpe_dpt = QStringLiteral("FIXE");
+    row.tpe_dpt = QString::fromUtf8(kind);
     this->data_.append(QStringLiteral("dpt"), row);
   }
   void account(qint64 id, const char* name, const char* kind) {

@@ -1,0 +1,207 @@
+#include "invoicing/mobile_voucher.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "documents/line_entry.h"
+#include "resources/resources.h"
+#include "sales/sale_store.h"
+#include "sales/sale_window_parts.h"
+#include "sales/voucher_store.h"
+#include "shell/amount_in_words.h"
+#include "store/lookups.h"
+#include "store/tables.h"
+#include "ui/controls.h"
+#include "ui/environment.h"
+#include "ui/field_chain.h"
+
+namespace invoicing {
+
+namespace {
+
+std::optional<store::dpt> depotNamed(const QComboBox* list) {
+  if (list->currentIndex() < 0) return std::nullopt;
+  return ui::data().open<store::dpt>().locate(
+      store::where(&store::dpt::lib_dpt, store::Compare::EqualTrimmed, list->currentText()));
+}
+
+}  // namespace
+
+MobileVoucherWindow::MobileVoucherWindow(const QString& name, const QString& caption,
+                                         bool withRepresentative, QWidget* parent)
+    : ui::Window(name, caption, parent), withRepresentative_(withRepresentative) {
+  chain_ = new ui::FieldChain(this);
+  setBackground(resources::picture(QStringLiteral("plan.bmp")));
+  build();
+  annuler();
+}
+
+void MobileVoucherWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* header = new QGridLayout;
+  if (withRepresentative_) {
+    representative_ = ui::listBox(this, "nom_rpr");
+    header->addWidget(new QLabel(QStringLiteral("Représentant ........"), this), 0, 0);
+    header->addWidget(representative_, 0, 1);
+  }
+  depot_ = ui::listBox(this, "lib_dpt");
+  header->addWidget(new QLabel(withRepresentative_ ? QStringLiteral("Dépôt ........")
+                                                   : QStringLiteral("Camion ........"),
+                               this),
+                    1, 0);
+  header->addWidget(depot_, 1, 1);
+  layout->addLayout(header);
+
+  documents::LinePolicies p;
+  p.table = QStringLiteral("factboncam");
+  p.merge = documents::LineMerge::ReplaceSamePrice;
+  p.price = documents::PriceSource::Proposed;
+  p.proposedPrice = sales::proposedPrice;
+  // No client is named: the earlier price is that of the vouchers without one.
+  p.hint = [](const store::pce& part) -> std::optional<store::Decimal> {
+    auto& db = ui::data();
+    return sales::earlierUnnamedVoucherPrice(db.open<store::bon>(), db.open<store::detbon>(),
+                                             part.cd_pce);
+  };
+  p.check = [this](const documents::LineCheck& c) { return sales::depotHolds(chosenDepot(), c); };
+  p.maxQuantity = sales::kMaxLineQuantity;
+  p.codeOpenAfterLine = true;
+  lines_ = new documents::LineEntry(std::move(p), *chain_, this);
+  lines_->onLinesChanged = [this] { linesChanged(); };
+  lines_->onFinished = [this] {
+    if (lines_->lines().empty()) return;
+    c2_->setEnabled(true);
+    c2_->setFocus();
+  };
+  layout->addWidget(lines_);
+
+  auto* totals = new QHBoxLayout;
+  total_ = ui::shownBox(this, "mont_bon");
+  total_->setAlignment(Qt::AlignRight);
+  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
+  totals->addWidget(total_);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  layout->addLayout(totals);
+
+  auto* buttons = new QHBoxLayout;
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  for (QPushButton* b : {c1_, c2_, c4_}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+
+  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
+  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
+  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  if (representative_) {
+    connect(representative_, &QComboBox::activated, this,
+            [this] { act([this] { representativeLeft(); }); });
+    chain_->onLeave(representative_, [this] { representativeLeft(); });
+  }
+  connect(depot_, &QComboBox::activated, this, [this] { act([this] { depotLeft(); }); });
+  chain_->onLeave(depot_, [this] { depotLeft(); });
+}
+
+void MobileVoucherWindow::act(const std::function<void()>& work) {
+  chain_->quietly([&] { guard(work); });
+}
+
+void MobileVoucherWindow::start() {
+  shell::clearChaine();
+  c1_->setFocus();
+}
+
+void MobileVoucherWindow::linesChanged() {
+  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
+  // No voucher without a line: removing the last one withdraws "Valider".
+  if (lines_->lines().empty()) c2_->setEnabled(false);
+}
+
+void MobileVoucherWindow::annuler() {
+  chain_->quietly([this] {
+    for (QComboBox* list : {representative_, depot_}) {
+      if (!list) continue;
+      list->clear();
+      list->setEnabled(false);
+    }
+    total_->clear();
+    c2_->setEnabled(false);
+    lines_->reset();
+    c1_->setEnabled(true);
+    c4_->setEnabled(true);
+  });
+}
+
+void MobileVoucherWindow::autreBon() {
+  annuler();
+  auto& db = ui::data();
+  for (const QString& name : db.open<store::dpt>().column(&store::dpt::lib_dpt))
+    depot_->addItem(name);
+  depot_->setCurrentIndex(-1);
+  QComboBox* first = depot_;
+  if (representative_) {
+    for (const QString& name : db.open<store::rpr>().column(&store::rpr::nom_rpr))
+      representative_->addItem(name);
+    representative_->setCurrentIndex(-1);
+    first = representative_;
+  }
+  first->setEnabled(true);
+  first->setFocus();
+}
+
+void MobileVoucherWindow::representativeLeft() {
+  if (!representative_->isEnabled()) return;
+  // A representative is required: without one the depot cannot be accepted.
+  const bool named = representative_->currentIndex() >= 0 &&
+                     !representative_->currentText().trimmed().isEmpty();
+  depot_->setEnabled(named);
+  if (named) depot_->setFocus();
+}
+
+void MobileVoucherWindow::depotLeft() {
+  if (!depot_->isEnabled()) return;
+  const auto depot = depotNamed(depot_);
+  if (withRepresentative_) {
+    if (depot && sales::isTruck(*depot)) {
+      showRefusal(sales::aTruck());
+      depot_->setFocus();
+      return;
+    }
+    if (!depot) return;
+  } else if (!depot || !sales::isTruck(*depot)) {
+    showRefusal(sales::notATruck());
+    depot_->setFocus();
+    return;
+  }
+  depot_->setEnabled(false);
+  if (representative_) representative_->setEnabled(false);
+  lines_->open();
+  linesChanged();
+}
+
+qint64 MobileVoucherWindow::chosenDepot() const {
+  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt,
+                         &store::dpt::id_dpt, depot_->currentText());
+}
+
+void MobileVoucherWindow::valider() {
+  sales::VoucherEntry e;
+  e.kind = withRepresentative_ ? sales::VoucherKind::Representative : sales::VoucherKind::Truck;
+  e.depotName = depot_->currentText();
+  sales::VoucherPrint print;
+  print.depotName = e.depotName;
+  if (representative_) {
+    e.representativeName = representative_->currentText();
+    print.representativeName = e.representativeName;
+  }
+  if (!sales::storeAndPrintVoucher(*this, e, lines_->lines(), print)) return;
+  annuler();
+  c1_->setFocus();
+}
+
+}  // namespace invoicing

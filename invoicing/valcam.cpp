@@ -1,0 +1,31 @@
+#include "invoicing/valcam.h"
+
+#include <QPushButton>
+
+#include "sales/voucher_store.h"
+#include "ui/environment.h"
+
+namespace invoicing {
+
+ValcamWindow::ValcamWindow(QWidget* parent)
+    : ValidationWindow(QStringLiteral("valcam"), QStringLiteral("Valider vente camion"), false,
+                       parent) {
+  annuler();
+}
+
+void ValcamWindow::start() {
+  const auto truck = static_cast<qint64>(sales::VoucherKind::Truck);
+  if (load(pendingVouchers(ui::data().open<store::bon>(),
+                           [&](const store::bon& b) { return b.tpe_cln == truck; })))
+    fin_->setFocus();
+}
+
+QString ValcamWindow::question() const {
+  return QStringLiteral("Voulez-Vous vraiment exploiter vente camion...?");
+}
+
+QString ValcamWindow::cashLabel(qint64) const {
+  return truckTakingsLabel(ui::data().open<store::dpt>(), vouchers());
+}
+
+}  // namespace invoicing

@@ -1,0 +1,144 @@
+#include "invoicing/validation_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "invoicing/voucher_grids.h"
+#include "invoicing/window_parts.h"
+#include "ui/controls.h"
+#include "ui/environment.h"
+#include "ui/field_chain.h"
+#include "ui/prompts.h"
+
+namespace invoicing {
+
+ValidationWindow::ValidationWindow(const QString& name, const QString& caption, bool autre,
+                                   QWidget* parent)
+    : ui::Window(name, caption, parent) {
+  chain_ = new ui::FieldChain(this);
+  build(autre);
+}
+
+void ValidationWindow::build(bool autre) {
+  auto* layout = new QVBoxLayout(this);
+  top_ = new QGridLayout;
+  layout->addLayout(top_);
+
+  grid_ = new LineGrid(this);
+  layout->addWidget(grid_);
+
+  bottom_ = new QGridLayout;
+  total_ = ui::shownBox(this, "mont_vnt");
+  cash_ = ui::shownBox(this, "av_vnt");
+  account_ = ui::listBox(this, "lib_cpt");
+  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
+  addAmountRow(bottom_, 0, kTotalLabel, total_);
+  bottom_->addWidget(fin_, 0, 3);
+  addAmountRow(bottom_, 2, QStringLiteral("Montant.................................."), cash_);
+  bottom_->addWidget(new QLabel(QStringLiteral("Compte.................................."), this), 3, 0);
+  bottom_->addWidget(account_, 3, 1);
+  layout->addLayout(bottom_);
+
+  auto* buttons = new QHBoxLayout;
+  if (autre) {
+    autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
+    buttons->addWidget(autre_);
+    onClick(autre_, [this] {
+      annuler();
+      startChoice();
+    });
+  }
+  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
+  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
+  buttons->addWidget(valider_);
+  buttons->addWidget(annuler_);
+  layout->addLayout(buttons);
+
+  onClick(annuler_, [this] { annuler(); });
+  onClick(fin_, [this] { fin(); });
+  onClick(valider_, [this] { valider(); });
+  chain_->onLeave(account_, [this] { accountChosen(); });
+  onChoice(account_, [this] { accountChosen(); });
+}
+
+store::Decimal ValidationWindow::total() const { return linesTotal(lines_); }
+
+bool ValidationWindow::load(std::vector<store::bon> vouchers) {
+  auto& db = ui::data();
+  vouchers_ = std::move(vouchers);
+  lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), vouchers_);
+  const bool found = !vouchers_.empty();
+  chain_->quietly([&] {
+    grid_->showLines(lines_);
+    total_->setText(moneyText(total()));
+    cash_->setText(moneyText({}));
+    account_->clear();
+    account_->setEnabled(false);
+    valider_->setEnabled(false);
+    fin_->setEnabled(found);
+  });
+  return found;
+}
+
+void ValidationWindow::annuler() {
+  chain_->quietly([this] {
+    vouchers_.clear();
+    lines_.clear();
+    grid_->clearLines();
+    total_->setText(moneyText({}));
+    cash_->setText(moneyText({}));
+    account_->clear();
+    account_->setEnabled(false);
+    fin_->setEnabled(false);
+    valider_->setEnabled(false);
+    clearChoice();
+  });
+}
+
+void ValidationWindow::fin() {
+  chain_->quietly([this] {
+    fin_->setEnabled(false);
+    afterFin();
+  });
+}
+
+void ValidationWindow::offerAccounts() {
+  chain_->quietly([this] {
+    if (!offerCashAccounts(account_)) return;
+    account_->setEnabled(true);
+    cash_->setText(moneyText(total()));
+    account_->setFocus();
+  });
+}
+
+void ValidationWindow::accountChosen() {
+  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
+  valider_->setEnabled(true);
+}
+
+void ValidationWindow::valider() {
+  if (!readyToStore()) return;
+  if (!ui::prompts().ask(this, QStringLiteral("Conffirmation"), question())) return;
+  VoucherSale sale;
+  for (const auto& b : vouchers_) sale.vouchers.push_back(b.num_bon);
+  sale.lines = lines_;
+  sale.payment.total = total();
+  sale.payment.advance = sale.payment.total;
+  sale.payment.cashAccount = account_->currentText();
+  sale.cashLabel = [this](qint64 n) { return cashLabel(n); };
+  sale.commission = commission();
+  const auto outcome = storeVoucherSale(ui::data(), sale);
+  if (outcome.refusal) {
+    showRefusal(*outcome.refusal);
+    return;
+  }
+  annuler();
+  if (autre_) autre_->setFocus();
+}
+
+}  // namespace invoicing
