@@ -172,5 +172,46 @@ TEST_F(VoucherSaleTest, AVoucherWithoutALineIsMarkedWithTheOthers) {
   EXPECT_EQ(exploited(), (std::vector<qint64>{1, 2}));
 }
 
+// The truck validation's label names the trucks of the vouchers taken, as long as the label
+// field holds them.
+TEST_F(VoucherSaleTest, TheTruckTakingsLabelNamesTheTrucksThatFit) {
+  const QString prefix = QStringLiteral("Recette camion  : ");
+  // Depots 10 to 14: five trucks of 40 characters each (only three fit in 150 with the
+  // prefix and "...").
+  QStringList longNames;
+  for (int i = 0; i < 5; ++i) {
+    longNames.push_back(QString(39, QLatin1Char('T')) + QString::number(i));
+    depot(10 + i, longNames.back().toLatin1().constData(), "MOBILE");
+  }
+  depot(5, "CAMION NORD ", "MOBILE");
+  auto onDepots = [](std::vector<qint64> depots) {
+    std::vector<store::bon> vouchers;
+    for (qint64 d : depots) {
+      store::bon b;
+      b.id_dpt = d;
+      vouchers.push_back(b);
+    }
+    return vouchers;
+  };
+  const struct {
+    const char* what;
+    std::vector<qint64> depots;
+    QString label;
+  } cases[] = {
+      {"first appearance, once each, trimmed", {5, 2, 5, 2}, prefix + "CAMION NORD, CAMION"},
+      {"a gone depot adds no name", {9, 2}, prefix + "CAMION"},
+      {"no name at all", {9}, prefix},
+      {"whole names that fit, then ...", {10, 11, 12, 13, 14},
+       prefix + longNames.mid(0, 3).join(QStringLiteral(", ")) + "..."},
+  };
+  for (const auto& c : cases) {
+    const QString label = invoicing::truckTakingsLabel(db().open<store::dpt>(), onDepots(c.depots));
+    EXPECT_EQ(label, c.label) << c.what;
+    EXPECT_LE(label.size(), 150) << c.what;
+  }
+  EXPECT_EQ(invoicing::representativeTakingsLabel(QStringLiteral("ALAMI   ")),
+            QStringLiteral("Recette représentant : ALAMI"));
+}
+
 }  // namespace
 }  // namespace invoicing_tests

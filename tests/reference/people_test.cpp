@@ -125,4 +125,36 @@ TEST_F(Employees, RepresentativeWindowStaysLoadedAfterNo) {
   EXPECT_EQ(texts(), QStringList{"Représentant déja saisie"});
 }
 
+// His vouchers' stock has already left the depot: deleting him would leave them pending for
+// ever. An exploited voucher or another kind's does not hold him.
+TEST_F(Employees, ARepresentativeWithAPendingVoucherIsKept) {
+  data_.append("rpr", store::rpr{"R1", "BENALI", "OMAR", "adr", "06", store::Decimal(2000)});
+  auto voucher = [&](qint64 number, qint64 kind, const char* cin, qint64 exp) {
+    store::bon b;
+    b.num_bon = number;
+    b.tpe_cln = kind;
+    b.cin_rpr = QString::fromLatin1(cin);
+    b.exp = exp;
+    data_.append("bon", b);
+  };
+  voucher(1, 4, "R1", 1);
+  voucher(2, 4, "R1", 0);
+  open<RprWindow>();
+  doubleClick(0);
+  prompts_.answer(true);
+  click("supprimer");
+  EXPECT_EQ(texts(), (QStringList{"VOULEZ VOUS VRAIMENT SUPPRIMER CE REPRESENTANT  ?",
+                                  "Impossible de supprimer ce représentant : il a des bons non "
+                                  "encore exploités"}));
+  EXPECT_EQ(data_.rows<store::rpr>("rpr").size(), 1u);
+
+  data_.db().write([&] {
+    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 2),
+                                               [](store::bon& b) { b.exp = 1; });
+  });
+  voucher(3, 3, "R1", 0);  // a truck voucher names no representative
+  EXPECT_FALSE(reference::deleteRpr(data_.db(), "R1"));
+  EXPECT_TRUE(data_.rows<store::rpr>("rpr").empty());
+}
+
 }  // namespace

@@ -197,4 +197,83 @@ TEST_F(StoreVoucher, RefusalsChangeNoTable) {
   EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 6, 50, 5}));
 }
 
+// Truck and representative vouchers: the depot's kind, a line required, each part's whole
+// quantity against the depot's lots.
+TEST_F(StoreVoucher, MobileVouchersRefusedWritingNothing) {
+  depot(3, "ATELIER", "DIVERS");
+  auto entry = [](VoucherKind kind, const char* depot) {
+    VoucherEntry e;
+    e.kind = kind;
+    e.depotName = QString::fromUtf8(depot);
+    e.representativeName = QStringLiteral("ALAMI");
+    e.lines = {{QStringLiteral("FLT100"), 30, Decimal(100), Decimal(0)},
+               {QStringLiteral("flt100"), 25, Decimal(90), Decimal(0)}};  // 55 of the truck's 50
+    return e;
+  };
+  struct Case {
+    const char* what;
+    VoucherEntry entry;
+    QString title;
+    QString text;
+  };
+  VoucherEntry empty = entry(VoucherKind::Truck, "CAMION");
+  empty.lines.clear();
+  VoucherEntry emptyRep = entry(VoucherKind::Representative, "MAGASIN");
+  emptyRep.lines.clear();
+  const QString info = QStringLiteral("Information");
+  const QString warn = QStringLiteral("Avertissement");
+  const Case cases[] = {
+      {"truck voucher on a fixed depot", entry(VoucherKind::Truck, "MAGASIN"), info,
+       QStringLiteral("Dépôt non mobile")},
+      {"truck voucher on a third kind", entry(VoucherKind::Truck, "ATELIER"), info,
+       QStringLiteral("Dépôt non mobile")},
+      {"representative voucher on a truck", entry(VoucherKind::Representative, "CAMION"), info,
+       QStringLiteral("Dépôt mobile")},
+      {"one part at two prices beyond the truck", entry(VoucherKind::Truck, "CAMION"), warn,
+       sales::kNoStock},
+      {"truck voucher without a line", empty, warn, QStringLiteral("Le bon n'a aucune ligne.")},
+      {"representative voucher without a line", emptyRep, warn,
+       QStringLiteral("Le bon n'a aucune ligne.")},
+  };
+  for (const Case& c : cases) {
+    const auto outcome = sales::storeVoucher(data_.db(), c.entry);
+    ASSERT_TRUE(outcome.refusal) << c.what;
+    EXPECT_EQ(outcome.refusal->title, c.title) << c.what;
+    EXPECT_EQ(outcome.refusal->text, c.text) << c.what;
+  }
+  EXPECT_TRUE(rows<store::bon>("bon").empty());
+  EXPECT_TRUE(rows<store::detbon>("detbon").empty());
+  EXPECT_TRUE(rows<store::esp>("esp").empty());
+  EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 6, 50, 5}));
+
+  VoucherEntry fits = entry(VoucherKind::Truck, "CAMION");
+  fits.lines[1].quantity = 20;  // 50 in all
+  ASSERT_FALSE(sales::storeVoucher(data_.db(), fits).refusal);
+  EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 6, 0, 5}));
+}
+
+// The truck and representative windows name no client: their earlier price is that of the
+// vouchers without one.
+TEST_F(StoreVoucher, TheEarlierPriceWithoutAClient) {
+  auto voucher = [&](qint64 number, const char* client, const char* price) {
+    store::bon b;
+    b.num_bon = number;
+    b.id_cln = QString::fromUtf8(client);
+    data_.append(QStringLiteral("bon"), b);
+    data_.append(QStringLiteral("detbon"),
+                 store::detbon{number, QStringLiteral("FLT100"), {}, 1, amount(price), Decimal(0), {}});
+  };
+  auto earlier = [&] {
+    return sales::earlierUnnamedVoucherPrice(data_.db().open<store::bon>(),
+                                             data_.db().open<store::detbon>(),
+                                             QStringLiteral("flt100"));
+  };
+  EXPECT_EQ(earlier(), Decimal(0));
+  voucher(1, "", "77");
+  voucher(2, "C1", "90");
+  EXPECT_EQ(earlier(), Decimal(77));
+  voucher(3, "", "81");
+  EXPECT_EQ(earlier(), Decimal(81));
+}
+
 }  // namespace
