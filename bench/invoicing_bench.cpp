@@ -7,7 +7,11 @@
 // transaction: the sale numbered after the highest, its lines, the vouchers marked in one
 // pass, the cash-book row numbered after the highest, the audit row. Neither side has an
 // index. Each figure is the median of five runs; our vouchers of the day are set pending again
-// before each timed store (not timed).
+// before each timed store (not timed). The truck validation loads the same way.
+//
+// The departure sheet of a truck: 100,000 lots over 20 depots (5,000 on the truck), joined
+// with their parts: ours one pass over the lots and one over the parts through one map;
+// SQLite one query joining the two tables.
 //
 //   invoicing_bench
 
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_data.h"
+#include "invoicing/departure_sheet.h"
 #include "invoicing/voucher_sale.h"
 #include "shell/current_user.h"
 #include "store/database.h"
@@ -110,6 +115,57 @@ void fillVouchers(store::Database& db, Lite& lite) {
     }
   });
   lite.exec("COMMIT");
+}
+
+constexpr qint64 kLots = 100'000;
+constexpr qint64 kDepots = 20;
+constexpr qint64 kTruck = 3;
+
+// The lots, on both sides; the departure sheet of the truck timed on both.
+void departureSheet(store::Database& db, Lite& lite) {
+  const std::vector<QString> codes = db.open<store::pce>().column(&store::pce::cd_pce);
+  db.create<store::stk>();
+  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
+            "date TEXT)");
+  lite.exec("BEGIN");
+  {
+    Statement add(lite, "INSERT INTO stk VALUES(?, ?, ?, 1000, 1000, '2026-01-01')");
+    db.write([&] {
+      auto lots = db.open<store::stk>();
+      for (qint64 i = 0; i < kLots; ++i) {
+        const QString& code = codes[static_cast<std::size_t>((i * 37) % bench::kPartRows)];
+        const qint64 depot = i % kDepots + 1;
+        const qint64 qte = i % 7 - 1;  // some lots empty or below 0
+        lots.append(store::stk{code, depot, qte, store::Decimal(10), store::Decimal(10),
+                               QDate(2026, 1, 1)});
+        const std::string text = code.toStdString();
+        add.bind(1, text);
+        add.bind(2, depot);
+        add.bind(3, qte);
+        add.step();
+        add.reset();
+      }
+    });
+  }
+  lite.exec("COMMIT");
+
+  std::size_t ours = 0;
+  const double oursSheet = milliseconds([&] {
+    ours = invoicing::departureLines(db.open<store::stk>(), db.open<store::pce>(), kTruck).size();
+  });
+  std::size_t theirs = 0;
+  const double liteSheet = milliseconds([&] {
+    theirs = 0;
+    Statement sheet(lite, "SELECT s.cd_pce, s.id_dpt, s.pu, s.qte, p.lib_pce, p.lib_mrq, "
+                          "p.lib_tpe, p.lib_cat, p.cons_pce FROM stk s JOIN pce p "
+                          "ON p.cd_pce = s.cd_pce WHERE s.id_dpt = ? AND s.qte > 0");
+    sheet.bind(1, kTruck);
+    while (sheet.step()) ++theirs;
+  });
+  std::printf("departure sheet of one truck among %lld lots and %lld parts\n",
+              static_cast<long long>(kLots), static_cast<long long>(bench::kPartRows));
+  std::printf("  sheet: ours %8.1f ms   SQLite %8.1f ms (%zu / %zu rows)\n", oursSheet, liteSheet,
+              ours, theirs);
 }
 
 }  // namespace
@@ -215,5 +271,6 @@ int main() {
   std::printf("  load : ours %8.1f ms   SQLite %8.1f ms (%zu vouchers)\n", oursLoad, liteLoad,
               liteFound.size());
   std::printf("  store: ours %8.1f ms   SQLite %8.1f ms\n", oursStore, liteStore);
+  departureSheet(db, lite);
   return 0;
 }
