@@ -10,7 +10,6 @@
 
 #include "documents/line_entry.h"
 #include "resources/resources.h"
-#include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
 #include "sales/voucher_store.h"
 #include "shell/amount_in_words.h"
@@ -57,11 +56,7 @@ void MobileVoucherWindow::build() {
   header->addWidget(depot_, 1, 1);
   layout->addLayout(header);
 
-  documents::LinePolicies p;
-  p.table = QStringLiteral("factboncam");
-  p.merge = documents::LineMerge::ReplaceSamePrice;
-  p.price = documents::PriceSource::Proposed;
-  p.proposedPrice = sales::proposedPrice;
+  documents::LinePolicies p = sales::voucherLinePolicies(QStringLiteral("factboncam"));
   // No client is named: the earlier price is that of the vouchers without one.
   p.hint = [](const store::pce& part) -> std::optional<store::Decimal> {
     auto& db = ui::data();
@@ -69,8 +64,6 @@ void MobileVoucherWindow::build() {
                                              part.cd_pce);
   };
   p.check = [this](const documents::LineCheck& c) { return sales::depotHolds(chosenDepot(), c); };
-  p.maxQuantity = sales::kMaxLineQuantity;
-  p.codeOpenAfterLine = true;
   lines_ = new documents::LineEntry(std::move(p), *chain_, this);
   lines_->onLinesChanged = [this] { linesChanged(); };
   lines_->onFinished = [this] {
@@ -80,13 +73,7 @@ void MobileVoucherWindow::build() {
   };
   layout->addWidget(lines_);
 
-  auto* totals = new QHBoxLayout;
-  total_ = ui::shownBox(this, "mont_bon");
-  total_->setAlignment(Qt::AlignRight);
-  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
-  totals->addWidget(total_);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
-  layout->addLayout(totals);
+  total_ = sales::addVoucherTotal(this, layout);
 
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));

@@ -40,11 +40,7 @@ void BonWindow::build() {
   header->addWidget(orderNumber_, 1, 1);
   layout->addLayout(header);
 
-  documents::LinePolicies p;
-  p.table = QStringLiteral("factbon");
-  p.merge = documents::LineMerge::ReplaceSamePrice;
-  p.price = documents::PriceSource::Proposed;
-  p.proposedPrice = proposedPrice;
+  documents::LinePolicies p = voucherLinePolicies(QStringLiteral("factbon"));
   p.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
     auto& db = ui::data();
     const QString client = store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
@@ -53,8 +49,6 @@ void BonWindow::build() {
                                client);
   };
   p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
-  p.maxQuantity = kMaxLineQuantity;
-  p.codeOpenAfterLine = true;
   lines_ = new documents::LineEntry(std::move(p), *chain_, this);
   lines_->onLinesChanged = [this] { showTotal(); };
   lines_->onFinished = [this] {
@@ -63,13 +57,7 @@ void BonWindow::build() {
   };
   layout->addWidget(lines_);
 
-  auto* totals = new QHBoxLayout;
-  total_ = ui::shownBox(this, "mont_bon");
-  total_->setAlignment(Qt::AlignRight);
-  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
-  totals->addWidget(total_);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
-  layout->addLayout(totals);
+  total_ = addVoucherTotal(this, layout);
 
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));

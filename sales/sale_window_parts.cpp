@@ -1,9 +1,14 @@
 #include "sales/sale_window_parts.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
 #include "shell/current_user.h"
 #include "store/stock.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/window.h"
 
@@ -21,6 +26,28 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
 }
 
 qint64 currentSellerDepot() { return sellerDepot(ui::data()); }
+
+documents::LinePolicies voucherLinePolicies(const QString& table) {
+  documents::LinePolicies p;
+  p.table = table;
+  p.merge = documents::LineMerge::ReplaceSamePrice;
+  p.price = documents::PriceSource::Proposed;
+  p.proposedPrice = proposedPrice;
+  p.maxQuantity = kMaxLineQuantity;
+  p.codeOpenAfterLine = true;
+  return p;
+}
+
+QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout) {
+  auto* row = new QHBoxLayout;
+  QLineEdit* total = ui::shownBox(window, "mont_bon");
+  total->setAlignment(Qt::AlignRight);
+  row->addWidget(new QLabel(QStringLiteral("Total Facture ........"), window));
+  row->addWidget(total);
+  row->addWidget(new QLabel(QStringLiteral("DHS"), window));
+  layout->addLayout(row);
+  return total;
+}
 
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
   std::vector<PrintedLine> printed;

@@ -13,6 +13,8 @@
 #include "store/refusal.h"
 #include "store/tables.h"
 
+class QBoxLayout;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -30,6 +32,14 @@ store::Decimal proposedPrice(const store::pce& part);
 store::Verdict depotHolds(qint64 depot, const documents::LineCheck& check);
 // The seller's depot, read again from the current user's account.
 qint64 currentSellerDepot();
+
+// The line policies of the vouchers whose price is proposed and read-only (client, truck and
+// representative vouchers): the line table `table`, a code entered again at the same price
+// replacing its line, quantities up to 9999, the code box open for the next part. The window
+// adds its price hint and stock check.
+documents::LinePolicies voucherLinePolicies(const QString& table);
+// Adds the voucher total `mont_bon` ("Total Facture", read-only, in DHS) as a row of `layout`.
+QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout);
 
 // The lines of the line table, as printed.
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines);
