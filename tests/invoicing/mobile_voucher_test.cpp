@@ -14,7 +14,8 @@ namespace {
 using store::Decimal;
 
 // Beside the sale shop: the disc DSQ, 4 on the truck CAMION (an older lot of 1, then 3) and 20
-// in MAGASIN; a fixed depot also named CAMION after the truck; a depot of a third kind.
+// in MAGASIN; a fixed depot also named CAMION after the truck, a truck also named MAGASIN after
+// the store; a depot of a third kind.
 class MobileVoucher : public OpenedWindow {
  protected:
   MobileVoucher() {
@@ -24,6 +25,7 @@ class MobileVoucher : public OpenedWindow {
     lot("DSQ", 1, 20, "50", "60", QDate(2026, 3, 1));
     depot(3, "CAMION");
     depot(4, "ATELIER", "DIVERS");
+    depot(5, "MAGASIN", "MOBILE");
   }
   // Autre Bon, then the party and depot of the window.
   void header(const char* representative, const char* depot) {
@@ -51,7 +53,7 @@ TEST_F(MobileVoucher, TheDepotChoiceOfEachWindow) {
     const char* message;  // nullptr: the line entry opens
   };
   const Case cases[] = {
-      {false, "MAGASIN", "Information: Dépôt non mobile"},
+      {false, "MAGASIN", "Information: Dépôt non mobile"},  // the first MAGASIN, the store
       {false, "CAMION", nullptr},   // the first CAMION, the truck
       {false, "ATELIER", "Information: Dépôt non mobile"},
       {true, "CAMION", "Information: Dépôt mobile"},
