@@ -87,9 +87,22 @@ TEST_F(Valcam, AnnulerWritesNothingAndTheVouchersAreOfferedAgain) {
   EXPECT_EQ(lineRows(), 4);
 }
 
+TEST_F(Valcam, AVoucherStoredAfterTheOpeningWaitsForTheNext) {
+  open<invoicing::ValcamWindow>();
+  mobileVoucher(27, 3, 2, "", sales_tests::kToday);
+  lines(27, {{"FLT100", 1, "100", "0"}});
+  ready();
+  prompts_.answer(true);
+  click("valider");
+  EXPECT_EQ(exploited(), (std::vector<qint64>{21, 22, 23, 24, 26}));
+  EXPECT_EQ(rows<store::detvnt>("detvnt").size(), 4u);
+  open<invoicing::ValcamWindow>();
+  EXPECT_EQ(lineRows(), 1);
+  EXPECT_TRUE(enabled("fin"));
+}
+
 TEST_F(Valcam, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStore) {
   open<invoicing::ValcamWindow>();
-  mobileVoucher(27, 3, 2, "", sales_tests::kToday);  // stored after the opening: not taken
   data_.db().write([&] {
     data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 22),
                                                [](store::bon& b) { b.exp = 1; });
