@@ -33,13 +33,7 @@ QString money(const Decimal& d) { return d.toLocaleString(QLocale(), 2); }
 class VoucherWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
   VoucherWindow() {
-    store::usr seller;
-    seller.user = QStringLiteral("VENDEUR");
-    seller.login = QStringLiteral("ALI");
-    seller.pwd = QStringLiteral("x");
-    seller.id_dpt = 1;
-    data_.append(QStringLiteral("usr"), seller);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+    seller();
     part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "CLIO", "RS", "3333");
     lot("DSQ", 1, 3, "90", "100", QDate(2026, 2, 1));
     reports::setOutput(&output_);
