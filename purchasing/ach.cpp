@@ -98,7 +98,6 @@ void AchWindow::build() {
   auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     return b;
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
@@ -201,7 +200,6 @@ void AchWindow::build() {
       {QStringLiteral("ESSENCE"), QStringLiteral("GASOIL"), QStringLiteral("STANDARD")});
   partValider_ = new QPushButton(QStringLiteral("Valider"), panel_);
   partValider_->setObjectName(QStringLiteral("command1"));
-  partValider_->setAutoDefault(false);
   p->addWidget(new QLabel(QStringLiteral("Pièce ........"), panel_), 0, 0);
   p->addWidget(partName_, 0, 1);
   p->addWidget(new QLabel(QStringLiteral("MARQUE"), panel_), 1, 0);
@@ -262,17 +260,18 @@ void AchWindow::build() {
 
 void AchWindow::connectChain() {
   auto onChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
   };
   auto onClick = [this](QPushButton* b, std::function<void()> step) {
     connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
   };
   onClick(c1_, [this] { autreFacture(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onClick(c2_, [this] { valider(); });
   onChoice(kind_, [this] { kindChosen(); });
-  connect(supplier_, &QComboBox::activated, this,
-          [this](int index) { act([this, index] { supplierChosen(index); }); });
+  onChoice(supplier_, [this] { supplierChosen(supplier_->currentIndex()); });
   chain_->onLeave(newName_, [this] { newSupplierNameLeft(); });
   chain_->onLeave(newId_, [this] { newSupplierIdLeft(); });
   onClick(ok_, [this] { newSupplierOk(); });
@@ -325,6 +324,7 @@ void AchWindow::start() {
 }
 
 void AchWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     kind_->setCurrentIndex(-1);
     supplier_->clear();
@@ -375,6 +375,7 @@ void AchWindow::fillSuppliers() {
 
 void AchWindow::autreFacture() {
   annuler();
+  entering_ = true;
   kind_->setEnabled(true);
   kind_->setFocus();
   renewPlaceholderSupplier(ui::data());

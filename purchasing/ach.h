@@ -35,6 +35,8 @@ class AchWindow : public ui::Window {
  public:
   explicit AchWindow(QWidget* parent = nullptr);
 
+  bool entryInProgress() const override { return entering_; }
+
  protected:
   void start() override;
 
@@ -126,6 +128,7 @@ class AchWindow : public ui::Window {
   std::optional<store::pce> part_;  // the part of the line being entered
   QString selectedCode_;            // the line taken back by a double-click
   bool deliveryNote_ = false;
+  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the storing
   QString picturePath_;
 };
 

@@ -204,7 +204,8 @@ Description parts() {
   Description d;
   d.name = QStringLiteral("art");
   d.caption = QStringLiteral("Pièces");
-  d.listLabel = QStringLiteral("Liste_Pièces");
+  // The pick list above bears "Liste_Pièces" already.
+  d.listLabel = QString();
   d.keyHeading = QStringLiteral("REF");
   d.nameHeading = QStringLiteral("PIECE");
   d.boxes = {
@@ -284,14 +285,13 @@ ArtWindow::ArtWindow(QWidget* parent)
   picture_->setObjectName(QStringLiteral("tof"));
   picture_->setFixedSize(220, 160);
   photo_->setObjectName(QStringLiteral("inserer_photo"));
-  photo_->setAutoDefault(false);
   auto* label = new QLabel(QStringLiteral("PHOTO"), this);
   label->setStyleSheet(QStringLiteral("font-weight: bold;"));
   extras()->addWidget(names_, 0, 0, 1, 2);
   extras()->addWidget(label, 1, 0, Qt::AlignTop);
   extras()->addWidget(picture_, 1, 1);
   extras()->addWidget(photo_, 2, 1, Qt::AlignLeft);
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
+  chain().onChoice(names_, [this] { nameChosen(); });
   connect(photo_, &QPushButton::clicked, this, [this] { insertPhoto(); });
 }
 
@@ -309,6 +309,7 @@ void ArtWindow::opened() {
 }
 
 void ArtWindow::cleared() {
+  chain().quietly([this] { names_->setCurrentIndex(-1); });
   picture_->clear();
   photo_->setEnabled(false);
 }

@@ -122,7 +122,6 @@ Description assets() {
 ImmoWindow::ImmoWindow(QWidget* parent)
     : MasterFrame(assets(), parent), apercu_(new QPushButton(QStringLiteral("Apercu"), this)) {
   apercu_->setObjectName(QStringLiteral("apercu"));
-  apercu_->setAutoDefault(false);
   extras()->addWidget(apercu_, 0, 0, Qt::AlignRight);
   connect(apercu_, &QPushButton::clicked, this, [this] {
     guarded([this] { reports::print(QStringLiteral("immo"), assetRows(ui::data()), {}, this); });

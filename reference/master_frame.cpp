@@ -56,6 +56,7 @@ void MasterFrame::build() {
   listLabel_ = boldLabel(d_.listLabel, this);
   listLabel_->setObjectName(QStringLiteral("liste_label"));
   listSide->addWidget(listLabel_);
+  listLabel_->setVisible(!d_.listLabel.isEmpty());
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("grille"));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -81,7 +82,7 @@ void MasterFrame::build() {
       list->addItems(b.choices);
       list->setEditable(false);
       list->setCurrentIndex(-1);
-      connect(list, &QComboBox::activated, this, [this, name = b.name] { left(name, true); });
+      chain_.onChoice(list, [this, name = b.name] { left(name, true); });
       w = list;
     } else {
       auto* edit = new QLineEdit(this);
@@ -99,7 +100,7 @@ void MasterFrame::build() {
       w = edit;
     }
     w->setObjectName(b.name);
-    chain_.onLeave(w, [this, name = b.name] { left(name, false); });
+    if (b.kind != Box::Kind::List) chain_.onLeave(w, [this, name = b.name] { left(name, false); });
     boxes_[b.name] = w;
     form->addWidget(boldLabel(b.label, this), line, 0);
     form->addWidget(w, line, 1);
@@ -117,7 +118,6 @@ void MasterFrame::build() {
   auto makeButton = [&](const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    b->setAutoDefault(false);
     buttons->addWidget(b);
     return b;
   };
@@ -132,6 +132,7 @@ void MasterFrame::build() {
   connect(modifier_, &QPushButton::clicked, this, [this] { pressModifier(); });
   connect(supprimer_, &QPushButton::clicked, this, [this] { pressSupprimer(); });
   connect(annuler_, &QPushButton::clicked, this, [this] { clear(); });
+  setClearing(annuler_);
   resize(860, 420);
 }
 
@@ -212,6 +213,7 @@ void MasterFrame::showList(std::vector<ListRow> rows, const QString& keyHeading,
 
 void MasterFrame::clear() {
   mode_ = Mode::None;
+  setClearing(nouveau_, false);
   isLoaded_ = false;
   loaded_ = {};
   nouveau_->setText(kNouveau);
@@ -268,6 +270,8 @@ void MasterFrame::pressModifier() {
   if (mode_ == Mode::Change) return commit([this] { return d_.storeChange(entry(), loaded_); });
   if (!isLoaded_) return;
   mode_ = Mode::Change;
+  // "Nouveau" now throws the modification away.
+  setClearing(nouveau_, true);
   for (const QString& name : d_.editable) enable(name, true);
   modifier_->setText(kValiderCaption);
   modifier_->setEnabled(true);
@@ -348,7 +352,7 @@ void MasterFrame::left(const QString& name, bool byChoice) {
     if (step.test) {
       Verdict verdict;
       if (!guarded([&] { verdict = step.test(mode_, e, loaded_); })) return;
-      if (refused(verdict)) return;
+      if (refused(verdict)) return chain_.holdFocus();
     }
     // A modification has its boxes enabled already and may store at once.
     if (mode_ != Mode::New) return;

@@ -116,6 +116,7 @@ class MasterFrame : public ui::Window {
   MasterFrame(Description description, QWidget* parent = nullptr);
 
   Mode mode() const { return mode_; }
+  bool entryInProgress() const override { return mode_ != Mode::None; }
 
  protected:
   void start() override;
@@ -139,6 +140,7 @@ class MasterFrame : public ui::Window {
   bool isLoaded() const { return isLoaded_; }
   // Room under the boxes for a member's own controls.
   QGridLayout* extras() const { return extras_; }
+  ui::FieldChain& chain() { return chain_; }
   // Runs work; a store failure is shown and false returned.
   bool guarded(const std::function<void()>& work);
 

@@ -66,15 +66,13 @@ QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool
 void AccountWindow::addRoleList(const QString& label) {
   role_ = addList(QStringLiteral("user"), label);
   role_->addItems(accountRoles());
-  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
-  chain(role_, [this] { roleChosen(); });
+  chain_.onChoice(role_, [this] { roleChosen(); });
 }
 
 void AccountWindow::addDepotList() {
   depot_ = addList(QStringLiteral("lib_dpt"),
                    QStringLiteral("Dépôt de Vente.................................."));
-  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
-  chain(depot_, [this] { depotChosen(); });
+  chain_.onChoice(depot_, [this] { depotChosen(); });
 }
 
 void AccountWindow::addButtons(const QString& firstName, const QString& firstCaption) {
@@ -84,16 +82,19 @@ void AccountWindow::addButtons(const QString& firstName, const QString& firstCap
   connect(first_, &QPushButton::clicked, this, [this] { nouveau(); });
   connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
   connect(cancel, &QPushButton::clicked, this, [this] { annuler(); });
+  setClearing(first_);
+  setClearing(cancel);
 }
 
 QPushButton* AccountWindow::addButton(const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
-  button->setAutoDefault(false);
   button->setMinimumWidth(100);
   buttons_->addWidget(button, 0, buttons_->count());
   return button;
 }
+
+bool AccountWindow::entryInProgress() const { return role_ && role_->isEnabled(); }
 
 void AccountWindow::nouveau() {
   annuler();
@@ -110,6 +111,7 @@ void AccountWindow::depotChosen() {
 
 void AccountWindow::refuse(const QString& message) {
   ui::prompts().tell(this, kAccountMessageTitle, message);
+  chain_.holdFocus();
 }
 
 void AccountWindow::tellStoreError(const store::StoreError& e) {

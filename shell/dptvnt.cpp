@@ -63,8 +63,7 @@ DptvntWindow::DptvntWindow(QWidget* parent)
   addDepotList();
   addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
-  connect(login_, &QComboBox::activated, this, [this] { quietly([this] { loginChosen(); }); });
-  chain(login_, [this] { loginChosen(); });
+  chainChoice(login_, [this] { loginChosen(); });
   annuler();
 }
 

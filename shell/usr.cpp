@@ -67,7 +67,6 @@ UsrWindow::UsrWindow(QWidget* parent)
   exit_->setObjectName(QStringLiteral("sortie"));
   exit_->setIcon(QIcon(resources::picture(QStringLiteral("sortie2.bmp"))));
   exit_->setIconSize(QSize(48, 48));
-  exit_->setAutoDefault(false);
   // Choosing to quit is not leaving the password box: clicking here runs no check.
   exit_->setFocusPolicy(Qt::NoFocus);
 
@@ -91,10 +90,10 @@ UsrWindow::UsrWindow(QWidget* parent)
   setTabOrder(role_, login_);
   setTabOrder(login_, pwd_);
 
-  connect(role_, &QComboBox::activated, this, [this] { login_->setFocus(); });
   // Left with Tab or Enter, the login enables the password box before the focus moves, so
   // the focus goes into it rather than past it.
   auto* chain = new ui::FieldChain(this);
+  chain->onChoice(role_, [this] { login_->setFocus(); });
   chain->onLeave(login_, [this] { enablePassword(); });
   chain->onLeave(pwd_, [this] { check(); });
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });

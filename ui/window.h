@@ -1,15 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
 
 // The base of every working window: a modal dialog, centred in the window that opens it,
 // with its caption, the shop's icon and an optional background picture. Esc never closes or
-// interrupts it; Enter in a box moves on like Tab; the close box closes it.
+// interrupts it; Enter in a box moves on like Tab, Enter on a focused button presses it; the
+// close box closes it.
 //
 // When it is first shown it runs the opening step (empties its grids, closes every open table,
 // applies the environment settings), then start(), the window's own start work.
+//
+// Keyboard flow: the focus moves on (Tab, Enter in a box, the focused control disabled or
+// hidden) to the next enabled control, never onto a button that throws the entry in progress
+// away (see setClearing); such a button is pressed by a click only.
 namespace ui {
 
 class Window : public QDialog {
@@ -22,6 +29,19 @@ class Window : public QDialog {
   // A picture of the resources (":/fond.bmp"), stretched over the whole window.
   void setBackground(const QString& picture);
 
+  // Marks a button that empties the entry ("Annuler", "Autre Facture", "Nouveau" during a
+  // modification): while entryInProgress(), the keyboard never brings the focus to it.
+  static void setClearing(QWidget* button, bool clears = true);
+  static bool isClearing(const QWidget* control);
+  // Whether an entry the clearing buttons would throw away is under way.
+  virtual bool entryInProgress() const { return false; }
+
+  // Moves the focus from `from` to the next (or previous) control of its window that takes
+  // the keyboard focus, skipping clearing buttons during an entry; with `only`, to the first
+  // such control it accepts. False when there is none.
+  static bool moveFocusOn(QWidget* from, bool next,
+                          const std::function<bool(QWidget*)>& only = {});
+
  protected:
   // The window's own start work, after the opening step: open its tables, fill its lists.
   virtual void start() {}
@@ -29,6 +49,7 @@ class Window : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void open();
