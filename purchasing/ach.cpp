@@ -18,6 +18,7 @@
 #include "reference/frn.h"
 #include "store/error.h"
 #include "store/text.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -114,8 +115,8 @@ void AchWindow::build() {
   ok_ = button("c20", QStringLiteral("Ok"));
   documentNumber_ = lineBox("numf");
   documentNumber_->setValidator(ui::quantityValidator(documentNumber_, 10));
-  documentDate_ = lineBox("datef", 10);
-  documentDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  documentDate_ = lineBox("datef");
+  ui::makeDateBox(documentDate_);
   depot_ = list("lib_dpt");
   photo_ = button("c10", QStringLiteral("Inerer la photo"));
   header->addWidget(kind_, 0, 0);
@@ -460,7 +461,12 @@ void AchWindow::documentNumberLeft() {
 }
 
 void AchWindow::documentDateLeft() {
-  if (store::parseDateText(documentDate_->text().trimmed())) depot_->setEnabled(true);
+  const ui::DateEntry entry = ui::dateIn(documentDate_);
+  if (entry.bad()) {
+    warn(ui::badDateMessage(documentDate_));
+    return chain_->holdFocus();
+  }
+  if (entry.date) depot_->setEnabled(true);
 }
 
 void AchWindow::depotChosen() {
@@ -688,7 +694,7 @@ void AchWindow::valider() {
   }
   e.depotName = depot_->currentText();
   e.documentNumber = valueOf(documentNumber_).toWhole();
-  e.documentDate = store::parseDateText(documentDate_->text().trimmed()).value_or(QDate());
+  e.documentDate = ui::dateIn(documentDate_).date.value_or(QDate());
   e.picture = picturePath_;
   for (const auto& l : lines_.rows()) e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem});
   e.fees = valueOf(fees_);

@@ -14,6 +14,7 @@
 #include "store/lookups.h"
 #include "store/tables.h"
 #include "store/text.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -68,8 +69,7 @@ PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> read
   chequeNumber_->setMaxLength(20);
   debitDate_ = new QLineEdit(this);
   debitDate_->setObjectName(QStringLiteral("dtdb_chfrn"));
-  debitDate_->setMaxLength(10);
-  debitDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(debitDate_);
   bankAccount_ = new QComboBox(this);
   bankAccount_->setObjectName(QStringLiteral("lib_cpt1"));
   rest_ = moneyBox("reste", this, true);
@@ -158,7 +158,7 @@ Payment PaymentBlock::payment() const {
   p.cashAccount = cashAccount_->currentText();
   p.cheque = cheque();
   p.chequeNumber = chequeNumber_->text();
-  p.debitDate = store::parseDateText(debitDate_->text()).value_or(QDate());
+  p.debitDate = ui::dateIn(debitDate_).date.value_or(QDate());
   p.bankAccount = bankAccount_->currentText();
   p.total = total_;
   return p;
@@ -229,10 +229,10 @@ void PaymentBlock::chequeNumberLeft() {
 
 void PaymentBlock::debitDateLeft() {
   disableAfter(5);
-  const auto date = store::parseDateText(debitDate_->text().trimmed());
+  const auto date = ui::dateIn(debitDate_).date;
   if (!date || *date <= store::today()) {
     ui::prompts().tell(window(), kWarning, kBadDate);
-    return;
+    return chain_.holdFocus();
   }
   offerAccounts(bankAccount_, QStringLiteral("BANQUE"));
 }
