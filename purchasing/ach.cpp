@@ -18,6 +18,7 @@
 #include "reference/frn.h"
 #include "store/error.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -37,7 +38,7 @@ const QString kIdTaken = QStringLiteral("Identifiant déja saisi");
 const QString kFinished = QStringLiteral("   Facture finie     ");
 const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString money(const store::Decimal& amount) { return store::numberText(amount, 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 // The list entry through which a new supplier is typed.
@@ -82,7 +83,7 @@ void AchWindow::build() {
   auto lineBox = [this](const char* name, int width = 0) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
-    if (width > 0) box->setMaxLength(width);
+    if (width > 0) ui::makeTextBox(box, width);
     return box;
   };
   auto readOnly = [&](const char* name) {
@@ -114,7 +115,7 @@ void AchWindow::build() {
   newId_ = lineBox("id", 20);
   ok_ = button("c20", QStringLiteral("Ok"));
   documentNumber_ = lineBox("numf");
-  documentNumber_->setValidator(ui::quantityValidator(documentNumber_, 10));
+  ui::makeNumberBox(documentNumber_, 10, 0);
   documentDate_ = lineBox("datef");
   ui::makeDateBox(documentDate_);
   depot_ = list("lib_dpt");
@@ -149,12 +150,13 @@ void AchWindow::build() {
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
+  ui::makeShownMoneyBox(hint_);
   price_ = lineBox("pu");
-  price_->setValidator(ui::moneyValidator(price_));
+  ui::makePriceBox(price_);
   quantity_ = lineBox("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, 10));
+  ui::makeNumberBox(quantity_, 10, 0);
   discount_ = lineBox("rem");
-  discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
+  ui::makeNumberBox(discount_, 2, 2);
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
@@ -188,7 +190,7 @@ void AchWindow::build() {
   auto panelBox = [this](const char* name) {
     auto* box = new QLineEdit(panel_);
     box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(60);
+    ui::makeTextBox(box, 60);
     return box;
   };
   partName_ = panelBox("pce");
@@ -226,8 +228,9 @@ void AchWindow::build() {
 
   auto* totals = new QHBoxLayout;
   total_ = readOnly("mont_acht");
+  ui::makeShownMoneyBox(total_);
   fees_ = lineBox("frs_acht");
-  fees_->setValidator(ui::moneyValidator(fees_));
+  ui::makeMoneyBox(fees_);
   totals->addWidget(label(QStringLiteral("Total Facture ........")));
   totals->addWidget(total_);
   totals->addWidget(label(QStringLiteral("DHS")));
@@ -644,8 +647,8 @@ void AchWindow::lineDoubleClicked(int row) {
   selectedCode_ = line.cd_pce;
   reference_->setText(line.cd_pce);
   quantity_->setText(QString::number(line.qte));
-  price_->setText(money(line.pu));
-  discount_->setText(money(line.rem));
+  ui::setNumber(price_, line.pu, 2);
+  ui::setNumber(discount_, line.rem, 2);
   const auto part = partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), line.cd_pce);
   description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
   reference_->setEnabled(false);

@@ -14,6 +14,7 @@
 #include "store/lookups.h"
 #include "store/tables.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -27,17 +28,15 @@ namespace {
 QLineEdit* moneyBox(const char* name, QWidget* parent, bool readOnly) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setAlignment(Qt::AlignRight);
   if (readOnly) {
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    ui::makeShownMoneyBox(box);
   } else {
-    box->setValidator(ui::moneyValidator(box));
+    ui::makeMoneyBox(box);
   }
   return box;
 }
 
-QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString shown(const store::Decimal& amount) { return store::numberText(amount, 2); }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> read
   cheque_ = moneyBox("mont_chfrn", this, false);
   chequeNumber_ = new QLineEdit(this);
   chequeNumber_->setObjectName(QStringLiteral("num_chfrn"));
-  chequeNumber_->setMaxLength(20);
+  ui::makeTextBox(chequeNumber_, 20);
   debitDate_ = new QLineEdit(this);
   debitDate_->setObjectName(QStringLiteral("dtdb_chfrn"));
   ui::makeDateBox(debitDate_);

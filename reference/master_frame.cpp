@@ -1,20 +1,19 @@
 #include "reference/master_frame.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "store/error.h"
+#include "ui/boxes.h"
 #include "ui/prompts.h"
+#include "ui/remembered.h"
 #include "ui/validators.h"
 
 namespace reference {
@@ -35,7 +34,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 
 QString shownNumber(const QString& stored) {
   QString text = stored;
-  text.replace(u'.', QLocale().decimalPoint());
+  text.replace(u'.', u',');
   return text;
 }
 
@@ -87,15 +86,10 @@ void MasterFrame::build() {
     } else {
       auto* edit = new QLineEdit(this);
       if (b.kind == Box::Kind::Number) {
-        edit->setValidator(new ui::NumberValidator(b.digits, b.decimals, edit));
-        edit->setAlignment(Qt::AlignRight);
+        ui::makeNumberBox(edit, b.digits, b.decimals);
       } else {
-        edit->setMaxLength(b.width);
-        if (b.completes) {
-          auto* completer = new QCompleter(new QStringListModel(edit), edit);
-          completer->setCaseSensitivity(Qt::CaseInsensitive);
-          edit->setCompleter(completer);
-        }
+        ui::makeTextBox(edit, b.width);
+        if (!b.completes) ui::forgetTyped(edit);
       }
       w = edit;
     }
@@ -325,25 +319,12 @@ void MasterFrame::doubleClicked(int row) {
   loadedRow(loaded_);
 }
 
-void MasterFrame::rememberTyped(const QString& name) {
-  auto* edit = qobject_cast<QLineEdit*>(box(name));
-  if (!edit || !edit->completer()) return;
-  const QString text = edit->text().trimmed();
-  QStringList& seen = typed_[name];
-  if (text.isEmpty() || seen.contains(text)) return;
-  seen << text;
-  if (auto* model = qobject_cast<QStringListModel*>(edit->completer()->model())) {
-    model->setStringList(seen);
-  }
-}
-
 void MasterFrame::left(const QString& name, bool byChoice) {
   // Left with Tab or Enter, the focus goes on to the first box the step enables, wherever it
   // stands in the tab order.
   const bool byKey = chain_.onward();
   QWidget* w = box(name);
   if (mode_ == Mode::None || !w || !w->isEnabled()) return;
-  rememberTyped(name);
   for (const Step& step : d_.chain) {
     if (step.box != name) continue;
     const Entry e = entry();

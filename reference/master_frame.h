@@ -29,7 +29,7 @@ class QWidget;
 namespace reference {
 
 // The texts of the boxes, by box name (the field's name). Numbers are in their stored form
-// ("1234.50"); the frame shows them with the locale's decimal point.
+// ("1234.50"); the frame shows them with a decimal comma.
 using Entry = QMap<QString, QString>;
 
 enum class Mode { None, New, Change };
@@ -156,7 +156,6 @@ class MasterFrame : public ui::Window {
   bool refused(const Verdict& verdict);
   // The storing button's work: a refusal or a store failure is shown, a stored entry cleared.
   void commit(const std::function<Verdict()>& store);
-  void rememberTyped(const QString& box);
 
   Description d_;
   Mode mode_ = Mode::None;
@@ -173,12 +172,11 @@ class MasterFrame : public ui::Window {
   ui::GridModel<ListRow>* rows_ = nullptr;
   QGridLayout* extras_ = nullptr;
   std::map<QString, QWidget*> boxes_;
-  std::map<QString, QStringList> typed_;
   QString keyHeading_;
   QString nameHeading_;
 };
 
-// Number texts between the stored form and a box: the locale's decimal point, no grouping.
+// Number texts between the stored form and a box: a decimal comma, no grouping.
 QString shownNumber(const QString& stored);
 QString storedNumber(const QString& shown, int decimals);
 

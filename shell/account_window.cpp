@@ -9,6 +9,7 @@
 
 #include "store/error.h"
 #include "store/tables.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -50,11 +51,10 @@ QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
 QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool password) {
   auto* box = new QLineEdit(this);
   box->setObjectName(name);
-  box->setMaxLength(kAccountTextWidth);
   if (password) {
-    // Each character shows as "*"; a password box proposes no earlier entry.
-    box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ui::makePasswordBox(box, kAccountTextWidth);
+  } else {
+    ui::makeTextBox(box, kAccountTextWidth);
   }
   lastLabel_ = new QLabel(label, this);
   lastLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));

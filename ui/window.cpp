@@ -1,17 +1,25 @@
 #include "ui/window.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 
 #include "resources/resources.h"
 #include "ui/environment.h"
 #include "ui/grid_model.h"
+#include "ui/remembered.h"
 
 namespace ui {
 
@@ -33,14 +41,48 @@ void Window::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!opened_) {
     opened_ = true;
+    finish();
     open();
   }
+}
+
+void Window::finish() {
+  for (QWidget* box : findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box)) continue;
+    // A box the chain keeps disabled still shows its value plainly.
+    QPalette palette = box->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+      palette.setColor(QPalette::Disabled, role, QColor(0x20, 0x20, 0x20));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xec, 0xec));
+    box->setPalette(palette);
+  }
+  for (QComboBox* list : findChildren<QComboBox*>()) {
+    // Long enough for the names it holds, never wider than a column of the window.
+    if (list->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow) {
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      list->setMinimumWidth(std::max(list->minimumWidth(), 140));
+      if (list->maximumWidth() == QWIDGETSIZE_MAX) list->setMaximumWidth(360);
+    }
+  }
+  for (QTableView* grid : findChildren<QTableView*>()) {
+    // Columns as wide as what they show, the last one taking the rest; six rows at least.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    const int rows = grid->verticalHeader()->defaultSectionSize() * kGridRows;
+    grid->setMinimumHeight(std::max(grid->minimumHeight(),
+                                    rows + grid->horizontalHeader()->sizeHint().height() +
+                                        2 * grid->frameWidth()));
+  }
+  // Sized to its content, and the user cannot change it.
+  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Window::open() {
   for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
     if (auto* grid = qobject_cast<GridModelBase*>(view->model())) grid->clear();
   }
+  rememberTypedIn(this);
   openingStep();
   start();
 }

@@ -14,6 +14,11 @@
 // When it is first shown it runs the opening step (empties its grids, closes every open table,
 // applies the environment settings), then start(), the window's own start work.
 //
+// Its look, set when it is first shown: sized to its content and not resizable (no minimise
+// or maximise button), grids showing six rows at least with columns as wide as their
+// contents, lists as wide as their names, disabled boxes still readable, and every text box
+// offering what was typed in it before (see remembered.h).
+//
 // Keyboard flow: the focus moves on (Tab, Enter in a box, the focused control disabled or
 // hidden) to the next enabled control, never onto a button that throws the entry in progress
 // away (see setClearing); such a button is pressed by a click only.
@@ -42,6 +47,9 @@ class Window : public QDialog {
   static bool moveFocusOn(QWidget* from, bool next,
                           const std::function<bool(QWidget*)>& only = {});
 
+  // The rows every grid shows at least.
+  static constexpr int kGridRows = 6;
+
  protected:
   // The window's own start work, after the opening step: open its tables, fill its lists.
   virtual void start() {}
@@ -52,6 +60,7 @@ class Window : public QDialog {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void finish();
   void open();
 
   bool opened_ = false;

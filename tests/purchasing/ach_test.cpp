@@ -81,7 +81,7 @@ class Ach : public purchasing_tests::PurchaseTest {
   bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
   bool shown(const char* name) { return !control(&window_, name)->isHidden(); }
   QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  QString shownMoney(int amount) { return Decimal(amount).toLocaleString(QLocale(), 2); }
+  QString shownMoney(int amount) { return store::numberText(Decimal(amount), 2); }
 
   purchasing::AchWindow window_;
 };
@@ -202,7 +202,7 @@ TEST_F(Ach, AnAdvanceIsCheckedAgainstTheRestAndTheCashAccountsBalance) {
   leave(&window_, "lib_cpt");
   EXPECT_TRUE(prompts_.shown().empty());
   EXPECT_TRUE(enabled("mont_chfrn"));
-  EXPECT_EQ(text("reste"), Decimal::fromUnits(1, 2).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("reste"), store::numberText(Decimal::fromUnits(1, 2), 2));
 }
 
 TEST_F(Ach, ADebitDateMustBeAfterToday) {

@@ -42,7 +42,7 @@ TEST_F(Assets, TheClickedAssetAloneIsModifiedAndDeleted) {
   asset("Bureau", 50);
   open<ImmoWindow>();
   doubleClick(1);
-  EXPECT_EQ(text("val"), "200.00");
+  EXPECT_EQ(text("val"), "200,00");
   click("modifier");
   enter("lib", "Camion Isuzu");
   click("modifier");

@@ -1,0 +1,47 @@
+#include "ui/boxes.h"
+
+#include <QLineEdit>
+
+#include "store/text.h"
+#include "ui/remembered.h"
+#include "ui/validators.h"
+
+namespace ui {
+
+void makeTextBox(QLineEdit* box, int width) {
+  box->setMaxLength(32767);
+  box->setValidator(new TextValidator(width, box));
+}
+
+void makeNumberBox(QLineEdit* box, int digits, int decimals) {
+  box->setValidator(new NumberValidator(digits, decimals, box));
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void makeMoneyBox(QLineEdit* box) { makeNumberBox(box, 11, 2); }
+
+void makePriceBox(QLineEdit* box) { makeNumberBox(box, 9, 2); }
+
+void makeShownMoneyBox(QLineEdit* box) {
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void makePasswordBox(QLineEdit* box, int width) {
+  makeTextBox(box, width);
+  box->setEchoMode(QLineEdit::Password);
+  box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  forgetTyped(box);
+}
+
+QString entryText(const store::Decimal& number, int decimals) {
+  return number.toString(decimals).replace(u'.', u',');
+}
+
+void setNumber(QLineEdit* box, const store::Decimal& number, int decimals) {
+  box->setText(box->isReadOnly() ? store::numberText(number, decimals)
+                                 : entryText(number, decimals));
+}
+
+}  // namespace ui
