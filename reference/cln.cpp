@@ -38,7 +38,7 @@ Verdict storeClient(store::Database& db, const store::cln& client) {
   return db.write([&]() -> Verdict {
     if (auto refused = idTest(db, Mode::New, client.id_cln, {})) return refused;
     store::cln row = client;
-    row.nom_cln = client.nom_cln.toUpper();
+    row.nom_cln = store::trimmedUpper(client.nom_cln);
     tableOf<store::cln>(db, "cln").append(row);
     shell::appendAudit(db, QStringLiteral("Ajout client :") + shell::auditName(client.nom_cln));
     return std::nullopt;
@@ -52,7 +52,7 @@ Verdict changeClient(store::Database& db, const QString& oldId, const store::cln
     const QString id = edited.id_cln;
     tableOf<store::cln>(db, "cln").replaceWhere(store::where(&store::cln::id_cln, oldId),
                                                 [&](store::cln& c) {
-                                                  c.nom_cln = edited.nom_cln.toUpper();
+                                                  c.nom_cln = store::trimmedUpper(edited.nom_cln);
                                                   c.adr_cln = edited.adr_cln;
                                                   c.id_cln = id;
                                                 });

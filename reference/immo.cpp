@@ -6,6 +6,7 @@
 #include "reference/table_help.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/validators.h"
 
 namespace reference {
 
@@ -23,7 +24,8 @@ store::immo assetOf(const Entry& e) {
 }
 
 store::immo loadedAsset(const Loaded& loaded) {
-  return {loaded.row.key, store::Decimal::parse(loaded.row.name).value_or(store::Decimal())};
+  // The list shows the value as the windows show numbers.
+  return {loaded.row.key, ui::numberOf(loaded.row.name).value_or(store::Decimal())};
 }
 
 }  // namespace
@@ -79,6 +81,7 @@ Description assets() {
   d.listLabel = QStringLiteral("Liste_Immoboliers");
   d.keyHeading = QStringLiteral("OBJET");
   d.nameHeading = QStringLiteral("VALEUR");
+  d.nameAlignment = Qt::AlignRight | Qt::AlignVCenter;
   d.boxes = {
       {.name = QStringLiteral("lib"), .label = QStringLiteral("Désignation ..............................."),
        .width = 150},
@@ -92,7 +95,7 @@ Description assets() {
   d.list = [] {
     std::vector<ListRow> rows;
     tableOf<store::immo>(ui::data(), "immo").forEach({}, [&](qint64 i, const store::immo& r) {
-      rows.push_back({r.lib, r.val.toString(2), i});
+      rows.push_back({r.lib, store::numberText(r.val, 2), i});
       return true;
     });
     return rows;

@@ -1,5 +1,6 @@
 #include "reference/master_frame.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,16 @@ QString shownNumber(const QString& stored) {
 QString storedNumber(const QString& shown, int decimals) {
   const auto number = ui::numberOf(shown);
   return (number ? *number : store::Decimal()).toString(decimals);
+}
+
+void tellStoredKey(qint64 shown, qint64 stored, const QString& what) {
+  if (shown == stored) return;
+  ui::prompts().tell(QApplication::activeWindow(), QStringLiteral("Information"),
+                     QStringLiteral("Le numéro %1 a été pris entre-temps sur un autre poste : %2 "
+                                    "est enregistré sous le numéro %3.")
+                         .arg(shown)
+                         .arg(what.toLower())
+                         .arg(stored));
 }
 
 MasterFrame::MasterFrame(Description description, QWidget* parent)
@@ -193,7 +204,7 @@ void MasterFrame::setListHeadings(const QString& key, const QString& name) {
   auto* old = rows_;
   rows_ = new ui::GridModel<ListRow>(
       {{key, [](const ListRow& r) { return QVariant(r.key); }},
-       {name, [](const ListRow& r) { return QVariant(r.name); }}},
+       {name, [](const ListRow& r) { return QVariant(r.name); }, d_.nameAlignment}},
       grid_);
   grid_->setModel(rows_);
   delete old;

@@ -91,6 +91,7 @@ struct Description {
   QString listLabel;
   QString keyHeading;
   QString nameHeading;
+  Qt::Alignment nameAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // right for an amount
   std::vector<Box> boxes;
   std::vector<Step> chain;  // chain[0].box gets the focus at "Nouveau"
   QStringList editable;     // boxes "Modifier" enables
@@ -175,6 +176,11 @@ class MasterFrame : public ui::Window {
   QString keyHeading_;
   QString nameHeading_;
 };
+
+// After a new row was stored under an identifier the window gives itself ("Nouveau" showed
+// `shown`): when another workstation took that identifier meanwhile, the user is told the one
+// the row was stored under. `what` names the row ("Le dépôt").
+void tellStoredKey(qint64 shown, qint64 stored, const QString& what);
 
 // Number texts between the stored form and a box: a decimal comma, no grouping.
 QString shownNumber(const QString& stored);

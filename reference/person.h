@@ -35,15 +35,13 @@ bool personTaken(store::Database& db, const Person<Row>& p, const QString& cin) 
 
 template <class Row>
 Verdict storePerson(store::Database& db, const Person<Row>& p, const Row& person) {
-  if ((person.*p.cin).trimmed().isEmpty()) {
-    return nameRefusal(QStringLiteral("Information"), QStringLiteral("Numéro CIN obligatoire"));
-  }
+  // A blank number is refused only while a row holds a blank one (the test below).
   return db.write([&]() -> Verdict {
     if (personTaken(db, p, person.*p.cin)) return keyRefusal(QStringLiteral("Information"), p.taken);
     Row row = person;
     row.*p.cin = store::trimmedUpper(person.*p.cin);
-    row.*p.nom = (person.*p.nom).toUpper();
-    row.*p.prenom = (person.*p.prenom).toUpper();
+    row.*p.nom = store::trimmedUpper(person.*p.nom);
+    row.*p.prenom = store::trimmedUpper(person.*p.prenom);
     tableOf<Row>(db, p.table).append(row);
     return std::nullopt;
   });
@@ -56,8 +54,8 @@ Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& c
     tableOf<Row>(db, p.table).replaceWhere(
         store::matching<Row>([&](const Row& r) { return (r.*p.cin).trimmed() == key; }),
         [&](Row& r) {
-          r.*p.nom = (edited.*p.nom).toUpper();
-          r.*p.prenom = (edited.*p.prenom).toUpper();
+          r.*p.nom = store::trimmedUpper(edited.*p.nom);
+          r.*p.prenom = store::trimmedUpper(edited.*p.prenom);
           r.*p.adr = edited.*p.adr;
           r.*p.tel = edited.*p.tel;
           r.*p.sal = edited.*p.sal;
