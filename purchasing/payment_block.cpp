@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "purchasing/purchase_store.h"
+#include "store/words.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
 #include "store/error.h"
@@ -43,7 +44,7 @@ QString shown(const store::Decimal& amount) { return store::numberText(amount, 2
 QStringList accountNames(const QString& kind) {
   QStringList names;
   ui::data()
-      .open<store::cpt>(QStringLiteral("cpt"))
+      .open<store::cpt>()
       .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
         names << c.lib_cpt;
         return true;
@@ -172,7 +173,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   if (a > 0) {
-    offerAccounts(cashAccount_, QStringLiteral("NUMERAIRE"));
+    offerAccounts(cashAccount_, store::kCashAccount);
     return;
   }
   cashAccount_->clear();
@@ -186,9 +187,9 @@ void PaymentBlock::cashAccountLeft() {
   try {
     auto& db = ui::data();
     const qint64 id =
-        store::idByName(db.open<store::cpt>(QStringLiteral("cpt")), &store::cpt::lib_cpt,
+        store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
                         &store::cpt::id_cpt, cashAccount_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id, advance(),
+    if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
       ui::prompts().tell(window(), refused->title, refused->text);
       return;
@@ -233,7 +234,7 @@ void PaymentBlock::debitDateLeft() {
     ui::prompts().tell(window(), kWarning, kBadDate);
     return chain_.holdFocus();
   }
-  offerAccounts(bankAccount_, QStringLiteral("BANQUE"));
+  offerAccounts(bankAccount_, store::kBankAccount);
 }
 
 void PaymentBlock::bankAccountLeft() { ready_(!bankAccount_->currentText().trimmed().isEmpty()); }

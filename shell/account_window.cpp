@@ -29,8 +29,8 @@ AccountWindow::AccountWindow(const QString& name, const QString& caption, QWidge
 
 void AccountWindow::start() {
   try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-    if (depot_) ui::data().open<store::dpt>(QStringLiteral("dpt"));
+    ui::data().open<store::usr>();
+    if (depot_) ui::data().open<store::dpt>();
   } catch (const store::StoreError& e) {
     tellStoreError(e);
   }
@@ -66,22 +66,22 @@ QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool
 void AccountWindow::addRoleList(const QString& label) {
   role_ = addList(QStringLiteral("user"), label);
   role_->addItems(accountRoles());
-  chain_.onChoice(role_, [this] { roleChosen(); });
+  onChoice(role_, [this] { quietly([this] { roleChosen(); }); });
 }
 
 void AccountWindow::addDepotList() {
   depot_ = addList(QStringLiteral("lib_dpt"),
                    QStringLiteral("Dépôt de Vente.................................."));
-  chain_.onChoice(depot_, [this] { depotChosen(); });
+  onChoice(depot_, [this] { depotChosen(); });
 }
 
 void AccountWindow::addButtons(const QString& firstName, const QString& firstCaption) {
   first_ = addButton(firstName, firstCaption);
   valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
   QPushButton* cancel = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
-  connect(first_, &QPushButton::clicked, this, [this] { nouveau(); });
-  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { annuler(); });
+  onClick(first_, [this] { nouveau(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(cancel, [this] { annuler(); });
   setClearing(first_);
   setClearing(cancel);
 }
@@ -118,14 +118,11 @@ void AccountWindow::tellStoreError(const store::StoreError& e) {
   ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
 }
 
-void AccountWindow::commit(const std::function<Refusal()>& storing) {
-  try {
-    if (const Refusal refusal = storing()) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    tellStoreError(e);
+void AccountWindow::commit(const std::function<store::Verdict()>& storing) {
+  store::Verdict refusal;
+  if (!guard([&] { refusal = storing(); })) return;
+  if (refusal) {
+    showRefusal(*refusal);
     return;
   }
   annuler();

@@ -46,10 +46,7 @@ class AccountWindow : public ui::Window {
 
   // Runs `step` each time `box` is left.
   void chain(QWidget* box, std::function<void()> step) { chain_.onLeave(box, std::move(step)); }
-  // Runs `step` each time the user chooses an entry of `list`.
-  void chainChoice(QComboBox* list, std::function<void()> step) {
-    chain_.onChoice(list, std::move(step));
-  }
+
   // Runs `work` (clearing, disabling, moving the focus) without running any step.
   void quietly(const std::function<void()>& work) { chain_.quietly(work); }
 
@@ -71,7 +68,7 @@ class AccountWindow : public ui::Window {
   void tellStoreError(const store::StoreError& e);
   // Runs a storing function: shows its refusal or the store's error, or empties the entry
   // once it stored.
-  void commit(const std::function<Refusal()>& storing);
+  void commit(const std::function<store::Verdict()>& storing);
 
   QComboBox* role_ = nullptr;
   QComboBox* depot_ = nullptr;

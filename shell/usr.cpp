@@ -90,15 +90,15 @@ UsrWindow::UsrWindow(QWidget* parent)
   setTabOrder(role_, login_);
   setTabOrder(login_, pwd_);
 
+  onChoice(role_, [this] { login_->setFocus(); });
   // Left with Tab or Enter, the login enables the password box before the focus moves, so
   // the focus goes into it rather than past it.
   auto* chain = new ui::FieldChain(this);
-  chain->onChoice(role_, [this] { login_->setFocus(); });
   chain->onLeave(login_, [this] { enablePassword(); });
   chain->onLeave(pwd_, [this] { check(); });
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });
   connect(green_, &QTimer::timeout, this, [this] { blink(Light::Green); });
-  connect(exit_, &QPushButton::clicked, this, [this] { offerQuit(this); });
+  onClick(exit_, [this] { offerQuit(this); });
 }
 
 void UsrWindow::start() {
@@ -112,7 +112,7 @@ void UsrWindow::start() {
 
 bool UsrWindow::openAccounts() {
   try {
-    accounts_ = ui::data().open<store::usr>(QStringLiteral("usr"));
+    accounts_ = ui::data().open<store::usr>();
     return true;
   } catch (const store::StoreError& e) {
     ui::prompts().tell(

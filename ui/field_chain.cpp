@@ -80,7 +80,8 @@ void FieldChain::run(QWidget* box, int move) {
   quietly([&] {
     onward_ = move > 0;
     hold_ = false;
-    step->second();
+    // A step that failed leaves the focus on its box, to be tried again.
+    if (!guarded(window_, step->second)) hold_ = true;
     onward_ = false;
     QWidget* now = QApplication::focusWidget();
     const bool stillIn = within(box, now);

@@ -21,7 +21,9 @@ class QWidget;
 // entry. On the closed list the arrows only move the entry shown; a fill by the program runs
 // nothing. An open drop-down highlights the current entry (the first when none is chosen).
 //
-// Work done quietly (clearing, disabling, moving the focus) runs no step.
+// Work done quietly (clearing, disabling, moving the focus) runs no step. Every step runs
+// under the guard of its ui::Window: a store error is shown, the entry stays and so does the
+// focus.
 namespace ui {
 
 class FieldChain : public QObject {

@@ -1,7 +1,9 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <exception>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -15,10 +17,14 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QtDebug>
 
 #include "resources/resources.h"
 #include "ui/environment.h"
+#include "store/error.h"
 #include "ui/grid_model.h"
+#include "ui/field_chain.h"
+#include "ui/prompts.h"
 #include "ui/remembered.h"
 
 namespace ui {
@@ -42,7 +48,7 @@ void Window::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
     finish();
-    open();
+    runOpening();
   }
 }
 
@@ -78,13 +84,61 @@ void Window::finish() {
   if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Window::open() {
+void Window::runOpening() {
   for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
     if (auto* grid = qobject_cast<GridModelBase*>(view->model())) grid->clear();
   }
   rememberTypedIn(this);
-  openingStep();
-  start();
+  guard([this] {
+    openingStep();
+    start();
+  });
+}
+
+void Window::showRefusal(const store::Refusal& refusal) {
+  prompts().tell(this, refusal.title, refusal.text);
+}
+
+QString internalErrorText(const QString& detail) {
+  return QStringLiteral("Erreur interne du programme : l'opération n'a pas été faite.\n%1")
+      .arg(detail);
+}
+
+bool Window::guard(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const store::StoreError& e) {
+    prompts().tell(this, store::kWarningTitle, e.message());
+  } catch (const store::ProgramFault& e) {
+    qCritical().noquote() << objectName() << "program fault:" << e.message();
+    prompts().tell(this, kInternalErrorTitle, internalErrorText(e.message()));
+  } catch (const std::exception& e) {
+    qCritical().noquote() << objectName() << "program fault:" << e.what();
+    prompts().tell(this, kInternalErrorTitle, internalErrorText(QString::fromLocal8Bit(e.what())));
+  }
+  return false;
+}
+
+void Window::onClick(QAbstractButton* button, std::function<void()> step) {
+  connect(button, &QAbstractButton::clicked, this, [this, step = std::move(step)] { guard(step); });
+}
+
+void Window::onChoice(QComboBox* list, std::function<void()> step) {
+  lists().onChoice(list, std::move(step));
+}
+
+FieldChain& Window::lists() {
+  if (!lists_) lists_ = new FieldChain(this);
+  return *lists_;
+}
+
+bool guarded(QWidget* widget, const std::function<void()>& step) {
+  if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
+    return window->guard(step);
+  }
+  step();
+  return true;
 }
 
 namespace {
