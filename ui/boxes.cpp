@@ -1,5 +1,7 @@
 #include "ui/boxes.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 
 #include "store/text.h"
@@ -8,9 +10,16 @@
 
 namespace ui {
 
+namespace {
+constexpr int kShownCharacters = 32;
+}  // namespace
+
 void makeTextBox(QLineEdit* box, int width) {
   box->setMaxLength(32767);
   box->setValidator(new TextValidator(width, box));
+  // Wide enough to read what it holds, up to a name's length.
+  const int shown = std::min(width, kShownCharacters);
+  box->setMinimumWidth(box->fontMetrics().averageCharWidth() * shown + 16);
 }
 
 void makeNumberBox(QLineEdit* box, int digits, int decimals) {

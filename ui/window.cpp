@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,8 +82,22 @@ void Window::finish() {
                                     rows + grid->horizontalHeader()->sizeHint().height() +
                                         2 * grid->frameWidth()));
   }
+  // As wide as its caption needs, beside the title bar's icon and close box.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    grid->addItem(new QSpacerItem(titleWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (auto* box = qobject_cast<QBoxLayout*>(layout());
+             box && (box->direction() == QBoxLayout::TopToBottom ||
+                     box->direction() == QBoxLayout::BottomToTop)) {
+    box->addStrut(titleWidth);
+  }
   // Sized to its content, and the user cannot change it.
-  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (layout()) {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  } else {
+    setFixedSize(size());
+  }
 }
 
 void Window::runOpening() {
