@@ -144,6 +144,7 @@ void MasterFrame::build() {
 void MasterFrame::start() {
   clear();
   opened();
+  nouveau_->setFocus();
 }
 
 QWidget* MasterFrame::box(const QString& name) const {
@@ -271,7 +272,7 @@ void MasterFrame::pressModifier() {
   modifier_->setText(kValiderCaption);
   modifier_->setEnabled(true);
   modifying();
-  if (!d_.editable.isEmpty()) box(d_.editable.front())->setFocus();
+  if (!d_.editable.isEmpty()) box(d_.editable.front())->setFocus(Qt::TabFocusReason);
 }
 
 void MasterFrame::pressSupprimer() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "ui/leave.h"
@@ -86,7 +87,9 @@ void FieldChain::run(QWidget* box, int move) {
     QWidget* now = QApplication::focusWidget();
     const bool stillIn = within(box, now);
     if (hold_) {
+      // Back in the box with its text selected: what is typed next replaces it.
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+      if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
       return;
     }
     // A step that moved the focus itself (to the box it enabled) has done the move.
