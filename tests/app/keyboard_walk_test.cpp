@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(rows.size(), 1u);
                      EXPECT_EQ(rows[0].sal_emp, store::Decimal::fromUnits(300050, 2));
                    }}),
-    [](const ::testing::TestParamInfo<MasterWalk>& info) { return info.param.window; });
+    [](const ::testing::TestParamInfo<MasterWalk>& walk) { return walk.param.window; });
 
 TEST_F(KeyboardWalk, AModificationNeverLetsTheKeyboardReachNouveau) {
   data_.append(QStringLiteral("dpt"), store::dpt{1, "NORD", "RUE 1", "FIXE", "OUI"});
