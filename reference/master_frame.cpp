@@ -241,7 +241,11 @@ bool MasterFrame::refused(const Verdict& verdict) {
 
 void MasterFrame::commit(const std::function<Verdict()>& store) {
   Verdict verdict;
-  if (guard([&] { verdict = store(); }) && !refused(verdict)) clear();
+  if (guard([&] { verdict = store(); }) && !refused(verdict)) {
+    clear();
+    // Stored: the next entry starts from "Nouveau".
+    nouveau_->setFocus();
+  }
 }
 
 void MasterFrame::pressNouveau() {

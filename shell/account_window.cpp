@@ -126,6 +126,8 @@ void AccountWindow::commit(const std::function<store::Verdict()>& storing) {
     return;
   }
   annuler();
+  // Stored: the next entry starts from the first button.
+  first_->setFocus();
 }
 
 }  // namespace shell

@@ -77,6 +77,7 @@ TEST_P(MasterWalks, AnEntryIsStoredByEnterOnValider) {
   keys.press(Qt::Key_Return);
   EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
   GetParam().check(data_);
+  keys.expectFocus("nouveau");  // ready for the next entry
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +171,7 @@ TEST_F(KeyboardWalk, AnAccountIsCreatedByKeysAlone) {
   keys.press(Qt::Key_Return);
   keys.expectFocus("valider");
   keys.press(Qt::Key_Return);
+  keys.expectFocus("nouveau");
   const auto accounts = data_.rows<store::usr>(QStringLiteral("usr"));
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(accounts[0].user, "VENDEUR");
