@@ -1,5 +1,7 @@
 #include "tests/app/keyboard.h"
 
+#include <string>
+
 #include <QApplication>
 #include <QTest>
 
@@ -48,7 +50,7 @@ void Keys::focusOn(const char* name) { control(name)->setFocus(Qt::MouseFocusRea
 
 void Keys::expectFocus(const char* name) const {
   QWidget* f = focused();
-  EXPECT_EQ(f ? f->objectName() : QStringLiteral("(none)"), QString::fromLatin1(name));
+  EXPECT_EQ((f ? f->objectName() : QStringLiteral("(none)")).toStdString(), std::string(name));
 }
 
 void Keys::neverOnAClearingButton() {
