@@ -27,6 +27,15 @@ void makeNumberBox(QLineEdit* box, int digits, int decimals) {
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void makeFieldBox(QLineEdit* box, const store::FieldDef& field) {
+  if (field.kind == store::FieldKind::Number) {
+    const int point = field.decimals > 0 ? 1 : 0;
+    makeNumberBox(box, field.width - field.decimals - point, field.decimals);
+  } else {
+    makeTextBox(box, field.width);
+  }
+}
+
 void makeMoneyBox(QLineEdit* box) { makeNumberBox(box, 11, 2); }
 
 void makePriceBox(QLineEdit* box) { makeNumberBox(box, 9, 2); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "store/decimal.h"
+#include "store/field.h"
 
 class QLineEdit;
 
@@ -18,6 +19,17 @@ void makeTextBox(QLineEdit* box, int width);
 void makeNumberBox(QLineEdit* box, int digits, int decimals);
 void makeMoneyBox(QLineEdit* box);
 void makePriceBox(QLineEdit* box);
+
+// A box that edits a field of a table: a text box of the field's width, or a number box of
+// the field's own digits (N(14,2) money: 11 and 2; N(12,2) prices: 9 and 2; N(4) lines: 4).
+void makeFieldBox(QLineEdit* box, const store::FieldDef& field);
+template <class Row>
+void makeFieldBox(QLineEdit* box, const char* field) {
+  const auto& schema = Row::schema();
+  makeFieldBox(box, schema.columns().at(static_cast<std::size_t>(
+                        schema.indexOfName(QString::fromLatin1(field))))
+                        .def);
+}
 
 // A read-only box showing an amount the window computes (a total, a rest), right-aligned and
 // out of the way of the keyboard.

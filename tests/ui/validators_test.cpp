@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "store/tables.h"
 #include "store/text.h"
 #include "ui/boxes.h"
 #include "ui/scripted_prompts.h"
@@ -100,6 +101,31 @@ TEST(Masks, PricesTakeNineDigitsAndQuantitiesFour) {
     EXPECT_EQ(check(v, c.text) == QValidator::Acceptable, c.accepted) << c.text;
   }
   delete &v;
+}
+
+// A box takes what its field holds: a price its 9 whole digits, a total its 11.
+TEST(Masks, ABoxBoundToAFieldTakesTheFieldsDigitsOrWidth) {
+  const struct {
+    void (*make)(QLineEdit*);
+    const char* fits;
+    const char* tooLong;
+  } cases[] = {
+      {[](QLineEdit* b) { ui::makeFieldBox<store::detacht>(b, "pu"); }, "123456789,99", "1234567890"},
+      {[](QLineEdit* b) { ui::makeFieldBox<store::acht>(b, "mont_acht"); }, "12345678901,99",
+       "123456789012"},
+      {[](QLineEdit* b) { ui::makeFieldBox<store::detacht>(b, "rem"); }, "99,99", "100"},
+      {[](QLineEdit* b) { ui::makeFieldBox<store::pce>(b, "cd_pce"); }, "12345678901234567890",
+       "123456789012345678901"},
+  };
+  for (const auto& c : cases) {
+    QLineEdit box;
+    c.make(&box);
+    int pos = 0;
+    QString fits = QString::fromLatin1(c.fits);
+    QString tooLong = QString::fromLatin1(c.tooLong);
+    EXPECT_EQ(box.validator()->validate(fits, pos), QValidator::Acceptable) << c.fits;
+    EXPECT_EQ(box.validator()->validate(tooLong, pos), QValidator::Invalid) << c.tooLong;
+  }
 }
 
 TEST(Masks, ATextBeyondItsFieldIsRefusedWithAMessageNeverCut) {
