@@ -149,6 +149,14 @@ FieldChain& Window::lists() {
   return *lists_;
 }
 
+void showRefusal(QWidget* widget, const store::Refusal& refusal) {
+  if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
+    window->showRefusal(refusal);
+    return;
+  }
+  prompts().tell(widget ? widget->window() : nullptr, refusal.title, refusal.text);
+}
+
 bool guarded(QWidget* widget, const std::function<void()>& step) {
   if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
     return window->guard(step);
