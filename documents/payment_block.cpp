@@ -122,7 +122,10 @@ QWidget* PaymentBlock::firstBox() const { return advance_; }
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
 
-void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
+void PaymentBlock::showRest() {
+  restShown_ = total_ - (advance() + cheque());
+  rest_->setText(shown(restShown_));
+}
 
 // Fills the list with the accounts of the kind, the last one chosen, and moves to it; leaves
 // it empty and disabled when there is none.
@@ -155,6 +158,8 @@ void PaymentBlock::withdraw() { disableAfter(0); }
 void PaymentBlock::reset() {
   chain_.quietly([this] {
     total_ = store::Decimal(0);
+    restShown_ = store::Decimal(0);
+    fundsRefused_.reset();
     advance_->clear();
     cashAccount_->clear();
     cheque_->clear();
@@ -191,10 +196,9 @@ Payment PaymentBlock::payment() const {
 void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
-  // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
-  if (a > total_ - cheque()) {
+  if (a > restShown_) {
     ui::showRefusal(this, store::warning(kBadAmount));
-    return;
+    return chain_.holdFocus();
   }
   if (a > 0) {
     offerAccounts(cashAccount_, store::kCashAccount);
@@ -214,10 +218,16 @@ void PaymentBlock::cashAccountLeft() {
                                       &store::cpt::id_cpt, cashAccount_->currentText());
     if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
-      ui::showRefusal(this, *refused);
+      const std::pair tried{cashAccount_->currentText(), advance()};
+      if (fundsRefused_ != tried) {
+        fundsRefused_ = tried;
+        ui::showRefusal(this, *refused);
+        chain_.holdFocus();
+      }
       return;
     }
   }
+  fundsRefused_.reset();
   showRest();
   if (split_ == Split::Free && advance() < total_) {
     cheque_->setEnabled(true);
@@ -230,9 +240,9 @@ void PaymentBlock::cashAccountLeft() {
 void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
-  if (c > total_ - advance()) {
+  if (c > restShown_) {
     ui::showRefusal(this, store::warning(kBadAmount));
-    return;
+    return chain_.holdFocus();
   }
   showRest();
   if (c > 0) {

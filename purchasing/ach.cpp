@@ -153,7 +153,7 @@ void AchWindow::build() {
   p->addWidget(new QLabel(QStringLiteral("CONSOMMATION"), panel_), 4, 0);
   p->addWidget(fuel_, 4, 1);
   p->addWidget(partValider_, 5, 1);
-  layout->addWidget(panel_);
+  document_->side()->addWidget(panel_);
 
   auto* buttons = new QHBoxLayout;
   c1_ = button("c1", QStringLiteral("Autre Facture"));
@@ -162,12 +162,12 @@ void AchWindow::build() {
   buttons->addWidget(c1_);
   buttons->addWidget(c2_);
   buttons->addWidget(c4_);
-  layout->addLayout(buttons);
+  document_->side()->addLayout(buttons);
 
   picture_ = new ui::PictureFrame(this);
   picture_->setObjectName(QStringLiteral("image"));
-  picture_->setMinimumSize(200, 150);
-  layout->addWidget(picture_);
+  picture_->setMinimumSize(200, 120);
+  document_->side()->addWidget(picture_, 1);
 }
 
 void AchWindow::connectChain() {
@@ -416,6 +416,8 @@ void AchWindow::valider() {
     return;
   }
   annuler();
+  // Stored: the next purchase starts from "Autre Facture".
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

@@ -17,8 +17,8 @@ constexpr int kShownCharacters = 32;
 void makeTextBox(QLineEdit* box, int width) {
   box->setMaxLength(32767);
   box->setValidator(new TextValidator(width, box));
-  // Wide enough to read what it holds, up to a name's length.
-  const int shown = std::min(width, kShownCharacters);
+  // Wide enough to read what it usually holds: two thirds of a code, most of a name.
+  const int shown = std::clamp(width * 2 / 3, 8, kShownCharacters);
   box->setMinimumWidth(box->fontMetrics().averageCharWidth() * shown + 16);
 }
 
