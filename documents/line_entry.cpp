@@ -136,7 +136,7 @@ void LineEntry::build() {
   grid_->setFocusPolicy(Qt::NoFocus);
   idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, this);
   linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, this);
-  grid_->setModel(idleModel_);
+  showModel(idleModel_);
   layout->addWidget(grid_);
 
   auto onClick = [this](QPushButton* b, void (LineEntry::*step)()) {
@@ -178,7 +178,7 @@ void LineEntry::open() {
   references_->addItems(codes);
   references_->setCurrentIndex(-1);
   lines_.clear();
-  grid_->setModel(linesModel_);
+  showModel(linesModel_);
   showLines();
   lastChoice_ = 1;
   byReference_->setFocus(Qt::TabFocusReason);
@@ -194,7 +194,7 @@ void LineEntry::reset() {
     remove_->hide();
     selectedCode_.clear();
     grid_->show();
-    grid_->setModel(idleModel_);
+    showModel(idleModel_);
   });
 }
 
@@ -360,6 +360,12 @@ void LineEntry::addLine() {
   fin_->setEnabled(true);
   focusChoice();
   if (onLinesChanged) onLinesChanged();
+}
+
+// The part's name takes the grid's spare width, so long names are not cut.
+void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
+  grid_->setModel(model);
+  ui::stretchColumn(grid_, 0);
 }
 
 // The next line is found as the last one was: the focus goes to that entry mode.

@@ -111,6 +111,7 @@ class LineEntry : public QWidget {
  private:
   void build();
   void focusChoice();
+  void showModel(ui::GridModel<DocumentLine>* model);
   void choiceMade(int option);
   void referencePicked();
   void codeLeft();

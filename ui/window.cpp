@@ -31,6 +31,11 @@
 
 namespace ui {
 
+namespace {
+const char* const kClearing = "ui_clearing";
+const char* const kStretched = "ui_stretched_column";
+}  // namespace
+
 Window::Window(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
   setObjectName(name);
   setWindowTitle(caption);
@@ -74,9 +79,15 @@ void Window::finish() {
     }
   }
   for (QTableView* grid : findChildren<QTableView*>()) {
-    // Columns as wide as what they show, the last one taking the rest; six rows at least.
+    // Columns as wide as what they show, the last one (or the one chosen) taking the rest; six
+    // rows at least.
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    const QVariant stretched = grid->property(kStretched);
+    if (stretched.isValid()) {
+      stretchColumn(grid, stretched.toInt());
+    } else {
+      grid->horizontalHeader()->setStretchLastSection(true);
+    }
     const int rows = grid->verticalHeader()->defaultSectionSize() * kGridRows;
     grid->setMinimumHeight(std::max(grid->minimumHeight(),
                                     rows + grid->horizontalHeader()->sizeHint().height() +
@@ -167,7 +178,6 @@ bool guarded(QWidget* widget, const std::function<void()>& step) {
 
 namespace {
 
-const char* const kClearing = "ui_clearing";
 
 // A control the keyboard can bring the focus to, as Tab does.
 bool takesKeyFocus(const QWidget* w, const QWidget* window) {
@@ -182,6 +192,14 @@ bool pressedByEnter(QWidget* w) {
 }
 
 }  // namespace
+
+void stretchColumn(QTableView* grid, int column) {
+  grid->setProperty(kStretched, column);
+  QHeaderView* header = grid->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  if (column < header->count()) header->setSectionResizeMode(column, QHeaderView::Stretch);
+}
 
 void Window::setClearing(QWidget* button, bool clears) { button->setProperty(kClearing, clears); }
 

@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QTableView;
 
 namespace ui {
 class FieldChain;
@@ -91,6 +92,10 @@ class Window : public QDialog {
   bool opened_ = false;
   QPixmap background_;
 };
+
+// Gives the spare width of a grid to one column (a name) instead of the last; the other columns
+// stay as wide as their contents. Again after each setModel().
+void stretchColumn(QTableView* grid, int column);
 
 // Runs `step` under the guard of the window holding `widget` (directly when it is in no
 // ui::Window). What the field chain and the drivers of other controls call.
