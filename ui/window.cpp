@@ -50,17 +50,6 @@ void Window::setBackground(const QString& picture) {
   update();
 }
 
-void Window::setVisible(bool visible) {
-  QDialog::setVisible(visible);
-  // The dialog makes its first button the default one as it shows; Enter presses only the
-  // focused button here, so no button may look as if Enter anywhere pressed it.
-  if (visible) {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-      if (button->isDefault()) button->setDefault(false);
-    }
-  }
-}
-
 void Window::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!opened_) {

@@ -77,7 +77,6 @@ class Window : public QDialog {
   // The window's own start work, after the opening step: open its tables, fill its lists.
   virtual void start() {}
 
-  void setVisible(bool visible) override;
   void showEvent(QShowEvent* event) override;
   // Runs the opening step, then start() under the guard.
   void runOpening();
