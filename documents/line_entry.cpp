@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -12,6 +13,8 @@
 
 #include "documents/part_lookup.h"
 #include "store/text.h"
+#include "ui/boxes.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -22,7 +25,7 @@ namespace documents {
 
 namespace {
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString money(const store::Decimal& amount) { return store::numberText(amount, 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
@@ -70,6 +73,7 @@ void LineEntry::build() {
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
+  choice_->setObjectName(QStringLiteral("choix"));
   byReference_ = new QRadioButton(this);
   byReference_->setObjectName(QStringLiteral("choix1"));
   byBarcode_ = new QRadioButton(this);
@@ -82,11 +86,17 @@ void LineEntry::build() {
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
+  ui::makeShownMoneyBox(hint_);
   const bool typed = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
-  price_ = typed ? lineBox("pu") : readOnly("pu");
-  price_->setValidator(new ui::NumberValidator(p_.priceDigits, 2, price_));
+  if (typed) {
+    price_ = lineBox("pu");
+    ui::makePriceBox(price_);
+  } else {
+    price_ = readOnly("pu");
+    ui::makeShownMoneyBox(price_);
+  }
   quantity_ = lineBox("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, p_.quantityDigits));
+  ui::makeNumberBox(quantity_, p_.quantityDigits, 0);
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
@@ -100,7 +110,6 @@ void LineEntry::build() {
   entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
   if (p_.hint) {
-    entry->addWidget(label(QStringLiteral("{")), 3, 3);
     entry->addWidget(hint_, 3, 4);
   } else {
     hint_->hide();
@@ -117,7 +126,7 @@ void LineEntry::build() {
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
     discount_ = lineBox("rem");
-    discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
+    ui::makeFieldBox<store::detacht>(discount_, "rem");
     entry->addWidget(label(QStringLiteral("Remise ........")), 5, 1);
     entry->addWidget(discount_, 5, 2);
     entry->addWidget(label(QStringLiteral("%")), 5, 3);
@@ -153,7 +162,7 @@ void LineEntry::build() {
                           t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
                           t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, this);
   linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, this);
-  grid_->setModel(idleModel_);
+  showModel(idleModel_);
   layout->addWidget(grid_);
 
   auto onClick = [this](QPushButton* b, void (LineEntry::*step)()) {
@@ -164,9 +173,9 @@ void LineEntry::build() {
   onClick(fin_, &LineEntry::finish);
   connect(choice_, &QButtonGroup::idClicked, this,
           [this](int option) { act([&] { choiceMade(option); }); });
-  connect(references_, &QComboBox::activated, this, [this] { act([&] { referencePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([&] { lineDoubleClicked(index.row()); }); });
+  chain_.onChoice(references_, [this] { act([&] { referencePicked(); }); });
+  // A double-click anywhere in the grid, on a line or on the empty grid.
+  grid_->viewport()->installEventFilter(this);
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
   if (typed) chain_.onLeave(price_, [this] { priceLeft(); });
@@ -204,8 +213,10 @@ void LineEntry::open() {
   references_->addItems(codes);
   references_->setCurrentIndex(-1);
   lines_.clear();
-  grid_->setModel(linesModel_);
+  showModel(linesModel_);
   showLines();
+  lastChoice_ = 1;
+  byReference_->setFocus(Qt::TabFocusReason);
 }
 
 void LineEntry::reset() {
@@ -218,7 +229,7 @@ void LineEntry::reset() {
     remove_->hide();
     selectedCode_.clear();
     grid_->show();
-    grid_->setModel(idleModel_);
+    showModel(idleModel_);
   });
 }
 
@@ -237,6 +248,7 @@ void LineEntry::choiceMade(int option) {
   if (lotsModel_) lotsModel_->setRows({});
   lot_.reset();
   quantity_->setEnabled(false);
+  lastChoice_ = option;
   const bool byReference = option == 1;
   reference_->setEnabled(byReference);
   references_->setEnabled(byReference);
@@ -384,6 +396,12 @@ void LineEntry::addLine() {
   if (!part_) return;
   const auto quantity = ui::numberOf(quantity_->text());
   if (!quantity || quantity->toWhole() <= 0) return;
+  if (p_.price == PriceSource::Typed && price() <= 0) {
+    ui::showRefusal(this, store::warning(p_.texts.noPrice));
+    price_->setFocus();
+    price_->selectAll();
+    return;
+  }
   if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), price(),
                                 discount(), p_.maxQuantity)) {
     ui::showRefusal(this, *refused);
@@ -395,12 +413,36 @@ void LineEntry::addLine() {
   clearEntry();
   if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
   if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
+  fin_->setEnabled(true);
   if (!p_.entryModes || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
+  } else {
+    focusChoice();
   }
-  fin_->setEnabled(true);
   if (onLinesChanged) onLinesChanged();
+}
+
+// The part's name takes the grid's spare width, so long names are not cut.
+void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
+  grid_->setModel(model);
+  ui::stretchColumn(grid_, 0);
+}
+
+// The next line is found as the last one was: the focus goes to that entry mode.
+void LineEntry::focusChoice() {
+  QRadioButton* option = lastChoice_ == 2 ? byBarcode_ : byReference_;
+  if (option->isEnabled()) option->setFocus(Qt::TabFocusReason);
+}
+
+bool LineEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = grid_->indexAt(at).row();
+    act([&] { lineDoubleClicked(row); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void LineEntry::lineDoubleClicked(int row) {
@@ -414,12 +456,14 @@ void LineEntry::lineDoubleClicked(int row) {
   remove_->show();
   remove_->setEnabled(true);
   selectedCode_ = line.cd_pce;
+  // The boxes show this line's part: it is the one ">>" adds if the line is entered again.
+  part_ = partByCode(ui::data().open<store::pce>(), line.cd_pce);
+  lot_.reset();
   reference_->setText(line.cd_pce);
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   if (discount_) discount_->setText(money(line.rem));
-  const auto part = partByCode(ui::data().open<store::pce>(), line.cd_pce);
-  description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
+  description_->setText(part_ ? lineDescription(*part_) : line.lib_pce.trimmed());
   reference_->setEnabled(false);
 }
 
@@ -430,11 +474,13 @@ void LineEntry::removePart() {
   showLines();
   clearEntry();
   remove_->hide();
+  if (lines_.empty()) fin_->setEnabled(false);
   if (!p_.entryModes || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
+  } else {
+    focusChoice();
   }
-  if (lines_.empty()) fin_->setEnabled(false);
   if (removed && onLinesChanged) onLinesChanged();
 }
 
