@@ -1,6 +1,7 @@
 #include "reference/reference_windows.h"
 
 #include "reference/art.h"
+#include "reference/cata.h"
 #include "reference/cln.h"
 #include "reference/cpt.h"
 #include "reference/dpt.h"
@@ -20,6 +21,7 @@ void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("emp"), shell::modal<EmpWindow>());
   registry.add(QStringLiteral("rpr"), shell::modal<RprWindow>());
   registry.add(QStringLiteral("immo"), shell::modal<ImmoWindow>());
+  registry.add(QStringLiteral("cata"), shell::modal<CataWindow>());
 }
 
 }  // namespace reference

@@ -16,11 +16,39 @@ Filter<stk> lotsOf(const QString& code) {
   return where(&stk::cd_pce, Compare::EqualIgnoringCase, code);
 }
 
-Decimal priceFrom(const stk& lot) {
-  return ((lot.pv * Decimal(35)).divided(Decimal(100), 6) - (lot.pv - lot.pu) + lot.pv).rounded(2);
+QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
+                                     const QSet<QString>* codes) {
+  QHash<QString, PartLots> byPart;
+  lots.forEach({}, [&](qint64, const stk& lot) {
+    const QString key = partKey(lot.cd_pce, match);
+    if (codes && !codes->contains(key)) return true;
+    PartLots& part = byPart[key];
+    part.stock += lot.qte;
+    if (!part.first) part.first = lot;
+    if (!part.newest || part.newest->date < lot.date) part.newest = lot;
+    return true;
+  });
+  return byPart;
 }
 
 }  // namespace
+
+Decimal salePriceOf(const stk& lot) {
+  return ((lot.pv * Decimal(35)).divided(Decimal(100), 6) - (lot.pv - lot.pu) + lot.pv).rounded(2);
+}
+
+QString partKey(QStringView code, CodeMatch match) {
+  return match == CodeMatch::IgnoringCase ? trimmedUpper(code) : code.trimmed().toString();
+}
+
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match) {
+  return collectLots(lots, match, nullptr);
+}
+
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match,
+                                    const QSet<QString>& codes) {
+  return collectLots(lots, match, &codes);
+}
 
 Decimal netUnitPrice(const Decimal& gross, const Decimal& discount) {
   return (gross - (gross * discount).divided(Decimal(100), 6)).rounded(2);
@@ -116,13 +144,13 @@ std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& 
     return true;
   });
   if (!newest) return std::nullopt;
-  return priceFrom(*newest);
+  return salePriceOf(*newest);
 }
 
 std::optional<Decimal> labelSheetPrice(const Table<stk>& lots, const QString& code) {
   const auto first = lots.locate(lotsOf(code));
   if (!first) return std::nullopt;
-  return priceFrom(*first);
+  return salePriceOf(*first);
 }
 
 }  // namespace store

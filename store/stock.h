@@ -3,6 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include <QHash>
+#include <QSet>
+
 #include "store/decimal.h"
 #include "store/table.h"
 #include "store/tables.h"
@@ -55,5 +58,25 @@ std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& 
 
 // The same price from the part's first lot in table order, as the barcode label sheet shows it.
 std::optional<Decimal> labelSheetPrice(const Table<stk>& lots, const QString& code);
+
+// The proposed sale price of one lot: pu + 35 % of pv, as proposedSalePrice computes it.
+Decimal salePriceOf(const stk& lot);
+
+// What the lots of one part hold over every depot.
+struct PartLots {
+  qint64 stock = 0;           // sum of qte, lots at 0 or below included
+  std::optional<stk> newest;  // latest date, empty lots included, first in table order among equals
+  std::optional<stk> first;   // first in table order
+};
+
+// How a lot's code is matched to a part's: both trimmed, and upper-cased unless case counts.
+enum class CodeMatch { IgnoringCase, CaseCounts };
+QString partKey(QStringView code, CodeMatch match);
+
+// The lots of many parts in one pass over `stk`, by partKey of their code. With `codes` (given
+// as partKey forms), only those parts are kept; a part without lots has no entry.
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match);
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match,
+                                    const QSet<QString>& codes);
 
 }  // namespace store

@@ -192,3 +192,27 @@ TEST_F(StockTest, ProposedPriceComesFromTheNewestLot) {
 }
 
 }  // namespace
+
+TEST_F(StockTest, LotsOfManyPartsInOnePass) {
+  add("P1", 1, 4, "100", "120", kFeb1);
+  add("P1", 2, 0, "80", "0", kMarch1);   // newest, empty
+  add("P1", 1, -1, "90", "0", kMarch1);  // same date, later in table order
+  add("p2 ", 3, 6, "10", "12", kFeb1);
+  add("P3", 1, 2, "5", "0", QDate());
+  const auto all = store::lotsByPart(lots, store::CodeMatch::IgnoringCase);
+  ASSERT_EQ(all.size(), 3);
+  const store::PartLots& p1 = all.value("P1");
+  EXPECT_EQ(p1.stock, 3);
+  EXPECT_EQ(p1.first->pu, d("100"));
+  EXPECT_EQ(p1.newest->pu, d("80"));
+  EXPECT_EQ(store::salePriceOf(*p1.newest), d("80"));
+  EXPECT_EQ(store::salePriceOf(*p1.first), d("142"));
+  EXPECT_EQ(all.value("P2").stock, 6);
+  // An empty date is older than any date.
+  EXPECT_EQ(all.value("P3").newest->pu, d("5"));
+
+  const auto exact = store::lotsByPart(lots, store::CodeMatch::CaseCounts, {"P2", "p2", "P9"});
+  EXPECT_EQ(exact.size(), 1);
+  EXPECT_EQ(exact.value("p2").stock, 6);
+  EXPECT_FALSE(exact.contains("P9"));
+}

@@ -1,0 +1,76 @@
+#include "purchasing/stock.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "purchasing/stock_rows.h"
+#include "reference/window_guard.h"
+#include "resources/resources.h"
+#include "store/lookups.h"
+#include "ui/environment.h"
+
+namespace purchasing {
+
+StockWindow::StockWindow(QWidget* parent)
+    : ui::Window(QStringLiteral("stock"), QStringLiteral("Stock_Par_Dépôt"), parent),
+      depots_(new QComboBox(this)),
+      apercu_(new QPushButton(QStringLiteral("Aperçu"), this)) {
+  setBackground(resources::picture(QStringLiteral("fond.bmp")));
+  depots_->setObjectName(QStringLiteral("lib_dpt"));
+  depots_->setEditable(false);
+  depots_->setMinimumWidth(240);
+  apercu_->setObjectName(QStringLiteral("apercu"));
+  apercu_->setEnabled(false);
+  auto* layout = new QVBoxLayout(this);
+  auto* line = new QHBoxLayout;
+  auto* label = new QLabel(QStringLiteral("Dépôt"), this);
+  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  line->addWidget(label);
+  line->addWidget(depots_, 1);
+  layout->addLayout(line);
+  layout->addWidget(apercu_, 0, Qt::AlignCenter);
+  connect(depots_, &QComboBox::activated, this, [this] { depotChosen(); });
+  connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
+}
+
+void StockWindow::start() {
+  QStringList names;
+  reference::guarded(this, [&] {
+    ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
+      names << d.lib_dpt;
+      return true;
+    });
+  });
+  depots_->addItems(names);
+  depots_->setCurrentIndex(-1);
+  depots_->setFocus();
+}
+
+void StockWindow::depotChosen() {
+  const QString chosen = depots_->currentText();
+  reference::guarded(this, [&] {
+    rid_dpt_ = store::idByName(ui::data().open<store::dpt>(QStringLiteral("dpt")),
+                               &store::dpt::lib_dpt, &store::dpt::id_dpt, chosen);
+    rlib_dpt_ = chosen.trimmed();
+    apercu_->setEnabled(true);
+    apercu_->setFocus();
+  });
+}
+
+void StockWindow::preview() {
+  reports::Rows rows;
+  if (!reference::guarded(this, [&] { rows = stockRows(depotStock(ui::data(), rid_dpt_)); })) {
+    return;
+  }
+  reports::print(QStringLiteral("stockD"), rows,
+                 {{QStringLiteral("rid_dpt"), QString::number(rid_dpt_)},
+                  {QStringLiteral("rlib_dpt"), rlib_dpt_}},
+                 this);
+  apercu_->setEnabled(false);
+  depots_->setFocus();
+}
+
+}  // namespace purchasing
