@@ -21,12 +21,6 @@ std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,
       [&](const store::pce& p) { return p.bar_pce.trimmed() == wanted; }));
 }
 
-QString partDescription(const store::pce& p) {
-  return p.lib_pce.trimmed() + QStringLiteral("  POUR : ") + p.lib_mrq.trimmed() +
-         QStringLiteral("  SERIE :") + p.lib_tpe.trimmed() + QStringLiteral("  MODEL : ") +
-         p.lib_cat.trimmed();
-}
-
 QString lineDescription(const store::pce& p) {
   return p.lib_pce.trimmed() + QStringLiteral("  POUR  ") + p.lib_cat.trimmed() +
          QStringLiteral("  ") + p.lib_mrq.trimmed() + QStringLiteral("  ") + p.lib_tpe.trimmed();

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "reference/part_description.h"
 #include "store/decimal.h"
 #include "store/table.h"
 #include "store/tables.h"
@@ -19,9 +20,7 @@ std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, cons
 std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,
                                         const QString& typed);
 
-// "NAME  POUR : BRAND  SERIE :SERIES  MODEL : MODEL", each value trimmed: the description of a
-// part just found.
-QString partDescription(const store::pce& part);
+using reference::partDescription;
 // "NAME  POUR  MODEL  BRAND  SERIES": the description of a line taken back from the grid.
 QString lineDescription(const store::pce& part);
 

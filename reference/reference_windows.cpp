@@ -1,6 +1,7 @@
 #include "reference/reference_windows.h"
 
 #include "reference/art.h"
+#include "reference/bar.h"
 #include "reference/cata.h"
 #include "reference/cln.h"
 #include "reference/cpt.h"
@@ -22,6 +23,7 @@ void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("rpr"), shell::modal<RprWindow>());
   registry.add(QStringLiteral("immo"), shell::modal<ImmoWindow>());
   registry.add(QStringLiteral("cata"), shell::modal<CataWindow>());
+  registry.add(QStringLiteral("bar"), shell::modal<BarWindow>());
 }
 
 }  // namespace reference
