@@ -61,7 +61,7 @@ void NameCatalogue::nameChosen() {
 
 void NameCatalogue::print() {
   const QString fallback =
-      policy_.withFallbackPicture ? resources::picture(QStringLiteral("plan.bmp")) : QString();
+      policy_.withFallbackPicture ? resources::pictureFile(QStringLiteral("plan.bmp")) : QString();
   if (!guarded(this, [&] {
         runPhotoPages(this, entries_, policy_.price, policy_.layout, policy_.emptyMessage,
                       fallback);

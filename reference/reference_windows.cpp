@@ -3,6 +3,7 @@
 #include "reference/art.h"
 #include "reference/bar.h"
 #include "reference/cata.h"
+#include "reference/catatof.h"
 #include "reference/cln.h"
 #include "reference/cpt.h"
 #include "reference/dpt.h"
@@ -24,6 +25,8 @@ void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("immo"), shell::modal<ImmoWindow>());
   registry.add(QStringLiteral("cata"), shell::modal<CataWindow>());
   registry.add(QStringLiteral("bar"), shell::modal<BarWindow>());
+  // No menu opens it; the registry can.
+  registry.add(QStringLiteral("catatof"), shell::modal<CatatofWindow>());
 }
 
 }  // namespace reference

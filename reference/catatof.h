@@ -1,0 +1,18 @@
+#pragma once
+
+#include "reference/name_catalogue.h"
+
+namespace reference {
+
+// The second "Catalogue": photo pages of every part of one name, priced at the net purchase
+// price of the newest lot plus 20 %, with the working windows' background picture where a
+// part has no photo (layout "Cata"). No menu opens it. Writes no data table.
+class CatatofWindow : public NameCatalogue {
+ public:
+  explicit CatatofWindow(QWidget* parent = nullptr);
+};
+
+// The net purchase price plus 20 %: pu + (pu × 20) / 100, exact.
+store::Decimal taxedPurchasePriceRule(const store::stk& priceLot);
+
+}  // namespace reference
