@@ -1,6 +1,7 @@
 #include "reference/reference_windows.h"
 
 #include "reference/art.h"
+#include "reference/art1.h"
 #include "reference/bar.h"
 #include "reference/cata.h"
 #include "reference/catatof.h"
@@ -25,8 +26,9 @@ void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("immo"), shell::modal<ImmoWindow>());
   registry.add(QStringLiteral("cata"), shell::modal<CataWindow>());
   registry.add(QStringLiteral("bar"), shell::modal<BarWindow>());
-  // No menu opens it; the registry can.
+  // No menu opens these; the registry can.
   registry.add(QStringLiteral("catatof"), shell::modal<CatatofWindow>());
+  registry.add(QStringLiteral("art1"), shell::modal<Art1Window>());
 }
 
 }  // namespace reference
