@@ -55,10 +55,10 @@ void fill() {
   bench::RowMaker maker(20261227);
   std::mt19937_64 random(7);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
-  auto parts = db.open<store::pce>(QStringLiteral("pce"));
-  auto lots = db.open<store::stk>(QStringLiteral("stk"));
-  auto photos = db.open<store::tof>(QStringLiteral("tof"));
-  auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
+  auto parts = db.open<store::pce>();
+  auto lots = db.open<store::stk>();
+  auto photos = db.open<store::tof>();
+  auto depots = db.open<store::dpt>();
   std::vector<QString> codes;
   lite.exec("BEGIN");
   {

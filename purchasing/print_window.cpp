@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 
 namespace purchasing {
@@ -27,7 +27,7 @@ void PrintWindow::start() { apercu_->setFocus(); }
 
 void PrintWindow::preview() {
   reports::Rows rows;
-  if (!reference::guarded(this, [&] { rows = extract_(); })) return;
+  if (!ui::guarded(this, [&] { rows = extract_(); })) return;
   reports::print(layout_, rows, {}, this);
 }
 

@@ -10,7 +10,7 @@
 
 #include "purchasing/part_details_view.h"
 #include "purchasing/part_lookup.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "ui/environment.h"
 #include "ui/leave.h"
@@ -22,7 +22,7 @@ namespace {
 
 const QString kWarning = QStringLiteral("Avertissement");
 
-store::Table<store::pce> parts() { return ui::data().open<store::pce>(QStringLiteral("pce")); }
+store::Table<store::pce> parts() { return ui::data().open<store::pce>(); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ RechpceWindow::RechpceWindow(QWidget* parent)
 
 void RechpceWindow::start() {
   QStringList codes;
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     parts().forEach({}, [&](qint64, const store::pce& p) {
       codes << p.cd_pce;
       return true;
@@ -85,7 +85,7 @@ void RechpceWindow::start() {
 void RechpceWindow::byReference() {
   const QString typed = reference_->text();
   if (typed.trimmed().isEmpty()) return;
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     const auto part = partByCode(parts(), typed);
     if (!part) {
       ui::prompts().tell(this, kWarning, QStringLiteral("Pièce Introuvable"));
@@ -104,7 +104,7 @@ void RechpceWindow::byBarcode() {
     earlier << typed.trimmed();
     typedBarcodes_->setStringList(earlier);
   }
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     const auto part = partByBarcode(parts(), typed);
     if (!part) {
       ui::prompts().tell(this, kWarning, QStringLiteral("   pièce introuvable      "));

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "purchasing/part_details_view.h"
-#include "reference/art.h"
-#include "reference/window_guard.h"
+#include "reference/parts.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -62,9 +62,9 @@ RechpcenomWindow::RechpcenomWindow(QWidget* parent)
 
 void RechpcenomWindow::start() {
   QStringList names;
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     reference::topUpPartNames(ui::data());
-    ui::data().open<store::cat>(QStringLiteral("cat")).forEach({}, [&](qint64, const store::cat& c) {
+    ui::data().open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
       names << c.lib_cat;
       return true;
     });
@@ -76,9 +76,9 @@ void RechpcenomWindow::start() {
 
 void RechpcenomWindow::nameChosen() {
   const QString chosen = store::trimmedUpper(names_->currentText());
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     parts_->setRows(ui::data()
-                        .open<store::pce>(QStringLiteral("pce"))
+                        .open<store::pce>()
                         .select(store::matching<store::pce>([&](const store::pce& p) {
                           return store::trimmedUpper(p.lib_pce) == chosen;
                         })));
@@ -88,9 +88,9 @@ void RechpcenomWindow::nameChosen() {
 void RechpcenomWindow::partChosen(int row) {
   if (row < 0 || row >= parts_->rowCount()) return;
   const QString code = parts_->row(row).cd_pce;
-  reference::guarded(this, [&] {
+  ui::guarded(this, [&] {
     const auto part = ui::data()
-                          .open<store::pce>(QStringLiteral("pce"))
+                          .open<store::pce>()
                           .locate(store::where(&store::pce::cd_pce, code));
     if (!part) return;
     details_->show(*part, partDetails(ui::data(), code));

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "purchasing/stock_rows.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/lookups.h"
 #include "ui/environment.h"
@@ -38,8 +38,8 @@ StockWindow::StockWindow(QWidget* parent)
 
 void StockWindow::start() {
   QStringList names;
-  reference::guarded(this, [&] {
-    ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
+  ui::guarded(this, [&] {
+    ui::data().open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
       names << d.lib_dpt;
       return true;
     });
@@ -51,8 +51,8 @@ void StockWindow::start() {
 
 void StockWindow::depotChosen() {
   const QString chosen = depots_->currentText();
-  reference::guarded(this, [&] {
-    rid_dpt_ = store::idByName(ui::data().open<store::dpt>(QStringLiteral("dpt")),
+  ui::guarded(this, [&] {
+    rid_dpt_ = store::idByName(ui::data().open<store::dpt>(),
                                &store::dpt::lib_dpt, &store::dpt::id_dpt, chosen);
     rlib_dpt_ = chosen.trimmed();
     apercu_->setEnabled(true);
@@ -62,7 +62,7 @@ void StockWindow::depotChosen() {
 
 void StockWindow::preview() {
   reports::Rows rows;
-  if (!reference::guarded(this, [&] { rows = stockRows(depotStock(ui::data(), rid_dpt_)); })) {
+  if (!ui::guarded(this, [&] { rows = stockRows(depotStock(ui::data(), rid_dpt_)); })) {
     return;
   }
   reports::print(QStringLiteral("stockD"), rows,

@@ -17,13 +17,13 @@ QString keyOf(QStringView code) { return store::partKey(code, store::CodeMatch::
 std::vector<StockLine> stockLines(store::Database& db,
                                   const std::function<bool(const store::stk&)>& keep) {
   QHash<QString, store::pce> parts;
-  db.open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
     const QString key = keyOf(p.cd_pce);
     if (!parts.contains(key)) parts.insert(key, p);
     return true;
   });
   std::vector<StockLine> lines;
-  db.open<store::stk>(QStringLiteral("stk"))
+  db.open<store::stk>()
       .forEach(store::where(&store::stk::qte, store::Compare::Greater, 0),
                [&](qint64, const store::stk& lot) {
                  if (!keep(lot)) return true;
@@ -50,7 +50,7 @@ std::vector<StockLine> depotStock(store::Database& db, qint64 depot) {
 
 std::vector<StockLine> allDepotsStock(store::Database& db) {
   QHash<qint64, std::pair<int, QString>> depots;  // id -> table order, name
-  db.open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
+  db.open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
     if (!depots.contains(d.id_dpt)) {
       depots.insert(d.id_dpt, {static_cast<int>(depots.size()), d.lib_dpt});
     }
@@ -69,11 +69,11 @@ std::vector<StockLine> allDepotsStock(store::Database& db) {
 
 std::vector<store::pce> partsBelowMinimum(store::Database& db) {
   QHash<QString, qint64> totals;
-  db.open<store::stk>(QStringLiteral("stk")).forEach({}, [&](qint64, const store::stk& lot) {
+  db.open<store::stk>().forEach({}, [&](qint64, const store::stk& lot) {
     totals[store::trimmedRight(lot.cd_pce).toString()] += lot.qte;
     return true;
   });
-  std::vector<store::pce> parts = db.open<store::pce>(QStringLiteral("pce")).select();
+  std::vector<store::pce> parts = db.open<store::pce>().select();
   std::stable_sort(parts.begin(), parts.end(), [](const store::pce& a, const store::pce& b) {
     return store::trimmedRight(a.cd_pce) < store::trimmedRight(b.cd_pce);
   });

@@ -14,7 +14,7 @@
 #include "reference/art1_list.h"
 #include "reference/name_page.h"
 #include "reference/older_parts.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -181,7 +181,7 @@ PartsPage::PartsPage(QWidget* window)
   clearPage();
 }
 
-void PartsPage::start() { guarded(window_, [&] { index_.build(ui::data()); }); }
+void PartsPage::start() { ui::guarded(window_, [&] { index_.build(ui::data()); }); }
 
 void PartsPage::fill(QComboBox* list, const QStringList& entries) {
   list->clear();
@@ -227,7 +227,7 @@ void PartsPage::referenceLeft() {
   if (mode_ == Mode::None || typed.isEmpty()) return;
   std::optional<store::pce> part;
   QStringList categoryList;
-  if (!guarded(window_, [&] {
+  if (!ui::guarded(window_, [&] {
         part = index_.find(ui::data(), typed);
         if (mode_ == Mode::New && !part) categoryList = categories(ui::data());
       })) {
@@ -275,7 +275,7 @@ void PartsPage::categoryChosen() {
     return;
   }
   QStringList brands;
-  if (!guarded(window_, [&] { brands = brandsOf(ui::data(), category); })) return;
+  if (!ui::guarded(window_, [&] { brands = brandsOf(ui::data(), category); })) return;
   fill(brand_, brands);
   brand_->setEnabled(true);
   brand_->setFocus();
@@ -291,7 +291,7 @@ void PartsPage::brandChosen() {
     return;
   }
   QStringList types;
-  if (!guarded(window_, [&] { types = typesOf(ui::data(), category_->currentText(), brand); })) {
+  if (!ui::guarded(window_, [&] { types = typesOf(ui::data(), category_->currentText(), brand); })) {
     return;
   }
   fill(type_, types);
@@ -341,11 +341,11 @@ void PartsPage::validate() {
     // The fuel kind is chosen only off the "STANDARD" road.
     if (fuel_->isEnabled()) part.cons_pce = fuel_->currentText();
     part.min_pce = reserve;
-    if (!guarded(window_, [&] { verdict = storeOlderPart(ui::data(), part); })) return;
+    if (!ui::guarded(window_, [&] { verdict = storeOlderPart(ui::data(), part); })) return;
   } else if (mode_ == Mode::Change) {
     // Nothing to change before a part was found in this modification.
     if (found_.isEmpty()) return;
-    if (!guarded(window_, [&] {
+    if (!ui::guarded(window_, [&] {
           verdict = changeOlderPart(ui::data(), found_, name_->text(), reserve);
         })) {
       return;
@@ -356,7 +356,7 @@ void PartsPage::validate() {
                            QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETT PIECE  ?"))) {
       return;
     }
-    if (!guarded(window_, [&] { verdict = deleteOlderPart(ui::data(), found_); })) return;
+    if (!ui::guarded(window_, [&] { verdict = deleteOlderPart(ui::data(), found_); })) return;
     if (verdict && verdict->title == QStringLiteral("Attention")) {
       ui::prompts().tell(window_, verdict->title, verdict->text);
       return;
@@ -417,7 +417,7 @@ Art1Window::Art1Window(QWidget* parent)
   layout->addWidget(pages);
   layout->addWidget(list, 0, Qt::AlignLeft);
   connect(list, &QPushButton::clicked, this, [this] {
-    guarded(this, [&] {
+    ui::guarded(this, [&] {
       Art1ListWindow listWindow(ui::data(), this);
       listWindow.exec();
     });

@@ -10,7 +10,7 @@
 #include "reference/barcode.h"
 #include "reference/part_description.h"
 #include "reference/photo_pages.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/stock.h"
 #include "ui/environment.h"
@@ -95,7 +95,7 @@ void BarWindow::referenceLeft() {
   const QString typed = reference_->text();
   if (typed.trimmed().isEmpty()) return;
   std::optional<store::pce> part;
-  if (!guarded(this, [&] { part = partWithReference(ui::data(), typed); })) return;
+  if (!ui::guarded(this, [&] { part = partWithReference(ui::data(), typed); })) return;
   if (!part) {
     ui::prompts().tell(this, kWarning, kNotFound);
     return;
@@ -140,8 +140,8 @@ void BarWindow::print() {
   // The picture shown may still be another part's: the sheet is drawn from the code box.
   const QString image = code == drawnFrom_ ? picturePath_ : draw(code);
   store::Decimal price;
-  if (!guarded(this, [&] {
-        price = store::labelSheetPrice(ui::data().open<store::stk>(QStringLiteral("stk")),
+  if (!ui::guarded(this, [&] {
+        price = store::labelSheetPrice(ui::data().open<store::stk>(),
                                        shown_->cd_pce)
                     .value_or(store::Decimal(0));
       })) {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "reference/photo_page_run.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "ui/environment.h"
 #include "ui/leave.h"
@@ -59,7 +59,7 @@ void CataWindow::referenceLeft() {
   const QString typed = reference_->text();
   std::optional<store::pce> part;
   if (!typed.trimmed().isEmpty() &&
-      !guarded(this, [&] { part = partWithReference(ui::data(), typed); })) {
+      !ui::guarded(this, [&] { part = partWithReference(ui::data(), typed); })) {
     return;
   }
   if (part) {
@@ -85,7 +85,7 @@ void CataWindow::newCatalogue() {
 }
 
 void CataWindow::print() {
-  if (!guarded(this, [&] {
+  if (!ui::guarded(this, [&] {
         runPhotoPages(this, entries_, proposedPriceRule, QStringLiteral("Cata"),
                       QStringLiteral("Catalogue vide"));
       })) {

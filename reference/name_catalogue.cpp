@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "reference/photo_page_run.h"
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "resources/resources.h"
 #include "ui/environment.h"
 
@@ -40,8 +40,8 @@ NameCatalogue::NameCatalogue(Policy policy, QWidget* parent)
 
 void NameCatalogue::start() {
   QStringList names;
-  guarded(this, [&] {
-    ui::data().open<store::cat>(QStringLiteral("cat")).forEach({}, [&](qint64, const store::cat& c) {
+  ui::guarded(this, [&] {
+    ui::data().open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
       names << c.lib_cat;
       return true;
     });
@@ -53,7 +53,7 @@ void NameCatalogue::start() {
 
 void NameCatalogue::nameChosen() {
   const QString chosen = names_->currentText();
-  if (!guarded(this, [&] { entries_ = partsNamed(ui::data(), chosen); })) return;
+  if (!ui::guarded(this, [&] { entries_ = partsNamed(ui::data(), chosen); })) return;
   list_.show(entries_);
   print_->setEnabled(true);
   print_->setFocus();
@@ -62,7 +62,7 @@ void NameCatalogue::nameChosen() {
 void NameCatalogue::print() {
   const QString fallback =
       policy_.withFallbackPicture ? resources::pictureFile(QStringLiteral("plan.bmp")) : QString();
-  if (!guarded(this, [&] {
+  if (!ui::guarded(this, [&] {
         runPhotoPages(this, entries_, policy_.price, policy_.layout, policy_.emptyMessage,
                       fallback);
       })) {

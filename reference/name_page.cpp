@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "reference/window_guard.h"
+#include "ui/window.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -77,7 +77,7 @@ NamePage::NamePage(NameList list, Text text, QWidget* parent)
   clearPage();
 }
 
-bool NamePage::guardedStep(const std::function<void()>& work) { return guarded(window(), work); }
+bool NamePage::guardedStep(const std::function<void()>& work) { return ui::guarded(window(), work); }
 
 void NamePage::clearPage() {
   chain_->quietly([&] {
@@ -140,7 +140,7 @@ void NamePage::nameLeft() {
   if (taken) {
     const Refusal r = nameTakenRefusal(list_);
     ui::prompts().tell(window(), r.title, r.text);
-    if (r.clears) {
+    if (r.clearsEntry) {
       clearPage();
     } else {
       passed_ = false;

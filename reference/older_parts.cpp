@@ -23,10 +23,10 @@ QStringList sorted(QStringList names) {
 }
 
 template <class Row>
-QStringList namesOf(store::Database& db, const char* table, QString Row::*name,
+QStringList namesOf(store::Database& db, QString Row::*name,
                     const std::function<bool(const Row&)>& keep = {}) {
   QStringList names;
-  db.open<Row>(QString::fromLatin1(table)).forEach({}, [&](qint64, const Row& r) {
+  db.open<Row>().forEach({}, [&](qint64, const Row& r) {
     if (!keep || keep(r)) names << (r.*name).trimmed();
     return true;
   });
@@ -34,16 +34,16 @@ QStringList namesOf(store::Database& db, const char* table, QString Row::*name,
 }
 
 template <class Row>
-bool holds(store::Database& db, const char* table, QString Row::*name, const QString& wanted) {
-  return db.open<Row>(QString::fromLatin1(table))
+bool holds(store::Database& db, QString Row::*name, const QString& wanted) {
+  return db.open<Row>()
       .locate(store::where(name, store::trimmedUpper(wanted)))
       .has_value();
 }
 
 template <class Row>
-void rename(store::Database& db, const char* table, QString Row::*name, const QString& from,
+void rename(store::Database& db, QString Row::*name, const QString& from,
             const QString& to) {
-  db.open<Row>(QString::fromLatin1(table))
+  db.open<Row>()
       .replaceWhere(store::where(name, from), [&](Row& r) { r.*name = to; });
 }
 
@@ -51,7 +51,7 @@ void rename(store::Database& db, const char* table, QString Row::*name, const QS
 
 void PartIndex::build(store::Database& db) {
   rows_.clear();
-  const auto parts = db.open<store::pce>(QStringLiteral("pce"));
+  const auto parts = db.open<store::pce>();
   parts.forEach({}, [&](qint64 index, const store::pce& p) {
     const QString key = keyOf(p.cd_pce);
     if (!rows_.contains(key)) rows_.insert(key, index);
@@ -63,7 +63,7 @@ void PartIndex::build(store::Database& db) {
 std::optional<store::pce> PartIndex::find(store::Database& db, const QString& reference) {
   const QString key = keyOf(reference);
   if (key.isEmpty()) return std::nullopt;
-  const auto parts = db.open<store::pce>(QStringLiteral("pce"));
+  const auto parts = db.open<store::pce>();
   auto lookUp = [&]() -> std::optional<store::pce> {
     const auto it = rows_.constFind(key);
     if (it == rows_.constEnd() || *it >= parts.size()) return std::nullopt;
@@ -97,7 +97,7 @@ Verdict storeOlderPart(store::Database& db, const OlderPart& part) {
   const Refusal taken{QStringLiteral("Information"), QStringLiteral("   Code Pièce déja existe   ")};
   if (row.cd_pce.isEmpty()) return taken;
   return db.write([&]() -> Verdict {
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    auto parts = db.open<store::pce>();
     if (parts.locate(store::where(&store::pce::cd_pce, row.cd_pce))) return taken;
     parts.append(row);
     return std::nullopt;
@@ -108,7 +108,7 @@ Verdict changeOlderPart(store::Database& db, const QString& reference, const QSt
                         qint64 reserve) {
   const QString key = keyOf(reference);
   return db.write([&]() -> Verdict {
-    const qint64 changed = db.open<store::pce>(QStringLiteral("pce"))
+    const qint64 changed = db.open<store::pce>()
                                .replaceWhere(store::where(&store::pce::cd_pce, key),
                                              [&](store::pce& p) {
                                                p.lib_pce = name;
@@ -123,11 +123,11 @@ Verdict changeOlderPart(store::Database& db, const QString& reference, const QSt
 Verdict deleteOlderPart(store::Database& db, const QString& reference) {
   const QString key = keyOf(reference);
   return db.write([&]() -> Verdict {
-    if (db.open<store::stk>(QStringLiteral("stk")).locate(store::where(&store::stk::cd_pce, key))) {
+    if (db.open<store::stk>().locate(store::where(&store::stk::cd_pce, key))) {
       return Refusal{QStringLiteral("Attention"),
                      QStringLiteral("Supprission impossible pièce active")};
     }
-    const qint64 removed = db.open<store::pce>(QStringLiteral("pce"))
+    const qint64 removed = db.open<store::pce>()
                                .deleteWhere(store::where(&store::pce::cd_pce, key));
     if (key.isEmpty() || removed == 0) return Refusal{QStringLiteral("Information"), kNotFound};
     return std::nullopt;
@@ -135,12 +135,12 @@ Verdict deleteOlderPart(store::Database& db, const QString& reference) {
 }
 
 QStringList categories(store::Database& db) {
-  return namesOf<store::cat>(db, "cat", &store::cat::lib_cat);
+  return namesOf<store::cat>(db, &store::cat::lib_cat);
 }
 
 QStringList brandsOf(store::Database& db, const QString& category) {
   const QString wanted = category.trimmed();
-  return namesOf<store::mrq>(db, "mrq", &store::mrq::lib_mrq, [&](const store::mrq& m) {
+  return namesOf<store::mrq>(db, &store::mrq::lib_mrq, [&](const store::mrq& m) {
     return m.lib_cat.trimmed() == wanted;
   });
 }
@@ -148,13 +148,13 @@ QStringList brandsOf(store::Database& db, const QString& category) {
 QStringList typesOf(store::Database& db, const QString& category, const QString& brand) {
   const QString c = category.trimmed();
   const QString b = brand.trimmed();
-  return namesOf<store::tpe>(db, "tpe", &store::tpe::lib_tpe, [&](const store::tpe& t) {
+  return namesOf<store::tpe>(db, &store::tpe::lib_tpe, [&](const store::tpe& t) {
     return t.lib_cat.trimmed() == c && t.lib_mrq.trimmed() == b;
   });
 }
 
 std::vector<store::pce> partsByReference(store::Database& db) {
-  std::vector<store::pce> parts = db.open<store::pce>(QStringLiteral("pce")).select();
+  std::vector<store::pce> parts = db.open<store::pce>().select();
   std::stable_sort(parts.begin(), parts.end(), [](const store::pce& a, const store::pce& b) {
     return store::trimmedRight(a.cd_pce) < store::trimmedRight(b.cd_pce);
   });
@@ -164,9 +164,9 @@ std::vector<store::pce> partsByReference(store::Database& db) {
 QStringList oldNames(store::Database& db, NameList list) {
   switch (list) {
     case NameList::Types:
-      return namesOf<store::tpe>(db, "tpe", &store::tpe::lib_tpe);
+      return namesOf<store::tpe>(db, &store::tpe::lib_tpe);
     case NameList::Brands:
-      return namesOf<store::mrq>(db, "mrq", &store::mrq::lib_mrq);
+      return namesOf<store::mrq>(db, &store::mrq::lib_mrq);
     case NameList::Categories:
       break;
   }
@@ -176,13 +176,13 @@ QStringList oldNames(store::Database& db, NameList list) {
 bool nameTaken(store::Database& db, NameList list, const QString& name) {
   switch (list) {
     case NameList::Types:
-      return holds(db, "tpe", &store::tpe::lib_tpe, name);
+      return holds(db, &store::tpe::lib_tpe, name);
     case NameList::Brands:
-      return holds(db, "mrq", &store::mrq::lib_mrq, name);
+      return holds(db, &store::mrq::lib_mrq, name);
     case NameList::Categories:
       break;
   }
-  return holds(db, "cat", &store::cat::lib_cat, name);
+  return holds(db, &store::cat::lib_cat, name);
 }
 
 Refusal nameTakenRefusal(NameList list) {
@@ -204,13 +204,13 @@ Verdict addName(store::Database& db, NameList list, const QString& name) {
     if (nameTaken(db, list, upper)) return nameTakenRefusal(list);
     switch (list) {
       case NameList::Types:
-        db.open<store::tpe>(QStringLiteral("tpe")).append(store::tpe{upper, {}, {}});
+        db.open<store::tpe>().append(store::tpe{upper, {}, {}});
         break;
       case NameList::Brands:
-        db.open<store::mrq>(QStringLiteral("mrq")).append(store::mrq{upper, {}});
+        db.open<store::mrq>().append(store::mrq{upper, {}});
         break;
       case NameList::Categories:
-        db.open<store::cat>(QStringLiteral("cat")).append(store::cat{upper});
+        db.open<store::cat>().append(store::cat{upper});
         break;
     }
     return std::nullopt;
@@ -226,16 +226,16 @@ Verdict renameName(store::Database& db, NameList list, const QString& oldName,
     if (nameTaken(db, list, to)) return nameTakenRefusal(list);
     switch (list) {
       case NameList::Types:
-        rename(db, "tpe", &store::tpe::lib_tpe, from, to);
+        rename(db, &store::tpe::lib_tpe, from, to);
         break;
       case NameList::Brands:
-        rename(db, "mrq", &store::mrq::lib_mrq, from, to);
+        rename(db, &store::mrq::lib_mrq, from, to);
         break;
       case NameList::Categories:
-        rename(db, "cat", &store::cat::lib_cat, from, to);
-        rename(db, "mrq", &store::mrq::lib_cat, from, to);
-        rename(db, "tpe", &store::tpe::lib_cat, from, to);
-        rename(db, "pce", &store::pce::lib_cat, from, to);
+        rename(db, &store::cat::lib_cat, from, to);
+        rename(db, &store::mrq::lib_cat, from, to);
+        rename(db, &store::tpe::lib_cat, from, to);
+        rename(db, &store::pce::lib_cat, from, to);
         break;
     }
     return std::nullopt;

@@ -18,16 +18,16 @@ std::vector<PhotoPage> photoPages(store::Database& db, const std::vector<Catalog
   QSet<QString> wanted;
   for (const auto& e : entries) wanted.insert(keyOf(e.cd_pce));
 
-  const auto lots = store::lotsByPart(db.open<store::stk>(QStringLiteral("stk")),
+  const auto lots = store::lotsByPart(db.open<store::stk>(),
                                       store::CodeMatch::CaseCounts, wanted);
   QHash<QString, QString> photos;
-  db.open<store::tof>(QStringLiteral("tof")).forEach({}, [&](qint64, const store::tof& t) {
+  db.open<store::tof>().forEach({}, [&](qint64, const store::tof& t) {
     const QString key = keyOf(t.cd_pce);
     if (wanted.contains(key) && !photos.contains(key)) photos.insert(key, t.tof.trimmed());
     return true;
   });
   QHash<QString, store::pce> parts;
-  db.open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
     const QString key = keyOf(p.cd_pce);
     if (wanted.contains(key) && !parts.contains(key)) parts.insert(key, p);
     return true;
@@ -62,7 +62,7 @@ std::vector<PhotoPage> photoPages(store::Database& db, const std::vector<Catalog
 std::vector<CatalogueEntry> partsNamed(store::Database& db, const QString& name) {
   const QString wanted = name.trimmed();
   std::vector<CatalogueEntry> entries;
-  db.open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
     if (p.lib_pce.trimmed() == wanted) entries.push_back({p.cd_pce, p.lib_pce});
     return true;
   });
@@ -71,7 +71,7 @@ std::vector<CatalogueEntry> partsNamed(store::Database& db, const QString& name)
 
 std::optional<store::pce> partWithReference(store::Database& db, const QString& typed) {
   const QString wanted = typed.trimmed();
-  return db.open<store::pce>(QStringLiteral("pce"))
+  return db.open<store::pce>()
       .locate(store::matching<store::pce>(
           [&](const store::pce& p) { return p.cd_pce.trimmed() == wanted; }));
 }
