@@ -4,7 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImageReader>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -374,8 +375,12 @@ void PartsPage::insertPhoto() {
     picture_->clear();
     return;
   }
-  if (code.isEmpty() || !QImageReader(chosen).canRead() ||
-      !copyPhoto(ui::data().folder(), code, chosen)) {
+  // Kept as a JPEG whatever its own kind, so the file is what its name says.
+  const QImage image(chosen);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  if (code.isEmpty() || image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+      !image.save(&buffer, "JPG", 90) || !writePhoto(ui::data().folder(), code, jpeg)) {
     ui::prompts().tell(window_, QStringLiteral("Avertissement"),
                        QStringLiteral("Copie de la photo impossible"));
     return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 #include "shell/audit.h"
@@ -258,18 +257,14 @@ QString photoPath(const QString& folder, const QString& reference) {
   return QDir(folder).filePath(QStringLiteral("catalogue/") + name);
 }
 
-bool copyPhoto(const QString& folder, const QString& reference, const QString& source) {
+bool writePhoto(const QString& folder, const QString& reference, const QByteArray& picture) {
   const QString target = photoPath(folder, reference);
-  if (target.isEmpty()) return false;
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFile::NoError || !QDir(folder).mkpath(QStringLiteral("catalogue"))) {
+  if (target.isEmpty() || picture.isEmpty() || !QDir(folder).mkpath(QStringLiteral("catalogue"))) {
     return false;
   }
   QSaveFile out(target);
   out.setDirectWriteFallback(false);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
+  if (!out.open(QIODevice::WriteOnly) || out.write(picture) != picture.size()) return false;
   return out.commit();
 }
 

@@ -79,9 +79,9 @@ Refusal nameTakenRefusal(NameList list);
 QString photoFileName(const QString& reference);
 // <folder>/catalogue/<photoFileName>; empty for a blank reference.
 QString photoPath(const QString& folder, const QString& reference);
-// Copies the file into `catalogue/` under `folder` (made when missing) as the reference's
-// photo: written to a temporary file there, then renamed over the earlier photo. False, and
-// nothing changed, when anything fails.
-bool copyPhoto(const QString& folder, const QString& reference, const QString& source);
+// Writes the picture's bytes into `catalogue/` under `folder` (made when missing) as the
+// reference's photo: to a temporary file there, then renamed over its earlier photo. False,
+// and nothing changed, when anything fails.
+bool writePhoto(const QString& folder, const QString& reference, const QByteArray& picture);
 
 }  // namespace reference
