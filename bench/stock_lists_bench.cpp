@@ -84,10 +84,10 @@ void fill() {
         const store::pce p = maker.part(i);
         codes.push_back(p.cd_pce);
         parts.append(p);
-        const std::array<std::string, 7> texts = {
-            p.cd_pce.toStdString(),  p.lib_pce.toStdString(), p.lib_mrq.toStdString(),
-            p.lib_tpe.toStdString(), p.lib_cat.toStdString(), p.cons_pce.toStdString(),
-            p.bar_pce.toStdString()};
+        const std::array<std::string, 7> texts = {p.cd_pce.toStdString(),  p.lib_pce.toStdString(),
+                                                  p.lib_mrq.toStdString(), p.lib_tpe.toStdString(),
+                                                  p.lib_cat.toStdString(), p.cons_pce.toStdString(),
+                                                  p.bar_pce.toStdString()};
         for (int c = 0; c < 7; ++c) insPce.bind(c + 1, texts[static_cast<std::size_t>(c)]);
         insPce.bind(8, static_cast<std::int64_t>(p.min_pce));
         insPce.bind(9, std::int64_t{0});

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "resources/resources.h"
+#include "ui/label.h"
 #include "ui/picture_frame.h"
 
 namespace purchasing {
@@ -20,9 +21,7 @@ PartDetailsView::PartDetailsView(FirstBox first, QWidget* parent)
     b->setObjectName(QString::fromLatin1(name));
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
-    auto* l = new QLabel(QString::fromUtf8(label), this);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    grid->addWidget(l, line, 0);
+    grid->addWidget(ui::boldLabel(QString::fromUtf8(label), this), line, 0);
     grid->addWidget(b, line, 1);
     ++line;
     return b;
@@ -38,8 +37,7 @@ PartDetailsView::PartDetailsView(FirstBox first, QWidget* parent)
   for (QLineEdit* number : {stock_, price_}) number->setAlignment(Qt::AlignRight);
   stock_->setText(QStringLiteral("0"));
   price_->setText(store::Decimal(0).toLocaleString(QLocale(), 2));
-  auto* label = new QLabel(QStringLiteral("PHOTO"), this);
-  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  auto* label = ui::boldLabel(QStringLiteral("PHOTO"), this);
   photo_->setObjectName(QStringLiteral("tof"));
   photo_->setFixedSize(260, 190);
   photo_->setPicture(resources::picture(QStringLiteral("plan.bmp")));

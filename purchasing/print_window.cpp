@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/window.h"
 #include "resources/resources.h"
+#include "ui/window.h"
 
 namespace purchasing {
 

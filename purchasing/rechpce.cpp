@@ -10,11 +10,13 @@
 
 #include "purchasing/part_details_view.h"
 #include "purchasing/part_lookup.h"
-#include "ui/window.h"
 #include "resources/resources.h"
+#include "store/lookups.h"
 #include "ui/environment.h"
+#include "ui/label.h"
 #include "ui/leave.h"
 #include "ui/prompts.h"
+#include "ui/window.h"
 
 namespace purchasing {
 
@@ -46,11 +48,7 @@ RechpceWindow::RechpceWindow(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   auto* entry = new QGridLayout;
-  auto label = [this](const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return l;
-  };
+  auto label = [this](const char* text) { return ui::boldLabel(QString::fromUtf8(text), this); };
   entry->addWidget(label("Référance"), 0, 0);
   entry->addWidget(reference_, 0, 1);
   entry->addWidget(codes_, 0, 2);
@@ -71,12 +69,7 @@ RechpceWindow::RechpceWindow(QWidget* parent)
 
 void RechpceWindow::start() {
   QStringList codes;
-  ui::guarded(this, [&] {
-    parts().forEach({}, [&](qint64, const store::pce& p) {
-      codes << p.cd_pce;
-      return true;
-    });
-  });
+  ui::guarded(this, [&] { codes = store::textsOf(parts(), &store::pce::cd_pce); });
   codes_->addItems(codes);
   codes_->setCurrentIndex(-1);
   reference_->setFocus();

@@ -9,10 +9,12 @@
 
 #include "purchasing/part_details_view.h"
 #include "reference/parts.h"
-#include "ui/window.h"
 #include "resources/resources.h"
+#include "store/lookups.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/label.h"
+#include "ui/window.h"
 
 namespace purchasing {
 
@@ -47,9 +49,7 @@ RechpcenomWindow::RechpcenomWindow(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("PIECE"), this);
-  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  top->addWidget(label);
+  top->addWidget(ui::boldLabel(QStringLiteral("PIECE"), this));
   top->addWidget(names_, 1);
   layout->addLayout(top);
   layout->addWidget(grid_);
@@ -64,10 +64,7 @@ void RechpcenomWindow::start() {
   QStringList names;
   ui::guarded(this, [&] {
     reference::topUpPartNames(ui::data());
-    ui::data().open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
-      names << c.lib_cat;
-      return true;
-    });
+    names = store::textsOf(ui::data().open<store::cat>(), &store::cat::lib_cat);
   });
   names_->addItems(names);
   names_->setCurrentIndex(-1);
@@ -77,11 +74,8 @@ void RechpcenomWindow::start() {
 void RechpcenomWindow::nameChosen() {
   const QString chosen = store::trimmedUpper(names_->currentText());
   ui::guarded(this, [&] {
-    parts_->setRows(ui::data()
-                        .open<store::pce>()
-                        .select(store::matching<store::pce>([&](const store::pce& p) {
-                          return store::trimmedUpper(p.lib_pce) == chosen;
-                        })));
+    parts_->setRows(ui::data().open<store::pce>().select(store::matching<store::pce>(
+        [&](const store::pce& p) { return store::trimmedUpper(p.lib_pce) == chosen; })));
   });
 }
 
@@ -89,9 +83,7 @@ void RechpcenomWindow::partChosen(int row) {
   if (row < 0 || row >= parts_->rowCount()) return;
   const QString code = parts_->row(row).cd_pce;
   ui::guarded(this, [&] {
-    const auto part = ui::data()
-                          .open<store::pce>()
-                          .locate(store::where(&store::pce::cd_pce, code));
+    const auto part = ui::data().open<store::pce>().locate(store::where(&store::pce::cd_pce, code));
     if (!part) return;
     details_->show(*part, partDetails(ui::data(), code));
   });

@@ -6,7 +6,8 @@
 namespace purchasing {
 
 ReserveWindow::ReserveWindow(QWidget* parent)
-    : PrintWindow(QStringLiteral("reserve"), QStringLiteral("Réserve"), QStringLiteral("reserve"),
-                  [] { return reserveRows(partsBelowMinimum(ui::data())); }, parent) {}
+    : PrintWindow(
+          QStringLiteral("reserve"), QStringLiteral("Réserve"), QStringLiteral("reserve"),
+          [] { return reserveRows(partsBelowMinimum(ui::data())); }, parent) {}
 
 }  // namespace purchasing

@@ -7,10 +7,11 @@
 #include <QVBoxLayout>
 
 #include "purchasing/stock_rows.h"
-#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/lookups.h"
 #include "ui/environment.h"
+#include "ui/label.h"
+#include "ui/window.h"
 
 namespace purchasing {
 
@@ -26,9 +27,7 @@ StockWindow::StockWindow(QWidget* parent)
   apercu_->setEnabled(false);
   auto* layout = new QVBoxLayout(this);
   auto* line = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("Dépôt"), this);
-  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  line->addWidget(label);
+  line->addWidget(ui::boldLabel(QStringLiteral("Dépôt"), this));
   line->addWidget(depots_, 1);
   layout->addLayout(line);
   layout->addWidget(apercu_, 0, Qt::AlignCenter);
@@ -38,12 +37,8 @@ StockWindow::StockWindow(QWidget* parent)
 
 void StockWindow::start() {
   QStringList names;
-  ui::guarded(this, [&] {
-    ui::data().open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
-      names << d.lib_dpt;
-      return true;
-    });
-  });
+  ui::guarded(this,
+              [&] { names = store::textsOf(ui::data().open<store::dpt>(), &store::dpt::lib_dpt); });
   depots_->addItems(names);
   depots_->setCurrentIndex(-1);
   depots_->setFocus();
@@ -52,8 +47,8 @@ void StockWindow::start() {
 void StockWindow::depotChosen() {
   const QString chosen = depots_->currentText();
   ui::guarded(this, [&] {
-    rid_dpt_ = store::idByName(ui::data().open<store::dpt>(),
-                               &store::dpt::lib_dpt, &store::dpt::id_dpt, chosen);
+    rid_dpt_ = store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt,
+                               &store::dpt::id_dpt, chosen);
     rlib_dpt_ = chosen.trimmed();
     apercu_->setEnabled(true);
     apercu_->setFocus();

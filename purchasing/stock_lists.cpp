@@ -23,16 +23,23 @@ std::vector<StockLine> stockLines(store::Database& db,
     return true;
   });
   std::vector<StockLine> lines;
-  db.open<store::stk>()
-      .forEach(store::where(&store::stk::qte, store::Compare::Greater, 0),
-               [&](qint64, const store::stk& lot) {
-                 if (!keep(lot)) return true;
-                 const auto part = parts.constFind(keyOf(lot.cd_pce));
-                 if (part == parts.constEnd()) return true;
-                 lines.push_back({lot.cd_pce, lot.id_dpt, lot.pu, lot.qte, part->lib_pce,
-                                  part->lib_mrq, part->lib_tpe, part->lib_cat, part->cons_pce, {}});
-                 return true;
-               });
+  db.open<store::stk>().forEach(store::where(&store::stk::qte, store::Compare::Greater, 0),
+                                [&](qint64, const store::stk& lot) {
+                                  if (!keep(lot)) return true;
+                                  const auto part = parts.constFind(keyOf(lot.cd_pce));
+                                  if (part == parts.constEnd()) return true;
+                                  lines.push_back({lot.cd_pce,
+                                                   lot.id_dpt,
+                                                   lot.pu,
+                                                   lot.qte,
+                                                   part->lib_pce,
+                                                   part->lib_mrq,
+                                                   part->lib_tpe,
+                                                   part->lib_cat,
+                                                   part->cons_pce,
+                                                   {}});
+                                  return true;
+                                });
   return lines;
 }
 

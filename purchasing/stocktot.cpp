@@ -6,8 +6,8 @@
 namespace purchasing {
 
 StocktotWindow::StocktotWindow(QWidget* parent)
-    : PrintWindow(QStringLiteral("stocktot"), QStringLiteral("Stock_Total"),
-                  QStringLiteral("stock"), [] { return stockRows(allDepotsStock(ui::data())); },
-                  parent) {}
+    : PrintWindow(
+          QStringLiteral("stocktot"), QStringLiteral("Stock_Total"), QStringLiteral("stock"),
+          [] { return stockRows(allDepotsStock(ui::data())); }, parent) {}
 
 }  // namespace purchasing

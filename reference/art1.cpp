@@ -1,10 +1,10 @@
 #include "reference/art1.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +15,15 @@
 #include "reference/art1_list.h"
 #include "reference/name_page.h"
 #include "reference/older_parts.h"
-#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/label.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
+#include "ui/window.h"
 
 namespace reference {
 
@@ -31,12 +32,6 @@ namespace {
 const QString kInformation = QStringLiteral("Information");
 const QString kValider = QStringLiteral("Valider");
 const QString kStandard = QStringLiteral("STANDARD");
-
-QLabel* boldLabel(const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  return l;
-}
 
 }  // namespace
 
@@ -128,7 +123,7 @@ PartsPage::PartsPage(QWidget* window)
   auto* grid = new QGridLayout(this);
   int line = 0;
   auto row = [&](const char* label, QWidget* w) {
-    grid->addWidget(boldLabel(label, this), line, 0);
+    grid->addWidget(ui::boldLabel(QString::fromUtf8(label), this), line, 0);
     grid->addWidget(w, line, 1);
     ++line;
   };
@@ -140,7 +135,7 @@ PartsPage::PartsPage(QWidget* window)
   row("Pièce......................", name_);
   row("Réserve...................", reserve_);
   row("Code ....................", barcode_);
-  grid->addWidget(boldLabel("Photo", this), 0, 2);
+  grid->addWidget(ui::boldLabel(QStringLiteral("Photo"), this), 0, 2);
   grid->addWidget(picture_, 1, 2, 5, 1);
   grid->addWidget(photo_, 6, 2);
   auto* buttons = new QHBoxLayout;
@@ -182,7 +177,9 @@ PartsPage::PartsPage(QWidget* window)
   clearPage();
 }
 
-void PartsPage::start() { ui::guarded(window_, [&] { index_.build(ui::data()); }); }
+void PartsPage::start() {
+  ui::guarded(window_, [&] { index_.build(ui::data()); });
+}
 
 void PartsPage::fill(QComboBox* list, const QStringList& entries) {
   list->clear();
@@ -292,7 +289,8 @@ void PartsPage::brandChosen() {
     return;
   }
   QStringList types;
-  if (!ui::guarded(window_, [&] { types = typesOf(ui::data(), category_->currentText(), brand); })) {
+  if (!ui::guarded(window_,
+                   [&] { types = typesOf(ui::data(), category_->currentText(), brand); })) {
     return;
   }
   fill(type_, types);
@@ -369,8 +367,7 @@ void PartsPage::validate() {
 
 void PartsPage::insertPhoto() {
   const QString code = reference_->text().trimmed();
-  const QString chosen =
-      ui::prompts().choosePicture(window_, QStringLiteral("Photo de la pièce"));
+  const QString chosen = ui::prompts().choosePicture(window_, QStringLiteral("Photo de la pièce"));
   if (chosen.isEmpty()) {
     picture_->clear();
     return;
@@ -402,13 +399,17 @@ Art1Window::Art1Window(QWidget* parent)
     pages->addTab(p, QString::fromUtf8(title));
   };
   page(NameList::Types,
-       {QStringLiteral("lib_tpe"), QStringLiteral("Type........................"),
-        QStringLiteral("lib_tpem"), {},
+       {QStringLiteral("lib_tpe"),
+        QStringLiteral("Type........................"),
+        QStringLiteral("lib_tpem"),
+        {},
         QStringLiteral("VOULEZ VOUS VRAIMENT MODIFIER CE TYPE  ?")},
        "types", "Types");
   page(NameList::Brands,
-       {QStringLiteral("lib_mrq"), QStringLiteral("Marque...................................."),
-        QStringLiteral("lib_mrqm"), {},
+       {QStringLiteral("lib_mrq"),
+        QStringLiteral("Marque...................................."),
+        QStringLiteral("lib_mrqm"),
+        {},
         QStringLiteral("VOULEZ VOUS VRAIMENT MODIFIER CETTE MARQUE  ?")},
        "marques", "Marques");
   page(NameList::Categories,

@@ -16,8 +16,10 @@ Art1ListWindow::Art1ListWindow(store::Database& db, QWidget* parent) : QDialog(p
   setWindowTitle(QStringLiteral("Liste du personnel Taper Ctrl+Q pour quitter"));
   setModal(true);
   auto* model = new ui::GridModel<store::pce>(
-      {{QStringLiteral("PIECES"), [](const store::pce& p) { return QVariant(p.lib_pce.trimmed()); }},
-       {QStringLiteral("MARQUE"), [](const store::pce& p) { return QVariant(p.lib_mrq.trimmed()); }},
+      {{QStringLiteral("PIECES"),
+        [](const store::pce& p) { return QVariant(p.lib_pce.trimmed()); }},
+       {QStringLiteral("MARQUE"),
+        [](const store::pce& p) { return QVariant(p.lib_mrq.trimmed()); }},
        {QStringLiteral("TYPE"), [](const store::pce& p) { return QVariant(p.lib_tpe.trimmed()); }}},
       this);
   model->setRows(partsByReference(db));

@@ -10,14 +10,15 @@
 #include "reference/barcode.h"
 #include "reference/part_description.h"
 #include "reference/photo_pages.h"
-#include "ui/window.h"
 #include "resources/resources.h"
 #include "store/stock.h"
 #include "ui/environment.h"
+#include "ui/label.h"
 #include "ui/leave.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
+#include "ui/window.h"
 
 namespace reference {
 
@@ -64,11 +65,7 @@ BarWindow::BarWindow(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   auto* form = new QGridLayout;
-  auto label = [this](const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return l;
-  };
+  auto label = [this](const char* text) { return ui::boldLabel(QString::fromUtf8(text), this); };
   form->addWidget(label("Réferance.................................."), 0, 0);
   form->addWidget(reference_, 0, 1);
   form->addWidget(label("Code.................................."), 1, 0);
@@ -141,8 +138,7 @@ void BarWindow::print() {
   const QString image = code == drawnFrom_ ? picturePath_ : draw(code);
   store::Decimal price;
   if (!ui::guarded(this, [&] {
-        price = store::labelSheetPrice(ui::data().open<store::stk>(),
-                                       shown_->cd_pce)
+        price = store::labelSheetPrice(ui::data().open<store::stk>(), shown_->cd_pce)
                     .value_or(store::Decimal(0));
       })) {
     return;

@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 
 #include "reference/photo_page_run.h"
-#include "ui/window.h"
 #include "resources/resources.h"
 #include "ui/environment.h"
+#include "ui/label.h"
 #include "ui/leave.h"
+#include "ui/window.h"
 
 namespace reference {
 
@@ -33,9 +34,7 @@ CataWindow::CataWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_.view());
   auto* line = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("Réf"), this);
-  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  line->addWidget(label);
+  line->addWidget(ui::boldLabel(QStringLiteral("Réf"), this));
   line->addWidget(reference_, 1);
   line->addWidget(other_);
   layout->addLayout(line);

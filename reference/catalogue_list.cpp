@@ -7,7 +7,8 @@ namespace reference {
 
 CatalogueList::CatalogueList(QWidget* window)
     : model_(new ui::GridModel<CatalogueEntry>(
-          {{QStringLiteral("REF"), [](const CatalogueEntry& e) { return QVariant(e.cd_pce.trimmed()); }},
+          {{QStringLiteral("REF"),
+            [](const CatalogueEntry& e) { return QVariant(e.cd_pce.trimmed()); }},
            {QStringLiteral("PIECE"),
             [](const CatalogueEntry& e) { return QVariant(e.lib_pce.trimmed()); }}},
           window)),

@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 
 #include "reference/photo_page_run.h"
-#include "ui/window.h"
 #include "resources/resources.h"
+#include "store/lookups.h"
 #include "ui/environment.h"
+#include "ui/label.h"
+#include "ui/window.h"
 
 namespace reference {
 
@@ -27,9 +29,7 @@ NameCatalogue::NameCatalogue(Policy policy, QWidget* parent)
   print_->setObjectName(policy_.buttonName);
   auto* layout = new QVBoxLayout(this);
   auto* line = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("Pièce"), this);
-  label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  line->addWidget(label);
+  line->addWidget(ui::boldLabel(QStringLiteral("Pièce"), this));
   line->addWidget(names_, 1);
   layout->addLayout(line);
   layout->addWidget(list_.view());
@@ -40,12 +40,8 @@ NameCatalogue::NameCatalogue(Policy policy, QWidget* parent)
 
 void NameCatalogue::start() {
   QStringList names;
-  ui::guarded(this, [&] {
-    ui::data().open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
-      names << c.lib_cat;
-      return true;
-    });
-  });
+  ui::guarded(this,
+              [&] { names = store::textsOf(ui::data().open<store::cat>(), &store::cat::lib_cat); });
   names_->addItems(names);
   names_->setCurrentIndex(-1);
   names_->setFocus();

@@ -7,9 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/window.h"
 #include "ui/environment.h"
+#include "ui/label.h"
 #include "ui/prompts.h"
+#include "ui/window.h"
 
 namespace reference {
 
@@ -18,12 +19,6 @@ namespace {
 const QString kNouveau = QStringLiteral("Nouveau");
 const QString kModifier = QStringLiteral("Modifier");
 const QString kValider = QStringLiteral("Valider");
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  return l;
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ NamePage::NamePage(NameList list, Text text, QWidget* parent)
       chain_(new ui::FieldChain(parent)),
       name_(new QLineEdit(this)),
       oldNames_(new QComboBox(this)),
-      oldNamesLabel_(boldLabel(text_.oldNamesLabel, this)),
+      oldNamesLabel_(ui::boldLabel(text_.oldNamesLabel, this)),
       new_(new QPushButton(kNouveau, this)),
       change_(new QPushButton(kModifier, this)),
       cancel_(new QPushButton(QStringLiteral("Annuler"), this)) {
@@ -48,7 +43,7 @@ NamePage::NamePage(NameList list, Text text, QWidget* parent)
   auto* grid = new QGridLayout(this);
   grid->addWidget(oldNamesLabel_, 0, 0);
   grid->addWidget(oldNames_, 0, 1);
-  grid->addWidget(boldLabel(text_.nameLabel, this), 1, 0);
+  grid->addWidget(ui::boldLabel(text_.nameLabel, this), 1, 0);
   grid->addWidget(name_, 1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(new_);
@@ -77,7 +72,9 @@ NamePage::NamePage(NameList list, Text text, QWidget* parent)
   clearPage();
 }
 
-bool NamePage::guardedStep(const std::function<void()>& work) { return ui::guarded(window(), work); }
+bool NamePage::guardedStep(const std::function<void()>& work) {
+  return ui::guarded(window(), work);
+}
 
 void NamePage::clearPage() {
   chain_->quietly([&] {

@@ -18,11 +18,11 @@ namespace reference {
 class NamePage : public QWidget {
  public:
   struct Text {
-    QString nameBox;       // objectName and value of the name box
+    QString nameBox;  // objectName and value of the name box
     QString nameLabel;
-    QString oldNames;      // objectName of the list of old names
-    QString oldNamesLabel; // empty: the list has no label
-    QString question;      // asked before a rename
+    QString oldNames;       // objectName of the list of old names
+    QString oldNamesLabel;  // empty: the list has no label
+    QString question;       // asked before a rename
   };
 
   NamePage(NameList list, Text text, QWidget* parent);

@@ -34,16 +34,12 @@ QStringList namesOf(store::Database& db, QString Row::*name,
 
 template <class Row>
 bool holds(store::Database& db, QString Row::*name, const QString& wanted) {
-  return db.open<Row>()
-      .locate(store::where(name, store::trimmedUpper(wanted)))
-      .has_value();
+  return db.open<Row>().locate(store::where(name, store::trimmedUpper(wanted))).has_value();
 }
 
 template <class Row>
-void rename(store::Database& db, QString Row::*name, const QString& from,
-            const QString& to) {
-  db.open<Row>()
-      .replaceWhere(store::where(name, from), [&](Row& r) { r.*name = to; });
+void rename(store::Database& db, QString Row::*name, const QString& from, const QString& to) {
+  db.open<Row>().replaceWhere(store::where(name, from), [&](Row& r) { r.*name = to; });
 }
 
 }  // namespace
@@ -93,7 +89,8 @@ Verdict storeOlderPart(store::Database& db, const OlderPart& part) {
   row.lib_tpe = store::trimmedUpper(part.lib_tpe);
   row.cons_pce = part.cons_pce.trimmed();
   row.min_pce = part.min_pce;
-  const Refusal taken{QStringLiteral("Information"), QStringLiteral("   Code Pièce déja existe   ")};
+  const Refusal taken{QStringLiteral("Information"),
+                      QStringLiteral("   Code Pièce déja existe   ")};
   if (row.cd_pce.isEmpty()) return taken;
   return db.write([&]() -> Verdict {
     auto parts = db.open<store::pce>();
@@ -107,12 +104,11 @@ Verdict changeOlderPart(store::Database& db, const QString& reference, const QSt
                         qint64 reserve) {
   const QString key = keyOf(reference);
   return db.write([&]() -> Verdict {
-    const qint64 changed = db.open<store::pce>()
-                               .replaceWhere(store::where(&store::pce::cd_pce, key),
-                                             [&](store::pce& p) {
-                                               p.lib_pce = name;
-                                               p.min_pce = reserve;
-                                             });
+    const qint64 changed = db.open<store::pce>().replaceWhere(
+        store::where(&store::pce::cd_pce, key), [&](store::pce& p) {
+          p.lib_pce = name;
+          p.min_pce = reserve;
+        });
     if (key.isEmpty() || changed == 0) return Refusal{QStringLiteral("Information"), kNotFound};
     shell::appendAudit(db, QStringLiteral("M-A-J Pièces "));
     return std::nullopt;
@@ -126,8 +122,8 @@ Verdict deleteOlderPart(store::Database& db, const QString& reference) {
       return Refusal{QStringLiteral("Attention"),
                      QStringLiteral("Supprission impossible pièce active")};
     }
-    const qint64 removed = db.open<store::pce>()
-                               .deleteWhere(store::where(&store::pce::cd_pce, key));
+    const qint64 removed =
+        db.open<store::pce>().deleteWhere(store::where(&store::pce::cd_pce, key));
     if (key.isEmpty() || removed == 0) return Refusal{QStringLiteral("Information"), kNotFound};
     return std::nullopt;
   });
@@ -139,9 +135,8 @@ QStringList categories(store::Database& db) {
 
 QStringList brandsOf(store::Database& db, const QString& category) {
   const QString wanted = category.trimmed();
-  return namesOf<store::mrq>(db, &store::mrq::lib_mrq, [&](const store::mrq& m) {
-    return m.lib_cat.trimmed() == wanted;
-  });
+  return namesOf<store::mrq>(db, &store::mrq::lib_mrq,
+                             [&](const store::mrq& m) { return m.lib_cat.trimmed() == wanted; });
 }
 
 QStringList typesOf(store::Database& db, const QString& category, const QString& brand) {

@@ -18,8 +18,7 @@ std::vector<PhotoPage> photoPages(store::Database& db, const std::vector<Catalog
   QSet<QString> wanted;
   for (const auto& e : entries) wanted.insert(keyOf(e.cd_pce));
 
-  const auto lots = store::lotsByPart(db.open<store::stk>(),
-                                      store::CodeMatch::CaseCounts, wanted);
+  const auto lots = store::lotsByPart(db.open<store::stk>(), store::CodeMatch::CaseCounts, wanted);
   QHash<QString, QString> photos;
   db.open<store::tof>().forEach({}, [&](qint64, const store::tof& t) {
     const QString key = keyOf(t.cd_pce);
@@ -70,13 +69,13 @@ std::vector<CatalogueEntry> partsNamed(store::Database& db, const QString& name)
 }
 
 std::optional<store::pce> partWithReference(store::Database& db, const QString& typed) {
-  const QString wanted = typed.trimmed();
-  return db.open<store::pce>()
-      .locate(store::matching<store::pce>(
-          [&](const store::pce& p) { return p.cd_pce.trimmed() == wanted; }));
+  return db.open<store::pce>().locate(
+      store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed, typed));
 }
 
-store::Decimal proposedPriceRule(const store::stk& priceLot) { return store::salePriceOf(priceLot); }
+store::Decimal proposedPriceRule(const store::stk& priceLot) {
+  return store::salePriceOf(priceLot);
+}
 
 store::Decimal purchasePriceRule(const store::stk& priceLot) { return priceLot.pu; }
 

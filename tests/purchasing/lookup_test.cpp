@@ -14,8 +14,8 @@
 
 namespace {
 
-using purchasing::RechpceWindow;
 using purchasing::RechpcenomWindow;
+using purchasing::RechpceWindow;
 using store::Decimal;
 
 Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
@@ -26,7 +26,8 @@ const QString kWarning = QStringLiteral("Avertissement");
 
 class LookUp : public reference_tests::MasterTest {
  protected:
-  void part(const char* code, const char* name, const char* barcode = "", const char* brand = "RENAULT") {
+  void part(const char* code, const char* name, const char* barcode = "",
+            const char* brand = "RENAULT") {
     data_.append("pce", store::pce{code, name, brand, "R4", "GTL", "ESSENCE", barcode, 0, 0});
   }
   void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv, QDate date) {
@@ -60,14 +61,23 @@ TEST(PartDetails, StockAndPriceFromTheLots) {
   } cases[] = {
       {"no lot", {}, 0, "0"},
       {"every lot empty: the newest gives the price",
-       {{"P1", 1, 0, d("100"), d("120"), kNew}, {"P1", 2, 0, d("50"), d("60"), kOld}}, 0, "142"},
+       {{"P1", 1, 0, d("100"), d("120"), kNew}, {"P1", 2, 0, d("50"), d("60"), kOld}},
+       0,
+       "142"},
       {"two lots share the newest date: the first in table order",
-       {{"P1", 2, 1, d("80"), d("100"), kNew}, {"P1", 1, 3, d("100"), d("120"), kNew}}, 4, "115"},
+       {{"P1", 2, 1, d("80"), d("100"), kNew}, {"P1", 1, 3, d("100"), d("120"), kNew}},
+       4,
+       "115"},
       {"a newest lot without gross price gives its net price",
-       {{"P1", 1, 5, d("100"), d("120"), kOld}, {"p1 ", 2, 2, d("80"), d("0"), kNew}}, 7, "80"},
+       {{"P1", 1, 5, d("100"), d("120"), kOld}, {"p1 ", 2, 2, d("80"), d("0"), kNew}},
+       7,
+       "80"},
       {"lots below zero lower the stock",
-       {{"P1", 1, 5, d("10"), d("0"), kOld}, {"P1", 2, -2, d("10"), d("0"), kOld}, {"P2", 1, 9, d("1"), d("1"), kNew}},
-       3, "10"},
+       {{"P1", 1, 5, d("10"), d("0"), kOld},
+        {"P1", 2, -2, d("10"), d("0"), kOld},
+        {"P2", 1, 9, d("1"), d("1"), kNew}},
+       3,
+       "10"},
   };
   testing_support::DataFolder data;
   auto lots = data.db().open<store::stk>("stk");

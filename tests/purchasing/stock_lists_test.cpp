@@ -30,11 +30,11 @@ class StockLists : public reference_tests::MasterTest {
     part("B-2", "BOUGIE", 2);
     lot("A-1", 2, 4, "100");
     lot("A-1", 1, 3, "100");
-    lot("A-1", 1, 2, "90");   // two prices in one depot: two rows
-    lot("B-2", 1, 0, "5");    // empty: in no stock list, counts in the totals
-    lot("C-3", 1, -1, "7");   // below zero: lowers the total
-    lot("ZZ", 1, 9, "1");     // no such part
-    lot("B-2", 7, 5, "5");    // no such depot
+    lot("A-1", 1, 2, "90");  // two prices in one depot: two rows
+    lot("B-2", 1, 0, "5");   // empty: in no stock list, counts in the totals
+    lot("C-3", 1, -1, "7");  // below zero: lowers the total
+    lot("ZZ", 1, 9, "1");    // no such part
+    lot("B-2", 7, 5, "5");   // no such depot
   }
   ~StockLists() override { reports::setOutput(nullptr); }
 
@@ -75,9 +75,9 @@ TEST_F(StockLists, OneDepotListsItsLotsHoldingStock) {
 }
 
 TEST_F(StockLists, EveryDepotInItsTableOrderWithItsName) {
-  EXPECT_EQ(lines(purchasing::allDepotsStock(data_.db())),
-            (QStringList{"MAGASIN A-1 1 100.00 3", "MAGASIN A-1 1 90.00 2",
-                         "CAMION A-1 2 100.00 4"}));
+  EXPECT_EQ(
+      lines(purchasing::allDepotsStock(data_.db())),
+      (QStringList{"MAGASIN A-1 1 100.00 3", "MAGASIN A-1 1 90.00 2", "CAMION A-1 2 100.00 4"}));
 }
 
 TEST_F(StockLists, PartsBelowTheirMinimumWithTheirTotal) {

@@ -37,9 +37,13 @@ class OlderParts : public reference_tests::MasterTest {
     data_.append("tpe", store::tpe{"LOGAN", "CLIO", "DACIA"});
   }
 
-  QWidget* page(const char* name) { return testing_support::control(w(), QString::fromLatin1(name)); }
+  QWidget* page(const char* name) {
+    return testing_support::control(w(), QString::fromLatin1(name));
+  }
   QWidget* parts() { return page("pieces"); }
-  void typeIn(QWidget* p, const char* box, const QString& text) { testing_support::type(p, box, text); }
+  void typeIn(QWidget* p, const char* box, const QString& text) {
+    testing_support::type(p, box, text);
+  }
   void leaveIn(QWidget* p, const char* box) { testing_support::leave(p, box); }
   void enterIn(QWidget* p, const char* box, const QString& text) {
     typeIn(p, box, text);
@@ -49,7 +53,9 @@ class OlderParts : public reference_tests::MasterTest {
     testing_support::choose(p, list, entry);
   }
   void clickIn(QWidget* p, const char* button) { testing_support::click(p, button); }
-  bool enabledIn(QWidget* p, const char* name) { return testing_support::control(p, name)->isEnabled(); }
+  bool enabledIn(QWidget* p, const char* name) {
+    return testing_support::control(p, name)->isEnabled();
+  }
   QString textIn(QWidget* p, const char* name) {
     QWidget* c = testing_support::control(p, name);
     if (auto* list = qobject_cast<QComboBox*>(c)) return list->currentText();
@@ -102,8 +108,8 @@ class OlderParts : public reference_tests::MasterTest {
 TEST_F(OlderParts, ANewPartByTheCascadedListsKeepsItsReferenceAsTyped) {
   open<Art1Window>();
   EXPECT_EQ(w()->windowTitle(), "Pièces");
-  for (const char* c : {"cd_pce", "lib_cat", "lib_mrq", "lib_tpe", "cons_pce", "lib_pce",
-                        "min_pce", "inserer_photo", "bar_cpe"}) {
+  for (const char* c : {"cd_pce", "lib_cat", "lib_mrq", "lib_tpe", "cons_pce", "lib_pce", "min_pce",
+                        "inserer_photo", "bar_cpe"}) {
     EXPECT_FALSE(enabledIn(parts(), c)) << c;
   }
   clickIn(parts(), "nouveau");
@@ -188,7 +194,8 @@ TEST_F(OlderParts, TheStandardRoadAndNamesWithoutCategory) {
 }
 
 TEST_F(OlderParts, AModificationChangesOnlyTheNameAndTheReserve) {
-  data_.append("pce", store::pce{"abc", "FILTRE", "RENAULT", "PHASE 1", "CLIO", "GASOIL", "123", 2, 0});
+  data_.append("pce",
+               store::pce{"abc", "FILTRE", "RENAULT", "PHASE 1", "CLIO", "GASOIL", "123", 2, 0});
   data_.append("pce", store::pce{"ABC", "BOUGIE", "DACIA", "LOGAN", "CLIO", "ESSENCE", "", 1, 0});
   open<Art1Window>();
   clickIn(parts(), "modifier");

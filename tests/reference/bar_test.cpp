@@ -37,7 +37,8 @@ class Labels : public reference_tests::PhotoPages {
   const QString& lastHtml() { return output_.prints().back().html; }
   // The barcode picture of the last print, as zbarimg reads it.
   QString printedBarcode() {
-    const auto match = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(lastHtml());
+    const auto match =
+        QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(lastHtml());
     if (!match.hasMatch()) return {};
     return decoded(match.captured(1));
   }

@@ -27,8 +27,8 @@ TEST(Barcode, CheckDigitOfTwelveDigits) {
     ASSERT_TRUE(digit) << c.code;
     EXPECT_EQ(*digit, QChar::fromLatin1(c.check)) << c.code;
   }
-  for (const char* notTwelveDigits : {"", "12345678901", "1234567890123", "12345678901A",
-                                      " 23456789012"}) {
+  for (const char* notTwelveDigits :
+       {"", "12345678901", "1234567890123", "12345678901A", " 23456789012"}) {
     EXPECT_FALSE(reference::ean13CheckDigit(QString::fromLatin1(notTwelveDigits)))
         << notTwelveDigits;
   }

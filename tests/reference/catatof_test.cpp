@@ -19,7 +19,9 @@ TEST(SecondCatalogue, PriceIsTheNetPurchasePricePlusTwentyPercent) {
     const char* pu;
     const char* pv;
     const char* price;
-  } cases[] = {{"100", "120", "120"}, {"84.50", "100", "101.40"}, {"84.50", "0", "101.40"},
+  } cases[] = {{"100", "120", "120"},
+               {"84.50", "100", "101.40"},
+               {"84.50", "0", "101.40"},
                {"0.05", "9", "0.06"}};
   for (const auto& c : cases) {
     const store::stk lot{"P1", 1, 1, d(c.pu), d(c.pv), kNew};

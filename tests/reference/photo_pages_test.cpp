@@ -61,12 +61,17 @@ TEST_F(PhotoPages, ThePriceLotIsTheNewestAndTheStockAddsEveryDepot) {
       {"pu 100, pv 120", {{"P1", 1, 2, d("100"), d("120"), kNew}}, "142", "100", 2},
       {"pu 80, pv 0", {{"P1", 1, 2, d("80"), d("0"), kNew}}, "80", "80", 2},
       {"an older lot with stock loses to a newer empty one",
-       {{"P1", 1, 9, d("50"), d("60"), kOld}, {"P1", 2, 0, d("100"), d("120"), kNew}}, "142", "100",
+       {{"P1", 1, 9, d("50"), d("60"), kOld}, {"P1", 2, 0, d("100"), d("120"), kNew}},
+       "142",
+       "100",
        9},
       {"equal dates in two depots: the first in table order",
-       {{"P1", 2, 0, d("84.50"), d("100"), kNew}, {"P1", 1, 3, d("10"), d("10"), kNew},
+       {{"P1", 2, 0, d("84.50"), d("100"), kNew},
+        {"P1", 1, 3, d("10"), d("10"), kNew},
         {"P1", 3, 4, d("10"), d("10"), kOld}},
-       "119.50", "84.50", 7},
+       "119.50",
+       "84.50",
+       7},
   };
   part("P1");
   auto lots = data_.db().open<store::stk>("stk");

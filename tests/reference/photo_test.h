@@ -40,7 +40,8 @@ class PhotoPages : public reference_tests::MasterTest {
   }
   std::vector<CatalogueEntry> entries(int n) {
     std::vector<CatalogueEntry> e;
-    for (int i = 1; i <= n; ++i) e.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("FILTRE")});
+    for (int i = 1; i <= n; ++i)
+      e.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("FILTRE")});
     return e;
   }
   // The page numbers printed, read from the kept prints.
