@@ -1,6 +1,6 @@
-// The stock extracts and the photo-page values against SQLite doing the same joins and sums
-// on the same rows: 100,000 parts, 100,000 lots in 10 depots, 100,000 photo rows, and a
-// catalogue of 100,000 entries. SQLite tables have no index (ours have none); SQLite builds
+// The stock extracts, the photo-page values and the older parts window's list against SQLite
+// doing the same joins, sums and sort on the same rows: 100,000 parts, 100,000 lots in 10
+// depots, 100,000 photo rows, and a catalogue of 100,000 entries. SQLite tables have no index (ours have none); SQLite builds
 // its automatic indexes for the joins as it would for any user. Run by hand, not by ctest.
 
 #include <array>
@@ -18,6 +18,7 @@
 
 #include "bench/bench_data.h"
 #include "purchasing/stock_lists.h"
+#include "reference/older_parts.h"
 #include "reference/photo_pages.h"
 #include "store/database.h"
 
@@ -174,6 +175,8 @@ const char* kLitePages =
     "LEFT JOIN lots l ON l.cd_pce = c.cd_pce AND l.n = 1 "
     "LEFT JOIN photos f ON f.cd_pce = c.cd_pce AND f.n = 1 ORDER BY c.ord";
 
+const char* kLitePartsList = "SELECT lib_pce, lib_mrq, lib_tpe FROM pce ORDER BY cd_pce";
+
 template <class Work>
 void timed(benchmark::State& state, Work work) {
   for (auto _ : state) benchmark::DoNotOptimize(work());
@@ -219,6 +222,8 @@ int main(int argc, char** argv) {
     return reference::photoPages(*ctx->db, ctx->catalogue, reference::proposedPriceRule).size();
   });
   add("catalogue_pages/SQLite", [] { return static_cast<std::size_t>(countRows(kLitePages)); });
+  add("parts_list/ours", [] { return reference::partsByReference(*ctx->db).size(); });
+  add("parts_list/SQLite", [] { return static_cast<std::size_t>(countRows(kLitePartsList)); });
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;

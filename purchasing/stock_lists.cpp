@@ -80,15 +80,18 @@ std::vector<store::pce> partsBelowMinimum(store::Database& db) {
     totals[store::trimmedRight(lot.cd_pce).toString()] += lot.qte;
     return true;
   });
-  std::vector<store::pce> parts = db.open<store::pce>().select();
-  std::stable_sort(parts.begin(), parts.end(), [](const store::pce& a, const store::pce& b) {
+  std::vector<store::pce> below;
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
+    const qint64 total = totals.value(store::trimmedRight(p.cd_pce).toString(), 0);
+    if (total < p.min_pce) {
+      below.push_back(p);
+      below.back().qte = total;
+    }
+    return true;
+  });
+  std::stable_sort(below.begin(), below.end(), [](const store::pce& a, const store::pce& b) {
     return store::trimmedRight(a.cd_pce) < store::trimmedRight(b.cd_pce);
   });
-  std::vector<store::pce> below;
-  for (auto& p : parts) {
-    p.qte = totals.value(store::trimmedRight(p.cd_pce).toString(), 0);
-    if (p.qte < p.min_pce) below.push_back(std::move(p));
-  }
   return below;
 }
 

@@ -149,10 +149,18 @@ QStringList typesOf(store::Database& db, const QString& category, const QString&
 
 std::vector<store::pce> partsByReference(store::Database& db) {
   std::vector<store::pce> parts = db.open<store::pce>().select();
-  std::stable_sort(parts.begin(), parts.end(), [](const store::pce& a, const store::pce& b) {
-    return store::trimmedRight(a.cd_pce) < store::trimmedRight(b.cd_pce);
-  });
-  return parts;
+  // Sorted through an index over the keys, so the rows themselves move once.
+  std::vector<QStringView> keys;
+  keys.reserve(parts.size());
+  for (const auto& p : parts) keys.push_back(store::trimmedRight(p.cd_pce));
+  std::vector<std::size_t> order(parts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<store::pce> sorted;
+  sorted.reserve(parts.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(parts[i]));
+  return sorted;
 }
 
 QStringList oldNames(store::Database& db, NameList list) {
