@@ -2,10 +2,6 @@
 
 namespace reference {
 
-store::Decimal taxedPurchasePriceRule(const store::stk& priceLot) {
-  return priceLot.pu + (priceLot.pu * store::Decimal(20)).divided(store::Decimal(100), 6);
-}
-
 CatatofWindow::CatatofWindow(QWidget* parent)
     : NameCatalogue({.name = QStringLiteral("catatof"),
                      .caption = QStringLiteral("Catalogue"),

@@ -12,7 +12,4 @@ class CatatofWindow : public NameCatalogue {
   explicit CatatofWindow(QWidget* parent = nullptr);
 };
 
-// The net purchase price plus 20 %: pu + (pu × 20) / 100, exact.
-store::Decimal taxedPurchasePriceRule(const store::stk& priceLot);
-
 }  // namespace reference

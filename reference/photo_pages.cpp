@@ -79,4 +79,8 @@ store::Decimal proposedPriceRule(const store::stk& priceLot) {
 
 store::Decimal purchasePriceRule(const store::stk& priceLot) { return priceLot.pu; }
 
+store::Decimal taxedPurchasePriceRule(const store::stk& priceLot) {
+  return priceLot.pu + (priceLot.pu * store::Decimal(20)).divided(store::Decimal(100), 6);
+}
+
 }  // namespace reference

@@ -57,9 +57,10 @@ std::vector<CatalogueEntry> partsNamed(store::Database& db, const QString& name)
 // The first part whose reference, trimmed, equals the typed text, trimmed (case counts).
 std::optional<store::pce> partWithReference(store::Database& db, const QString& typed);
 
-// The two price rules of the catalogues: the proposed sale price, and the net purchase price
-// as stored.
+// The price rules of the catalogues: the proposed sale price; the net purchase price as
+// stored; the net purchase price plus 20 %, pu + (pu × 20) / 100, exact.
 store::Decimal proposedPriceRule(const store::stk& priceLot);
 store::Decimal purchasePriceRule(const store::stk& priceLot);
+store::Decimal taxedPurchasePriceRule(const store::stk& priceLot);
 
 }  // namespace reference

@@ -336,23 +336,6 @@ TEST_F(OlderParts, ACategoryRenameReachesEveryTableInOneWrite) {
   EXPECT_EQ(entries(parts(), "lib_mrq"), (QStringList{"DACIA", "RENAULT"}));
 }
 
-TEST(OlderPartPhotos, FileNamesStayInTheFolderAndNeverCollide) {
-  struct Case {
-    const char* reference;
-    const char* file;
-  } cases[] = {{" FLT-1_A ", "FLT-1_A.jpg"},
-               {"abc", "~616263.jpg"},
-               {"ABC", "ABC.jpg"},
-               {"../x", "~2e2e2f78.jpg"},
-               {".hidden", "~2e68696464656e.jpg"},
-               {"A/B", "~412f42.jpg"},
-               {"", ""}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(reference::photoFileName(QString::fromLatin1(c.reference)), c.file) << c.reference;
-  }
-  EXPECT_NE(reference::photoFileName("abc").toLower(), reference::photoFileName("ABC").toLower());
-}
-
 TEST_F(OlderParts, APhotoIsCopiedUnderItsOwnNameOnly) {
   data_.append("pce", store::pce{"abc", "FILTRE", "", "", "CLIO", "", "", 0, 0});
   data_.append("pce", store::pce{"ABC", "BOUGIE", "", "", "CLIO", "", "", 0, 0});

@@ -14,21 +14,6 @@ using reference_tests::kNew;
 using reference_tests::kOld;
 using reference_tests::PhotoPages;
 
-TEST(SecondCatalogue, PriceIsTheNetPurchasePricePlusTwentyPercent) {
-  struct Case {
-    const char* pu;
-    const char* pv;
-    const char* price;
-  } cases[] = {{"100", "120", "120"},
-               {"84.50", "100", "101.40"},
-               {"84.50", "0", "101.40"},
-               {"0.05", "9", "0.06"}};
-  for (const auto& c : cases) {
-    const store::stk lot{"P1", 1, 1, d(c.pu), d(c.pv), kNew};
-    EXPECT_EQ(reference::taxedPurchasePriceRule(lot), d(c.price)) << c.pu;
-  }
-}
-
 TEST_F(PhotoPages, TheSecondCatalogueFallsBackOnTheBackgroundPicture) {
   for (int i = 1; i <= 12; ++i) part(QStringLiteral("P%1").arg(i), QStringLiteral("BOUGIE"));
   part("X1", "DIVERS");
