@@ -177,6 +177,8 @@ TEST_F(OlderParts, TheStandardRoadAndNamesWithoutCategory) {
   enterIn(parts(), "cd_pce", "P-1");
   chooseIn(parts(), "lib_cat", "CLIO");
   EXPECT_FALSE(entries(parts(), "lib_mrq").contains("PEUGEOT"));
+  chooseIn(parts(), "lib_mrq", "RENAULT");
+  EXPECT_FALSE(entries(parts(), "lib_tpe").contains("206"));
   chooseIn(parts(), "lib_cat", "STANDARD");
   EXPECT_EQ(textIn(parts(), "lib_mrq"), "STANDARD");
   EXPECT_EQ(textIn(parts(), "lib_tpe"), "STANDARD");
