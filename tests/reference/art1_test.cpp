@@ -298,6 +298,7 @@ TEST_F(OlderParts, TheNamePages) {
   EXPECT_EQ(texts(), QStringList{"VOULEZ VOUS VRAIMENT MODIFIER CE TYPE  ?"});
   EXPECT_EQ(prompts_.shown()[0].title, "Modification");
   EXPECT_EQ(data_.rows<store::tpe>("tpe")[1].lib_tpe, "PHASE 3");
+  EXPECT_EQ(data_.rows<store::tpe>("tpe")[0].lib_tpe, "PHASE 2");
   prompts_.forget();
 
   QWidget* categories = page("categories");
