@@ -20,7 +20,7 @@ PrintWindow::PrintWindow(const QString& name, const QString& caption, const QStr
   auto* layoutBox = new QVBoxLayout(this);
   layoutBox->setContentsMargins(60, 40, 60, 40);
   layoutBox->addWidget(apercu_, 0, Qt::AlignCenter);
-  connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
+  onClick(apercu_, [this] { preview(); });
 }
 
 void PrintWindow::start() { apercu_->setFocus(); }

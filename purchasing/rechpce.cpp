@@ -61,7 +61,7 @@ RechpceWindow::RechpceWindow(QWidget* parent)
 
   ui::onLeave(reference_, [this] { byReference(); });
   ui::onLeave(barcode_, [this] { byBarcode(); });
-  connect(codes_, &QComboBox::activated, this, [this] {
+  onChoice(codes_, [this] {
     reference_->setText(codes_->currentText().trimmed());
     reference_->setFocus();
   });

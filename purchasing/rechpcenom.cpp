@@ -55,9 +55,9 @@ RechpcenomWindow::RechpcenomWindow(QWidget* parent)
   layout->addWidget(grid_);
   layout->addWidget(details_);
 
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
+  onChoice(names_, [this] { nameChosen(); });
   connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { partChosen(index.row()); });
+          [this](const QModelIndex& index) { guard([&] { partChosen(index.row()); }); });
 }
 
 void RechpcenomWindow::start() {

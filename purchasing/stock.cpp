@@ -31,8 +31,8 @@ StockWindow::StockWindow(QWidget* parent)
   line->addWidget(depots_, 1);
   layout->addLayout(line);
   layout->addWidget(apercu_, 0, Qt::AlignCenter);
-  connect(depots_, &QComboBox::activated, this, [this] { depotChosen(); });
-  connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
+  onChoice(depots_, [this] { depotChosen(); });
+  onClick(apercu_, [this] { preview(); });
 }
 
 void StockWindow::start() {

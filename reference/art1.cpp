@@ -422,11 +422,9 @@ Art1Window::Art1Window(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages);
   layout->addWidget(list, 0, Qt::AlignLeft);
-  connect(list, &QPushButton::clicked, this, [this] {
-    ui::guarded(this, [&] {
-      Art1ListWindow listWindow(ui::data(), this);
-      listWindow.exec();
-    });
+  onClick(list, [this] {
+    Art1ListWindow listWindow(ui::data(), this);
+    listWindow.exec();
   });
 }
 

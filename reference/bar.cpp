@@ -83,7 +83,7 @@ BarWindow::BarWindow(QWidget* parent)
 
   ui::onLeave(reference_, [this] { referenceLeft(); });
   ui::onLeave(code_, [this] { codeLeft(); });
-  connect(print_, &QPushButton::clicked, this, [this] { print(); });
+  onClick(print_, [this] { print(); });
 }
 
 void BarWindow::start() { reference_->setFocus(); }

@@ -47,9 +47,9 @@ CataWindow::CataWindow(QWidget* parent)
   setTabOrder(new_, print_);
 
   ui::onLeave(reference_, [this] { referenceLeft(); });
-  connect(other_, &QPushButton::clicked, this, [this] { otherReference(); });
-  connect(new_, &QPushButton::clicked, this, [this] { newCatalogue(); });
-  connect(print_, &QPushButton::clicked, this, [this] { print(); });
+  onClick(other_, [this] { otherReference(); });
+  onClick(new_, [this] { newCatalogue(); });
+  onClick(print_, [this] { print(); });
   closeEntry();
 }
 

@@ -34,8 +34,8 @@ NameCatalogue::NameCatalogue(Policy policy, QWidget* parent)
   layout->addLayout(line);
   layout->addWidget(list_.view());
   layout->addWidget(print_, 0, Qt::AlignCenter);
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
-  connect(print_, &QPushButton::clicked, this, [this] { print(); });
+  onChoice(names_, [this] { nameChosen(); });
+  onClick(print_, [this] { print(); });
 }
 
 void NameCatalogue::start() {
