@@ -8,7 +8,7 @@
 #include "purchasing/part_details.h"
 #include "purchasing/rechpce.h"
 #include "purchasing/rechpcenom.h"
-#include "tests/reference/master_test.h"
+#include "tests/reference/photo_test.h"
 #include "ui/picture_frame.h"
 #include "ui/validators.h"
 
@@ -18,27 +18,16 @@ using purchasing::RechpcenomWindow;
 using purchasing::RechpceWindow;
 using store::Decimal;
 
-Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
-
-const QDate kOld(2026, 1, 10);
-const QDate kNew(2026, 2, 20);
+using reference_tests::d;
+using reference_tests::kNew;
+using reference_tests::kOld;
 const QString kWarning = QStringLiteral("Avertissement");
 
-class LookUp : public reference_tests::MasterTest {
+class LookUp : public reference_tests::PhotoPages {
  protected:
   void part(const char* code, const char* name, const char* barcode = "",
             const char* brand = "RENAULT") {
     data_.append("pce", store::pce{code, name, brand, "R4", "GTL", "ESSENCE", barcode, 0, 0});
-  }
-  void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv, QDate date) {
-    data_.append("stk", store::stk{code, depot, qte, d(pu), d(pv), date});
-  }
-  QString picture(const QString& name) {
-    const QString path = QDir(data_.path()).filePath(name);
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    image.save(path);
-    return path;
   }
   void photo(const char* code, const QString& path) { data_.append("tof", store::tof{code, path}); }
   ui::PictureFrame* frame() {

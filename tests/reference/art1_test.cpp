@@ -15,7 +15,7 @@
 #include "reference/art1_list.h"
 #include "reference/older_parts.h"
 #include "store/text.h"
-#include "tests/reference/master_test.h"
+#include "tests/reference/photo_test.h"
 #include "ui/picture_frame.h"
 
 namespace {
@@ -25,7 +25,7 @@ using reference::Art1Window;
 const QString kExists = QStringLiteral("   Code Pièce déja existe   ");
 const QString kNotFound = QStringLiteral("   Code Pièce Introuvable   ");
 
-class OlderParts : public reference_tests::MasterTest {
+class OlderParts : public reference_tests::PhotoPages {
  protected:
   OlderParts() {
     for (const char* c : {"CLIO", "STANDARD", "BERLINGO"}) data_.append("cat", store::cat{c});
@@ -71,13 +71,6 @@ class OlderParts : public reference_tests::MasterTest {
   bool showsPicture() {
     auto* frame = dynamic_cast<ui::PictureFrame*>(testing_support::control(parts(), "tof"));
     return frame && frame->hasPicture();
-  }
-  QString picture(const QString& name, Qt::GlobalColor colour = Qt::red) {
-    const QString path = QDir(data_.path()).filePath(name);
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(path);
-    return path;
   }
   // A new part by the cascaded lists, up to its reserve, not yet stored.
   void typeNewPart(const QString& reference, const QString& name) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "reference/bar.h"
 #include "tests/reference/photo_test.h"
 #include "tests/reports/pdf_text.h"
+#include "tests/support/barcode_reader.h"
 #include "ui/picture_frame.h"
 
 namespace {
@@ -16,13 +16,6 @@ using reference_tests::kNew;
 using reference_tests::kOld;
 
 const QString kNotFound = QStringLiteral("   pièce introuvable      ");
-
-QString decoded(const QString& path) {
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), path});
-  zbar.waitForFinished(10000);
-  return QString::fromLatin1(zbar.readAllStandardOutput()).trimmed();
-}
 
 class Labels : public reference_tests::PhotoPages {
  protected:
@@ -40,7 +33,7 @@ class Labels : public reference_tests::PhotoPages {
     const auto match =
         QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).match(lastHtml());
     if (!match.hasMatch()) return {};
-    return decoded(match.captured(1));
+    return testing_support::decodedBarcode(match.captured(1));
   }
   int labelRowsPrinted() { return static_cast<int>(lastHtml().count(QStringLiteral("<tr>"))); }
 };

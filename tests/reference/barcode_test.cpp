@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
+#include "tests/support/barcode_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-// What zbarimg reads in a picture: "EAN-13:<digits>", or empty when it finds no symbol.
-QString decoded(const QString& path) {
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), path});
-  zbar.waitForFinished(10000);
-  return QString::fromLatin1(zbar.readAllStandardOutput()).trimmed();
-}
 
 TEST(Barcode, CheckDigitOfTwelveDigits) {
   struct Case {
@@ -54,7 +45,7 @@ TEST(Barcode, ThePictureDecodesToTheCode) {
     const QString code = reference::completedBarcode(QString::fromLatin1(twelve));
     const QString path = folder.file(code + ".png");
     ASSERT_TRUE(reference::drawEan13(code, path)) << twelve;
-    EXPECT_EQ(decoded(path), "EAN-13:" + code);
+    EXPECT_EQ(testing_support::decodedBarcode(path), "EAN-13:" + code);
   }
 }
 

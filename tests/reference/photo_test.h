@@ -9,7 +9,7 @@
 #include "reports/output.h"
 #include "tests/reference/master_test.h"
 
-// A catalogue window test: parts, lots and photos in the data folder, prints kept.
+// A window test with parts, lots and photos in the data folder, and its prints kept.
 namespace reference_tests {
 
 using reference::CatalogueEntry;
@@ -31,10 +31,11 @@ class PhotoPages : public reference_tests::MasterTest {
   void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv, QDate date) {
     data_.append("stk", store::stk{code, depot, qte, d(pu), d(pv), date});
   }
-  QString picture(const QString& name) {
+  // A small picture file in the data folder.
+  QString picture(const QString& name, Qt::GlobalColor colour = Qt::green) {
     const QString path = QDir(data_.path()).filePath(name);
     QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::green);
+    image.fill(colour);
     image.save(path);
     return path;
   }
