@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "purchasing/part_details_view.h"
-#include "purchasing/part_lookup.h"
+#include "documents/part_lookup.h"
 #include "resources/resources.h"
 #include "store/lookups.h"
 #include "ui/environment.h"
@@ -79,7 +79,7 @@ void RechpceWindow::byReference() {
   const QString typed = reference_->text();
   if (typed.trimmed().isEmpty()) return;
   ui::guarded(this, [&] {
-    const auto part = partByCode(parts(), typed);
+    const auto part = documents::partByCode(parts(), typed);
     if (!part) {
       ui::prompts().tell(this, kWarning, QStringLiteral("Pièce Introuvable"));
       details_->clearTexts();
@@ -98,7 +98,7 @@ void RechpceWindow::byBarcode() {
     typedBarcodes_->setStringList(earlier);
   }
   ui::guarded(this, [&] {
-    const auto part = partByBarcode(parts(), typed);
+    const auto part = documents::partByBarcode(parts(), typed);
     if (!part) {
       ui::prompts().tell(this, kWarning, QStringLiteral("   pièce introuvable      "));
       return;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "reference/barcode.h"
-#include "reference/part_description.h"
+#include "documents/part_lookup.h"
 #include "reference/photo_pages.h"
 #include "resources/resources.h"
 #include "store/stock.h"
@@ -100,7 +100,7 @@ void BarWindow::referenceLeft() {
   shown_ = part;
   code_->setText(part->bar_pce.trimmed());
   code_->setEnabled(true);
-  description_->setText(partDescription(*part));
+  description_->setText(documents::partDescription(*part));
 }
 
 void BarWindow::codeLeft() {
