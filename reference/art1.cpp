@@ -39,7 +39,7 @@ const QString kStandard = QStringLiteral("STANDARD");
 // and reserve, and the deletion of a part, each reached by typing its reference.
 class PartsPage : public QWidget {
  public:
-  explicit PartsPage(QWidget* window);
+  explicit PartsPage(ui::Window* window);
   void start();
 
  private:
@@ -58,7 +58,7 @@ class PartsPage : public QWidget {
   static void fill(QComboBox* list, const QStringList& entries);
   static void setOnly(QComboBox* list, const QString& entry);
 
-  QWidget* window_;
+  ui::Window* window_;
   ui::FieldChain* chain_;
   QLineEdit* reference_;
   QComboBox* category_;
@@ -79,7 +79,7 @@ class PartsPage : public QWidget {
   PartIndex index_;
 };
 
-PartsPage::PartsPage(QWidget* window)
+PartsPage::PartsPage(ui::Window* window)
     : QWidget(window),
       window_(window),
       chain_(new ui::FieldChain(window)),
@@ -147,33 +147,33 @@ PartsPage::PartsPage(QWidget* window)
   chain_->onLeave(reserve_, [this] {
     if (mode_ == Mode::New) new_->setEnabled(true);
   });
-  connect(category_, &QComboBox::activated, this, [this] { categoryChosen(); });
-  connect(brand_, &QComboBox::activated, this, [this] { brandChosen(); });
-  connect(type_, &QComboBox::activated, this, [this] { typeChosen(); });
-  connect(fuel_, &QComboBox::activated, this, [this] { fuelChosen(); });
-  connect(new_, &QPushButton::clicked, this, [this] {
+  window_->onChoice(category_, [this] { categoryChosen(); });
+  window_->onChoice(brand_, [this] { brandChosen(); });
+  window_->onChoice(type_, [this] { typeChosen(); });
+  window_->onChoice(fuel_, [this] { fuelChosen(); });
+  window_->onClick(new_, [this] {
     if (mode_ == Mode::New) {
       validate();
     } else {
       begin(Mode::New, new_);
     }
   });
-  connect(change_, &QPushButton::clicked, this, [this] {
+  window_->onClick(change_, [this] {
     if (mode_ == Mode::Change) {
       validate();
     } else {
       begin(Mode::Change, change_);
     }
   });
-  connect(delete_, &QPushButton::clicked, this, [this] {
+  window_->onClick(delete_, [this] {
     if (mode_ == Mode::Delete) {
       validate();
     } else {
       begin(Mode::Delete, delete_);
     }
   });
-  connect(cancel_, &QPushButton::clicked, this, [this] { clearPage(); });
-  connect(photo_, &QPushButton::clicked, this, [this] { insertPhoto(); });
+  window_->onClick(cancel_, [this] { clearPage(); });
+  window_->onClick(photo_, [this] { insertPhoto(); });
   clearPage();
 }
 

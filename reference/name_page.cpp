@@ -22,11 +22,12 @@ const QString kValider = QStringLiteral("Valider");
 
 }  // namespace
 
-NamePage::NamePage(NameList list, Text text, QWidget* parent)
-    : QWidget(parent),
+NamePage::NamePage(NameList list, Text text, ui::Window* window)
+    : QWidget(window),
+      window_(window),
       list_(list),
       text_(std::move(text)),
-      chain_(new ui::FieldChain(parent)),
+      chain_(new ui::FieldChain(window)),
       name_(new QLineEdit(this)),
       oldNames_(new QComboBox(this)),
       oldNamesLabel_(ui::boldLabel(text_.oldNamesLabel, this)),
@@ -53,28 +54,26 @@ NamePage::NamePage(NameList list, Text text, QWidget* parent)
   grid->setRowStretch(3, 1);
 
   chain_->onLeave(name_, [this] { nameLeft(); });
-  connect(oldNames_, &QComboBox::activated, this, [this] { oldNameChosen(); });
-  connect(new_, &QPushButton::clicked, this, [this] {
+  window_->onChoice(oldNames_, [this] { oldNameChosen(); });
+  window_->onClick(new_, [this] {
     if (new_->text() == kValider) {
       validateNew();
     } else {
       startNew();
     }
   });
-  connect(change_, &QPushButton::clicked, this, [this] {
+  window_->onClick(change_, [this] {
     if (change_->text() == kValider) {
       validateRename();
     } else {
       startRename();
     }
   });
-  connect(cancel_, &QPushButton::clicked, this, [this] { clearPage(); });
+  window_->onClick(cancel_, [this] { clearPage(); });
   clearPage();
 }
 
-bool NamePage::guardedStep(const std::function<void()>& work) {
-  return ui::guarded(window(), work);
-}
+bool NamePage::guardedStep(const std::function<void()>& work) { return window_->guard(work); }
 
 void NamePage::clearPage() {
   chain_->quietly([&] {
@@ -136,7 +135,7 @@ void NamePage::nameLeft() {
   if (!guardedStep([&] { taken = nameTaken(ui::data(), list_, name_->text()); })) return;
   if (taken) {
     const Refusal r = nameTakenRefusal(list_);
-    ui::prompts().tell(window(), r.title, r.text);
+    ui::prompts().tell(window_, r.title, r.text);
     if (r.clearsEntry) {
       clearPage();
     } else {
@@ -162,7 +161,7 @@ void NamePage::validateNew() {
   Verdict verdict;
   if (!guardedStep([&] { verdict = addName(ui::data(), list_, name_->text()); })) return;
   if (verdict) {
-    ui::prompts().tell(window(), verdict->title, verdict->text);
+    ui::prompts().tell(window_, verdict->title, verdict->text);
     name_->setFocus();
     return;
   }
@@ -173,12 +172,12 @@ void NamePage::validateRename() {
   // A rename needs an old name chosen and a new name that passed the test.
   const QString oldName = oldNames_->currentText();
   if (!passed_ || oldName.trimmed().isEmpty()) return;
-  if (ui::prompts().ask(window(), QStringLiteral("Modification"), text_.question)) {
+  if (ui::prompts().ask(window_, QStringLiteral("Modification"), text_.question)) {
     Verdict verdict;
     if (!guardedStep([&] { verdict = renameName(ui::data(), list_, oldName, name_->text()); })) {
       return;
     }
-    if (verdict) ui::prompts().tell(window(), verdict->title, verdict->text);
+    if (verdict) ui::prompts().tell(window_, verdict->title, verdict->text);
   }
   clearPage();
 }

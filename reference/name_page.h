@@ -4,6 +4,7 @@
 
 #include "reference/older_parts.h"
 #include "ui/field_chain.h"
+#include "ui/window.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +26,7 @@ class NamePage : public QWidget {
     QString question;       // asked before a rename
   };
 
-  NamePage(NameList list, Text text, QWidget* parent);
+  NamePage(NameList list, Text text, ui::Window* window);
   void clearPage();
 
  private:
@@ -37,6 +38,7 @@ class NamePage : public QWidget {
   void validateRename();
   bool guardedStep(const std::function<void()>& work);
 
+  ui::Window* window_;
   NameList list_;
   Text text_;
   ui::FieldChain* chain_;
