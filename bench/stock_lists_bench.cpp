@@ -1,7 +1,8 @@
 // The stock extracts, the photo-page values and the older parts window's list against SQLite
 // doing the same joins, sums and sort on the same rows: 100,000 parts, 100,000 lots in 10
-// depots, 100,000 photo rows, and a catalogue of 100,000 entries. SQLite tables have no index (ours have none); SQLite builds
-// its automatic indexes for the joins as it would for any user. Run by hand, not by ctest.
+// depots, 100,000 photo rows, and a catalogue of 100,000 entries. SQLite tables have no index (ours
+// have none); SQLite builds its automatic indexes for the joins as it would for any user. Run by
+// hand, not by ctest.
 
 #include <array>
 #include <functional>
@@ -224,6 +225,12 @@ int main(int argc, char** argv) {
   add("catalogue_pages/SQLite", [] { return static_cast<std::size_t>(countRows(kLitePages)); });
   add("parts_list/ours", [] { return reference::partsByReference(*ctx->db).size(); });
   add("parts_list/SQLite", [] { return static_cast<std::size_t>(countRows(kLitePartsList)); });
+  // The older parts window's opening: its index by reference, then one part found.
+  add("older_index/ours", [] {
+    reference::PartIndex index;
+    index.build(*ctx->db);
+    return static_cast<std::size_t>(index.find(*ctx->db, ctx->catalogue.back().cd_pce).has_value());
+  });
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;
