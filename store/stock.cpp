@@ -22,6 +22,11 @@ Decimal priceFrom(const stk& lot) {
 
 }  // namespace
 
+QString lotIdentity(QStringView code, const Decimal& netPrice, qint64 depot) {
+  return trimmedUpper(code) + u'\x1f' + netPrice.toString(Decimal::kMaxScale) + u'\x1f' +
+         QString::number(depot);
+}
+
 Decimal netUnitPrice(const Decimal& gross, const Decimal& discount) {
   return (gross - (gross * discount).divided(Decimal(100), 6)).rounded(2);
 }
@@ -36,10 +41,7 @@ void receiveIntoLot(Table<stk>& lots, const QString& code, const Decimal& netPri
 }
 
 void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
-  // A lot's identity: code trimmed and upper-cased, net price at 2 decimals, depot.
-  auto identity = [](QStringView code, const Decimal& price, qint64 depot) {
-    return trimmedUpper(code) + u'\x1f' + price.toString(2) + u'\x1f' + QString::number(depot);
-  };
+  const auto identity = lotIdentity;
   QHash<QString, qint64> firstLot;  // identity -> index of its first lot, -1 while none
   for (const auto& r : receipts) firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
   std::map<qint64, stk> received;
@@ -71,6 +73,109 @@ void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) 
   }
   for (const auto& [index, lot] : received) lots.replace(index, lot);
   for (const auto& lot : added) lots.append(lot);
+}
+
+namespace {
+
+// The first lot of each take-out's identity: its index and row, read in one pass, and the sum
+// the list takes from it.
+struct FoundLot {
+  qint64 index = -1;
+  stk lot;
+  qint64 leaving = 0;
+};
+
+QHash<QString, FoundLot> firstLotsOf(const Table<stk>& lots,
+                                     const std::vector<LotTakeOut>& takeOuts) {
+  QHash<QString, FoundLot> found;
+  for (const auto& t : takeOuts) found[lotIdentity(t.code, t.netPrice, t.depot)].leaving += t.quantity;
+  qint64 missing = found.size();
+  lots.forEach({}, [&](qint64 index, const stk& lot) {
+    const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
+    if (it != found.end() && it->index < 0) {
+      it->index = index;
+      it->lot = lot;
+      --missing;
+    }
+    return missing > 0;
+  });
+  return found;
+}
+
+// The take-out at which a lot is missing or the running sum of what leaves it passes what it
+// holds.
+std::optional<std::size_t> firstShort(const QHash<QString, FoundLot>& found,
+                                      const std::vector<LotTakeOut>& takeOuts) {
+  QHash<QString, qint64> taken;
+  for (std::size_t i = 0; i < takeOuts.size(); ++i) {
+    const LotTakeOut& t = takeOuts[i];
+    const QString key = lotIdentity(t.code, t.netPrice, t.depot);
+    const FoundLot& f = found[key];
+    qint64& sum = taken[key];
+    sum += t.quantity;
+    if (f.index < 0 || t.quantity < 0 || f.lot.qte < sum) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::size_t> lotShortfall(const Table<stk>& lots,
+                                        const std::vector<LotTakeOut>& takeOuts) {
+  return firstShort(firstLotsOf(lots, takeOuts), takeOuts);
+}
+
+std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts) {
+  QHash<QString, FoundLot> found = firstLotsOf(lots, takeOuts);
+  if (auto refused = firstShort(found, takeOuts)) return refused;
+  std::map<qint64, stk> changed;  // in table order
+  for (const auto& f : found) {
+    if (f.leaving == 0) continue;
+    stk lot = f.lot;
+    lot.qte -= f.leaving;
+    changed.emplace(f.index, lot);
+  }
+  for (const auto& [index, lot] : changed) lots.replace(index, lot);
+  return std::nullopt;
+}
+
+std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
+  const QString wanted = code.trimmed();
+  return lots.locate(where(&stk::id_dpt, depot) &&
+                     matching<stk>([&](const stk& l) { return l.cd_pce.trimmed() == wanted; }));
+}
+
+Decimal lotDiscount(const stk& lot) {
+  if (lot.pv.isZero()) return Decimal(0);
+  return (Decimal(100) - (lot.pu * Decimal(100)).divided(lot.pv, 6)).rounded(2);
+}
+
+void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity,
+                     const Decimal& grossPrice, const Decimal& discount) {
+  const QString wanted = code.trimmed();
+  std::vector<std::pair<qint64, stk>> inDepot;
+  lots.forEach(where(&stk::id_dpt, depot), [&](qint64 index, const stk& lot) {
+    if (lot.cd_pce.trimmed() == wanted) inDepot.emplace_back(index, lot);
+    return true;
+  });
+  const Decimal net = netUnitPrice(grossPrice, discount);
+  if (inDepot.empty()) {
+    lots.append(stk{code, depot, quantity, net, grossPrice, today()});
+    return;
+  }
+  for (auto& [index, lot] : inDepot) {
+    if (index == inDepot.front().first) {
+      lot.qte = quantity;
+      lot.date = today();
+      lot.pv = grossPrice;
+      lot.pu = net;
+    } else if (lot.qte == 0) {
+      continue;
+    } else {
+      lot.qte = 0;
+    }
+    lots.replace(index, lot);
+  }
 }
 
 qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
