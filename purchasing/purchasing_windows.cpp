@@ -1,11 +1,13 @@
 #include "purchasing/purchasing_windows.h"
 
 #include "purchasing/ach.h"
+#include "purchasing/rep.h"
 
 namespace purchasing {
 
 void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("ach"), shell::modal<AchWindow>());
+  registry.add(QStringLiteral("rep"), shell::modal<RepWindow>());
 }
 
 }  // namespace purchasing

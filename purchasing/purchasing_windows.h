@@ -4,7 +4,7 @@
 
 namespace purchasing {
 
-// The purchasing windows, each under its window name: "ach".
+// The purchasing windows, each under its window name: "ach", "rep".
 void registerWindows(shell::WindowRegistry& registry);
 
 }  // namespace purchasing
