@@ -16,6 +16,14 @@ Filter<stk> lotsOf(const QString& code) {
   return where(&stk::cd_pce, Compare::EqualIgnoringCase, code);
 }
 
+// The lots of a part in a depot by the code trimmed, case counting; the stored bytes are matched
+// ignoring case first, so only the candidates are decoded.
+Filter<stk> lotsInDepot(const QString& code, qint64 depot) {
+  const QString wanted = code.trimmed();
+  return where(&stk::id_dpt, depot) && lotsOf(code) &&
+         matching<stk>([wanted](const stk& l) { return l.cd_pce.trimmed() == wanted; });
+}
+
 Decimal priceFrom(const stk& lot) {
   return ((lot.pv * Decimal(35)).divided(Decimal(100), 6) - (lot.pv - lot.pu) + lot.pv).rounded(2);
 }
@@ -140,9 +148,7 @@ std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<Lot
 }
 
 std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
-  const QString wanted = code.trimmed();
-  return lots.locate(where(&stk::id_dpt, depot) &&
-                     matching<stk>([&](const stk& l) { return l.cd_pce.trimmed() == wanted; }));
+  return lots.locate(lotsInDepot(code, depot));
 }
 
 Decimal lotDiscount(const stk& lot) {
@@ -152,10 +158,9 @@ Decimal lotDiscount(const stk& lot) {
 
 void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity,
                      const Decimal& grossPrice, const Decimal& discount) {
-  const QString wanted = code.trimmed();
   std::vector<std::pair<qint64, stk>> inDepot;
-  lots.forEach(where(&stk::id_dpt, depot), [&](qint64 index, const stk& lot) {
-    if (lot.cd_pce.trimmed() == wanted) inDepot.emplace_back(index, lot);
+  lots.forEach(lotsInDepot(code, depot), [&](qint64 index, const stk& lot) {
+    inDepot.emplace_back(index, lot);
     return true;
   });
   const Decimal net = netUnitPrice(grossPrice, discount);
