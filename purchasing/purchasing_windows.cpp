@@ -1,6 +1,7 @@
 #include "purchasing/purchasing_windows.h"
 
 #include "purchasing/ach.h"
+#include "purchasing/ann_ach.h"
 #include "purchasing/rep.h"
 
 namespace purchasing {
@@ -8,6 +9,7 @@ namespace purchasing {
 void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("ach"), shell::modal<AchWindow>());
   registry.add(QStringLiteral("rep"), shell::modal<RepWindow>());
+  registry.add(QStringLiteral("ann_ach"), shell::modal<AnnAchWindow>());
 }
 
 }  // namespace purchasing
