@@ -3,6 +3,7 @@
 #include "purchasing/ach.h"
 #include "purchasing/ann_ach.h"
 #include "purchasing/rep.h"
+#include "purchasing/ret_ach.h"
 
 namespace purchasing {
 
@@ -10,6 +11,7 @@ void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("ach"), shell::modal<AchWindow>());
   registry.add(QStringLiteral("rep"), shell::modal<RepWindow>());
   registry.add(QStringLiteral("ann_ach"), shell::modal<AnnAchWindow>());
+  registry.add(QStringLiteral("ret_ach"), shell::modal<RetAchWindow>());
 }
 
 }  // namespace purchasing

@@ -4,7 +4,7 @@
 
 namespace purchasing {
 
-// The purchasing windows, each under its window name: "ach", "rep", "ann_ach".
+// The purchasing windows, each under its window name: "ach", "rep", "ann_ach", "ret_ach".
 void registerWindows(shell::WindowRegistry& registry);
 
 }  // namespace purchasing
