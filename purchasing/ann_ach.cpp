@@ -9,7 +9,6 @@
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
-#include "store/error.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -59,13 +58,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
 }
 
 void AnnAchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      ui::prompts().tell(this, kWarning, e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 // The opening leaves every box, the list and "Valider" disabled without clearing anything.
@@ -101,7 +94,7 @@ void AnnAchWindow::numberChosen() {
   display_->numbers()->setEnabled(false);
   if (const auto refused = cancellationRefusal(db, n)) {
     c2_->setEnabled(false);
-    ui::prompts().tell(this, refused->title, refused->text);
+    showRefusal(*refused);
     c1_->setFocus();
     return;
   }
@@ -112,7 +105,7 @@ void AnnAchWindow::numberChosen() {
 void AnnAchWindow::valider() {
   if (number_ == 0) return;
   if (const auto refused = cancelPurchase(ui::data(), number_)) {
-    ui::prompts().tell(this, refused->title, refused->text);
+    showRefusal(*refused);
     return;
   }
   annuler();

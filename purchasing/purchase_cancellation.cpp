@@ -5,16 +5,15 @@
 #include "shell/audit.h"
 #include "store/clock.h"
 #include "store/document_links.h"
-#include "store/numbering.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
+#include "store/words.h"
 #include "store/text.h"
 
 namespace purchasing {
 
 namespace {
-
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
 
 // The account the advance was paid from: the purchase's own advance row.
 std::optional<qint64> advanceAccount(const store::Table<store::reg>& cashBook,
@@ -28,46 +27,46 @@ std::optional<qint64> advanceAccount(const store::Table<store::reg>& cashBook,
 }
 
 // What refuses the cancellation besides the movement test; `account` receives the advance's.
-std::optional<store::Refusal> moneyRefusal(store::Database& db, const StoredPurchase& p,
+store::Verdict moneyRefusal(store::Database& db, const StoredPurchase& p,
                                            std::optional<qint64>& account) {
   if (p.header.av_acht > 0) {
-    account = advanceAccount(db.open<store::reg>(QStringLiteral("reg")), p);
-    if (!account) return warning(kAdvanceNotFound);
+    account = advanceAccount(db.open<store::reg>(), p);
+    if (!account) return store::warning(kAdvanceNotFound);
   }
-  if (p.cheque && !p.cheque->dtok_chfrn.isNull()) return warning(kChequeDebited);
+  if (p.cheque && !p.cheque->dtok_chfrn.isNull()) return store::warning(kChequeDebited);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<store::Refusal> cancellationRefusal(store::Database& db, qint64 number) {
-  return db.read([&]() -> std::optional<store::Refusal> {
+store::Verdict cancellationRefusal(store::Database& db, qint64 number) {
+  return db.read([&]() -> store::Verdict {
     const auto p = loadPurchase(db, number);
     if (!p) return store::Refusal{kInformation, kNoPurchaseToCancel};
-    if (partsMoved(db.open<store::stk>(QStringLiteral("stk")), *p)) return warning(kPartsMoved);
+    if (partsMoved(db.open<store::stk>(), *p)) return store::warning(kPartsMoved);
     std::optional<qint64> account;
     return moneyRefusal(db, *p, account);
   });
 }
 
-std::optional<store::Refusal> cancelPurchase(store::Database& db, qint64 number) {
-  return db.write([&]() -> std::optional<store::Refusal> {
+store::Verdict cancelPurchase(store::Database& db, qint64 number) {
+  return db.write([&]() -> store::Verdict {
     const auto p = loadPurchase(db, number);
     if (!p) return store::Refusal{kInformation, kNoPurchaseToCancel};
     std::optional<qint64> account;
     if (auto refused = moneyRefusal(db, *p, account)) return refused;
     // The movement test and the take-out in one read of the lots: refused, it writes nothing.
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
-    if (store::takeOutOfLots(lots, purchaseLots(*p))) return warning(kPartsMoved);
+    auto lots = db.open<store::stk>();
+    if (store::takeOutOfLots(lots, purchaseLots(*p))) return store::warning(kPartsMoved);
     const QDate today = store::today();
-    db.open<store::acht>(QStringLiteral("acht"))
+    db.open<store::acht>()
         .replaceWhere(store::where(&store::acht::num_acht, number), [&](store::acht& h) {
-          h.ann = QStringLiteral("OUI");
+          h.ann = store::kYes;
           h.date_ann = today;
         });
     const QString link = kCancelLink + store::wholeNumberText(number);
     if (p->header.av_acht > 0) {
-      auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+      auto cashBook = db.open<store::reg>();
       store::postToCashBook(cashBook, store::kMoneyIn, p->header.av_acht, *account, link,
                             store::Numbering::Highest);
     }
@@ -75,18 +74,11 @@ std::optional<store::Refusal> cancelPurchase(store::Database& db, qint64 number)
       store::chfrn closed = *p->cheque;
       closed.dtok_chfrn = today;
       closed.obs = kCancelChequeLink + store::wholeNumberText(number);
-      db.open<store::chfrn>(QStringLiteral("chfrn")).replace(p->chequeIndex, closed);
+      db.open<store::chfrn>().replace(p->chequeIndex, closed);
     }
     if (const store::Decimal rest = p->rest(); rest > 0) {
-      auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
-      store::crdfrn row;
-      row.num = store::nextNumber(credits, &store::crdfrn::num);
-      row.date = today;
-      row.op = QStringLiteral("PAYEE");
-      row.mont = rest;
-      row.id_frn = p->header.id_frn;
-      row.obs = link;
-      credits.append(row);
+      store::postToCreditLedger(db, store::MoneyDirection::Out, store::kPaid, rest,
+                                p->header.id_frn, link);
     }
     shell::appendAudit(db, kCancelAudit, store::Decimal(number));
     return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 
 // Cancelling a stored purchase: the one function that writes a cancellation.
@@ -28,7 +28,7 @@ inline const QString kCancelAudit = QStringLiteral("Annulation facture d'achat :
 // Why the purchase cannot be cancelled now, as loaded inside a block: its parts have moved
 // (kPartsMoved), its advance row is not in the cash book, its cheque was debited already.
 // Nothing when it can be.
-std::optional<store::Refusal> cancellationRefusal(store::Database& db, qint64 number);
+store::Verdict cancellationRefusal(store::Database& db, qint64 number);
 
 // Cancels the purchase, inside one Database::write, after checking again everything
 // cancellationRefusal checks and that the purchase is still there and not cancelled:
@@ -38,6 +38,6 @@ std::optional<store::Refusal> cancellationRefusal(store::Database& db, qint64 nu
 // cheque closed (`dtok_chfrn` today, remark rewritten, no cash-book row); the rest written off
 // as a "PAYEE" for the purchase's supplier; the audit row. Lines, fees, the advance field and
 // the picture stay. Returns the refusal when nothing was written.
-std::optional<store::Refusal> cancelPurchase(store::Database& db, qint64 number);
+store::Verdict cancelPurchase(store::Database& db, qint64 number);
 
 }  // namespace purchasing

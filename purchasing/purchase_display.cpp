@@ -69,7 +69,7 @@ PurchaseDisplay::PurchaseDisplay(QWidget* parent) : QWidget(parent) {
 
 void PurchaseDisplay::fillNumbers() {
   numbers_->clear();
-  ui::data().open<store::acht>(QStringLiteral("acht")).forEach({}, [&](qint64, const store::acht& a) {
+  ui::data().open<store::acht>().forEach({}, [&](qint64, const store::acht& a) {
     numbers_->addItem(QString::number(a.num_acht), a.num_acht);
     return true;
   });

@@ -9,16 +9,15 @@
 #include "shell/audit.h"
 #include "store/clock.h"
 #include "store/lookups.h"
-#include "store/numbering.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
+#include "store/words.h"
 #include "store/text.h"
 
 namespace purchasing {
 
 namespace {
-
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
 
 QString lineKey(const ReturnLine& r) {
   return r.code.trimmed() + u'\x1f' + r.grossPrice.toString(store::Decimal::kMaxScale) + u'\x1f' +
@@ -40,18 +39,18 @@ QHash<QString, qint64> lineQuantities(const StoredPurchase& p) {
   return held;
 }
 
-std::optional<store::Refusal> entryTest(const ReturnEntry& e) {
+store::Verdict entryTest(const ReturnEntry& e) {
   for (const auto& r : e.givenBack) {
-    if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return warning(kBadQuantity);
+    if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return store::warning(kBadQuantity);
   }
   for (const auto& r : e.added) {
-    if (r.code.trimmed().isEmpty()) return warning(QStringLiteral("Une ligne n'a pas de référence."));
-    if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return warning(kBadQuantity);
-    if (r.grossPrice <= 0) return warning(kBadAmount);
-    if (r.discount < 0 || r.discount >= 100) return warning(QStringLiteral("Remise non valide"));
+    if (r.code.trimmed().isEmpty()) return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
+    if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return store::warning(kBadQuantity);
+    if (r.grossPrice <= 0) return store::warning(kBadAmount);
+    if (r.discount < 0 || r.discount >= 100) return store::warning(QStringLiteral("Remise non valide"));
   }
-  if (e.cash < 0) return warning(kBadAmount);
-  if (e.onCredit && e.cash != 0) return warning(kBadAmount);
+  if (e.cash < 0) return store::warning(kBadAmount);
+  if (e.onCredit && e.cash != 0) return store::warning(kBadAmount);
   return std::nullopt;
 }
 
@@ -71,7 +70,7 @@ namespace {
 // the rows of one line pass what its lines hold, kLineMoved when a lot is gone or the rows
 // taken from it pass what it holds (without `lots`, the take-out tests them). `asked` receives
 // the sums per line.
-std::optional<store::Refusal> givenBackTest(const StoredPurchase& p,
+store::Verdict givenBackTest(const StoredPurchase& p,
                                             const store::Table<store::stk>* lots,
                                             const std::vector<ReturnLine>& list,
                                             QHash<QString, qint64>& asked) {
@@ -79,28 +78,28 @@ std::optional<store::Refusal> givenBackTest(const StoredPurchase& p,
   for (const auto& r : list) {
     qint64& sum = asked[lineKey(r)];
     sum += r.quantity;
-    if (sum > held.value(lineKey(r))) return warning(kBadQuantity);
+    if (sum > held.value(lineKey(r))) return store::warning(kBadQuantity);
   }
-  if (lots && store::lotShortfall(*lots, lotsOf(list, p.header.id_dpt))) return warning(kLineMoved);
+  if (lots && store::lotShortfall(*lots, lotsOf(list, p.header.id_dpt))) return store::warning(kLineMoved);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<store::Refusal> givenBackRefusal(store::Database& db, qint64 number,
+store::Verdict givenBackRefusal(store::Database& db, qint64 number,
                                                const std::vector<ReturnLine>& list) {
-  return db.read([&]() -> std::optional<store::Refusal> {
+  return db.read([&]() -> store::Verdict {
     const auto p = loadPurchase(db, number);
     if (!p) return store::Refusal{kInformation, kNoPurchaseToChange};
     QHash<QString, qint64> asked;
-    const auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    const auto lots = db.open<store::stk>();
     return givenBackTest(*p, &lots, list, asked);
   });
 }
 
-std::optional<store::Refusal> storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
+store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
   if (auto refused = entryTest(e)) return refused;
-  return db.write([&]() -> std::optional<store::Refusal> {
+  return db.write([&]() -> store::Verdict {
     const auto p = loadPurchase(db, e.number);
     if (!p) return store::Refusal{kInformation, kNoPurchaseToChange};
     const qint64 n = e.number;
@@ -114,36 +113,36 @@ std::optional<store::Refusal> storePurchaseReturn(store::Database& db, const Ret
     const store::Decimal absolute = diff < 0 ? -diff : diff;
     qint64 account = 0;
     if (!e.onCredit) {
-      if (e.cash != absolute) return warning(kBadAmount);
-      const auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+      if (e.cash != absolute) return store::warning(kBadAmount);
+      const auto accounts = db.open<store::cpt>();
       account = store::idByName(accounts, &store::cpt::lib_cpt, &store::cpt::id_cpt, e.accountName);
       if (e.accountName.trimmed().isEmpty() || account == 0)
-        return warning(QStringLiteral("Choisissez le compte."));
+        return store::warning(QStringLiteral("Choisissez le compte."));
       if (diff > 0) {
-        if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), account,
+        if (auto refused = store::checkFunds(db.open<store::reg>(), account,
                                              e.cash, store::FundsMessage::Account)) {
           return refused;
         }
       }
     } else if (diff < 0) {
-      const auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
+      const auto credits = db.open<store::crdfrn>();
       if (reference::creditLeft(credits, &store::crdfrn::id_frn, p->header.id_frn) < absolute)
         return store::Refusal{kAttention, kNoCredit};
     }
 
     // The lots given back from, tested and lowered in one read: refused, it writes nothing.
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
-    if (store::takeOutOfLots(lots, lotsOf(e.givenBack, depot))) return warning(kLineMoved);
+    auto lots = db.open<store::stk>();
+    if (store::takeOutOfLots(lots, lotsOf(e.givenBack, depot))) return store::warning(kLineMoved);
 
     const store::Decimal newTotal = p->header.mont_acht + diff;
     if (newTotal != p->header.mont_acht) {
-      db.open<store::acht>(QStringLiteral("acht"))
+      db.open<store::acht>()
           .replaceWhere(store::where(&store::acht::num_acht, n),
                         [&](store::acht& h) { h.mont_acht = newTotal; });
     }
     if (!e.givenBack.empty()) {
       QHash<QString, qint64> left = asked;
-      db.open<store::detacht>(QStringLiteral("detacht"))
+      db.open<store::detacht>()
           .replaceWhere(store::where(&store::detacht::num_acht, n) &&
                             store::matching<store::detacht>([&](const store::detacht& l) {
                               return left.value(lineKey({l.cd_pce, 0, l.pu, l.rem})) > 0;
@@ -156,7 +155,7 @@ std::optional<store::Refusal> storePurchaseReturn(store::Database& db, const Ret
                         });
     }
     if (!e.added.empty()) {
-      auto lines = db.open<store::detacht>(QStringLiteral("detacht"));
+      auto lines = db.open<store::detacht>();
       std::vector<store::LotReceipt> receipts;
       for (const auto& r : e.added) {
         lines.append({n, r.code, r.quantity, r.grossPrice, r.discount});
@@ -168,20 +167,14 @@ std::optional<store::Refusal> storePurchaseReturn(store::Database& db, const Ret
 
     const QString link = kSettlementLink + store::wholeNumberText(n);
     if (!e.onCredit && e.cash > 0) {
-      auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+      auto cashBook = db.open<store::reg>();
       store::postToCashBook(cashBook, diff < 0 ? store::kMoneyIn : store::kMoneyOut, e.cash,
                             account, link, store::Numbering::Highest);
     }
     if (e.onCredit) {
-      auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
-      store::crdfrn row;
-      row.num = store::nextNumber(credits, &store::crdfrn::num);
-      row.date = store::today();
-      row.op = diff < 0 ? QStringLiteral("PAYEE") : QStringLiteral("CREDIT");
-      row.mont = absolute;
-      row.id_frn = p->header.id_frn;
-      row.obs = link;
-      credits.append(row);
+      store::postToCreditLedger(db, store::MoneyDirection::Out,
+                                diff < 0 ? store::kPaid : store::kCredit, absolute,
+                                p->header.id_frn, link);
     }
     shell::appendAudit(db, kReturnAudit, store::Decimal(n));
     return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
 
@@ -51,7 +51,7 @@ store::Decimal difference(const ReturnEntry& entry);
 // lines of that key hold; kLineMoved when a row's lot (by lot identity) is gone or the rows
 // taken from it pass what it holds. A line picked for giving back is tested at its whole
 // quantity. Nothing when the list can be given back.
-std::optional<store::Refusal> givenBackRefusal(store::Database& db, qint64 number,
+store::Verdict givenBackRefusal(store::Database& db, qint64 number,
                                                const std::vector<ReturnLine>& list);
 
 // Checks the whole entry against the tables as they are now, then writes inside one
@@ -64,6 +64,6 @@ std::optional<store::Refusal> givenBackRefusal(store::Database& db, qint64 numbe
 // more given back than its lines or lots hold, an added row outside 1..9999 or without a
 // price, a cash amount other than the difference, an account gone or without the funds for a
 // growing purchase, a credit that does not cover a shrinking one.
-std::optional<store::Refusal> storePurchaseReturn(store::Database& db, const ReturnEntry& entry);
+store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& entry);
 
 }  // namespace purchasing

@@ -12,7 +12,6 @@
 #include "purchasing/part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "purchasing/stock_movements.h"
-#include "store/error.h"
 #include "store/lookups.h"
 #include "store/stock.h"
 #include "ui/environment.h"
@@ -140,13 +139,7 @@ void RepWindow::connectChain() {
 }
 
 void RepWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void RepWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
@@ -154,17 +147,17 @@ void RepWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, t
 void RepWindow::start() {
   act([this] {
     auto& db = ui::data();
-    const auto parts = db.open<store::pce>(QStringLiteral("pce")).select();
+    const auto parts = db.open<store::pce>().select();
     parts_->setRows(parts);
     codes_->clear();
     for (const auto& p : parts) codes_->addItem(p.cd_pce);
     names_->clear();
-    db.open<store::cat>(QStringLiteral("cat")).forEach({}, [&](qint64, const store::cat& c) {
+    db.open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
       names_->addItem(c.lib_cat);
       return true;
     });
     depot_->clear();
-    db.open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
+    db.open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
       depot_->addItem(d.lib_dpt);
       return true;
     });
@@ -206,7 +199,7 @@ void RepWindow::autrePiece() {
 
 void RepWindow::nameChosen() {
   const QString name = names_->currentText().trimmed();
-  parts_->setRows(ui::data().open<store::pce>(QStringLiteral("pce")).select(
+  parts_->setRows(ui::data().open<store::pce>().select(
       store::matching<store::pce>([&](const store::pce& p) { return p.lib_pce.trimmed() == name; })));
 }
 
@@ -218,7 +211,7 @@ void RepWindow::codePicked() {
 
 void RepWindow::codeLeft() {
   if (code_->text().trimmed().isEmpty()) return;
-  const auto part = partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), code_->text());
+  const auto part = partByCode(ui::data().open<store::pce>(), code_->text());
   if (!part) {
     part_.reset();
     description_->clear();
@@ -249,11 +242,11 @@ void RepWindow::takePart(const store::pce& part) {
 void RepWindow::depotChosen() {
   if (!part_ || depot_->currentIndex() < 0) return;
   auto& db = ui::data();
-  const qint64 depot = store::idByName(db.open<store::dpt>(QStringLiteral("dpt")),
+  const qint64 depot = store::idByName(db.open<store::dpt>(),
                                        &store::dpt::lib_dpt, &store::dpt::id_dpt,
                                        depot_->currentText());
   const auto lot =
-      store::firstLotInDepot(db.open<store::stk>(QStringLiteral("stk")), part_->cd_pce, depot);
+      store::firstLotInDepot(db.open<store::stk>(), part_->cd_pce, depot);
   quantity_->setText(QString::number(lot ? lot->qte : 0));
   price_->setText(figure(lot ? lot->pv : store::Decimal(0)));
   discount_->setText(figure(lot ? store::lotDiscount(*lot) : store::Decimal(0)));
@@ -289,7 +282,7 @@ void RepWindow::valider() {
   e.discount = ui::numberOf(discount_->text()).value_or(0);
   const MovementOutcome outcome = storeCarryForward(ui::data(), e);
   if (outcome.refusal) {
-    ui::prompts().tell(this, outcome.refusal->title, outcome.refusal->text);
+    showRefusal(*outcome.refusal);
     return;
   }
   annuler();

@@ -13,7 +13,6 @@
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
-#include "store/error.h"
 #include "store/lookups.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -201,13 +200,7 @@ void RetAchWindow::connectChain() {
 }
 
 void RetAchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void RetAchWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
@@ -257,7 +250,7 @@ void RetAchWindow::numberChosen() {
   showLists();
   for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_})
     b->setText(money(store::Decimal(0)));
-  db.open<store::cpt>(QStringLiteral("cpt")).forEach({}, [&](qint64, const store::cpt& c) {
+  db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
     account_->addItem(c.lib_cpt);
     return true;
   });
@@ -282,7 +275,7 @@ void RetAchWindow::lineDoubleClicked(int row) {
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   discount_->setText(money(line.rem));
-  const auto part = ui::data().open<store::pce>(QStringLiteral("pce")).locate(
+  const auto part = ui::data().open<store::pce>().locate(
       store::matching<store::pce>([&](const store::pce& p) {
         return p.cd_pce.trimmed() == line.cd_pce.trimmed();
       }));
@@ -290,7 +283,7 @@ void RetAchWindow::lineDoubleClicked(int row) {
   entryName_ = part ? part->lib_pce.trimmed() : linesModel_->row(row).partName.trimmed();
   entry_ = {line.cd_pce, line.qte, line.pu, line.rem};
   if (const auto refused = givenBackRefusal(ui::data(), purchase_->header.num_acht, {entry_})) {
-    ui::prompts().tell(this, refused->title, refused->text);
+    showRefusal(*refused);
     return;
   }
   kind_ = Kind::GivenBack;
@@ -308,7 +301,7 @@ void RetAchWindow::nouvellePiece() {
 void RetAchWindow::codeLeft() {
   if (kind_ == Kind::GivenBack || code_->text().trimmed().isEmpty()) return;
   const QString typed = code_->text().trimmed();
-  const auto part = ui::data().open<store::pce>(QStringLiteral("pce")).locate(
+  const auto part = ui::data().open<store::pce>().locate(
       store::matching<store::pce>([&](const store::pce& p) { return p.cd_pce.trimmed() == typed; }));
   if (!part) {
     kind_ = Kind::None;
@@ -345,7 +338,7 @@ void RetAchWindow::quantityLeft() {
   std::vector<ReturnLine> list = rowsOf(givenBack_);
   list.push_back({entry_.code, typed->toWhole(), entry_.grossPrice, entry_.discount});
   if (const auto refused = givenBackRefusal(ui::data(), purchase_->header.num_acht, list)) {
-    ui::prompts().tell(this, refused->title, refused->text);
+    showRefusal(*refused);
     return;
   }
   add_->setEnabled(true);
@@ -364,7 +357,7 @@ void RetAchWindow::addEntry() {
   DocumentLines& list = back ? givenBack_ : added_;
   if (auto refused =
           list.add(entry_.code, entryName_, quantity, price, discount, kMaxLineQuantity)) {
-    warn(*refused);
+    showRefusal(*refused);
     return;
   }
   clearEntry();
@@ -435,12 +428,12 @@ void RetAchWindow::accountChosen() {
   const store::Decimal diff = difference();
   if (diff > 0) {
     auto& db = ui::data();
-    const qint64 account = store::idByName(db.open<store::cpt>(QStringLiteral("cpt")),
+    const qint64 account = store::idByName(db.open<store::cpt>(),
                                            &store::cpt::lib_cpt, &store::cpt::id_cpt,
                                            account_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), account,
+    if (auto refused = store::checkFunds(db.open<store::reg>(), account,
                                          valueOf(cash_), store::FundsMessage::Account)) {
-      ui::prompts().tell(this, refused->title, refused->text);
+      showRefusal(*refused);
       return;
     }
   }
@@ -458,7 +451,7 @@ void RetAchWindow::onCredit() {
   const store::Decimal diff = difference();
   if (diff < 0) {
     const store::Decimal owed = reference::creditLeft(
-        ui::data().open<store::crdfrn>(QStringLiteral("crdfrn")), &store::crdfrn::id_frn,
+        ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
         purchase_->header.id_frn);
     if (owed < -diff) {
       ui::prompts().tell(this, kAttention, kNoCredit);
@@ -480,7 +473,7 @@ void RetAchWindow::valider() {
   e.cash = creditRoute_ ? store::Decimal(0) : valueOf(cash_);
   e.accountName = creditRoute_ ? QString() : account_->currentText();
   if (const auto refused = storePurchaseReturn(ui::data(), e)) {
-    ui::prompts().tell(this, refused->title, refused->text);
+    showRefusal(*refused);
     return;
   }
   annuler();

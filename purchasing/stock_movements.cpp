@@ -16,15 +16,13 @@ namespace purchasing {
 
 namespace {
 
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
-
-std::optional<store::Refusal> linesTest(const std::vector<MovementLine>& lines) {
-  if (lines.empty()) return warning(QStringLiteral("Le mouvement n'a aucune ligne."));
+store::Verdict linesTest(const std::vector<MovementLine>& lines) {
+  if (lines.empty()) return store::warning(QStringLiteral("Le mouvement n'a aucune ligne."));
   for (const auto& line : lines) {
     if (line.code.trimmed().isEmpty())
-      return warning(QStringLiteral("Une ligne n'a pas de référence."));
+      return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
     if (line.quantity < 0 || line.quantity > kMaxLineQuantity) {
-      return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 0 et %1.")
+      return store::warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 0 et %1.")
                          .arg(kMaxLineQuantity));
     }
   }
@@ -50,23 +48,23 @@ const QString kDepotGone = QStringLiteral("Ce dépôt n'existe plus.");
 MovementOutcome storeTransfer(store::Database& db, const TransferEntry& e) {
   if (auto refused = linesTest(e.lines)) return {refused};
   return db.write([&]() -> MovementOutcome {
-    auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
+    auto depots = db.open<store::dpt>();
     const qint64 source = depotId(depots, e.sourceName);
     const qint64 destination = depotId(depots, e.destinationName);
-    if (source == 0 || destination == 0) return {warning(kDepotGone)};
-    if (source == destination) return {warning(kOtherDepot)};
-    const auto employees = db.open<store::emp>(QStringLiteral("emp"));
+    if (source == 0 || destination == 0) return {store::warning(kDepotGone)};
+    if (source == destination) return {store::warning(kOtherDepot)};
+    const auto employees = db.open<store::emp>();
     if (e.responsible.trimmed().isEmpty() ||
         store::idByName(employees, &store::emp::nom_emp, &store::emp::nom_emp, e.responsible)
             .isEmpty()) {
-      return {warning(QStringLiteral("Choisissez le responsable."))};
+      return {store::warning(QStringLiteral("Choisissez le responsable."))};
     }
 
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
-    if (store::takeOutOfLots(lots, takeOuts(e.lines, source))) return {warning(kNotInSourceDepot)};
+    auto lots = db.open<store::stk>();
+    if (store::takeOutOfLots(lots, takeOuts(e.lines, source))) return {store::warning(kNotInSourceDepot)};
 
-    auto headers = db.open<store::alimdpt>(QStringLiteral("alimdpt"));
-    auto lines = db.open<store::detalimdpt>(QStringLiteral("detalimdpt"));
+    auto headers = db.open<store::alimdpt>();
+    auto lines = db.open<store::detalimdpt>();
     const qint64 n = store::nextNumber(headers, &store::alimdpt::num);
     headers.append({n, store::today(), e.responsible.trimmed(), source, destination});
     std::vector<store::LotReceipt> receipts;
@@ -83,13 +81,13 @@ MovementOutcome storeTransfer(store::Database& db, const TransferEntry& e) {
 MovementOutcome storeUnavailable(store::Database& db, const UnavailableEntry& e) {
   if (auto refused = linesTest(e.lines)) return {refused};
   return db.write([&]() -> MovementOutcome {
-    const qint64 depot = depotId(db.open<store::dpt>(QStringLiteral("dpt")), e.depotName);
-    if (depot == 0) return {warning(kDepotGone)};
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
-    if (store::takeOutOfLots(lots, takeOuts(e.lines, depot))) return {warning(kNotInSourceDepot)};
+    const qint64 depot = depotId(db.open<store::dpt>(), e.depotName);
+    if (depot == 0) return {store::warning(kDepotGone)};
+    auto lots = db.open<store::stk>();
+    if (store::takeOutOfLots(lots, takeOuts(e.lines, depot))) return {store::warning(kNotInSourceDepot)};
 
     // What the depot already set aside, read once: code -> its row.
-    auto unavailable = db.open<store::indis>(QStringLiteral("indis"));
+    auto unavailable = db.open<store::indis>();
     struct Existing {
       qint64 index;
       store::indis row;
@@ -126,16 +124,16 @@ MovementOutcome storeUnavailable(store::Database& db, const UnavailableEntry& e)
 }
 
 MovementOutcome storeCarryForward(store::Database& db, const CarryForwardEntry& e) {
-  if (e.discount < 0 || e.discount > 100) return {warning(kBadDiscount)};
-  if (e.quantity < 0) return {warning(QStringLiteral("Quantité non valide"))};
-  if (e.grossPrice < 0) return {warning(kBadAmount)};
+  if (e.discount < 0 || e.discount > 100) return {store::warning(kBadDiscount)};
+  if (e.quantity < 0) return {store::warning(QStringLiteral("Quantité non valide"))};
+  if (e.grossPrice < 0) return {store::warning(kBadAmount)};
   return db.write([&]() -> MovementOutcome {
-    const auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    const auto parts = db.open<store::pce>();
     const auto part = partByCode(parts, e.code);
-    if (!part) return {warning(QStringLiteral("   Code pièce introuvable      "))};
-    const qint64 depot = depotId(db.open<store::dpt>(QStringLiteral("dpt")), e.depotName);
-    if (depot == 0) return {warning(kDepotGone)};
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    if (!part) return {store::warning(QStringLiteral("   Code pièce introuvable      "))};
+    const qint64 depot = depotId(db.open<store::dpt>(), e.depotName);
+    if (depot == 0) return {store::warning(kDepotGone)};
+    auto lots = db.open<store::stk>();
     store::carryForwardLot(lots, part->cd_pce, depot, e.quantity, e.grossPrice, e.discount);
     shell::appendAudit(db, kCarryForwardAudit);
     return {};

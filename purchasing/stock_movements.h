@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "store/cash_book.h"
+#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
 
@@ -51,7 +51,7 @@ struct CarryForwardEntry {
 };
 
 struct MovementOutcome {
-  std::optional<store::Refusal> refusal;  // set when nothing was written
+  store::Verdict refusal;  // set when nothing was written
   qint64 number = 0;                      // the transfer number, when one was stored
 };
 

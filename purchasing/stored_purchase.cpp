@@ -5,6 +5,7 @@
 
 #include "store/document_links.h"
 #include "store/text.h"
+#include "store/words.h"
 
 namespace purchasing {
 
@@ -25,18 +26,18 @@ std::vector<StoredLine> StoredPurchase::listedLines() const {
 }
 
 std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
-  const auto header = db.open<store::acht>(QStringLiteral("acht"))
+  const auto header = db.open<store::acht>()
                           .locate(store::where(&store::acht::num_acht, number) &&
                                   store::where(&store::acht::ann, store::Compare::NotEqual,
-                                               QStringLiteral("OUI")));
+                                               store::kYes));
   if (!header) return std::nullopt;
   StoredPurchase p;
   p.header = *header;
-  if (const auto supplier = db.open<store::frn>(QStringLiteral("frn"))
+  if (const auto supplier = db.open<store::frn>()
                                 .locate(store::where(&store::frn::id_frn, header->id_frn))) {
     p.supplierName = supplier->nom_frn;
   }
-  db.open<store::chfrn>(QStringLiteral("chfrn"))
+  db.open<store::chfrn>()
       .forEach(store::where(&store::chfrn::obs, store::chequeLink(number)) &&
                    store::where(&store::chfrn::id_frn, header->id_frn),
                [&](qint64 index, const store::chfrn& c) {
@@ -45,7 +46,7 @@ std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
                  return false;
                });
   QSet<QString> wanted;  // the codes of the lines
-  db.open<store::detacht>(QStringLiteral("detacht"))
+  db.open<store::detacht>()
       .forEach(store::where(&store::detacht::num_acht, number),
                [&](qint64, const store::detacht& line) {
                  wanted.insert(store::trimmedRight(line.cd_pce).toString());
@@ -54,7 +55,7 @@ std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
                });
   // The parts of the lines, by their code as the lines hold it.
   QHash<QString, QString> names;
-  db.open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& part) {
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
     const QString code = store::trimmedRight(part.cd_pce).toString();
     if (wanted.contains(code) && !names.contains(code)) names.insert(code, part.lib_pce);
     return names.size() < wanted.size();

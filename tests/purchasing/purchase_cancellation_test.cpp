@@ -15,7 +15,7 @@ Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text));
 
 // Purchase 1 from ALPHA into MAGASIN: 3 FLT-1 at 100 less 10 % and 2 PLQ-2 at 50, fees 30,
 // total 400, paid 150 in cash (CAISSE), 200 by cheque (BMCE), 50 left on credit.
-class CancelPurchase : public purchasing_tests::PurchaseTest {
+class CancelPurchase : public purchasing_tests::PurchaseRulesTest {
  protected:
   CancelPurchase() { clock_.set(QDateTime(kToday.addDays(-2), QTime(10, 0))); }
 

@@ -14,7 +14,7 @@ using store::stk;
 
 // Purchase 1 from the given supplier into MAGASIN: 5 FLT-1 at 100 less 20 % (lot 80) and
 // 2 PLQ-2 at 50 (lot 50), total 500, nothing paid: 500 on the supplier's credit.
-class PurchaseReturn : public purchasing_tests::PurchaseTest {
+class PurchaseReturn : public purchasing_tests::PurchaseRulesTest {
  protected:
   void storeThePurchase(const char* supplier = "F1", const char* name = "ALPHA") {
     purchasing::PurchaseEntry e;
@@ -155,7 +155,7 @@ TEST_F(PurchaseReturn, TheFourSettlements) {
       {"cash back on an empty account", inCash({flt(1)}, {}, "BMCE"), {}, "reg", "ENTREE", 80},
       {"cash out within the balance", inCash({}, {added}, "AAA CAISSE"), {}, "reg", "SORTIE", 200},
       {"cash out above the balance", inCash({}, {added, added}, "AAA CAISSE"),
-       QStringLiteral("   Fonds indisponibles au compte choisi   ")},
+       QStringLiteral("   Fonds indisponibles au compte choisi   "), "", "", 0},
       {"credit growing", onCredit({}, {added}), {}, "crdfrn", "CREDIT", 200},
       {"credit covering the return", onCredit({flt(5)}), {}, "crdfrn", "PAYEE", 400},
   };

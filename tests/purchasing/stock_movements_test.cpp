@@ -17,7 +17,7 @@ const QDate kOld(2025, 12, 1);
 
 // MAGASIN (1) holds FLT-1 at 87.49 (5, gross 99.99) and at 90 (3), PLQ-2 at 10 (8); CAMION (2)
 // holds FLT-1 at 87.49 (2, gross 120). Two employees.
-class StockMovements : public purchasing_tests::PurchaseTest {
+class StockMovements : public purchasing_tests::PurchaseRulesTest {
  protected:
   StockMovements() {
     employee("E1", "KARIMI");
