@@ -67,6 +67,7 @@ void fill() {
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
   auto lots = ctx->db->open<store::stk>(QStringLiteral("stk"));
   Statement insert(lite, "INSERT INTO stk VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+  const std::string day = "2025-01-02";
   lite.exec("BEGIN");
   ctx->db->write([&] {
     for (qint64 i = 0; i < kLots; ++i) {
@@ -81,7 +82,7 @@ void fill() {
       insert.bind(3, lot.qte);
       insert.bind(4, cents);
       insert.bind(5, cents + 500);
-      insert.bind(6, std::string("2025-01-02"));
+      insert.bind(6, day);
       insert.step();
       insert.reset();
       if (depot == 1 && i % (kLots / kLines) == 1 && ctx->chosen.size() < kLines)
