@@ -10,14 +10,12 @@
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
 #include "ui/environment.h"
-#include "ui/field_chain.h"
 #include "ui/prompts.h"
 
 namespace purchasing {
 
 AnnAchWindow::AnnAchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ann_ach"), QStringLiteral("Annulation_Achat"), parent) {
-  chain_ = new ui::FieldChain(this);
   auto* layout = new QVBoxLayout(this);
   display_ = new PurchaseDisplay(this);
   layout->addWidget(display_);
@@ -50,15 +48,10 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   layout->addLayout(buttons);
   c2_->setEnabled(false);
 
-  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreFacture(); }); });
-  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
-  connect(display_->numbers(), &QComboBox::activated, this,
-          [this] { act([this] { numberChosen(); }); });
-}
-
-void AnnAchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
+  onClick(c1_, [this] { autreFacture(); });
+  onClick(c2_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
+  onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
 // The opening leaves every box, the list and "Valider" disabled without clearing anything.
@@ -85,7 +78,7 @@ void AnnAchWindow::numberChosen() {
   auto& db = ui::data();
   const auto purchase = db.read([&] { return loadPurchase(db, n); });
   if (!purchase) {
-    ui::prompts().tell(this, kInformation, kNoPurchaseToCancel);
+    showRefusal({kInformation, kNoPurchaseToCancel});
     return;
   }
   number_ = n;

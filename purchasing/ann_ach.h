@@ -1,17 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "purchasing/stored_purchase.h"
 #include "ui/grid_model.h"
 #include "ui/window.h"
 
 class QPushButton;
 class QTableView;
-
-namespace ui {
-class FieldChain;
-}
 
 namespace purchasing {
 
@@ -27,13 +21,11 @@ class AnnAchWindow : public ui::Window {
   void start() override;
 
  private:
-  void act(const std::function<void()>& work);
   void annuler();
   void autreFacture();
   void numberChosen();
   void valider();
 
-  ui::FieldChain* chain_;
   PurchaseDisplay* display_;
   QTableView* grid_;
   ui::GridModel<StoredLine>* lines_;

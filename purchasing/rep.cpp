@@ -117,12 +117,6 @@ void RepWindow::build() {
 }
 
 void RepWindow::connectChain() {
-  auto onChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
-  };
-  auto onClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
-  };
   onClick(c1_, [this] { autrePiece(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
@@ -134,18 +128,12 @@ void RepWindow::connectChain() {
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(discount_, [this] { discountLeft(); });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    act([this, index] { partDoubleClicked(index.row()); });
+    guard([this, index] { partDoubleClicked(index.row()); });
   });
 }
 
-void RepWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
-}
-
-void RepWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
-
 void RepWindow::start() {
-  act([this] {
+  chain_->quietly([this] {
     auto& db = ui::data();
     const auto parts = db.open<store::pce>().select();
     parts_->setRows(parts);
@@ -217,7 +205,7 @@ void RepWindow::codeLeft() {
     description_->clear();
     forgetDepot();
     depot_->setEnabled(false);
-    warn(kNoCode);
+    showRefusal(store::warning(kNoCode));
     code_->setFocus();
     return;
   }
@@ -265,7 +253,7 @@ void RepWindow::discountLeft() {
   const auto discount = ui::numberOf(discount_->text());
   if (!discount || *discount < 0 || *discount > 100) {
     c2_->setEnabled(false);
-    warn(kBadDiscount);
+    showRefusal(store::warning(kBadDiscount));
     discount_->setFocus();
     return;
   }

@@ -30,8 +30,6 @@ class RepWindow : public ui::Window {
  private:
   void build();
   void connectChain();
-  void act(const std::function<void()>& work);
-  void warn(const QString& text);
 
   void annuler();
   void autrePiece();

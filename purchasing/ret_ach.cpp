@@ -171,12 +171,9 @@ void RetAchWindow::build() {
 }
 
 void RetAchWindow::connectChain() {
-  auto onClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
-  };
   auto onDoubleClick = [this](QTableView* grid, std::function<void(int)> step) {
     connect(grid, &QTableView::doubleClicked, this, [this, step = std::move(step)](const QModelIndex& i) {
-      act([&] { step(i.row()); });
+      guard([&] { step(i.row()); });
     });
   };
   onClick(c1_, [this] { autreFacture(); });
@@ -185,9 +182,8 @@ void RetAchWindow::connectChain() {
   onClick(newPart_, [this] { nouvellePiece(); });
   onClick(add_, [this] { addEntry(); });
   onClick(credit_, [this] { onCredit(); });
-  connect(display_->numbers(), &QComboBox::activated, this,
-          [this] { act([this] { numberChosen(); }); });
-  connect(account_, &QComboBox::activated, this, [this] { act([this] { accountChosen(); }); });
+  onChoice(display_->numbers(), [this] { numberChosen(); });
+  onChoice(account_, [this] { accountChosen(); });
   onDoubleClick(grid_, [this](int row) { lineDoubleClicked(row); });
   onDoubleClick(givenBackGrid_,
                 [this](int row) { listDoubleClicked(givenBack_, givenBackModel_, row); });
@@ -198,12 +194,6 @@ void RetAchWindow::connectChain() {
   chain_->onLeave(discount_, [this] { discountLeft(); });
   chain_->onLeave(cash_, [this] { cashLeft(); });
 }
-
-void RetAchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
-}
-
-void RetAchWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
 
 // The opening leaves every box, the lists and the buttons but two disabled, clearing nothing.
 void RetAchWindow::start() { c1_->setFocus(); }
@@ -236,7 +226,7 @@ void RetAchWindow::numberChosen() {
   auto& db = ui::data();
   auto loaded = db.read([&] { return loadPurchase(db, n); });
   if (!loaded) {
-    ui::prompts().tell(this, kInformation, kNoPurchaseToChange);
+    showRefusal({kInformation, kNoPurchaseToChange});
     return;
   }
   purchase_ = std::move(loaded);
@@ -307,7 +297,7 @@ void RetAchWindow::codeLeft() {
     kind_ = Kind::None;
     for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, discount_, add_})
       w->setEnabled(false);
-    warn(kNoCode);
+    showRefusal(store::warning(kNoCode));
     return;
   }
   entry_ = {part->cd_pce, 0, store::Decimal(0), store::Decimal(0)};
@@ -331,7 +321,7 @@ void RetAchWindow::quantityLeft() {
   }
   if (kind_ != Kind::GivenBack || !purchase_) return;
   if (!typed || *typed <= 0) {
-    warn(kBadQuantity);
+    showRefusal(store::warning(kBadQuantity));
     return;
   }
   // What the list already gives back of this line and its lot counts with the entry.
@@ -409,7 +399,7 @@ void RetAchWindow::cashLeft() {
   const store::Decimal absolute = diff < 0 ? -diff : diff;
   const auto amount = ui::numberOf(cash_->text());
   if (!amount || *amount > absolute) {
-    warn(kBadAmount);
+    showRefusal(store::warning(kBadAmount));
     return;
   }
   if (*amount == absolute) {
@@ -454,7 +444,7 @@ void RetAchWindow::onCredit() {
         ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
         purchase_->header.id_frn);
     if (owed < -diff) {
-      ui::prompts().tell(this, kAttention, kNoCredit);
+      showRefusal({kAttention, kNoCredit});
       return;
     }
   }

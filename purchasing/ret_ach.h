@@ -37,8 +37,6 @@ class RetAchWindow : public ui::Window {
 
   void build();
   void connectChain();
-  void act(const std::function<void()>& work);
-  void warn(const QString& text);
 
   void annuler();
   void autreFacture();

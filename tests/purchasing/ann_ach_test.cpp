@@ -7,7 +7,7 @@
 #include "purchasing/ann_ach.h"
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_store.h"
-#include "tests/purchasing/purchase_fixture.h"
+#include "tests/purchasing/purchase_window_test.h"
 #include "tests/support/widget_driver.h"
 
 namespace {
@@ -20,40 +20,23 @@ using testing_support::control;
 
 // Purchases 1 (cancelled) and 2 from ALPHA: 3 FLT-1 at 100 less 10 % and 2 PLQ-2 at 50, fees
 // 30, total 400, advance 150, cheque 200 (CH-778), rest 50.
-class AnnAch : public purchasing_tests::PurchaseTest {
+class AnnAch : public purchasing_tests::PurchaseWindowTest<purchasing::AnnAchWindow> {
  protected:
   AnnAch() {
     for (int i = 0; i < 2; ++i) storeOne();
     EXPECT_FALSE(purchasing::cancelPurchase(data_.db(), 1));
   }
   void storeOne() {
-    purchasing::PurchaseEntry e;
-    e.supplierId = QStringLiteral("F1");
-    e.supplierName = QStringLiteral("ALPHA");
-    e.depotName = QStringLiteral("MAGASIN");
-    e.documentNumber = 4521;
-    e.documentDate = QDate(2026, 3, 2);
+    purchasing::PurchaseEntry e = purchaseEntry();
     e.lines = {{QStringLiteral("FLT-1"), 3, Decimal(100), Decimal(10)},
                {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
     e.fees = Decimal(30);
     e.payment.total = Decimal(400);
     e.payment.advance = Decimal(150);
-    e.payment.cashAccount = QStringLiteral("CAISSE");
     e.payment.cheque = Decimal(200);
-    e.payment.chequeNumber = QStringLiteral("CH-778");
-    e.payment.debitDate = kToday.addDays(20);
-    e.payment.bankAccount = QStringLiteral("BMCE");
-    ASSERT_FALSE(purchasing::storePurchase(data_.db(), e).refusal);
+    storeEntry(e);
   }
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
-  }
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
-  QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  QString shownMoney(int amount) { return Decimal(amount).toLocaleString(QLocale(), 2); }
 
-  purchasing::AnnAchWindow window_;
 };
 
 TEST_F(AnnAch, CancelsTheChosenPurchase) {

@@ -20,24 +20,14 @@ class CancelPurchase : public purchasing_tests::PurchaseRulesTest {
   CancelPurchase() { clock_.set(QDateTime(kToday.addDays(-2), QTime(10, 0))); }
 
   void storeThePurchase(const Decimal& advance = Decimal(150), const Decimal& cheque = Decimal(200)) {
-    purchasing::PurchaseEntry e;
-    e.supplierId = QStringLiteral("F1");
-    e.supplierName = QStringLiteral("ALPHA");
-    e.depotName = QStringLiteral("MAGASIN");
-    e.documentNumber = 4521;
-    e.documentDate = QDate(2026, 3, 2);
+    purchasing::PurchaseEntry e = purchaseEntry();
     e.lines = {{QStringLiteral("FLT-1"), 3, Decimal(100), Decimal(10)},
                {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
     e.fees = Decimal(30);
     e.payment.total = Decimal(400);
     e.payment.advance = advance;
-    e.payment.cashAccount = QStringLiteral("CAISSE");
     e.payment.cheque = cheque;
-    e.payment.chequeNumber = QStringLiteral("CH-778");
-    e.payment.debitDate = kToday.addDays(20);
-    e.payment.bankAccount = QStringLiteral("BMCE");
-    const auto outcome = purchasing::storePurchase(data_.db(), e);
-    ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
+    storeEntry(e);
     clock_.set(QDateTime(kToday, QTime(9, 30)));
   }
   std::vector<qint64> quantities() {

@@ -17,17 +17,13 @@ using store::stk;
 class PurchaseReturn : public purchasing_tests::PurchaseRulesTest {
  protected:
   void storeThePurchase(const char* supplier = "F1", const char* name = "ALPHA") {
-    purchasing::PurchaseEntry e;
+    purchasing::PurchaseEntry e = purchaseEntry();
     e.supplierId = QString::fromLatin1(supplier);
     e.supplierName = QString::fromLatin1(name);
-    e.depotName = QStringLiteral("MAGASIN");
-    e.documentNumber = 77;
-    e.documentDate = QDate(2026, 3, 2);
     e.lines = {{QStringLiteral("FLT-1"), 5, Decimal(100), Decimal(20)},
                {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
     e.payment.total = Decimal(500);
-    const auto outcome = purchasing::storePurchase(data_.db(), e);
-    ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
+    storeEntry(e);
   }
   static ReturnLine flt(qint64 quantity) { return {"FLT-1", quantity, Decimal(100), Decimal(20)}; }
   static ReturnEntry onCredit(std::vector<ReturnLine> back, std::vector<ReturnLine> added = {}) {

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "purchasing/rep.h"
-#include "tests/purchasing/purchase_fixture.h"
+#include "tests/purchasing/purchase_window_test.h"
 #include "tests/support/widget_driver.h"
 #include "ui/validators.h"
 
@@ -25,7 +25,7 @@ Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text));
 const QDate kOld(2025, 12, 1);
 
 // FLT-1 has a lot in MAGASIN holding 7 at gross 100, net 80; PLQ-2 a transfer lot (gross 0).
-class Rep : public purchasing_tests::PurchaseTest {
+class Rep : public purchasing_tests::PurchaseWindowTest<purchasing::RepWindow> {
  protected:
   Rep() {
     data_.append(QStringLiteral("stk"), stk{QStringLiteral("FLT-1"), 1, 7, d("80"), d("100"), kOld});
@@ -33,16 +33,6 @@ class Rep : public purchasing_tests::PurchaseTest {
     for (const char* name : {"FILTRE", "PLAQUETTE", "CADRE"})
       data_.append(QStringLiteral("cat"), store::cat{QString::fromLatin1(name)});
   }
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
-  }
-  void typeAndLeave(const char* name, const QString& text) {
-    type(&window_, name, text);
-    leave(&window_, name);
-  }
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
-  QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
   Decimal value(const char* name) { return ui::numberOf(text(name)).value_or(Decimal(-1)); }
   QStringList gridCodes() {
     auto* model = control<QTableView>(&window_, "grille")->model();
@@ -61,7 +51,6 @@ class Rep : public purchasing_tests::PurchaseTest {
     typeAndLeave("rem", QString::fromLatin1(discount));
   }
 
-  purchasing::RepWindow window_;
 };
 
 TEST_F(Rep, OpensWithEveryPartAndOnlyTheStartingControls) {

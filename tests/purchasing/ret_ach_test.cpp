@@ -7,7 +7,7 @@
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_store.h"
 #include "purchasing/ret_ach.h"
-#include "tests/purchasing/purchase_fixture.h"
+#include "tests/purchasing/purchase_window_test.h"
 #include "tests/support/widget_driver.h"
 #include "ui/validators.h"
 
@@ -24,34 +24,18 @@ using testing_support::type;
 
 // Purchase 1 (cancelled) and purchase 2 from ALPHA into MAGASIN: 5 FLT-1 at 100 less 20 %
 // and 2 PLQ-2 at 50, total 500, 500 on credit.
-class RetAch : public purchasing_tests::PurchaseTest {
+class RetAch : public purchasing_tests::PurchaseWindowTest<purchasing::RetAchWindow> {
  protected:
   RetAch() {
     for (int i = 0; i < 2; ++i) {
-      purchasing::PurchaseEntry e;
-      e.supplierId = QStringLiteral("F1");
-      e.supplierName = QStringLiteral("ALPHA");
-      e.depotName = QStringLiteral("MAGASIN");
-      e.documentNumber = 77;
-      e.documentDate = QDate(2026, 3, 2);
+      purchasing::PurchaseEntry e = purchaseEntry();
       e.lines = {{QStringLiteral("FLT-1"), 5, Decimal(100), Decimal(20)},
                  {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
       e.payment.total = Decimal(500);
-      EXPECT_FALSE(purchasing::storePurchase(data_.db(), e).refusal);
+      storeEntry(e);
     }
     EXPECT_FALSE(purchasing::cancelPurchase(data_.db(), 1));
   }
-  void open() {
-    testing_support::showActive(&window_);
-    prompts_.forget();
-  }
-  void typeAndLeave(const char* name, const QString& text) {
-    type(&window_, name, text);
-    leave(&window_, name);
-  }
-  bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
-  QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  QString shownMoney(int amount) { return Decimal(amount).toLocaleString(QLocale(), 2); }
   int rowsIn(const char* grid) { return control<QTableView>(&window_, grid)->model()->rowCount(); }
   QVariant cell(const char* grid, int row, int column) {
     auto* model = control<QTableView>(&window_, grid)->model();
@@ -75,7 +59,6 @@ class RetAch : public purchasing_tests::PurchaseTest {
     click(&window_, "ajout");
   }
 
-  purchasing::RetAchWindow window_;
 };
 
 TEST_F(RetAch, GivesBackPartOfALineSettledOnCredit) {
