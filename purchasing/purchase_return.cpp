@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "purchasing/document_lines.h"
+#include "documents/document_lines.h"
 #include "purchasing/purchase_store.h"
 #include "purchasing/stored_purchase.h"
 #include "reference/table_help.h"
@@ -58,7 +58,7 @@ store::Verdict entryTest(const ReturnEntry& e) {
 
 store::Decimal listValue(const std::vector<ReturnLine>& rows) {
   store::Decimal total;
-  for (const auto& r : rows) total += shownLineValue(r.quantity, r.grossPrice, r.discount);
+  for (const auto& r : rows) total += documents::shownLineValue(r.quantity, r.grossPrice, r.discount);
   return total;
 }
 

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "purchasing/part_lookup.h"
+#include "documents/part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "purchasing/stock_movements.h"
 #include "store/lookups.h"
@@ -199,7 +199,7 @@ void RepWindow::codePicked() {
 
 void RepWindow::codeLeft() {
   if (code_->text().trimmed().isEmpty()) return;
-  const auto part = partByCode(ui::data().open<store::pce>(), code_->text());
+  const auto part = documents::partByCode(ui::data().open<store::pce>(), code_->text());
   if (!part) {
     part_.reset();
     description_->clear();
@@ -222,7 +222,7 @@ void RepWindow::partDoubleClicked(int row) {
 
 void RepWindow::takePart(const store::pce& part) {
   part_ = part;
-  description_->setText(partDescription(part));
+  description_->setText(documents::partDescription(part));
   forgetDepot();
   depot_->setEnabled(true);
 }

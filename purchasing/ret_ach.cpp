@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "purchasing/part_lookup.h"
+#include "documents/part_lookup.h"
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
@@ -29,14 +29,14 @@ const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER C
 QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
-ui::GridModel<factacht>* listModel(QObject* parent) {
+ui::GridModel<documents::DocumentLine>* listModel(QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<factacht>(
-      {{QStringLiteral("PIECE"), [](const factacht& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {QStringLiteral("QUANTITE"), [](const factacht& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const factacht& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const factacht& l) { return QVariant(money(l.tot)); }, right},
-       {QStringLiteral("REF"), [](const factacht& l) { return QVariant(l.cd_pce.trimmed()); }}},
+  return new ui::GridModel<documents::DocumentLine>(
+      {{QStringLiteral("PIECE"), [](const documents::DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
+       {QStringLiteral("QUANTITE"), [](const documents::DocumentLine& l) { return QVariant(l.qte); }, right},
+       {QStringLiteral("PU"), [](const documents::DocumentLine& l) { return QVariant(money(l.pu)); }, right},
+       {QStringLiteral("Total"), [](const documents::DocumentLine& l) { return QVariant(money(l.tot)); }, right},
+       {QStringLiteral("REF"), [](const documents::DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
 }
 
@@ -269,7 +269,7 @@ void RetAchWindow::lineDoubleClicked(int row) {
       store::matching<store::pce>([&](const store::pce& p) {
         return p.cd_pce.trimmed() == line.cd_pce.trimmed();
       }));
-  description_->setText(part ? lineDescription(*part) : QString());
+  description_->setText(part ? documents::lineDescription(*part) : QString());
   entryName_ = part ? part->lib_pce.trimmed() : linesModel_->row(row).partName.trimmed();
   entry_ = {line.cd_pce, line.qte, line.pu, line.rem};
   if (const auto refused = givenBackRefusal(ui::data(), purchase_->header.num_acht, {entry_})) {
@@ -302,7 +302,7 @@ void RetAchWindow::codeLeft() {
   }
   entry_ = {part->cd_pce, 0, store::Decimal(0), store::Decimal(0)};
   entryName_ = part->lib_pce.trimmed();
-  description_->setText(lineDescription(*part));
+  description_->setText(documents::lineDescription(*part));
   kind_ = Kind::Added;
   price_->setEnabled(true);
   price_->setFocus();
@@ -344,7 +344,7 @@ void RetAchWindow::addEntry() {
   const bool back = kind_ == Kind::GivenBack;
   const store::Decimal price = back ? entry_.grossPrice : valueOf(price_);
   const store::Decimal discount = back ? entry_.discount : valueOf(discount_);
-  DocumentLines& list = back ? givenBack_ : added_;
+  documents::DocumentLines& list = back ? givenBack_ : added_;
   if (auto refused =
           list.add(entry_.code, entryName_, quantity, price, discount, kMaxLineQuantity)) {
     showRefusal(*refused);
@@ -356,7 +356,7 @@ void RetAchWindow::addEntry() {
   withdrawSettlement();
 }
 
-void RetAchWindow::listDoubleClicked(DocumentLines& list, ui::GridModel<factacht>* model, int row) {
+void RetAchWindow::listDoubleClicked(documents::DocumentLines& list, ui::GridModel<documents::DocumentLine>* model, int row) {
   if (row < 0 || row >= model->rowCount()) return;
   if (ui::prompts().ask(this, QStringLiteral("Supprission"), kRemoveQuestion)) {
     list.removePart(model->row(row).cd_pce);
@@ -365,7 +365,7 @@ void RetAchWindow::listDoubleClicked(DocumentLines& list, ui::GridModel<factacht
   showLists();
 }
 
-std::vector<ReturnLine> RetAchWindow::rowsOf(const DocumentLines& list) const {
+std::vector<ReturnLine> RetAchWindow::rowsOf(const documents::DocumentLines& list) const {
   std::vector<ReturnLine> rows;
   for (const auto& l : list.rows()) rows.push_back({l.cd_pce, l.qte, l.pu, l.rem});
   return rows;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "purchasing/document_lines.h"
+#include "documents/document_lines.h"
 #include "purchasing/purchase_return.h"
 #include "purchasing/stored_purchase.h"
 #include "ui/grid_model.h"
@@ -48,7 +48,7 @@ class RetAchWindow : public ui::Window {
   void quantityLeft();
   void discountLeft();
   void addEntry();
-  void listDoubleClicked(DocumentLines& list, ui::GridModel<factacht>* model, int row);
+  void listDoubleClicked(documents::DocumentLines& list, ui::GridModel<documents::DocumentLine>* model, int row);
   void cashLeft();
   void accountChosen();
   void onCredit();
@@ -57,7 +57,7 @@ class RetAchWindow : public ui::Window {
   void clearEntry();
   void showLists();
   void withdrawSettlement();
-  std::vector<ReturnLine> rowsOf(const DocumentLines& list) const;
+  std::vector<ReturnLine> rowsOf(const documents::DocumentLines& list) const;
   store::Decimal difference() const;
 
   ui::FieldChain* chain_;
@@ -73,8 +73,8 @@ class RetAchWindow : public ui::Window {
   QPushButton* add_;
   QTableView* givenBackGrid_;
   QTableView* addedGrid_;
-  ui::GridModel<factacht>* givenBackModel_;
-  ui::GridModel<factacht>* addedModel_;
+  ui::GridModel<documents::DocumentLine>* givenBackModel_;
+  ui::GridModel<documents::DocumentLine>* addedModel_;
   QLineEdit* givenBackValue_;
   QLineEdit* addedValue_;
   QLineEdit* diff_;
@@ -87,8 +87,8 @@ class RetAchWindow : public ui::Window {
   QPushButton* c4_;
 
   std::optional<StoredPurchase> purchase_;
-  DocumentLines givenBack_;
-  DocumentLines added_;
+  documents::DocumentLines givenBack_;
+  documents::DocumentLines added_;
   Kind kind_ = Kind::None;
   ReturnLine entry_;  // the line picked, or the part found
   QString entryName_;

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "purchasing/part_lookup.h"
+#include "documents/part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "shell/audit.h"
 #include "store/clock.h"
@@ -129,7 +129,7 @@ MovementOutcome storeCarryForward(store::Database& db, const CarryForwardEntry& 
   if (e.grossPrice < 0) return {store::warning(kBadAmount)};
   return db.write([&]() -> MovementOutcome {
     const auto parts = db.open<store::pce>();
-    const auto part = partByCode(parts, e.code);
+    const auto part = documents::partByCode(parts, e.code);
     if (!part) return {store::warning(QStringLiteral("   Code pièce introuvable      "))};
     const qint64 depot = depotId(db.open<store::dpt>(), e.depotName);
     if (depot == 0) return {store::warning(kDepotGone)};
