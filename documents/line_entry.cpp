@@ -26,16 +26,20 @@ QString money(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        QObject* parent) {
+                                        bool totalColumn, QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<DocumentLine>(
-      {{nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
-        right},
-       {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
-      parent);
+  std::vector<ui::GridModel<DocumentLine>::Column> columns{
+      {nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
+      {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
+      {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right}};
+  if (totalColumn) {
+    columns.push_back(
+        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
+         right});
+  }
+  columns.push_back(
+      {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
+  return new ui::GridModel<DocumentLine>(std::move(columns), parent);
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ void LineEntry::build() {
     return b;
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
+  auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + u' ' + p_.texts.dots); };
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
@@ -90,25 +95,25 @@ void LineEntry::build() {
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(label(QStringLiteral("Réferance ........")), 0, 1);
+  entry->addWidget(dotted("Réferance"), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(label(QStringLiteral("Code ........")), 1, 1);
+  entry->addWidget(dotted("Code"), 1, 1);
   entry->addWidget(barcode_, 1, 2);
-  entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
+  entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
   entry->addWidget(label(QStringLiteral("{")), 3, 3);
   entry->addWidget(hint_, 3, 4);
-  entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
+  entry->addWidget(dotted("Prix Unitaire"), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
-  entry->addWidget(label(QStringLiteral("Quantité ........")), 4, 1);
+  entry->addWidget(dotted("Quantité"), 4, 1);
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
     discount_ = lineBox("rem");
     discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
-    entry->addWidget(label(QStringLiteral("Remise ........")), 5, 1);
+    entry->addWidget(dotted("Remise"), 5, 1);
     entry->addWidget(discount_, 5, 2);
     entry->addWidget(label(QStringLiteral("%")), 5, 3);
   }
@@ -128,6 +133,7 @@ void LineEntry::build() {
     lotsGrid_->setModel(lotsModel_);
     lotsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lotsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dotted("Stock"));
     layout->addWidget(lotsGrid_);
     connect(lotsGrid_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { act([&] { lotChosen(index.row()); }); });
@@ -138,8 +144,9 @@ void LineEntry::build() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, this);
-  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, this);
+  idleModel_ =
+      linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
+  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
   grid_->setModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -167,7 +174,18 @@ void LineEntry::act(const std::function<void()>& step) {
   chain_.quietly([&] { ui::guarded(this, step); });
 }
 
-store::Decimal LineEntry::price() const { return valueOf(price_); }
+// A lot's price is carried as the lot holds it, never read back from its box.
+store::Decimal LineEntry::price() const {
+  if (p_.price == PriceSource::Lot) return lot_ ? lot_->pu : store::Decimal(0);
+  return valueOf(price_);
+}
+
+std::optional<qint64> LineEntry::typedQuantity() const {
+  if (quantity_->text().trimmed().isEmpty()) return std::nullopt;
+  const auto typed = ui::numberOf(quantity_->text());
+  if (!typed || typed->toWhole() < minQuantity()) return std::nullopt;
+  return typed->toWhole();
+}
 store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount_) : 0; }
 
 void LineEntry::open() {
@@ -233,7 +251,13 @@ void LineEntry::referencePicked() {
 
 void LineEntry::codeLeft() {
   if (reference_->text().trimmed().isEmpty()) return;
-  if (const auto part = partByCode(ui::data().open<store::pce>(), reference_->text())) {
+  const auto parts = ui::data().open<store::pce>();
+  const auto part =
+      p_.exactCode
+          ? parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                      reference_->text().trimmed()))
+          : partByCode(parts, reference_->text());
+  if (part) {
     takePart(*part, true);
     return;
   }
@@ -300,11 +324,13 @@ void LineEntry::priceLeft() {
 }
 
 void LineEntry::quantityLeft() {
-  const qint64 quantity = valueOf(quantity_).toWhole();
-  if (!part_ || quantity <= 0) return;
+  const auto typed = typedQuantity();
+  if (!part_ || !typed) return;
+  const qint64 quantity = *typed;
   if (p_.check) {
     const LineCheck check{*part_, quantity,
                           lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
+                          lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
                           lot_ ? &*lot_ : nullptr};
     if (auto refused = p_.check(check)) {
       ui::showRefusal(this, *refused);
@@ -341,17 +367,31 @@ void LineEntry::clearEntry() {
   lot_.reset();
 }
 
+void LineEntry::nextLine() {
+  const int mode = choice_->checkedId();
+  const QString barcode = barcode_->text();
+  clearEntry();
+  if (!p_.keepMode || mode <= 0) return;
+  (mode == 1 ? byReference_ : byBarcode_)->setChecked(true);
+  const bool byReference = mode == 1;
+  reference_->setEnabled(byReference);
+  references_->setEnabled(byReference);
+  barcode_->setEnabled(!byReference);
+  barcode_->setText(barcode);
+  (byReference ? reference_ : barcode_)->setFocus();
+}
+
 void LineEntry::addLine() {
   if (!part_) return;
-  const auto quantity = ui::numberOf(quantity_->text());
-  if (!quantity || quantity->toWhole() <= 0) return;
-  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), price(),
-                                discount(), p_.maxQuantity)) {
+  const auto quantity = typedQuantity();
+  if (!quantity) return;
+  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, *quantity, price(), discount(),
+                                p_.maxQuantity, minQuantity())) {
     ui::showRefusal(this, *refused);
     return;
   }
   showLines();
-  clearEntry();
+  nextLine();
   fin_->setEnabled(true);
   if (onLinesChanged) onLinesChanged();
 }
@@ -381,7 +421,7 @@ void LineEntry::removePart() {
   if (removed) lines_.removePart(selectedCode_);
   selectedCode_.clear();
   showLines();
-  clearEntry();
+  nextLine();
   remove_->hide();
   if (lines_.empty()) fin_->setEnabled(false);
   if (removed && onLinesChanged) onLinesChanged();
