@@ -221,9 +221,10 @@ void RepWindow::partDoubleClicked(int row) {
 }
 
 void RepWindow::takePart(const store::pce& part) {
+  const bool another = !part_ || part_->cd_pce != part.cd_pce;
   part_ = part;
   description_->setText(documents::partDescription(part));
-  forgetDepot();
+  if (another) forgetDepot();
   depot_->setEnabled(true);
 }
 

@@ -153,6 +153,7 @@ TEST_F(Rep, TakingAnotherPartForgetsTheDepotAndTheFigures) {
     SCOPED_TRACE(how == 0 ? "double-click" : "code left");
     partAndDepot("FLT-1", "MAGASIN");
     values("5", "100", "10");
+    typeAndLeave("cd_pce", QStringLiteral("FLT-1"));  // the same part again keeps them
     ASSERT_TRUE(enabled("c2"));
     if (how == 0) {
       doubleClickRow(&window_, "grille", 1);
