@@ -315,13 +315,13 @@ void RetAchWindow::priceLeft() {
 void RetAchWindow::quantityLeft() {
   add_->setEnabled(false);
   const auto typed = ui::numberOf(quantity_->text());
-  if (kind_ == Kind::Added) {
-    discount_->setEnabled(true);
-    return;
-  }
-  if (kind_ != Kind::GivenBack || !purchase_) return;
+  if (kind_ == Kind::None || !purchase_) return;
   if (!typed || *typed <= 0) {
     showRefusal(store::warning(kBadQuantity));
+    return;
+  }
+  if (kind_ == Kind::Added) {
+    discount_->setEnabled(true);
     return;
   }
   // What the list already gives back of this line and its lot counts with the entry.

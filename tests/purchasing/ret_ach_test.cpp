@@ -206,4 +206,16 @@ TEST_F(RetAch, ACodeNotFoundStaysForCorrection) {
   EXPECT_FALSE(enabled("pu"));
 }
 
+TEST_F(RetAch, APartToAddNeedsAQuantityAboveZero) {
+  open();
+  load();
+  click(&window_, "c3");
+  typeAndLeave("cd_pce", QStringLiteral("BGE-3"));
+  typeAndLeave("pu", QStringLiteral("50"));
+  typeAndLeave("qte", QStringLiteral("0"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité non valide")});
+  EXPECT_FALSE(enabled("rem"));
+  EXPECT_FALSE(enabled("ajout"));
+}
+
 }  // namespace
