@@ -10,12 +10,37 @@
 namespace app {
 
 void registerPurchasingWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("ach"), shell::modal<purchasing::AchWindow>());
-  registry.add(QStringLiteral("interdpt"), shell::modal<purchasing::InterdptWindow>());
-  registry.add(QStringLiteral("indis"), shell::modal<purchasing::IndisWindow>());
-  registry.add(QStringLiteral("rep"), shell::modal<purchasing::RepWindow>());
-  registry.add(QStringLiteral("ann_ach"), shell::modal<purchasing::AnnAchWindow>());
-  registry.add(QStringLiteral("ret_ach"), shell::modal<purchasing::RetAchWindow>());
+  using shell::modalWindow;
+  registry.add(QStringLiteral("ach"),
+               modalWindow<purchasing::AchWindow>(
+                   QStringLiteral("Achat"),
+                   QStringLiteral("Purchase: a supplier's invoice or delivery note, its lines, "
+                                  "fees and payment")));
+  registry.add(QStringLiteral("interdpt"),
+               modalWindow<purchasing::InterdptWindow>(
+                   QStringLiteral("Alimentation_Dépôt"),
+                   QStringLiteral("Depot transfer: stock moved lot by lot from one depot to "
+                                  "another under a responsible employee")));
+  registry.add(QStringLiteral("indis"),
+               modalWindow<purchasing::IndisWindow>(
+                   QStringLiteral("Indisponibles"),
+                   QStringLiteral("Unavailable stock: quantities taken out of a depot's lots and "
+                                  "counted as unavailable")));
+  registry.add(QStringLiteral("rep"),
+               modalWindow<purchasing::RepWindow>(
+                   QStringLiteral("Report_stock"),
+                   QStringLiteral("Stock carry-forward: sets a part's quantity and prices in one "
+                                  "depot")));
+  registry.add(QStringLiteral("ann_ach"),
+               modalWindow<purchasing::AnnAchWindow>(
+                   QStringLiteral("Annulation_Achat"),
+                   QStringLiteral("Purchase cancellation: a stored purchase undone, its stock, "
+                                  "advance, cheque and credit with it")));
+  registry.add(QStringLiteral("ret_ach"),
+               modalWindow<purchasing::RetAchWindow>(
+                   QStringLiteral("Retour_Pièces_Achat"),
+                   QStringLiteral("Purchase return: parts of a stored purchase given back or "
+                                  "added, the difference settled in cash or on credit")));
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 
 #include "documents/part_lookup.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -53,22 +54,10 @@ LineEntry::LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* pare
 void LineEntry::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto lineBox = [this](const char* name, int width = 0) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    if (width > 0) box->setMaxLength(width);
-    return box;
-  };
-  auto readOnly = [&](const char* name) {
-    auto* box = lineBox(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-  };
+  auto lineBox = [this](const char* name, int width = 0) { return ui::textBox(this, name, width); };
+  auto readOnly = [this](const char* name) { return ui::shownBox(this, name); };
   auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
   auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + u' ' + p_.texts.dots); };
@@ -82,8 +71,7 @@ void LineEntry::build() {
   choice_->addButton(byReference_, 1);
   choice_->addButton(byBarcode_, 2);
   reference_ = lineBox("cd_pce", 20);
-  references_ = new QComboBox(this);
-  references_->setObjectName(QStringLiteral("liste"));
+  references_ = ui::listBox(this, "liste");
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");

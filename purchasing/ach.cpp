@@ -15,6 +15,7 @@
 #include "reference/suppliers.h"
 #include "store/error.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -59,21 +60,10 @@ AchWindow::AchWindow(QWidget* parent)
 
 void AchWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto lineBox = [this](const char* name, int width = 0) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    if (width > 0) box->setMaxLength(width);
-    return box;
-  };
-  auto list = [this](const char* name) {
-    auto* l = new QComboBox(this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
+  auto lineBox = [this](const char* name, int width = 0) { return ui::textBox(this, name, width); };
+  auto list = [this](const char* name) { return ui::listBox(this, name); };
   auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
 
