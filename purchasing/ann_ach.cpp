@@ -9,6 +9,7 @@
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -37,8 +38,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
 
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::namedButton(this, name, caption);
     buttons->addWidget(b);
     return b;
   };

@@ -7,6 +7,7 @@
 
 #include "purchasing/stored_purchase.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 
 namespace purchasing {
@@ -22,16 +23,13 @@ PurchaseDisplay::PurchaseDisplay(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   auto box = [this](const char* name, bool money) {
-    auto* b = new QLineEdit(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(true);
+    auto* b = ui::shownBox(this, name);
     b->setEnabled(false);
     if (money) b->setAlignment(Qt::AlignRight);
     return b;
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
-  numbers_ = new QComboBox(this);
-  numbers_->setObjectName(QStringLiteral("num_acht"));
+  numbers_ = ui::listBox(this, "num_acht");
   date_ = box("date_acht", false);
   supplier_ = box("nom_frn", false);
   total_ = box("mont_acht", true);

@@ -14,6 +14,7 @@
 #include "purchasing/stock_movements.h"
 #include "store/lookups.h"
 #include "store/stock.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -40,25 +41,10 @@ RepWindow::RepWindow(QWidget* parent)
 
 void RepWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto lineBox = [this](const char* name) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  auto list = [this](const char* name) {
-    auto* l = new QComboBox(this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
 
   auto* top = new QHBoxLayout;
-  names_ = list("lib_cat");
+  names_ = ui::listBox(this, "lib_cat");
   top->addWidget(label(QStringLiteral("Liste_Pièces")));
   top->addWidget(names_, 1);
   layout->addLayout(top);
@@ -76,18 +62,15 @@ void RepWindow::build() {
   layout->addWidget(grid_);
 
   auto* entry = new QGridLayout;
-  code_ = lineBox("cd_pce");
-  code_->setMaxLength(20);
-  codes_ = list("liste");
-  description_ = lineBox("lib_pce");
-  description_->setReadOnly(true);
-  description_->setFocusPolicy(Qt::NoFocus);
-  depot_ = list("lib_dpt");
-  quantity_ = lineBox("qte");
+  code_ = ui::textBox(this, "cd_pce", 20);
+  codes_ = ui::listBox(this, "liste");
+  description_ = ui::shownBox(this, "lib_pce");
+  depot_ = ui::listBox(this, "lib_dpt");
+  quantity_ = ui::textBox(this, "qte");
   quantity_->setValidator(ui::quantityValidator(quantity_, 9));
-  price_ = lineBox("pv");
+  price_ = ui::textBox(this, "pv");
   price_->setValidator(new ui::NumberValidator(9, 2, price_));
-  discount_ = lineBox("rem");
+  discount_ = ui::textBox(this, "rem");
   discount_->setValidator(new ui::NumberValidator(9, 2, discount_));
   for (QLineEdit* box : {quantity_, price_, discount_}) box->setAlignment(Qt::AlignRight);
   entry->addWidget(label(dotted(QStringLiteral("Référance"))), 0, 0);
@@ -107,9 +90,9 @@ void RepWindow::build() {
   layout->addLayout(entry);
 
   auto* buttons = new QHBoxLayout;
-  c1_ = button("c1", QStringLiteral("Autre Pièce"));
-  c2_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Pièce"));
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c1_);
   buttons->addWidget(c2_);
   buttons->addWidget(c4_);

@@ -14,6 +14,7 @@
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
 #include "store/lookups.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -66,19 +67,10 @@ RetAchWindow::RetAchWindow(QWidget* parent)
 
 void RetAchWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto lineBox = [this](const char* name, bool readOnly = false) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    if (readOnly) {
-      box->setReadOnly(true);
-      box->setFocusPolicy(Qt::NoFocus);
-    }
-    return box;
-  };
+  auto lineBox = [this](const char* name) { return ui::textBox(this, name); };
+  auto shown = [this](const char* name) { return ui::shownBox(this, name); };
   auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
   const QString dhs = QStringLiteral("DHS");
@@ -100,9 +92,8 @@ void RetAchWindow::build() {
 
   auto* entry = new QGridLayout;
   newPart_ = button("c3", QStringLiteral("Nouvelle pièce"));
-  code_ = lineBox("cd_pce");
-  code_->setMaxLength(20);
-  description_ = lineBox("lib_pce", true);
+  code_ = ui::textBox(this, "cd_pce", 20);
+  description_ = shown("lib_pce");
   price_ = lineBox("pu");
   price_->setValidator(ui::moneyValidator(price_));
   quantity_ = lineBox("qte");
@@ -127,8 +118,8 @@ void RetAchWindow::build() {
   addedModel_ = listModel(this);
   givenBackGrid_ = gridView(this, "retour", givenBackModel_);
   addedGrid_ = gridView(this, "renouv", addedModel_);
-  givenBackValue_ = lineBox("mont_achtr", true);
-  addedValue_ = lineBox("mont_achta", true);
+  givenBackValue_ = shown("mont_achtr");
+  addedValue_ = shown("mont_achta");
   lists->addWidget(label(QStringLiteral("Pièces à retournées")), 0, 0);
   lists->addWidget(label(QStringLiteral("Pièces à ajoutées")), 0, 2);
   lists->addWidget(givenBackGrid_, 1, 0, 1, 2);
@@ -140,12 +131,11 @@ void RetAchWindow::build() {
   layout->addLayout(lists);
 
   auto* settle = new QGridLayout;
-  diff_ = lineBox("diff", true);
-  newTotal_ = lineBox("mont", true);
+  diff_ = shown("diff");
+  newTotal_ = shown("mont");
   cash_ = lineBox("av");
   cash_->setValidator(ui::moneyValidator(cash_));
-  account_ = new QComboBox(this);
-  account_->setObjectName(QStringLiteral("lib_cpt"));
+  account_ = ui::listBox(this, "lib_cpt");
   credit_ = button("c5", QStringLiteral("Exploiter le montant au crédit"));
   for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_, cash_})
     b->setAlignment(Qt::AlignRight);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "store/lookups.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -60,8 +61,7 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
   layout->addWidget(entry_);
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](const char* objectName, const QString& text) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromLatin1(objectName));
+    auto* b = ui::namedButton(this, objectName, text);
     buttons->addWidget(b);
     return b;
   };
@@ -80,8 +80,7 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
 }
 
 QComboBox* StockMoveWindow::addList(const char* name, const char* label, int row) {
-  auto* list = new QComboBox(this);
-  list->setObjectName(QString::fromLatin1(name));
+  auto* list = ui::listBox(this, name);
   list->setEnabled(false);
   header_->addWidget(new QLabel(moveLabel(label), this), row, 0);
   header_->addWidget(list, row, 1);
