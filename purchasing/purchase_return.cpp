@@ -130,9 +130,16 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
         return store::Refusal{kAttention, kNoCredit};
     }
 
-    // The lots given back from, tested and lowered in one read: refused, it writes nothing.
+    // The lots given back from and those receiving the added parts, in one read of the lots:
+    // refused, it writes nothing.
+    std::vector<store::LotReceipt> receipts;
+    for (const auto& r : e.added) {
+      receipts.push_back({r.code, store::netUnitPrice(r.grossPrice, r.discount), depot,
+                          r.quantity, store::Decimal(0)});
+    }
     auto lots = db.open<store::stk>();
-    if (store::takeOutOfLots(lots, lotsOf(e.givenBack, depot))) return store::warning(kLineMoved);
+    if (store::moveLots(lots, lotsOf(e.givenBack, depot), receipts))
+      return store::warning(kLineMoved);
 
     const store::Decimal newTotal = p->header.mont_acht + diff;
     if (newTotal != p->header.mont_acht) {
@@ -156,13 +163,7 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
     }
     if (!e.added.empty()) {
       auto lines = db.open<store::detacht>();
-      std::vector<store::LotReceipt> receipts;
-      for (const auto& r : e.added) {
-        lines.append({n, r.code, r.quantity, r.grossPrice, r.discount});
-        receipts.push_back({r.code, store::netUnitPrice(r.grossPrice, r.discount), depot,
-                            r.quantity, store::Decimal(0)});
-      }
-      store::receiveIntoLots(lots, receipts);
+      for (const auto& r : e.added) lines.append({n, r.code, r.quantity, r.grossPrice, r.discount});
     }
 
     const QString link = kSettlementLink + store::wholeNumberText(n);

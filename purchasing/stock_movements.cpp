@@ -60,19 +60,20 @@ MovementOutcome storeTransfer(store::Database& db, const TransferEntry& e) {
       return {store::warning(QStringLiteral("Choisissez le responsable."))};
     }
 
+    // Out of the source lots and into the destination's, in one read of the lots: refused, it
+    // writes nothing.
+    std::vector<store::LotReceipt> receipts;
+    for (const auto& line : e.lines)
+      receipts.push_back({line.code, line.lotPrice, destination, line.quantity, store::Decimal(0)});
     auto lots = db.open<store::stk>();
-    if (store::takeOutOfLots(lots, takeOuts(e.lines, source))) return {store::warning(kNotInSourceDepot)};
+    if (store::moveLots(lots, takeOuts(e.lines, source), receipts))
+      return {store::warning(kNotInSourceDepot)};
 
     auto headers = db.open<store::alimdpt>();
     auto lines = db.open<store::detalimdpt>();
     const qint64 n = store::nextNumber(headers, &store::alimdpt::num);
     headers.append({n, store::today(), e.responsible.trimmed(), source, destination});
-    std::vector<store::LotReceipt> receipts;
-    for (const auto& line : e.lines) {
-      lines.append({n, line.code, line.quantity});
-      receipts.push_back({line.code, line.lotPrice, destination, line.quantity, store::Decimal(0)});
-    }
-    store::receiveIntoLots(lots, receipts);
+    for (const auto& line : e.lines) lines.append({n, line.code, line.quantity});
     shell::appendAudit(db, kTransferAudit, store::Decimal(destination));
     return {std::nullopt, n};
   });
@@ -84,7 +85,8 @@ MovementOutcome storeUnavailable(store::Database& db, const UnavailableEntry& e)
     const qint64 depot = depotId(db.open<store::dpt>(), e.depotName);
     if (depot == 0) return {store::warning(kDepotGone)};
     auto lots = db.open<store::stk>();
-    if (store::takeOutOfLots(lots, takeOuts(e.lines, depot))) return {store::warning(kNotInSourceDepot)};
+    if (store::takeOutOfLots(lots, takeOuts(e.lines, depot)))
+      return {store::warning(kNotInSourceDepot)};
 
     // What the depot already set aside, read once: code -> its row.
     auto unavailable = db.open<store::indis>();

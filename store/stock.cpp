@@ -48,61 +48,31 @@ void receiveIntoLot(Table<stk>& lots, const QString& code, const Decimal& netPri
   receiveIntoLots(lots, {{code, netPrice, depot, quantity, grossPrice}});
 }
 
-void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
-  const auto identity = lotIdentity;
-  QHash<QString, qint64> firstLot;  // identity -> index of its first lot, -1 while none
-  for (const auto& r : receipts) firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
-  std::map<qint64, stk> received;
-  lots.forEach({}, [&](qint64 index, const stk& lot) {
-    const auto it = firstLot.find(identity(lot.cd_pce, lot.pu, lot.id_dpt));
-    if (it != firstLot.end() && *it < 0) {
-      *it = index;
-      received.emplace(index, lot);
-    }
-    return true;
-  });
-  std::vector<stk> added;
-  QHash<QString, std::size_t> addedLot;
-  for (const auto& r : receipts) {
-    const Decimal net = r.netPrice.rounded(2);
-    const QString key = identity(r.code, net, r.depot);
-    if (const qint64 index = firstLot.value(key); index >= 0) {
-      stk& lot = received[index];
-      lot.qte += r.quantity;
-      lot.date = today();
-    } else if (const auto it = addedLot.find(key); it != addedLot.end()) {
-      stk& lot = added[*it];
-      lot.qte += r.quantity;
-      lot.date = today();
-    } else {
-      addedLot.insert(key, added.size());
-      added.push_back(stk{r.code, r.depot, r.quantity, net, r.grossPrice, today()});
-    }
-  }
-  for (const auto& [index, lot] : received) lots.replace(index, lot);
-  for (const auto& lot : added) lots.append(lot);
-}
-
 namespace {
 
-// The first lot of each take-out's identity: its index and row, read in one pass, and the sum
-// the list takes from it.
+// The first lot of an identity, as one pass over the lots found it.
 struct FoundLot {
   qint64 index = -1;
   stk lot;
-  qint64 leaving = 0;
 };
 
-QHash<QString, FoundLot> firstLotsOf(const Table<stk>& lots,
-                                     const std::vector<LotTakeOut>& takeOuts) {
+QString receiptIdentity(const LotReceipt& r) {
+  return lotIdentity(r.code, r.netPrice.rounded(2), r.depot);
+}
+QString takeOutIdentity(const LotTakeOut& t) { return lotIdentity(t.code, t.netPrice, t.depot); }
+
+// The first lot of each identity asked, in one pass that stops once every one is found.
+QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
+                                   const std::vector<LotReceipt>& receipts) {
   QHash<QString, FoundLot> found;
-  for (const auto& t : takeOuts) found[lotIdentity(t.code, t.netPrice, t.depot)].leaving += t.quantity;
+  for (const auto& t : takeOuts) found.insert(takeOutIdentity(t), {});
+  for (const auto& r : receipts) found.insert(receiptIdentity(r), {});
   qint64 missing = found.size();
+  if (missing == 0) return found;
   lots.forEach({}, [&](qint64 index, const stk& lot) {
     const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
     if (it != found.end() && it->index < 0) {
-      it->index = index;
-      it->lot = lot;
+      *it = {index, lot};
       --missing;
     }
     return missing > 0;
@@ -117,8 +87,8 @@ std::optional<std::size_t> firstShort(const QHash<QString, FoundLot>& found,
   QHash<QString, qint64> taken;
   for (std::size_t i = 0; i < takeOuts.size(); ++i) {
     const LotTakeOut& t = takeOuts[i];
-    const QString key = lotIdentity(t.code, t.netPrice, t.depot);
-    const FoundLot& f = found[key];
+    const QString key = takeOutIdentity(t);
+    const FoundLot f = found.value(key);
     qint64& sum = taken[key];
     sum += t.quantity;
     if (f.index < 0 || t.quantity < 0 || f.lot.qte < sum) return i;
@@ -128,22 +98,49 @@ std::optional<std::size_t> firstShort(const QHash<QString, FoundLot>& found,
 
 }  // namespace
 
+void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
+  moveLots(lots, {}, receipts);
+}
+
 std::optional<std::size_t> lotShortfall(const Table<stk>& lots,
                                         const std::vector<LotTakeOut>& takeOuts) {
-  return firstShort(firstLotsOf(lots, takeOuts), takeOuts);
+  return firstShort(firstLots(lots, takeOuts, {}), takeOuts);
 }
 
 std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts) {
-  QHash<QString, FoundLot> found = firstLotsOf(lots, takeOuts);
+  return moveLots(lots, takeOuts, {});
+}
+
+std::optional<std::size_t> moveLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
+                                    const std::vector<LotReceipt>& receipts) {
+  const QHash<QString, FoundLot> found = firstLots(lots, takeOuts, receipts);
   if (auto refused = firstShort(found, takeOuts)) return refused;
-  std::map<qint64, stk> changed;  // in table order
-  for (const auto& f : found) {
-    if (f.leaving == 0) continue;
-    stk lot = f.lot;
-    lot.qte -= f.leaving;
-    changed.emplace(f.index, lot);
+  std::map<qint64, stk> changed;  // by position, written in table order
+  auto lotAt = [&](const FoundLot& f) -> stk& {
+    return changed.try_emplace(f.index, f.lot).first->second;
+  };
+  for (const auto& t : takeOuts) {
+    if (t.quantity != 0) lotAt(found.value(takeOutIdentity(t))).qte -= t.quantity;
+  }
+  std::vector<stk> added;
+  QHash<QString, std::size_t> addedLot;
+  for (const auto& r : receipts) {
+    const QString key = receiptIdentity(r);
+    stk* lot = nullptr;
+    if (const FoundLot f = found.value(key); f.index >= 0) {
+      lot = &lotAt(f);
+    } else if (const auto it = addedLot.find(key); it != addedLot.end()) {
+      lot = &added[*it];
+    } else {
+      addedLot.insert(key, added.size());
+      added.push_back(stk{r.code, r.depot, 0, r.netPrice.rounded(2), r.grossPrice, today()});
+      lot = &added.back();
+    }
+    lot->qte += r.quantity;
+    lot->date = today();
   }
   for (const auto& [index, lot] : changed) lots.replace(index, lot);
+  for (const auto& lot : added) lots.append(lot);
   return std::nullopt;
 }
 

@@ -65,6 +65,12 @@ std::optional<std::size_t> lotShortfall(const Table<stk>& lots,
 // the index of that take-out. Reads the lots once.
 std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts);
 
+// The take-outs, then the receipts of one document, as takeOutOfLots and receiveIntoLots would
+// make them one after the other, reading the lots once: a transfer's source and destination, a
+// return's parts given back and added. Refused as takeOutOfLots, writing nothing.
+std::optional<std::size_t> moveLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
+                                    const std::vector<LotReceipt>& receipts);
+
 // The first lot of a part in a depot, in table order: the code trimmed on both sides (case
 // counts), as the carry-forward matches it.
 std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot);

@@ -240,6 +240,23 @@ TEST_F(LotTakeOutTest, AReceiptAndATakeOutMeanTheSameLot) {
   EXPECT_EQ(quantities(), (std::vector<qint64>{0, 9, 3, 4}));
 }
 
+TEST_F(LotTakeOutTest, AMoveTakesOutThenReceivesOrDoesNeither) {
+  const std::vector<store::LotReceipt> receipts{{"P1", d("87.49"), 2, 4, d("0")},
+                                                {"P1", d("87.49"), 1, 1, d("0")},
+                                                {"P2", d("10"), 2, 3, d("0")}};
+  // one lot more than the first holds: neither the take-outs nor the receipts are written
+  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 6}}, receipts); }),
+            0u);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 9, 3, 4}));
+  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 5}}, receipts); }),
+            std::nullopt);
+  // the first lot gave 5 and got 1 back; the depot-2 lot grew; P2 is a new lot without pv
+  EXPECT_EQ(quantities(), (std::vector<qint64>{1, 9, 7, 4, 3}));
+  EXPECT_EQ(lots.at(0).date, QDate(2026, 4, 10));
+  EXPECT_EQ(lots.at(2).pv, d("99.99"));
+  EXPECT_EQ(lots.at(4).pv, d("0"));
+}
+
 TEST_F(LotTakeOutTest, ALotBelowZeroCoversNothing) {
   add("P2", 1, -2, "10", "10", kFeb1);
   EXPECT_EQ(takeOut({{"P2", d("10"), 1, 0}}), 0u);
