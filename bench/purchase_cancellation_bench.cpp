@@ -67,17 +67,22 @@ void fill() {
   db.create<store::chfrn>();
   db.create<store::crdfrn>();
   db.create<store::esp>();
-  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
-            "date TEXT)");
-  lite.exec("CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, id_dpt INTEGER, "
-            "mont_acht INTEGER, av_acht INTEGER, ann TEXT, date_ann TEXT)");
-  lite.exec("CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
-            "rem INTEGER)");
+  lite.exec(
+      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
+      "date TEXT)");
+  lite.exec(
+      "CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, id_dpt INTEGER, "
+      "mont_acht INTEGER, av_acht INTEGER, ann TEXT, date_ann TEXT)");
+  lite.exec(
+      "CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
+      "rem INTEGER)");
   lite.exec("CREATE TABLE frn(id_frn TEXT, nom_frn TEXT)");
-  lite.exec("CREATE TABLE chfrn(num_chfrn TEXT, mont_chfrn INTEGER, dtok_chfrn TEXT, id_frn TEXT, "
-            "obs TEXT)");
-  lite.exec("CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, "
-            "obs TEXT)");
+  lite.exec(
+      "CREATE TABLE chfrn(num_chfrn TEXT, mont_chfrn INTEGER, dtok_chfrn TEXT, id_frn TEXT, "
+      "obs TEXT)");
+  lite.exec(
+      "CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, "
+      "obs TEXT)");
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
 
   const auto parts = db.open<store::pce>().select();
@@ -190,9 +195,10 @@ struct LitePurchase {
 std::optional<LitePurchase> liteLoad(int n) {
   auto& lite = *ctx->lite;
   LitePurchase p;
-  Statement header(lite,
-                   "SELECT mont_acht, av_acht, id_frn FROM acht WHERE num_acht = ?1 AND ann <> 'OUI' "
-                   "LIMIT 1");
+  Statement header(
+      lite,
+      "SELECT mont_acht, av_acht, id_frn FROM acht WHERE num_acht = ?1 AND ann <> 'OUI' "
+      "LIMIT 1");
   header.bind(1, n);
   if (!header.step()) return std::nullopt;
   p.total = header.integer(0);
@@ -242,8 +248,8 @@ void liteCancel() {
   lite.exec("BEGIN");
   const auto p = liteLoad(n);
   if (!p) fail("SQLite: purchase not loaded");
-  Statement advance(lite,
-                    "SELECT id_cpt FROM reg WHERE lib = ?1 AND op = 'SORTIE' AND mont = ?2 LIMIT 1");
+  Statement advance(
+      lite, "SELECT id_cpt FROM reg WHERE lib = ?1 AND op = 'SORTIE' AND mont = ?2 LIMIT 1");
   const std::string advanceText = utf8(store::advanceLink(n));
   advance.bind(1, advanceText);
   advance.bind(2, p->advance);
@@ -260,8 +266,8 @@ void liteCancel() {
     lower.reset();
   }
   const std::string label = utf8(purchasing::kCancelLink + QString::number(n));
-  Statement back(lite,
-                 "INSERT INTO reg SELECT max(num) + 1, '2026-03-10', 'ENTREE', ?1, ?2, ?3 FROM reg");
+  Statement back(
+      lite, "INSERT INTO reg SELECT max(num) + 1, '2026-03-10', 'ENTREE', ?1, ?2, ?3 FROM reg");
   back.bind(1, p->advance);
   back.bind(2, account);
   back.bind(3, label);
@@ -271,15 +277,17 @@ void liteCancel() {
   close.bind(1, chequeText);
   close.bind(2, p->chequeRow);
   close.step();
-  Statement credit(lite,
-                   "INSERT INTO crdfrn SELECT coalesce(max(num), 0) + 1, '2026-03-10', 'PAYEE', ?1, "
-                   "?2, ?3 FROM crdfrn");
+  Statement credit(
+      lite,
+      "INSERT INTO crdfrn SELECT coalesce(max(num), 0) + 1, '2026-03-10', 'PAYEE', ?1, "
+      "?2, ?3 FROM crdfrn");
   credit.bind(1, p->total - p->advance - p->cheque);
   credit.bind(2, p->supplier);
   credit.bind(3, label);
   credit.step();
-  lite.exec("INSERT INTO esp VALUES('COMPTABLE', 'amina', '2026-03-10', "
-            "'Annulation facture d''achat')");
+  lite.exec(
+      "INSERT INTO esp VALUES('COMPTABLE', 'amina', '2026-03-10', "
+      "'Annulation facture d''achat')");
   lite.exec("COMMIT");
 }
 
@@ -306,7 +314,8 @@ int main(int argc, char** argv) {
   if (!context.dir.isValid()) return 1;
   const QString folder = context.dir.path();
   context.db = std::make_unique<store::Database>(folder);
-  context.lite = std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
+  context.lite =
+      std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   try {
     fill();
@@ -319,13 +328,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << bench::kCashRows << " cash-book rows, " << bench::kPartRows << " parts and lots; "
-            << kLines << "-line purchases. Ours: default Database options (fsync per block); "
+            << kLines
+            << "-line purchases. Ours: default Database options (fsync per block); "
                "SQLite: its defaults, no index.\n"
             << std::flush;
   add("load/ours", ourLoad, 5);
   add("load/SQLite", liteLoadOnly, 5);
-  add("cancel/ours", [] { ourCancel(); return 0; }, 5);
-  add("cancel/SQLite", [] { liteCancel(); return 0; }, 5);
+  add(
+      "cancel/ours",
+      [] {
+        ourCancel();
+        return 0;
+      },
+      5);
+  add(
+      "cancel/SQLite",
+      [] {
+        liteCancel();
+        return 0;
+      },
+      5);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;

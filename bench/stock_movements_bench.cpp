@@ -60,8 +60,9 @@ void fill() {
   lite.exec(
       "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
       "date TEXT)");
-  lite.exec("CREATE TABLE alimdpt(num INTEGER, date TEXT, resp TEXT, id_dpt1 INTEGER, "
-            "id_dpt2 INTEGER)");
+  lite.exec(
+      "CREATE TABLE alimdpt(num INTEGER, date TEXT, resp TEXT, id_dpt1 INTEGER, "
+      "id_dpt2 INTEGER)");
   lite.exec("CREATE TABLE detalimdpt(num INTEGER, cd_pce TEXT, qte INTEGER)");
   lite.exec("CREATE TABLE indis(cd_pce TEXT, id_dpt INTEGER, qte INTEGER)");
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
@@ -73,8 +74,12 @@ void fill() {
     for (qint64 i = 0; i < kLots; ++i) {
       const qint64 depot = i % 97 == 0 ? 2 : 1;
       const std::int64_t cents = 1000 + (i % 3) * 250 + (i / 3) % 500;
-      const store::stk lot{codeOf(i), depot, 1'000'000, Decimal::fromUnits(cents, 2),
-                           Decimal::fromUnits(cents + 500, 2), QDate(2025, 1, 2)};
+      const store::stk lot{codeOf(i),
+                           depot,
+                           1'000'000,
+                           Decimal::fromUnits(cents, 2),
+                           Decimal::fromUnits(cents + 500, 2),
+                           QDate(2025, 1, 2)};
       lots.append(lot);
       const std::string code = lot.cd_pce.toStdString();
       insert.bind(1, code);
@@ -124,8 +129,8 @@ void ourCarryForward() {
 // ---------------------------------------------------------------- SQLite
 
 std::optional<std::pair<std::int64_t, std::int64_t>> liteLot(const std::string& code,
-                                                              std::int64_t cents,
-                                                              std::int64_t depot) {
+                                                             std::int64_t cents,
+                                                             std::int64_t depot) {
   Statement s(*ctx->lite,
               "SELECT rowid, qte FROM stk WHERE cd_pce = ?1 AND pu = ?2 AND id_dpt = ?3 "
               "ORDER BY rowid LIMIT 1");

@@ -27,11 +27,15 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   lines_ = new ui::GridModel<StoredLine>(
-      {{QStringLiteral("REF"), [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }},
-       {QStringLiteral("QAUNTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); }, right},
+      {{QStringLiteral("REF"),
+        [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }},
+       {QStringLiteral("QAUNTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
+        right},
        {QStringLiteral("PU"),
-        [](const StoredLine& l) { return QVariant(l.line.pu.toLocaleString(QLocale(), 2)); }, right},
-       {QStringLiteral("Pièce"), [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }}},
+        [](const StoredLine& l) { return QVariant(l.line.pu.toLocaleString(QLocale(), 2)); },
+        right},
+       {QStringLiteral("Pièce"),
+        [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }}},
       this);
   grid_->setModel(lines_);
   layout->addWidget(grid_);

@@ -8,8 +8,8 @@
 #include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
-#include "store/words.h"
 #include "store/text.h"
+#include "store/words.h"
 
 namespace purchasing {
 
@@ -18,17 +18,17 @@ namespace {
 // The account the advance was paid from: the purchase's own advance row.
 std::optional<qint64> advanceAccount(const store::Table<store::reg>& cashBook,
                                      const StoredPurchase& p) {
-  const auto row = cashBook.locate(
-      store::where(&store::reg::lib, store::advanceLink(p.header.num_acht)) &&
-      store::where(&store::reg::op, store::kMoneyOut) &&
-      store::where(&store::reg::mont, p.header.av_acht));
+  const auto row =
+      cashBook.locate(store::where(&store::reg::lib, store::advanceLink(p.header.num_acht)) &&
+                      store::where(&store::reg::op, store::kMoneyOut) &&
+                      store::where(&store::reg::mont, p.header.av_acht));
   if (!row) return std::nullopt;
   return row->id_cpt;
 }
 
 // What refuses the cancellation besides the movement test; `account` receives the advance's.
 store::Verdict moneyRefusal(store::Database& db, const StoredPurchase& p,
-                                           std::optional<qint64>& account) {
+                            std::optional<qint64>& account) {
   if (p.header.av_acht > 0) {
     account = advanceAccount(db.open<store::reg>(), p);
     if (!account) return store::warning(kAdvanceNotFound);
@@ -59,11 +59,11 @@ store::Verdict cancelPurchase(store::Database& db, qint64 number) {
     auto lots = db.open<store::stk>();
     if (store::takeOutOfLots(lots, purchaseLots(*p))) return store::warning(kPartsMoved);
     const QDate today = store::today();
-    db.open<store::acht>()
-        .replaceWhere(store::where(&store::acht::num_acht, number), [&](store::acht& h) {
-          h.ann = store::kYes;
-          h.date_ann = today;
-        });
+    db.open<store::acht>().replaceWhere(store::where(&store::acht::num_acht, number),
+                                        [&](store::acht& h) {
+                                          h.ann = store::kYes;
+                                          h.date_ann = today;
+                                        });
     const QString link = kCancelLink + store::wholeNumberText(number);
     if (p->header.av_acht > 0) {
       auto cashBook = db.open<store::reg>();

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
+#include "store/refusal.h"
 
 // Cancelling a stored purchase: the one function that writes a cancellation.
 namespace purchasing {

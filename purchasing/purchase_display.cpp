@@ -91,7 +91,8 @@ void PurchaseDisplay::show(const StoredPurchase& p) {
 
 void PurchaseDisplay::clear() {
   numbers_->setCurrentIndex(-1);
-  for (QLineEdit* b : {date_, supplier_, total_, advance_, cheque_, chequeNumber_, debitDate_, rest_})
+  for (QLineEdit* b :
+       {date_, supplier_, total_, advance_, cheque_, chequeNumber_, debitDate_, rest_})
     b->clear();
 }
 

@@ -12,8 +12,8 @@
 #include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
-#include "store/words.h"
 #include "store/text.h"
+#include "store/words.h"
 
 namespace purchasing {
 
@@ -44,10 +44,12 @@ store::Verdict entryTest(const ReturnEntry& e) {
     if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return store::warning(kBadQuantity);
   }
   for (const auto& r : e.added) {
-    if (r.code.trimmed().isEmpty()) return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
+    if (r.code.trimmed().isEmpty())
+      return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
     if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return store::warning(kBadQuantity);
     if (r.grossPrice <= 0) return store::warning(kBadAmount);
-    if (r.discount < 0 || r.discount >= 100) return store::warning(QStringLiteral("Remise non valide"));
+    if (r.discount < 0 || r.discount >= 100)
+      return store::warning(kBadDiscount);
   }
   if (e.cash < 0) return store::warning(kBadAmount);
   if (e.onCredit && e.cash != 0) return store::warning(kBadAmount);
@@ -58,11 +60,14 @@ store::Verdict entryTest(const ReturnEntry& e) {
 
 store::Decimal listValue(const std::vector<ReturnLine>& rows) {
   store::Decimal total;
-  for (const auto& r : rows) total += documents::shownLineValue(r.quantity, r.grossPrice, r.discount);
+  for (const auto& r : rows)
+    total += documents::shownLineValue(r.quantity, r.grossPrice, r.discount);
   return total;
 }
 
-store::Decimal difference(const ReturnEntry& e) { return listValue(e.added) - listValue(e.givenBack); }
+store::Decimal difference(const ReturnEntry& e) {
+  return listValue(e.added) - listValue(e.givenBack);
+}
 
 namespace {
 
@@ -70,24 +75,23 @@ namespace {
 // the rows of one line pass what its lines hold, kLineMoved when a lot is gone or the rows
 // taken from it pass what it holds (without `lots`, the take-out tests them). `asked` receives
 // the sums per line.
-store::Verdict givenBackTest(const StoredPurchase& p,
-                                            const store::Table<store::stk>* lots,
-                                            const std::vector<ReturnLine>& list,
-                                            QHash<QString, qint64>& asked) {
+store::Verdict givenBackTest(const StoredPurchase& p, const store::Table<store::stk>* lots,
+                             const std::vector<ReturnLine>& list, QHash<QString, qint64>& asked) {
   const QHash<QString, qint64> held = lineQuantities(p);
   for (const auto& r : list) {
     qint64& sum = asked[lineKey(r)];
     sum += r.quantity;
     if (sum > held.value(lineKey(r))) return store::warning(kBadQuantity);
   }
-  if (lots && store::lotShortfall(*lots, lotsOf(list, p.header.id_dpt))) return store::warning(kLineMoved);
+  if (lots && store::lotShortfall(*lots, lotsOf(list, p.header.id_dpt)))
+    return store::warning(kLineMoved);
   return std::nullopt;
 }
 
 }  // namespace
 
 store::Verdict givenBackRefusal(store::Database& db, qint64 number,
-                                               const std::vector<ReturnLine>& list) {
+                                const std::vector<ReturnLine>& list) {
   return db.read([&]() -> store::Verdict {
     const auto p = loadPurchase(db, number);
     if (!p) return store::Refusal{kInformation, kNoPurchaseToChange};
@@ -119,8 +123,8 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
       if (e.accountName.trimmed().isEmpty() || account == 0)
         return store::warning(QStringLiteral("Choisissez le compte."));
       if (diff > 0) {
-        if (auto refused = store::checkFunds(db.open<store::reg>(), account,
-                                             e.cash, store::FundsMessage::Account)) {
+        if (auto refused = store::checkFunds(db.open<store::reg>(), account, e.cash,
+                                             store::FundsMessage::Account)) {
           return refused;
         }
       }
@@ -134,8 +138,8 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
     // refused, it writes nothing.
     std::vector<store::LotReceipt> receipts;
     for (const auto& r : e.added) {
-      receipts.push_back({r.code, store::netUnitPrice(r.grossPrice, r.discount), depot,
-                          r.quantity, store::Decimal(0)});
+      receipts.push_back({r.code, store::netUnitPrice(r.grossPrice, r.discount), depot, r.quantity,
+                          store::Decimal(0)});
     }
     auto lots = db.open<store::stk>();
     if (store::moveLots(lots, lotsOf(e.givenBack, depot), receipts))
@@ -143,23 +147,22 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
 
     const store::Decimal newTotal = p->header.mont_acht + diff;
     if (newTotal != p->header.mont_acht) {
-      db.open<store::acht>()
-          .replaceWhere(store::where(&store::acht::num_acht, n),
-                        [&](store::acht& h) { h.mont_acht = newTotal; });
+      db.open<store::acht>().replaceWhere(store::where(&store::acht::num_acht, n),
+                                          [&](store::acht& h) { h.mont_acht = newTotal; });
     }
     if (!e.givenBack.empty()) {
       QHash<QString, qint64> left = asked;
-      db.open<store::detacht>()
-          .replaceWhere(store::where(&store::detacht::num_acht, n) &&
-                            store::matching<store::detacht>([&](const store::detacht& l) {
-                              return left.value(lineKey({l.cd_pce, 0, l.pu, l.rem})) > 0;
-                            }),
-                        [&](store::detacht& l) {
-                          qint64& want = left[lineKey({l.cd_pce, 0, l.pu, l.rem})];
-                          const qint64 taken = std::min(want, l.qte);
-                          l.qte -= taken;
-                          want -= taken;
-                        });
+      db.open<store::detacht>().replaceWhere(
+          store::where(&store::detacht::num_acht, n) &&
+              store::matching<store::detacht>([&](const store::detacht& l) {
+                return left.value(lineKey({l.cd_pce, 0, l.pu, l.rem})) > 0;
+              }),
+          [&](store::detacht& l) {
+            qint64& want = left[lineKey({l.cd_pce, 0, l.pu, l.rem})];
+            const qint64 taken = std::min(want, l.qte);
+            l.qte -= taken;
+            want -= taken;
+          });
     }
     if (!e.added.empty()) {
       auto lines = db.open<store::detacht>();

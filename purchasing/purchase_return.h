@@ -5,15 +5,16 @@
 
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 
 // Changing a stored purchase after the fact: parts given back to the supplier, parts added,
 // the difference settled in cash or on the supplier's credit. The one function that writes it.
 namespace purchasing {
 
-inline const QString kNoPurchaseToChange = QStringLiteral("     Facture inexistante ou anuulée    ");
+inline const QString kNoPurchaseToChange =
+    QStringLiteral("     Facture inexistante ou anuulée    ");
 inline const QString kLineMoved = QStringLiteral("Piéce mouventée après l'achat");
 inline const QString kBadQuantity = QStringLiteral("Quantité non valide");
 inline const QString kNoCredit = QStringLiteral("Aucun crédit avec ce fournisseur ");
@@ -52,7 +53,7 @@ store::Decimal difference(const ReturnEntry& entry);
 // taken from it pass what it holds. A line picked for giving back is tested at its whole
 // quantity. Nothing when the list can be given back.
 store::Verdict givenBackRefusal(store::Database& db, qint64 number,
-                                               const std::vector<ReturnLine>& list);
+                                const std::vector<ReturnLine>& list);
 
 // Checks the whole entry against the tables as they are now, then writes inside one
 // Database::write: `mont_acht` the new total; each row given back off the purchase's lines

@@ -170,8 +170,8 @@ void RepWindow::autrePiece() {
 
 void RepWindow::nameChosen() {
   const QString name = names_->currentText().trimmed();
-  parts_->setRows(ui::data().open<store::pce>().select(
-      store::matching<store::pce>([&](const store::pce& p) { return p.lib_pce.trimmed() == name; })));
+  parts_->setRows(ui::data().open<store::pce>().select(store::matching<store::pce>(
+      [&](const store::pce& p) { return p.lib_pce.trimmed() == name; })));
 }
 
 void RepWindow::codePicked() {
@@ -214,11 +214,9 @@ void RepWindow::takePart(const store::pce& part) {
 void RepWindow::depotChosen() {
   if (!part_ || depot_->currentIndex() < 0) return;
   auto& db = ui::data();
-  const qint64 depot = store::idByName(db.open<store::dpt>(),
-                                       &store::dpt::lib_dpt, &store::dpt::id_dpt,
-                                       depot_->currentText());
-  const auto lot =
-      store::firstLotInDepot(db.open<store::stk>(), part_->cd_pce, depot);
+  const qint64 depot = store::idByName(db.open<store::dpt>(), &store::dpt::lib_dpt,
+                                       &store::dpt::id_dpt, depot_->currentText());
+  const auto lot = store::firstLotInDepot(db.open<store::stk>(), part_->cd_pce, depot);
   quantity_->setText(QString::number(lot ? lot->qte : 0));
   price_->setText(figure(lot ? lot->pv : store::Decimal(0)));
   discount_->setText(figure(lot ? store::lotDiscount(*lot) : store::Decimal(0)));

@@ -33,11 +33,16 @@ store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).
 ui::GridModel<documents::DocumentLine>* listModel(QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   return new ui::GridModel<documents::DocumentLine>(
-      {{QStringLiteral("PIECE"), [](const documents::DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {QStringLiteral("QUANTITE"), [](const documents::DocumentLine& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const documents::DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const documents::DocumentLine& l) { return QVariant(money(l.tot)); }, right},
-       {QStringLiteral("REF"), [](const documents::DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
+      {{QStringLiteral("PIECE"),
+        [](const documents::DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
+       {QStringLiteral("QUANTITE"),
+        [](const documents::DocumentLine& l) { return QVariant(l.qte); }, right},
+       {QStringLiteral("PU"),
+        [](const documents::DocumentLine& l) { return QVariant(money(l.pu)); }, right},
+       {QStringLiteral("Total"),
+        [](const documents::DocumentLine& l) { return QVariant(money(l.tot)); }, right},
+       {QStringLiteral("REF"),
+        [](const documents::DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
 }
 
@@ -79,12 +84,14 @@ void RetAchWindow::build() {
   display_ = new PurchaseDisplay(this);
   top->addWidget(display_);
   linesModel_ = new ui::GridModel<StoredLine>(
-      {{QStringLiteral("PIECE"), [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }},
+      {{QStringLiteral("PIECE"),
+        [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }},
        {QStringLiteral("QUANTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
         Qt::AlignRight | Qt::AlignVCenter},
        {QStringLiteral("PU"), [](const StoredLine& l) { return QVariant(money(l.line.pu)); },
         Qt::AlignRight | Qt::AlignVCenter},
-       {QStringLiteral("REF"), [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }}},
+       {QStringLiteral("REF"),
+        [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }}},
       this);
   grid_ = gridView(this, "grille", linesModel_);
   top->addWidget(grid_, 1);
@@ -162,9 +169,9 @@ void RetAchWindow::build() {
 
 void RetAchWindow::connectChain() {
   auto onDoubleClick = [this](QTableView* grid, std::function<void(int)> step) {
-    connect(grid, &QTableView::doubleClicked, this, [this, step = std::move(step)](const QModelIndex& i) {
-      guard([&] { step(i.row()); });
-    });
+    connect(
+        grid, &QTableView::doubleClicked, this,
+        [this, step = std::move(step)](const QModelIndex& i) { guard([&] { step(i.row()); }); });
   };
   onClick(c1_, [this] { autreFacture(); });
   onClick(c2_, [this] { valider(); });
@@ -255,10 +262,8 @@ void RetAchWindow::lineDoubleClicked(int row) {
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   discount_->setText(money(line.rem));
-  const auto part = ui::data().open<store::pce>().locate(
-      store::matching<store::pce>([&](const store::pce& p) {
-        return p.cd_pce.trimmed() == line.cd_pce.trimmed();
-      }));
+  const auto part = ui::data().open<store::pce>().locate(store::matching<store::pce>(
+      [&](const store::pce& p) { return p.cd_pce.trimmed() == line.cd_pce.trimmed(); }));
   description_->setText(part ? documents::lineDescription(*part) : QString());
   entryName_ = part ? part->lib_pce.trimmed() : linesModel_->row(row).partName.trimmed();
   entry_ = {line.cd_pce, line.qte, line.pu, line.rem};
@@ -281,8 +286,8 @@ void RetAchWindow::nouvellePiece() {
 void RetAchWindow::codeLeft() {
   if (kind_ == Kind::GivenBack || code_->text().trimmed().isEmpty()) return;
   const QString typed = code_->text().trimmed();
-  const auto part = ui::data().open<store::pce>().locate(
-      store::matching<store::pce>([&](const store::pce& p) { return p.cd_pce.trimmed() == typed; }));
+  const auto part = ui::data().open<store::pce>().locate(store::matching<store::pce>(
+      [&](const store::pce& p) { return p.cd_pce.trimmed() == typed; }));
   if (!part) {
     kind_ = Kind::None;
     for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, discount_, add_})
@@ -346,7 +351,8 @@ void RetAchWindow::addEntry() {
   withdrawSettlement();
 }
 
-void RetAchWindow::listDoubleClicked(documents::DocumentLines& list, ui::GridModel<documents::DocumentLine>* model, int row) {
+void RetAchWindow::listDoubleClicked(documents::DocumentLines& list,
+                                     ui::GridModel<documents::DocumentLine>* model, int row) {
   if (row < 0 || row >= model->rowCount()) return;
   if (ui::prompts().ask(this, QStringLiteral("Supprission"), kRemoveQuestion)) {
     list.removePart(model->row(row).cd_pce);
@@ -408,11 +414,10 @@ void RetAchWindow::accountChosen() {
   const store::Decimal diff = difference();
   if (diff > 0) {
     auto& db = ui::data();
-    const qint64 account = store::idByName(db.open<store::cpt>(),
-                                           &store::cpt::lib_cpt, &store::cpt::id_cpt,
-                                           account_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(), account,
-                                         valueOf(cash_), store::FundsMessage::Account)) {
+    const qint64 account = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
+                                           &store::cpt::id_cpt, account_->currentText());
+    if (auto refused = store::checkFunds(db.open<store::reg>(), account, valueOf(cash_),
+                                         store::FundsMessage::Account)) {
       showRefusal(*refused);
       return;
     }
@@ -431,8 +436,7 @@ void RetAchWindow::onCredit() {
   const store::Decimal diff = difference();
   if (diff < 0) {
     const store::Decimal owed = reference::creditLeft(
-        ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
-        purchase_->header.id_frn);
+        ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn, purchase_->header.id_frn);
     if (owed < -diff) {
       showRefusal({kAttention, kNoCredit});
       return;

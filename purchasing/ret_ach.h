@@ -48,7 +48,8 @@ class RetAchWindow : public ui::Window {
   void quantityLeft();
   void discountLeft();
   void addEntry();
-  void listDoubleClicked(documents::DocumentLines& list, ui::GridModel<documents::DocumentLine>* model, int row);
+  void listDoubleClicked(documents::DocumentLines& list,
+                         ui::GridModel<documents::DocumentLine>* model, int row);
   void cashLeft();
   void accountChosen();
   void onCredit();

@@ -56,8 +56,7 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
   header_ = new QGridLayout;
   layout->addLayout(header_);
   entry_ = new documents::LineEntry(
-      policies(setup.exactCode, setup.keepMode, [this] { return sourceDepot(); }), *chain_,
-      this);
+      policies(setup.exactCode, setup.keepMode, [this] { return sourceDepot(); }), *chain_, this);
   layout->addWidget(entry_);
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](const char* objectName, const QString& text) {
@@ -98,8 +97,8 @@ void StockMoveWindow::fillDepots(QComboBox* list) {
 
 qint64 StockMoveWindow::depotOf(const QComboBox* list) const {
   if (list->currentIndex() < 0 || list->currentText().trimmed().isEmpty()) return 0;
-  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt,
-                         &store::dpt::id_dpt, list->currentText());
+  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt, &store::dpt::id_dpt,
+                         list->currentText());
 }
 
 std::vector<MovementLine> StockMoveWindow::movementLines() const {

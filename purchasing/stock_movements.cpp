@@ -22,8 +22,9 @@ store::Verdict linesTest(const std::vector<MovementLine>& lines) {
     if (line.code.trimmed().isEmpty())
       return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
     if (line.quantity < 0 || line.quantity > kMaxLineQuantity) {
-      return store::warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 0 et %1.")
-                         .arg(kMaxLineQuantity));
+      return store::warning(
+          QStringLiteral("La quantité d'une ligne doit être comprise entre 0 et %1.")
+              .arg(kMaxLineQuantity));
     }
   }
   return std::nullopt;

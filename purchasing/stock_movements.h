@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 
 // Storing the stock movements that carry no money: the depot transfer, the unavailable stock
 // and the carry-forward. Each is one function that checks its whole entry against the tables as
@@ -16,7 +16,6 @@ namespace purchasing {
 
 inline const QString kOtherDepot = QStringLiteral("Choisissez un autre dépôt");
 inline const QString kNotInSourceDepot = QStringLiteral("Quantité indisponible au dépôt de sortie");
-inline const QString kBadDiscount = QStringLiteral("Remise non valide");
 
 // Audit texts: the transfer's is followed by the destination depot's identifier.
 inline const QString kTransferAudit = QStringLiteral("Alimentation dépôt : ");
@@ -25,13 +24,13 @@ inline const QString kCarryForwardAudit = QStringLiteral("Modifier report stock"
 
 // One line of a movement: a quantity of a part leaving one lot of the source depot.
 struct MovementLine {
-  QString code;           // as `pce` holds it
+  QString code;             // as `pce` holds it
   store::Decimal lotPrice;  // the chosen lot's `pu`, exactly as the lot holds it
   qint64 quantity = 0;      // 0 to 9999
 };
 
 struct TransferEntry {
-  QString sourceName;       // depots by name: the first of that name in table order
+  QString sourceName;  // depots by name: the first of that name in table order
   QString destinationName;
   QString responsible;  // an employee's name, stored as chosen
   std::vector<MovementLine> lines;
@@ -52,7 +51,7 @@ struct CarryForwardEntry {
 
 struct MovementOutcome {
   store::Verdict refusal;  // set when nothing was written
-  qint64 number = 0;                      // the transfer number, when one was stored
+  qint64 number = 0;       // the transfer number, when one was stored
 };
 
 // Stores a transfer: `alimdpt` (next `num`, today, the responsible, source, destination), one

@@ -26,33 +26,30 @@ std::vector<StoredLine> StoredPurchase::listedLines() const {
 }
 
 std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
-  const auto header = db.open<store::acht>()
-                          .locate(store::where(&store::acht::num_acht, number) &&
-                                  store::where(&store::acht::ann, store::Compare::NotEqual,
-                                               store::kYes));
+  const auto header = db.open<store::acht>().locate(
+      store::where(&store::acht::num_acht, number) &&
+      store::where(&store::acht::ann, store::Compare::NotEqual, store::kYes));
   if (!header) return std::nullopt;
   StoredPurchase p;
   p.header = *header;
-  if (const auto supplier = db.open<store::frn>()
-                                .locate(store::where(&store::frn::id_frn, header->id_frn))) {
+  if (const auto supplier =
+          db.open<store::frn>().locate(store::where(&store::frn::id_frn, header->id_frn))) {
     p.supplierName = supplier->nom_frn;
   }
-  db.open<store::chfrn>()
-      .forEach(store::where(&store::chfrn::obs, store::chequeLink(number)) &&
-                   store::where(&store::chfrn::id_frn, header->id_frn),
-               [&](qint64 index, const store::chfrn& c) {
-                 p.cheque = c;
-                 p.chequeIndex = index;
-                 return false;
-               });
+  db.open<store::chfrn>().forEach(store::where(&store::chfrn::obs, store::chequeLink(number)) &&
+                                      store::where(&store::chfrn::id_frn, header->id_frn),
+                                  [&](qint64 index, const store::chfrn& c) {
+                                    p.cheque = c;
+                                    p.chequeIndex = index;
+                                    return false;
+                                  });
   QSet<QString> wanted;  // the codes of the lines
-  db.open<store::detacht>()
-      .forEach(store::where(&store::detacht::num_acht, number),
-               [&](qint64, const store::detacht& line) {
-                 wanted.insert(store::trimmedRight(line.cd_pce).toString());
-                 p.lines.push_back({line, QString(), false});
-                 return true;
-               });
+  db.open<store::detacht>().forEach(store::where(&store::detacht::num_acht, number),
+                                    [&](qint64, const store::detacht& line) {
+                                      wanted.insert(store::trimmedRight(line.cd_pce).toString());
+                                      p.lines.push_back({line, QString(), false});
+                                      return true;
+                                    });
   // The parts of the lines, by their code as the lines hold it.
   QHash<QString, QString> names;
   db.open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {

@@ -28,7 +28,7 @@ struct StoredPurchase {
   QString supplierName;  // of the first supplier bearing the purchase's `id_frn`
   // The purchase's own cheque: the first with the link text and the purchase's supplier.
   std::optional<store::chfrn> cheque;
-  qint64 chequeIndex = -1;       // its position in `chfrn`
+  qint64 chequeIndex = -1;        // its position in `chfrn`
   std::vector<StoredLine> lines;  // every line, in table order
 
   store::Decimal chequeAmount() const;

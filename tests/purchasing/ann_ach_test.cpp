@@ -36,7 +36,6 @@ class AnnAch : public purchasing_tests::PurchaseWindowTest<purchasing::AnnAchWin
     e.payment.cheque = Decimal(200);
     storeEntry(e);
   }
-
 };
 
 TEST_F(AnnAch, CancelsTheChosenPurchase) {
@@ -51,7 +50,8 @@ TEST_F(AnnAch, CancelsTheChosenPurchase) {
   choose(&window_, "num_acht", QStringLiteral("1"));
   ASSERT_EQ(prompts_.shown().size(), 1u);
   EXPECT_EQ(prompts_.shown()[0].title, QStringLiteral("Information"));
-  EXPECT_EQ(prompts_.shown()[0].text, QStringLiteral("     Facture inexistante ou déja anuulée    "));
+  EXPECT_EQ(prompts_.shown()[0].text,
+            QStringLiteral("     Facture inexistante ou déja anuulée    "));
   EXPECT_TRUE(enabled("num_acht"));
   EXPECT_EQ(text("mont_acht"), QString());
 
@@ -79,7 +79,8 @@ TEST_F(AnnAch, CancelsTheChosenPurchase) {
   click(&window_, "c2");
   EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
   EXPECT_EQ(rows<store::acht>("acht")[1].ann, QStringLiteral("OUI"));
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Annulation facture d'achat : 2"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("Annulation facture d'achat : 2"));
   EXPECT_FALSE(enabled("c2"));
   EXPECT_EQ(text("mont_acht"), QString());
   EXPECT_EQ(model->rowCount(), 0);

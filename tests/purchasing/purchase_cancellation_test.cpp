@@ -19,7 +19,8 @@ class CancelPurchase : public purchasing_tests::PurchaseRulesTest {
  protected:
   CancelPurchase() { clock_.set(QDateTime(kToday.addDays(-2), QTime(10, 0))); }
 
-  void storeThePurchase(const Decimal& advance = Decimal(150), const Decimal& cheque = Decimal(200)) {
+  void storeThePurchase(const Decimal& advance = Decimal(150),
+                        const Decimal& cheque = Decimal(200)) {
     purchasing::PurchaseEntry e = purchaseEntry();
     e.lines = {{QStringLiteral("FLT-1"), 3, Decimal(100), Decimal(10)},
                {QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
@@ -134,11 +135,10 @@ TEST_F(CancelPurchase, TheMovementTestSumsEachLotsLinesWhateverItsDate) {
   header.id_frn = QStringLiteral("F1");
   header.id_dpt = 1;
   data_.append(QStringLiteral("acht"), header);
-  for (const store::detacht& line :
-       {store::detacht{9, "FLT-1", 2, Decimal(100), Decimal(20)},
-        store::detacht{9, "PLQ-2", 3, Decimal(80), Decimal(0)},
-        store::detacht{9, "BGE-3", 1, Decimal(100), Decimal(10)},
-        store::detacht{9, "BGE-3", 2, Decimal(90), Decimal(0)}}) {
+  for (const store::detacht& line : {store::detacht{9, "FLT-1", 2, Decimal(100), Decimal(20)},
+                                     store::detacht{9, "PLQ-2", 3, Decimal(80), Decimal(0)},
+                                     store::detacht{9, "BGE-3", 1, Decimal(100), Decimal(10)},
+                                     store::detacht{9, "BGE-3", 2, Decimal(90), Decimal(0)}}) {
     data_.append(QStringLiteral("detacht"), line);
   }
   struct Case {
@@ -149,30 +149,36 @@ TEST_F(CancelPurchase, TheMovementTestSumsEachLotsLinesWhateverItsDate) {
   const QDate later = kToday.addDays(-3);  // re-dated by a later receipt
   const Case cases[] = {
       {"every lot holds its lines",
-       {{"FLT-1", 1, 2, d("80"), d("100"), later}, {"PLQ-2", 1, 3, d("80"), d("80"), later},
+       {{"FLT-1", 1, 2, d("80"), d("100"), later},
+        {"PLQ-2", 1, 3, d("80"), d("80"), later},
         {"BGE-3", 1, 3, d("90"), d("100"), later}},
        false},
       {"older stock may go",
-       {{"FLT-1", 1, 2, d("80"), d("100"), later}, {"PLQ-2", 1, 7, d("80"), d("80"), later},
+       {{"FLT-1", 1, 2, d("80"), d("100"), later},
+        {"PLQ-2", 1, 7, d("80"), d("80"), later},
         {"BGE-3", 1, 4, d("90"), d("100"), later}},
        false},
       {"a re-dated lot below its line",
-       {{"FLT-1", 1, 1, d("80"), d("100"), later}, {"PLQ-2", 1, 3, d("80"), d("80"), later},
+       {{"FLT-1", 1, 1, d("80"), d("100"), later},
+        {"PLQ-2", 1, 3, d("80"), d("80"), later},
         {"BGE-3", 1, 3, d("90"), d("100"), later}},
        true},
       {"a lot below the sum of its two lines",
-       {{"FLT-1", 1, 2, d("80"), d("100"), later}, {"PLQ-2", 1, 3, d("80"), d("80"), later},
+       {{"FLT-1", 1, 2, d("80"), d("100"), later},
+        {"PLQ-2", 1, 3, d("80"), d("80"), later},
         {"BGE-3", 1, 2, d("90"), d("100"), later}},
        true},
       {"a lot gone",
        {{"FLT-1", 1, 2, d("80"), d("100"), later}, {"BGE-3", 1, 3, d("90"), d("100"), later}},
        true},
       {"the lot in another depot",
-       {{"FLT-1", 1, 2, d("80"), d("100"), later}, {"PLQ-2", 2, 3, d("80"), d("80"), later},
+       {{"FLT-1", 1, 2, d("80"), d("100"), later},
+        {"PLQ-2", 2, 3, d("80"), d("80"), later},
         {"BGE-3", 1, 3, d("90"), d("100"), later}},
        true},
       {"each part with its own lot at one price",
-       {{"PLQ-2", 1, 3, d("80"), d("80"), later}, {"FLT-1", 1, 2, d("80"), d("100"), later},
+       {{"PLQ-2", 1, 3, d("80"), d("80"), later},
+        {"FLT-1", 1, 2, d("80"), d("100"), later},
         {"BGE-3", 1, 3, d("90"), d("100"), later}},
        false},
   };
@@ -188,8 +194,9 @@ TEST_F(CancelPurchase, TheMovementTestSumsEachLotsLinesWhateverItsDate) {
     EXPECT_EQ(refused.has_value(), c.moved);
     if (!c.moved) continue;
     EXPECT_EQ(refused->title, QStringLiteral("Avertissement"));
-    EXPECT_EQ(refused->text,
-              QStringLiteral("Annulation impossible les pièces de cette facture sont mouvementées"));
+    EXPECT_EQ(
+        refused->text,
+        QStringLiteral("Annulation impossible les pièces de cette facture sont mouvementées"));
     EXPECT_EQ(cancel(9)->text, refused->text);
     EXPECT_EQ(quantities(), before);
     EXPECT_TRUE(rows<store::acht>("acht")[0].ann.isEmpty());

@@ -97,7 +97,7 @@ TEST_F(PurchaseReturn, AnAddedPartIsANewLineAndALotWithoutGrossPrice) {
   EXPECT_EQ(lines[1].qte, 2);
   const auto lots = rows<stk>("stk");
   ASSERT_EQ(lots.size(), 3u);
-  EXPECT_EQ(lots[1].qte, 3);      // the PLQ-2 lot at 50 grows
+  EXPECT_EQ(lots[1].qte, 3);  // the PLQ-2 lot at 50 grows
   EXPECT_EQ(lots[1].pv, Decimal(50));
   EXPECT_EQ(lots[2].cd_pce, QStringLiteral("BGE-3"));
   EXPECT_EQ(lots[2].qte, 4);
@@ -219,8 +219,8 @@ TEST_F(PurchaseReturn, NothingChangedWritesOnlyTheAuditRowOrACreditOfZero) {
   EXPECT_EQ(rows<store::crdfrn>("crdfrn").size(), 1u);
   EXPECT_EQ(rows<store::esp>("esp").size(), 2u);
   // giving back and adding the same value on credit: a "CREDIT" of 0
-  ASSERT_FALSE(store(onCredit({{"PLQ-2", 1, Decimal(50), Decimal(0)}},
-                              {{"BGE-3", 1, Decimal(50), Decimal(0)}})));
+  ASSERT_FALSE(store(
+      onCredit({{"PLQ-2", 1, Decimal(50), Decimal(0)}}, {{"BGE-3", 1, Decimal(50), Decimal(0)}})));
   const auto credit = rows<store::crdfrn>("crdfrn").back();
   EXPECT_EQ(credit.op, QStringLiteral("CREDIT"));
   EXPECT_EQ(credit.mont, Decimal(0));
@@ -250,7 +250,8 @@ TEST_F(PurchaseReturn, IsRefusedWholeAgainstTheLinesAndLotsAsTheyAreNow) {
        QStringLiteral("Quantité non valide")},
       {"an added part above 9999", onCredit({}, {{"BGE-3", 10000, Decimal(50), Decimal(0)}}),
        QStringLiteral("Quantité non valide")},
-      {"cash short of the difference", [] {
+      {"cash short of the difference",
+       [] {
          ReturnEntry e = inCash({flt(1)}, {}, "CAISSE");
          e.cash = Decimal(79);
          return e;
@@ -266,9 +267,9 @@ TEST_F(PurchaseReturn, IsRefusedWholeAgainstTheLinesAndLotsAsTheyAreNow) {
     EXPECT_EQ(quantities(), (std::vector<qint64>{5, 1}));
     EXPECT_EQ(rows<store::esp>("esp").size(), 1u);
   }
-  EXPECT_EQ(purchasing::givenBackRefusal(data_.db(), 1, {{"PLQ-2", 2, Decimal(50), Decimal(0)}})
-                ->text,
-            QStringLiteral("Piéce mouventée après l'achat"));
+  EXPECT_EQ(
+      purchasing::givenBackRefusal(data_.db(), 1, {{"PLQ-2", 2, Decimal(50), Decimal(0)}})->text,
+      QStringLiteral("Piéce mouventée après l'achat"));
   EXPECT_FALSE(purchasing::givenBackRefusal(data_.db(), 1, {flt(5)}));
 
   // A cancelled purchase cannot be changed.

@@ -28,7 +28,8 @@ const QDate kOld(2025, 12, 1);
 class Rep : public purchasing_tests::PurchaseWindowTest<purchasing::RepWindow> {
  protected:
   Rep() {
-    data_.append(QStringLiteral("stk"), stk{QStringLiteral("FLT-1"), 1, 7, d("80"), d("100"), kOld});
+    data_.append(QStringLiteral("stk"),
+                 stk{QStringLiteral("FLT-1"), 1, 7, d("80"), d("100"), kOld});
     data_.append(QStringLiteral("stk"), stk{QStringLiteral("PLQ-2"), 1, 4, d("30"), d("0"), kOld});
     for (const char* name : {"FILTRE", "PLAQUETTE", "CADRE"})
       data_.append(QStringLiteral("cat"), store::cat{QString::fromLatin1(name)});
@@ -50,7 +51,6 @@ class Rep : public purchasing_tests::PurchaseWindowTest<purchasing::RepWindow> {
     typeAndLeave("pv", QString::fromLatin1(price));
     typeAndLeave("rem", QString::fromLatin1(discount));
   }
-
 };
 
 TEST_F(Rep, OpensWithEveryPartAndOnlyTheStartingControls) {

@@ -58,7 +58,6 @@ class RetAch : public purchasing_tests::PurchaseWindowTest<purchasing::RetAchWin
     typeAndLeave("rem", QString::fromLatin1(discount));
     click(&window_, "ajout");
   }
-
 };
 
 TEST_F(RetAch, GivesBackPartOfALineSettledOnCredit) {
@@ -67,7 +66,8 @@ TEST_F(RetAch, GivesBackPartOfALineSettledOnCredit) {
   for (const char* name : {"num_acht", "c3", "av", "lib_cpt", "c5", "c2", "ajout"})
     EXPECT_FALSE(enabled(name)) << name;
   load("1");
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("     Facture inexistante ou anuulée    ")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("     Facture inexistante ou anuulée    ")});
   EXPECT_EQ(prompts_.shown()[0].title, QStringLiteral("Information"));
   prompts_.forget();
   choose(&window_, "num_acht", QStringLiteral("2"));
@@ -132,7 +132,8 @@ TEST_F(RetAch, AddsAPartSettledInCashAfterTheBalanceCheck) {
   ASSERT_TRUE(enabled("lib_cpt"));
   EXPECT_EQ(control<QComboBox>(&window_, "lib_cpt")->count(), 3);  // bank accounts too
   choose(&window_, "lib_cpt", QStringLiteral("AAA CAISSE"));
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Fonds indisponibles au compte choisi   ")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("   Fonds indisponibles au compte choisi   ")});
   EXPECT_FALSE(enabled("c2"));
   prompts_.forget();
   choose(&window_, "lib_cpt", QStringLiteral("CAISSE"));

@@ -132,11 +132,10 @@ TEST_F(Interdpt, TheLinesOfALotAddUpAndNeverPassIt) {
     bool added;
     qint64 onFirstLine;
   } cases[] = {
-      {0, "6", false, 0},  // one more than the lot
-      {0, "3", true, 3},
-      {0, "3", false, 3},  // the two together pass the lot
-      {0, "2", true, 5},   // the same lot twice: one line, the sum
-      {0, "0", true, 5},   // a quantity of 0 adds nothing
+      {0, "6", false, 0},                      // one more than the lot
+      {0, "3", true, 3},  {0, "3", false, 3},  // the two together pass the lot
+      {0, "2", true, 5},                       // the same lot twice: one line, the sum
+      {0, "0", true, 5},                       // a quantity of 0 adds nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quantity);

@@ -34,7 +34,8 @@ class StockMovements : public purchasing_tests::PurchaseRulesTest {
     data_.append(QStringLiteral("emp"), row);
   }
   void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv) {
-    data_.append(QStringLiteral("stk"), stk{QString::fromLatin1(code), depot, qte, d(pu), d(pv), kOld});
+    data_.append(QStringLiteral("stk"),
+                 stk{QString::fromLatin1(code), depot, qte, d(pu), d(pv), kOld});
   }
   std::vector<qint64> quantities() {
     std::vector<qint64> q;
@@ -52,8 +53,8 @@ TEST_F(StockMovements, ATransferWritesItsRowsTakesFromTheSourceLotAndReceivesAtT
   earlier.num = 6;
   data_.append(QStringLiteral("alimdpt"), earlier);
   const auto outcome = purchasing::storeTransfer(
-      data_.db(), transfer({{"FLT-1", store::netUnitPrice(d("99.99"), d("12.5")), 5},
-                            {"PLQ-2", d("10"), 3}}));
+      data_.db(),
+      transfer({{"FLT-1", store::netUnitPrice(d("99.99"), d("12.5")), 5}, {"PLQ-2", d("10"), 3}}));
   ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
   EXPECT_EQ(outcome.number, 7);
 
@@ -113,23 +114,29 @@ TEST_F(StockMovements, ATransferIsRefusedWholeAndWritesNothing) {
   const Case cases[] = {
       {"no line", transfer({}), QStringLiteral("Le mouvement n'a aucune ligne.")},
       {"more than the lot", transfer({{"FLT-1", d("87.49"), 6}}), shortage},
-      {"two lines from one lot passing it", transfer({{"FLT-1", d("90"), 2}, {"FLT-1", d("90"), 2}}),
-       shortage},
+      {"two lines from one lot passing it",
+       transfer({{"FLT-1", d("90"), 2}, {"FLT-1", d("90"), 2}}), shortage},
       {"a lot gone", transfer({{"PLQ-2", d("10"), 1}, {"BGE-3", d("5"), 0}}), shortage},
       {"a neighbouring price", transfer({{"FLT-1", d("87.48"), 1}}), shortage},
       {"a lot of the destination", transfer({{"FLT-1", d("120"), 1}}), shortage},
       {"a line above 9999", transfer({{"FLT-1", d("87.49"), 10000}}),
        QStringLiteral("La quantité d'une ligne doit être comprise entre 0 et 9999.")},
       {"one depot twice",
-       {QStringLiteral("MAGASIN"), QStringLiteral(" MAGASIN"), QStringLiteral("KARIMI"),
+       {QStringLiteral("MAGASIN"),
+        QStringLiteral(" MAGASIN"),
+        QStringLiteral("KARIMI"),
         {{"PLQ-2", d("10"), 1}}},
        QStringLiteral("Choisissez un autre dépôt")},
       {"a depot gone",
-       {QStringLiteral("MAGASIN"), QStringLiteral("USINE"), QStringLiteral("KARIMI"),
+       {QStringLiteral("MAGASIN"),
+        QStringLiteral("USINE"),
+        QStringLiteral("KARIMI"),
         {{"PLQ-2", d("10"), 1}}},
        QStringLiteral("Ce dépôt n'existe plus.")},
       {"the responsible gone",
-       {QStringLiteral("MAGASIN"), QStringLiteral("CAMION"), QStringLiteral("ALAOUI"),
+       {QStringLiteral("MAGASIN"),
+        QStringLiteral("CAMION"),
+        QStringLiteral("ALAOUI"),
         {{"PLQ-2", d("10"), 1}}},
        QStringLiteral("Choisissez le responsable.")},
   };
@@ -157,9 +164,9 @@ TEST_F(StockMovements, ATransferLineOfZeroIsStoredAsItStands) {
 TEST_F(StockMovements, UnavailableStockAddsUpPerPartAndDepot) {
   lot("FLT-1", 2, 4, "90", "100");
   data_.append(QStringLiteral("indis"), store::indis{QStringLiteral("PLQ-2"), 1, 10});
-  purchasing::UnavailableEntry first{QStringLiteral("MAGASIN"),
-                                     {{"FLT-1", d("87.49"), 2}, {"FLT-1", d("90"), 1},
-                                      {"PLQ-2", d("10"), 4}}};
+  purchasing::UnavailableEntry first{
+      QStringLiteral("MAGASIN"),
+      {{"FLT-1", d("87.49"), 2}, {"FLT-1", d("90"), 1}, {"PLQ-2", d("10"), 4}}};
   ASSERT_FALSE(purchasing::storeUnavailable(data_.db(), first).refusal);
   purchasing::UnavailableEntry second{QStringLiteral("CAMION"), {{"FLT-1", d("90"), 4}}};
   ASSERT_FALSE(purchasing::storeUnavailable(data_.db(), second).refusal);
@@ -185,9 +192,9 @@ TEST_F(StockMovements, UnavailableStockAddsUpPerPartAndDepot) {
 }
 
 TEST_F(StockMovements, UnavailableStockIsRefusedWholeWhenALotFallsShort) {
-  purchasing::UnavailableEntry entry{QStringLiteral("MAGASIN"),
-                                     {{"PLQ-2", d("10"), 4}, {"FLT-1", d("87.49"), 3},
-                                      {"FLT-1", d("87.49"), 3}}};
+  purchasing::UnavailableEntry entry{
+      QStringLiteral("MAGASIN"),
+      {{"PLQ-2", d("10"), 4}, {"FLT-1", d("87.49"), 3}, {"FLT-1", d("87.49"), 3}}};
   const auto outcome = purchasing::storeUnavailable(data_.db(), entry);
   ASSERT_TRUE(outcome.refusal);
   EXPECT_EQ(outcome.refusal->text, QStringLiteral("Quantité indisponible au dépôt de sortie"));
@@ -219,13 +226,17 @@ TEST_F(StockMovements, TheCarryForwardIsRefused) {
     QString message;
   };
   const Case cases[] = {
-      {"discount above 100", {"FLT-1", "MAGASIN", 5, d("100"), d("150")},
+      {"discount above 100",
+       {"FLT-1", "MAGASIN", 5, d("100"), d("150")},
        QStringLiteral("Remise non valide")},
-      {"negative discount", {"FLT-1", "MAGASIN", 5, d("100"), d("-1")},
+      {"negative discount",
+       {"FLT-1", "MAGASIN", 5, d("100"), d("-1")},
        QStringLiteral("Remise non valide")},
-      {"part gone", {"XYZ", "MAGASIN", 5, d("100"), d("10")},
+      {"part gone",
+       {"XYZ", "MAGASIN", 5, d("100"), d("10")},
        QStringLiteral("   Code pièce introuvable      ")},
-      {"depot gone", {"FLT-1", "USINE", 5, d("100"), d("10")},
+      {"depot gone",
+       {"FLT-1", "USINE", 5, d("100"), d("10")},
        QStringLiteral("Ce dépôt n'existe plus.")},
   };
   for (const Case& c : cases) {
