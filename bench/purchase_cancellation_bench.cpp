@@ -17,9 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "bench/bench_data.h"
+#include "bench/document_bench.h"
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/stored_purchase.h"
 #include "store/database.h"
@@ -36,10 +36,7 @@ constexpr int kLines = 50;
 constexpr int kPurchases = 20;  // enough for every timed cancellation; the last is only loaded
 const QDate kDay(2026, 3, 2);
 
-struct Context {
-  QTemporaryDir dir{QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-bench-XXXXXX"))};
-  std::unique_ptr<store::Database> db;
-  std::unique_ptr<bench::Lite> lite;
+struct Context : bench::Engines {
   int nextOurs = 1;
   int nextLite = 1;
 };
@@ -291,19 +288,6 @@ void liteCancel() {
   lite.exec("COMMIT");
 }
 
-template <class Work>
-benchmark::internal::Benchmark* add(const char* name, Work work, int iterations) {
-  return benchmark::RegisterBenchmark(name,
-                                      [work](benchmark::State& s) {
-                                        for (auto _ : s) benchmark::DoNotOptimize(work());
-                                      })
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(iterations)
-      ->Repetitions(3)
-      ->DisplayAggregatesOnly(true);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,11 +295,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Context context;
   ctx = &context;
-  if (!context.dir.isValid()) return 1;
+  if (!context.open()) return 1;
   const QString folder = context.dir.path();
-  context.db = std::make_unique<store::Database>(folder);
-  context.lite =
-      std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   try {
     fill();
@@ -332,22 +313,10 @@ int main(int argc, char** argv) {
             << "-line purchases. Ours: default Database options (fsync per block); "
                "SQLite: its defaults, no index.\n"
             << std::flush;
-  add("load/ours", ourLoad, 5);
-  add("load/SQLite", liteLoadOnly, 5);
-  add(
-      "cancel/ours",
-      [] {
-        ourCancel();
-        return 0;
-      },
-      5);
-  add(
-      "cancel/SQLite",
-      [] {
-        liteCancel();
-        return 0;
-      },
-      5);
+  bench::addDocumentWork("load/ours", ourLoad, 5);
+  bench::addDocumentWork("load/SQLite", liteLoadOnly, 5);
+  bench::addDocumentWork("cancel/ours", ourCancel, 5);
+  bench::addDocumentWork("cancel/SQLite", liteCancel, 5);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;

@@ -18,9 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "bench/bench_data.h"
+#include "bench/document_bench.h"
 #include "purchasing/stock_movements.h"
 #include "store/database.h"
 #include "store/tables.h"
@@ -39,10 +39,7 @@ struct Lot {
   std::int64_t cents = 0;
 };
 
-struct Context {
-  QTemporaryDir dir{QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-bench-XXXXXX"))};
-  std::unique_ptr<store::Database> db;
-  std::unique_ptr<bench::Lite> lite;
+struct Context : bench::Engines {
   std::vector<Lot> chosen;  // the lots the documents take from, spread over the table
   purchasing::TransferEntry transfer;
   purchasing::UnavailableEntry unavailable;
@@ -243,19 +240,6 @@ void liteCarryForward() {
 
 // ---------------------------------------------------------------- harness
 
-template <class Work>
-benchmark::internal::Benchmark* add(const char* name, Work work) {
-  return benchmark::RegisterBenchmark(name,
-                                      [work](benchmark::State& s) {
-                                        for (auto _ : s) work();
-                                      })
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(10)
-      ->Repetitions(3)
-      ->DisplayAggregatesOnly(true);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,11 +247,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Context context;
   ctx = &context;
-  if (!context.dir.isValid()) return 1;
+  if (!context.open()) return 1;
   const QString folder = context.dir.path();
-  context.db = std::make_unique<store::Database>(folder);
-  context.lite =
-      std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("movements.sqlite")));
   std::cerr << "Filling both engines with " << kLots << " lots in " << folder.toStdString()
             << " ...\n";
   fill();
@@ -276,12 +257,12 @@ int main(int argc, char** argv) {
                "SQLite: its defaults, one transaction per document, no index.\n"
             << std::flush;
 
-  add("transfer/ours", ourTransfer);
-  add("transfer/SQLite", liteTransfer);
-  add("unavailable/ours", ourUnavailable);
-  add("unavailable/SQLite", liteUnavailable);
-  add("carryforward/ours", ourCarryForward);
-  add("carryforward/SQLite", liteCarryForward);
+  bench::addDocumentWork("transfer/ours", ourTransfer, 10);
+  bench::addDocumentWork("transfer/SQLite", liteTransfer, 10);
+  bench::addDocumentWork("unavailable/ours", ourUnavailable, 10);
+  bench::addDocumentWork("unavailable/SQLite", liteUnavailable, 10);
+  bench::addDocumentWork("carryforward/ours", ourCarryForward, 10);
+  bench::addDocumentWork("carryforward/SQLite", liteCarryForward, 10);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ctx = nullptr;
