@@ -19,7 +19,7 @@
 #include <QDir>
 
 #include "bench/bench_data.h"
-#include "bench/document_bench.h"
+#include "bench/engines.h"
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/stored_purchase.h"
 #include "store/database.h"

@@ -20,7 +20,7 @@
 #include <QDir>
 
 #include "bench/bench_data.h"
-#include "bench/document_bench.h"
+#include "bench/engines.h"
 #include "purchasing/stock_movements.h"
 #include "store/database.h"
 #include "store/tables.h"

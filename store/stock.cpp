@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QHash>
+#include <QSet>
 
 #include "store/clock.h"
 #include "store/filter.h"
@@ -61,15 +62,33 @@ QString receiptIdentity(const LotReceipt& r) {
 }
 QString takeOutIdentity(const LotTakeOut& t) { return lotIdentity(t.code, t.netPrice, t.depot); }
 
-// The first lot of each identity asked, in one pass that stops once every one is found.
+// The first lot of each identity asked, in one pass that stops once every one is found. The
+// codes wanted are kept as their stored bytes trimmed and upper-cased: a lot of another code is
+// passed over on its bytes, without decoding it.
 QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
                                    const std::vector<LotReceipt>& receipts) {
   QHash<QString, FoundLot> found;
-  for (const auto& t : takeOuts) found.insert(takeOutIdentity(t), {});
-  for (const auto& r : receipts) found.insert(receiptIdentity(r), {});
+  QSet<QByteArray> codes;
+  auto want = [&](const QString& code, const QString& identity) {
+    found.insert(identity, {});
+    if (fitsCp1252(code)) codes.insert(toCp1252(trimmedUpper(code)));
+  };
+  for (const auto& t : takeOuts) want(t.code, takeOutIdentity(t));
+  for (const auto& r : receipts) want(r.code, receiptIdentity(r));
   qint64 missing = found.size();
   if (missing == 0) return found;
-  lots.forEach({}, [&](qint64 index, const stk& lot) {
+  const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
+  QByteArray code;
+  lots.forEachStored([&](qint64 index, const char* record) {
+    const char* bytes = record + codeAt;
+    int begin = 0;
+    int end = codeField.width;
+    while (begin < end && bytes[begin] == ' ') ++begin;
+    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
+    code.resize(end - begin);
+    for (int i = begin; i < end; ++i) code[i - begin] = upperCp1252(bytes[i]);
+    if (!codes.contains(code)) return true;
+    const stk lot = lots.decoded(record);
     const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
     if (it != found.end() && it->index < 0) {
       *it = {index, lot};
