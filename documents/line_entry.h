@@ -52,6 +52,7 @@ struct LineTexts {
   QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
   QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
   QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
+  QString noPrice = QStringLiteral("Tapez un prix unitaire supérieur à 0.");  // ">>" at price 0
   QString removeTitle = QStringLiteral("Supprission");
   QString removeQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
   // The grid's headings: first, before any line, then once the document is open.
@@ -116,8 +117,13 @@ class LineEntry : public QWidget {
   std::function<void()> onLinesChanged;
   std::function<void()> onFinished;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build();
+  void focusChoice();
+  void showModel(ui::GridModel<DocumentLine>* model);
   void choiceMade(int option);
   void referencePicked();
   void codeLeft();
@@ -147,6 +153,7 @@ class LineEntry : public QWidget {
   std::optional<store::stk> lot_;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;
+  int lastChoice_ = 1;  // the entry mode of the last line: 1 by code, 2 by barcode
 
   QButtonGroup* choice_;
   QRadioButton* byReference_;

@@ -155,16 +155,14 @@ void RetAchWindow::build() {
   settle->addWidget(label(dhs), 1, 2);
   settle->addWidget(account_, 1, 3);
   settle->addWidget(credit_, 2, 0, 1, 2);
-  layout->addLayout(settle);
-
-  auto* buttons = new QHBoxLayout;
+  // The buttons on the settlement's last row, so the window fits a 1024x768 screen.
   c2_ = button("c2", QStringLiteral("Valider"));
   c1_ = button("c1", QStringLiteral("Autre Facture"));
   c4_ = button("c4", QStringLiteral("Annuler"));
-  buttons->addWidget(c2_);
-  buttons->addWidget(c1_);
-  buttons->addWidget(c4_);
-  layout->addLayout(buttons);
+  settle->addWidget(c2_, 2, 2);
+  settle->addWidget(c1_, 2, 3);
+  settle->addWidget(c4_, 2, 4);
+  layout->addLayout(settle);
 }
 
 void RetAchWindow::connectChain() {

@@ -52,12 +52,14 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
                                  QWidget* parent)
     : ui::Window(name, caption, parent) {
   chain_ = new ui::FieldChain(this);
-  auto* layout = new QVBoxLayout(this);
+  // The header and the buttons beside the line entry, so the window fits a 1024x768 screen.
+  auto* layout = new QHBoxLayout(this);
+  auto* side = new QVBoxLayout;
   header_ = new QGridLayout;
-  layout->addLayout(header_);
+  side->addLayout(header_);
+  side->addStretch(1);
   entry_ = new documents::LineEntry(
       policies(setup.exactCode, setup.keepMode, [this] { return sourceDepot(); }), *chain_, this);
-  layout->addWidget(entry_);
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](const char* objectName, const QString& text) {
     auto* b = ui::namedButton(this, objectName, text);
@@ -67,7 +69,9 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
   c1_ = button("c1", QStringLiteral("Autre Mouvement"));
   c2_ = button("c2", QStringLiteral("Valider"));
   c4_ = button("c4", QStringLiteral("Annuler"));
-  layout->addLayout(buttons);
+  side->addLayout(buttons);
+  layout->addLayout(side);
+  layout->addWidget(entry_, 1);
   c2_->setEnabled(false);
   entry_->onFinished = [this] {
     c2_->setEnabled(true);
