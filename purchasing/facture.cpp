@@ -67,11 +67,7 @@ void FactureWindow::build() {
   rechercher_ = new QPushButton(QStringLiteral("Rechercher"), this);
   rechercher_->setObjectName(QStringLiteral("Command2"));
   search->addWidget(rechercher_, 5, 1);
-  chosen_ = new QLineEdit(this);
-  chosen_->setObjectName(QStringLiteral("Text2"));
-  chosen_->setReadOnly(true);
-  chosen_->setFocusPolicy(Qt::NoFocus);
-  chosen_->setAlignment(Qt::AlignRight);
+  chosen_ = shownNumberBox(this, QStringLiteral("Text2"));
   search->addWidget(chosen_, 6, 1);
   print_ = new QPushButton(QStringLiteral("Aperçu"), this);
   print_->setObjectName(QStringLiteral("Command1"));
@@ -115,10 +111,7 @@ void FactureWindow::run(const std::function<void()>& work) {
 
 void FactureWindow::start() {
   run([this] {
-    ui::data().open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
-      supplier_->addItem(store::trimmedRight(f.nom_frn).toString());
-      return true;
-    });
+    fillSupplierNames(supplier_);
     searchOnly(nullptr);
     dropChoice();
     rows_->setRows(purchaseRows(ui::data()));

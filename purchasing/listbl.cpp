@@ -47,11 +47,7 @@ void ListblWindow::build() {
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QGridLayout;
-  chosen_ = new QLineEdit(this);
-  chosen_->setObjectName(QStringLiteral("Text2"));
-  chosen_->setReadOnly(true);
-  chosen_->setFocusPolicy(Qt::NoFocus);
-  chosen_->setAlignment(Qt::AlignRight);
+  chosen_ = shownNumberBox(this, QStringLiteral("Text2"));
   number_ = new QLineEdit(this);
   number_->setObjectName(QStringLiteral("numf"));
   number_->setValidator(ui::quantityValidator(number_, 10));
@@ -105,11 +101,7 @@ void ListblWindow::start() {
     for (QWidget* w : std::initializer_list<QWidget*>{valider_, number_, date_, photo_}) {
       w->setEnabled(false);
     }
-    ui::data().open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
-      supplier_->addItem(store::trimmedRight(f.nom_frn).toString());
-      return true;
-    });
-    supplier_->setCurrentIndex(-1);
+    fillSupplierNames(supplier_);
     rows_->setRows(deliveryNotesAwaitingInvoice(ui::data()));
     supplier_->setFocus();
   });

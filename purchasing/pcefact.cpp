@@ -25,11 +25,7 @@ const QString kNotFound = QStringLiteral("Pièce Introuvable");
 const QString kInformation = QStringLiteral("Information");
 
 QLineEdit* countBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
-  box->setAlignment(Qt::AlignRight);
+  auto* box = shownNumberBox(parent, QString::fromLatin1(name));
   box->setMaxLength(8);
   return box;
 }

@@ -1,10 +1,13 @@
 #include "purchasing/purchase_grid.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 
 #include "store/text.h"
+#include "ui/environment.h"
 
 namespace purchasing {
 
@@ -45,6 +48,24 @@ QTableView* readOnlyGrid(QWidget* parent, const QString& name, QAbstractItemMode
   grid->horizontalHeader()->setStretchLastSection(true);
   grid->verticalHeader()->hide();
   return grid;
+}
+
+void fillSupplierNames(QComboBox* list) {
+  list->clear();
+  ui::data().open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
+    list->addItem(store::trimmedRight(f.nom_frn).toString());
+    return true;
+  });
+  list->setCurrentIndex(-1);
+}
+
+QLineEdit* shownNumberBox(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setAlignment(Qt::AlignRight);
+  return box;
 }
 
 QString shownAmount(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }

@@ -8,10 +8,12 @@
 #include "purchasing/purchase_rows.h"
 #include "ui/grid_model.h"
 
+class QComboBox;
+class QLineEdit;
 class QTableView;
 class QWidget;
 
-// The grids of stored purchases that the delivery-note, purchase-list and part-statistics
+// The grids and lists of stored purchases and suppliers that the delivery-note, purchase-list and part-statistics
 // windows show, each with its own headings and column order.
 namespace purchasing {
 
@@ -25,6 +27,13 @@ PurchaseGrid* purchaseGrid(const std::vector<std::pair<QString, PurchaseColumn>>
 
 // A read-only grid choosing whole rows, named `name`, over the model.
 QTableView* readOnlyGrid(QWidget* parent, const QString& name, QAbstractItemModel* model);
+
+// Fills a list with the name of every `frn` row in table order (trailing blanks dropped),
+// nothing chosen.
+void fillSupplierNames(QComboBox* list);
+
+// A read-only box for a number the window shows, out of the focus chain, named `name`.
+QLineEdit* shownNumberBox(QWidget* parent, const QString& name);
 
 // An amount as the windows show it: two decimals in the locale.
 QString shownAmount(const store::Decimal& amount);
