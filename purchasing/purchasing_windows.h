@@ -4,7 +4,7 @@
 
 namespace purchasing {
 
-// The purchasing windows, each under its window name: "ach", "listbl", "facture", "pcefact".
+// The purchasing windows, each under its window name: "ach", "listbl", "facture", "pcefact", "bcmd".
 void registerWindows(shell::WindowRegistry& registry);
 
 }  // namespace purchasing
