@@ -70,7 +70,7 @@ void fill() {
   lite.exec("BEGIN");
   db.write([&] {
     Statement insFrn(lite, "INSERT INTO frn VALUES(?1, ?2)");
-    auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
+    auto suppliers = db.open<store::frn>();
     for (qint64 i = 0; i < kSuppliers; ++i) {
       store::frn f;
       f.id_frn = supplierId(i);
@@ -83,7 +83,7 @@ void fill() {
       insFrn.reset();
     }
     Statement insPce(lite, "INSERT INTO pce VALUES(?1, ?2)");
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
+    auto parts = db.open<store::pce>();
     for (qint64 i = 0; i < kParts; ++i) {
       store::pce p;
       p.cd_pce = partCode(i);
@@ -96,7 +96,7 @@ void fill() {
       insPce.reset();
     }
     Statement insAcht(lite, "INSERT INTO acht VALUES(?1, ?2, ?3, ?4)");
-    auto purchases = db.open<store::acht>(QStringLiteral("acht"));
+    auto purchases = db.open<store::acht>();
     for (qint64 n = 1; n <= kPurchases; ++n) {
       store::acht a;
       a.num_acht = n;
@@ -115,7 +115,7 @@ void fill() {
       insAcht.reset();
     }
     Statement insLine(lite, "INSERT INTO detacht VALUES(?1, ?2, ?3, ?4, ?5)");
-    auto lines = db.open<store::detacht>(QStringLiteral("detacht"));
+    auto lines = db.open<store::detacht>();
     for (qint64 i = 0; i < kPurchaseLines; ++i) {
       const store::detacht l{1 + i / 10, partCode(pick(kParts)), 1 + pick(50),
                              store::Decimal::fromUnits(100 + pick(100'000), 2), 0};
@@ -130,7 +130,7 @@ void fill() {
       insLine.reset();
     }
     Statement insSale(lite, "INSERT INTO detvnt VALUES(?1, ?2, ?3, ?4)");
-    auto sales = db.open<store::detvnt>(QStringLiteral("detvnt"));
+    auto sales = db.open<store::detvnt>();
     for (qint64 i = 0; i < kSaleLines; ++i) {
       store::detvnt s;
       s.num_vnt = 1 + i / 5;
@@ -147,7 +147,7 @@ void fill() {
       insSale.reset();
     }
     Statement insLot(lite, "INSERT INTO stk VALUES(?1, ?2, ?3, ?4)");
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto lots = db.open<store::stk>();
     for (qint64 i = 0; i < kLots; ++i) {
       store::stk s;
       s.cd_pce = partCode(pick(kParts));

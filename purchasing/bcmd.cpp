@@ -14,7 +14,6 @@
 #include "purchasing/purchase_orders.h"
 #include "purchasing/purchase_prints.h"
 #include "purchasing/purchase_store.h"
-#include "store/error.h"
 #include "store/lookups.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -160,21 +159,13 @@ void BcmdWindow::build() {
 }
 
 void BcmdWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
-
-void BcmdWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
 
 void BcmdWindow::start() {
   run([this] {
     fillSupplierNames(supplier_);
-    ui::data().open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+    ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
       codes_->addItem(p.cd_pce);
       return true;
     });
@@ -238,18 +229,18 @@ void BcmdWindow::codePicked() {
 void BcmdWindow::referenceLeft() {
   if (!reference_->isEnabled() || reference_->text().trimmed().isEmpty()) return;
   auto& db = ui::data();
-  const auto part = partByCode(db.open<store::pce>(QStringLiteral("pce")), reference_->text());
+  const auto part = partByCode(db.open<store::pce>(), reference_->text());
   if (!part) {
-    warn(kCodeNotFound);
+    showRefusal(store::warning(kCodeNotFound));
     return;
   }
   part_ = part;
   description_->setText(lineDescription(*part));
-  const QString supplierId = store::idByName(db.open<store::frn>(QStringLiteral("frn")),
+  const QString supplierId = store::idByName(db.open<store::frn>(),
                                              &store::frn::nom_frn, &store::frn::id_frn,
                                              supplierName_);
-  hint_->setText(shownAmount(lastPurchasePrice(db.open<store::acht>(QStringLiteral("acht")),
-                                               db.open<store::detacht>(QStringLiteral("detacht")),
+  hint_->setText(shownAmount(lastPurchasePrice(db.open<store::acht>(),
+                                               db.open<store::detacht>(),
                                                part->cd_pce, supplierId,
                                                CancelledPurchases::Count)));
   price_->setEnabled(true);
@@ -280,7 +271,7 @@ void BcmdWindow::addLine() {
   entry.quantity = valueOf(quantity_).toWhole();
   const OrderLineOutcome outcome = addOrderLine(ui::data(), entry);
   if (outcome.refusal) {
-    ui::prompts().tell(this, outcome.refusal->title, outcome.refusal->text);
+    showRefusal(*outcome.refusal);
     price_->setFocus();
     return;
   }
@@ -302,7 +293,7 @@ void BcmdWindow::showOrder() {
 
 void BcmdWindow::lineChosen(int row) {
   if (!print_->isEnabled()) {
-    warn(kFinished);
+    showRefusal(store::warning(kFinished));
     return;
   }
   if (row < 0 || row >= lines_->rowCount()) return;
@@ -313,7 +304,7 @@ void BcmdWindow::lineChosen(int row) {
   quantity_->setText(store::wholeNumberText(line.qte));
   price_->setText(shownAmount(line.pu));
   const QString code = line.cd_pce.trimmed();
-  part_ = ui::data().open<store::pce>(QStringLiteral("pce")).locate(
+  part_ = ui::data().open<store::pce>().locate(
       store::matching<store::pce>([&](const store::pce& p) { return p.cd_pce.trimmed() == code; }));
   description_->setText(part_ ? lineDescription(*part_) : line.lib_pce.trimmed());
   reference_->setEnabled(false);

@@ -29,6 +29,7 @@ class BcmdWindow : public ui::Window {
 
  private:
   void build();
+  // A step of the window: under its guard, its own focus moves running no leave step.
   void run(const std::function<void()>& work);
 
   void annuler();
@@ -49,7 +50,6 @@ class BcmdWindow : public ui::Window {
   void showOrder();
   void clearLineEntry();
   qint64 number() const;
-  void warn(const QString& text);
 
   ui::FieldChain* chain_;
   QPushButton* autre_;

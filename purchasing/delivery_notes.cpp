@@ -21,7 +21,7 @@ InvoiceOutcome recordInvoice(store::Database& db, const InvoiceReceipt& receipt)
     return InvoiceOutcome::Incomplete;
   }
   return db.write([&] {
-    auto purchases = db.open<store::acht>(QStringLiteral("acht"));
+    auto purchases = db.open<store::acht>();
     const auto index = purchases.locateIndex(store::where(&store::acht::num_acht, receipt.purchase));
     if (!index) return InvoiceOutcome::NotAwaited;
     store::acht row = purchases.at(*index);

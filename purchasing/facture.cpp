@@ -11,7 +11,6 @@
 
 #include "purchasing/purchase_prints.h"
 #include "purchasing/purchase_store.h"
-#include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -100,13 +99,7 @@ void FactureWindow::build() {
 }
 
 void FactureWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      ui::prompts().tell(this, kWarning, e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void FactureWindow::start() {

@@ -10,7 +10,6 @@
 
 #include "purchasing/delivery_notes.h"
 #include "purchasing/purchase_store.h"
-#include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -86,13 +85,7 @@ void ListblWindow::build() {
 }
 
 void ListblWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      ui::prompts().tell(this, kWarning, e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void ListblWindow::start() {

@@ -11,7 +11,6 @@
 #include "purchasing/part_statistics.h"
 #include "purchasing/purchase_prints.h"
 #include "purchasing/purchase_store.h"
-#include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -92,20 +91,14 @@ void PcefactWindow::build() {
 }
 
 void PcefactWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      ui::prompts().tell(this, kWarning, e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void PcefactWindow::start() {
   run([this] {
     for (QLineEdit* box : {bought_, sold_, stock_}) box->setText(QStringLiteral("0"));
     dropPick();
-    ui::data().open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+    ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
       codes_->addItem(p.cd_pce);
       return true;
     });

@@ -52,7 +52,7 @@ QTableView* readOnlyGrid(QWidget* parent, const QString& name, QAbstractItemMode
 
 void fillSupplierNames(QComboBox* list) {
   list->clear();
-  ui::data().open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
+  ui::data().open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
     list->addItem(store::trimmedRight(f.nom_frn).toString());
     return true;
   });

@@ -13,10 +13,10 @@ namespace {
 const store::Decimal kMaxMoney = store::Decimal::fromUnits(9'999'999'999'999, 2);
 
 store::Table<store::nbcmd> headers(store::Database& db) {
-  return db.open<store::nbcmd>(QStringLiteral("nbcmd"));
+  return db.open<store::nbcmd>();
 }
 store::Table<store::bcmd> lines(store::Database& db) {
-  return db.open<store::bcmd>(QStringLiteral("bcmd"));
+  return db.open<store::bcmd>();
 }
 
 // price × quantity when it fits a money field.
@@ -30,7 +30,7 @@ std::optional<store::Decimal> moneyProduct(const store::Decimal& price, qint64 q
   }
 }
 
-OrderLineOutcome badAmount() { return {store::Refusal{kWarning, kBadAmount}, 0, {}}; }
+OrderLineOutcome badAmount() { return {store::warning(kBadAmount), 0, {}}; }
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/tables.h"
 
 // Purchase orders: a header per order in `nbcmd`, its lines in `bcmd`. Each line is stored the
@@ -44,7 +44,7 @@ struct OrderLineEntry {
 };
 
 struct OrderLineOutcome {
-  std::optional<store::Refusal> refusal;  // set when nothing was written
+  store::Verdict refusal;  // set when nothing was written
   qint64 order = 0;                       // the number the order is stored under
   store::Decimal total;                   // the order's total after the line
 };

@@ -32,9 +32,9 @@ const QStringList& SupplierNames::of(const QString& id) const {
 std::vector<PurchaseRow> purchaseRows(store::Database& db,
                                       const store::Filter<store::acht>& filter) {
   return db.read([&] {
-    const SupplierNames names(db.open<store::frn>(QStringLiteral("frn")));
+    const SupplierNames names(db.open<store::frn>());
     std::vector<PurchaseRow> rows;
-    db.open<store::acht>(QStringLiteral("acht")).forEach(filter, [&](qint64, const store::acht& a) {
+    db.open<store::acht>().forEach(filter, [&](qint64, const store::acht& a) {
       for (const QString& name : names.of(a.id_frn)) rows.push_back(rowOf(a, name));
       return true;
     });
@@ -45,11 +45,11 @@ std::vector<PurchaseRow> purchaseRows(store::Database& db,
 std::vector<PurchaseRow> purchaseRowsOfSupplier(store::Database& db, const QString& supplierName,
                                                 const store::Filter<store::acht>& filter) {
   return db.read([&] {
-    const auto supplier = db.open<store::frn>(QStringLiteral("frn"))
+    const auto supplier = db.open<store::frn>()
                               .locate(store::where(&store::frn::nom_frn, supplierName));
     std::vector<PurchaseRow> rows;
     if (!supplier) return rows;
-    db.open<store::acht>(QStringLiteral("acht"))
+    db.open<store::acht>()
         .forEach(store::where(&store::acht::id_frn, supplier->id_frn) && filter,
                  [&](qint64, const store::acht& a) {
                    rows.push_back(rowOf(a, supplier->nom_frn));
@@ -64,15 +64,15 @@ std::vector<PurchaseRow> purchaseRowsWithPart(store::Database& db, const QString
     // How many lines of the part each purchase holds: the lines are matched on their stored
     // code, only the matching ones decoded.
     std::unordered_map<qint64, int> linesOf;
-    db.open<store::detacht>(QStringLiteral("detacht"))
+    db.open<store::detacht>()
         .forEach(store::where(&store::detacht::cd_pce, code), [&](qint64, const store::detacht& l) {
           ++linesOf[l.num_acht];
           return true;
         });
     std::vector<PurchaseRow> rows;
     if (linesOf.empty()) return rows;
-    const SupplierNames names(db.open<store::frn>(QStringLiteral("frn")));
-    db.open<store::acht>(QStringLiteral("acht")).forEach({}, [&](qint64, const store::acht& a) {
+    const SupplierNames names(db.open<store::frn>());
+    db.open<store::acht>().forEach({}, [&](qint64, const store::acht& a) {
       const auto it = linesOf.find(a.num_acht);
       if (it == linesOf.end()) return true;
       for (int i = 0; i < it->second; ++i) {
@@ -85,7 +85,7 @@ std::vector<PurchaseRow> purchaseRowsWithPart(store::Database& db, const QString
 }
 
 std::optional<PurchaseChoice> choosePurchase(store::Database& db, qint64 number) {
-  const auto a = db.open<store::acht>(QStringLiteral("acht"))
+  const auto a = db.open<store::acht>()
                      .locate(store::where(&store::acht::num_acht, number));
   if (!a) return std::nullopt;
   return PurchaseChoice{a->num_acht, a->id_frn, a->date_acht, a->numf,
@@ -93,7 +93,7 @@ std::optional<PurchaseChoice> choosePurchase(store::Database& db, qint64 number)
 }
 
 QString supplierNameOf(store::Database& db, const QString& supplierId) {
-  const auto f = db.open<store::frn>(QStringLiteral("frn"))
+  const auto f = db.open<store::frn>()
                      .locate(store::where(&store::frn::id_frn, supplierId));
   return f ? f->nom_frn : QString();
 }
@@ -110,8 +110,8 @@ const store::Schema<fact>& fact::schema() {
 store::Table<fact> purchaseExtract(store::Database& db, qint64 number) {
   auto extract = store::Table<fact>::inMemory(QStringLiteral("fact"));
   db.read([&] {
-    auto parts = db.open<store::pce>(QStringLiteral("pce"));
-    db.open<store::detacht>(QStringLiteral("detacht"))
+    auto parts = db.open<store::pce>();
+    db.open<store::detacht>()
         .forEach(store::where(&store::detacht::num_acht, number),
                  [&](qint64, const store::detacht& l) {
                    const auto part = parts.locate(store::where(&store::pce::cd_pce, l.cd_pce));

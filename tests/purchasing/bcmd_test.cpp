@@ -7,7 +7,7 @@
 #include "purchasing/purchase_grid.h"
 #include "purchasing/purchase_orders.h"
 #include "shell/amount_in_words.h"
-#include "tests/purchasing/papers_fixture.h"
+#include "tests/purchasing/papers_window_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "purchasing/facture.h"
 #include "shell/amount_in_words.h"
-#include "tests/purchasing/papers_fixture.h"
+#include "tests/purchasing/papers_window_fixture.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(Facture, ThePicturePrintTakesThePictureShownAndChangesNothing) {
   const QString scan = pictureFile("bl.png");
   purchase({.number = 5, .supplier = "F2", .total = 10, .picture = ""});
   data_.db().write([&] {
-    data_.db().open<store::acht>(QStringLiteral("acht")).replaceWhere(
+    data_.db().open<store::acht>().replaceWhere(
         store::where(&store::acht::num_acht, 5), [&](store::acht& a) { a.tof = scan; });
   });
   open();

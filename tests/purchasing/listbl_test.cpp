@@ -4,7 +4,7 @@
 
 #include "purchasing/delivery_notes.h"
 #include "purchasing/listbl.h"
-#include "tests/purchasing/papers_fixture.h"
+#include "tests/purchasing/papers_window_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "purchasing/pcefact.h"
 #include "shell/amount_in_words.h"
-#include "tests/purchasing/papers_fixture.h"
+#include "tests/purchasing/papers_window_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ using purchasing::OrderLineEntry;
 using purchasing_tests::kToday;
 using store::Decimal;
 
-class PurchaseOrders : public purchasing_tests::PapersTest {
+class PurchaseOrders : public purchasing_tests::PapersRulesTest {
  protected:
   OrderLineEntry entry(qint64 order, bool stored, const char* code, const char* price,
                        qint64 quantity) {
@@ -125,8 +125,8 @@ TEST_F(PurchaseOrders, ThePriceHintCountsCancelledPurchasesOnlyWhenAsked) {
   purchaseLine(1, "FLT-1", 1, "10");
   purchaseLine(2, "FLT-1", 1, "12");
   purchaseLine(3, "FLT-1", 1, "99");
-  const auto purchases = data_.db().open<store::acht>(QStringLiteral("acht"));
-  const auto lines = data_.db().open<store::detacht>(QStringLiteral("detacht"));
+  const auto purchases = data_.db().open<store::acht>();
+  const auto lines = data_.db().open<store::detacht>();
   using purchasing::CancelledPurchases;
   EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, "FLT-1", "F1"), 10);
   EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, "FLT-1", "F1",

@@ -17,7 +17,7 @@ std::vector<qint64> numbers(const std::vector<PurchaseRow>& rows) {
   return out;
 }
 
-class PurchaseRows : public purchasing_tests::PapersTest {
+class PurchaseRows : public purchasing_tests::PapersRulesTest {
  protected:
   PurchaseRows() {
     purchase({.number = 1, .supplier = "F1", .total = 400});

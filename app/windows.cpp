@@ -1,0 +1,11 @@
+#include "app/windows.h"
+
+namespace app {
+
+void registerAllWindows(shell::WindowRegistry& registry) {
+  registerShellWindows(registry);
+  registerReferenceWindows(registry);
+  registerPurchasingWindows(registry);
+}
+
+}  // namespace app
