@@ -46,6 +46,26 @@ Context* ctx = nullptr;
 QString partCode(qint64 i) { return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')); }
 QString supplierId(qint64 i) { return QStringLiteral("F%1").arg(i); }
 
+// One SQLite row: texts bound as UTF-8, numbers as integers.
+template <class... Values>
+void insert(Statement& statement, const Values&... values) {
+  std::vector<std::string> texts;
+  texts.reserve(sizeof...(Values));
+  int index = 0;
+  auto bindOne = [&](const auto& value) {
+    ++index;
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>) {
+      texts.push_back(value.toStdString());
+      statement.bind(index, texts.back());
+    } else {
+      statement.bind(index, static_cast<std::int64_t>(value));
+    }
+  };
+  (bindOne(values), ...);
+  statement.step();
+  statement.reset();
+}
+
 void fill() {
   store::Database& db = *ctx->db;
   Lite& lite = *ctx->lite;
@@ -76,11 +96,7 @@ void fill() {
       f.id_frn = supplierId(i);
       f.nom_frn = QStringLiteral("FOURNISSEUR %1").arg(i);
       suppliers.append(f);
-      const std::string id = f.id_frn.toStdString(), name = f.nom_frn.toStdString();
-      insFrn.bind(1, id);
-      insFrn.bind(2, name);
-      insFrn.step();
-      insFrn.reset();
+      insert(insFrn, f.id_frn, f.nom_frn);
     }
     Statement insPce(lite, "INSERT INTO pce VALUES(?1, ?2)");
     auto parts = db.open<store::pce>();
@@ -89,11 +105,7 @@ void fill() {
       p.cd_pce = partCode(i);
       p.lib_pce = QStringLiteral("PIECE %1").arg(i);
       parts.append(p);
-      const std::string code = p.cd_pce.toStdString(), name = p.lib_pce.toStdString();
-      insPce.bind(1, code);
-      insPce.bind(2, name);
-      insPce.step();
-      insPce.reset();
+      insert(insPce, p.cd_pce, p.lib_pce);
     }
     Statement insAcht(lite, "INSERT INTO acht VALUES(?1, ?2, ?3, ?4)");
     auto purchases = db.open<store::acht>();
@@ -105,14 +117,7 @@ void fill() {
       a.id_dpt = 1;
       a.mont_acht = store::Decimal::fromUnits(pick(10'000'000), 2);
       purchases.append(a);
-      const std::string date = a.date_acht.toString(Qt::ISODate).toStdString();
-      const std::string id = a.id_frn.toStdString();
-      insAcht.bind(1, n);
-      insAcht.bind(2, date);
-      insAcht.bind(3, id);
-      insAcht.bind(4, a.mont_acht.mantissa());
-      insAcht.step();
-      insAcht.reset();
+      insert(insAcht, n, a.date_acht.toString(Qt::ISODate), a.id_frn, a.mont_acht.mantissa());
     }
     Statement insLine(lite, "INSERT INTO detacht VALUES(?1, ?2, ?3, ?4, ?5)");
     auto lines = db.open<store::detacht>();
@@ -120,14 +125,7 @@ void fill() {
       const store::detacht l{1 + i / 10, partCode(pick(kParts)), 1 + pick(50),
                              store::Decimal::fromUnits(100 + pick(100'000), 2), 0};
       lines.append(l);
-      const std::string code = l.cd_pce.toStdString();
-      insLine.bind(1, l.num_acht);
-      insLine.bind(2, code);
-      insLine.bind(3, l.qte);
-      insLine.bind(4, l.pu.mantissa());
-      insLine.bind(5, 0);
-      insLine.step();
-      insLine.reset();
+      insert(insLine, l.num_acht, l.cd_pce, l.qte, l.pu.mantissa(), 0);
     }
     Statement insSale(lite, "INSERT INTO detvnt VALUES(?1, ?2, ?3, ?4)");
     auto sales = db.open<store::detvnt>();
@@ -138,13 +136,7 @@ void fill() {
       s.qte = 1 + pick(5);
       s.pu = store::Decimal::fromUnits(100 + pick(100'000), 2);
       sales.append(s);
-      const std::string code = s.cd_pce.toStdString();
-      insSale.bind(1, s.num_vnt);
-      insSale.bind(2, code);
-      insSale.bind(3, s.qte);
-      insSale.bind(4, s.pu.mantissa());
-      insSale.step();
-      insSale.reset();
+      insert(insSale, s.num_vnt, s.cd_pce, s.qte, s.pu.mantissa());
     }
     Statement insLot(lite, "INSERT INTO stk VALUES(?1, ?2, ?3, ?4)");
     auto lots = db.open<store::stk>();
@@ -155,13 +147,7 @@ void fill() {
       s.qte = pick(40);
       s.pu = store::Decimal::fromUnits(100 + pick(100'000), 2);
       lots.append(s);
-      const std::string code = s.cd_pce.toStdString();
-      insLot.bind(1, code);
-      insLot.bind(2, s.id_dpt);
-      insLot.bind(3, s.qte);
-      insLot.bind(4, s.pu.mantissa());
-      insLot.step();
-      insLot.reset();
+      insert(insLot, s.cd_pce, s.id_dpt, s.qte, s.pu.mantissa());
     }
   });
   lite.exec("COMMIT");
