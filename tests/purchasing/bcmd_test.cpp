@@ -53,6 +53,7 @@ class Bcmd : public purchasing_tests::PapersWindowTest<purchasing::BcmdWindow> {
 TEST_F(Bcmd, TheFirstOrderIsOneAndIsProposedAgainUntilALineIsAdded) {
   open();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Bon de commande"));
+  fitsTheSmallestScreen();
   EXPECT_EQ(text("num_bcmd"), QStringLiteral("0"));
   for (const char* name : {"nom_frn", "cd_pce", "liste", "pu", "qte", "ajout", "imprimer"}) {
     EXPECT_FALSE(enabled(name)) << name;

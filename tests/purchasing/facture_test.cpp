@@ -46,6 +46,7 @@ class Facture : public purchasing_tests::PapersWindowTest<purchasing::FactureWin
 TEST_F(Facture, OpensOnEveryPurchaseWithTheSearchAndPrintsDisabled) {
   open();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Factures d'achat"));
+  fitsTheSmallestScreen();
   EXPECT_EQ(headings(), (QStringList{"NUMERO", "Montant", "Date", "Fournisseur"}));
   EXPECT_EQ(listed(), (std::vector<qint64>{1, 2, 4}));  // cancelled and notes too, not 3
   checkSearchBoxes(false);

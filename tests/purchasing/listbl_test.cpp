@@ -35,6 +35,7 @@ class Listbl : public purchasing_tests::PapersWindowTest<purchasing::ListblWindo
 TEST_F(Listbl, ANoteIsListedAtOpeningAndUnderItsSupplierUntilItsInvoiceIsRecorded) {
   open();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Facture non parvenus"));
+  fitsTheSmallestScreen();
   EXPECT_EQ(headings(), (QStringList{"Numéro", "Montant", "Date", "Fournisseur"}));
   // Cancelled notes are listed; the one whose supplier row is gone is not.
   EXPECT_EQ(listed(), (std::vector<qint64>{2, 4}));

@@ -25,6 +25,10 @@ class PapersWindowTest : public PapersTest {
     prompts_.forget();
   }
   QWidget* w() { return window_.get(); }
+  void fitsTheSmallestScreen() {
+    EXPECT_LE(w()->sizeHint().width(), 1024);
+    EXPECT_LE(w()->sizeHint().height(), 740);  // 768 less the title bar
+  }
   void typeAndLeave(const char* name, const QString& text) {
     testing_support::type(w(), name, text);
     testing_support::leave(w(), name);

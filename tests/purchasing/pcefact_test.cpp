@@ -37,6 +37,7 @@ class Pcefact : public purchasing_tests::PapersWindowTest<purchasing::PcefactWin
 TEST_F(Pcefact, CountsAndListsThePurchasesOfAPart) {
   open();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Recherche_pièce"));
+  fitsTheSmallestScreen();
   EXPECT_EQ(headings(), (QStringList{"Numéro", "Date", "Fournisseur", "Montant"}));
   EXPECT_FALSE(enabled("Command1"));
   lookUp("FLT-1");
