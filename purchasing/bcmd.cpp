@@ -6,14 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/line_entry.h"
 #include "purchasing/part_lookup.h"
 #include "purchasing/purchase_grid.h"
 #include "purchasing/purchase_orders.h"
 #include "purchasing/purchase_prints.h"
-#include "purchasing/purchase_store.h"
 #include "store/lookups.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -25,23 +24,16 @@ namespace purchasing {
 
 namespace {
 
-const QString kCodeNotFound = QStringLiteral("   Code pièce introuvable      ");
-const QString kFinished = QStringLiteral("   Facture finie     ");
 const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
 const QString kRemoveTitle = QStringLiteral("Supprission");
 
-store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
+// A purchase order's quantity: 10 digits.
+constexpr qint64 kMaxOrderQuantity = 9'999'999'999;
 
-ui::GridModel<store::bcmd>* orderLinesModel(QObject* parent) {
-  using Line = store::bcmd;
-  const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<Line>(
-      {{QStringLiteral("PIECE"), [](const Line& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {QStringLiteral("Quantité"), [](const Line& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const Line& l) { return QVariant(shownAmount(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const Line& l) { return QVariant(shownAmount(l.tot)); }, right},
-       {QStringLiteral("REF"), [](const Line& l) { return QVariant(l.cd_pce.trimmed()); }}},
-      parent);
+std::vector<documents::DocumentLine> entryLines(const std::vector<store::bcmd>& lines) {
+  std::vector<documents::DocumentLine> out;
+  for (const auto& l : lines) out.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, 0, l.tot});
+  return out;
 }
 
 }  // namespace
@@ -56,11 +48,6 @@ void BcmdWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
-  auto box = [this](const char* name) {
-    auto* b = new QLineEdit(this);
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
@@ -82,51 +69,46 @@ void BcmdWindow::build() {
   top->addWidget(orders_);
   layout->addLayout(top);
 
-  auto* entry = new QGridLayout;
+  auto* header = new QGridLayout;
   number_ = shownNumberBox(this, QStringLiteral("num_bcmd"));
   supplier_ = list("nom_frn");
-  reference_ = box("cd_pce");
-  reference_->setMaxLength(20);
-  codes_ = list("liste");
-  description_ = shownNumberBox(this, QStringLiteral("lib_pce"));
-  description_->setAlignment(Qt::AlignLeft);
-  hint_ = shownNumberBox(this, QStringLiteral("aa"));
-  price_ = box("pu");
-  price_->setValidator(ui::moneyValidator(price_));
-  price_->setAlignment(Qt::AlignRight);
-  quantity_ = box("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, 10));
-  quantity_->setAlignment(Qt::AlignRight);
-  add_ = button("ajout", QStringLiteral(">>"));
-  entry->addWidget(label(QStringLiteral("Bon de commande N°..................................")), 0, 0);
-  entry->addWidget(number_, 0, 1);
-  entry->addWidget(label(QStringLiteral("Fournisseur..................................")), 1, 0);
-  entry->addWidget(supplier_, 1, 1);
-  entry->addWidget(label(QStringLiteral("Référance..................................")), 2, 0);
-  entry->addWidget(reference_, 2, 1);
-  entry->addWidget(label(QStringLiteral("{")), 2, 2);
-  entry->addWidget(codes_, 2, 3);
-  entry->addWidget(label(QStringLiteral("Pièce..................................")), 3, 0);
-  entry->addWidget(description_, 3, 1, 1, 3);
-  entry->addWidget(label(QStringLiteral("Prix Unitaire..................................")), 4, 0);
-  entry->addWidget(price_, 4, 1);
-  entry->addWidget(label(QStringLiteral("DHS")), 4, 2);
-  entry->addWidget(hint_, 4, 3);
-  entry->addWidget(label(QStringLiteral("Quantité..................................")), 5, 0);
-  entry->addWidget(quantity_, 5, 1);
-  entry->addWidget(add_, 5, 3);
-  layout->addLayout(entry);
+  header->addWidget(label(QStringLiteral("Bon de commande N°..................................")), 0, 0);
+  header->addWidget(number_, 0, 1);
+  header->addWidget(label(QStringLiteral("Fournisseur..................................")), 1, 0);
+  header->addWidget(supplier_, 1, 1);
+  layout->addLayout(header);
 
-  lines_ = orderLinesModel(this);
-  grid_ = readOnlyGrid(this, QStringLiteral("grille"), lines_);
-  layout->addWidget(grid_, 1);
+  documents::LinePolicies policies;
+  policies.table = QStringLiteral("factbcmd");
+  policies.merge = documents::LineMerge::AddToSamePrice;
+  policies.price = documents::PriceSource::Typed;
+  policies.discount = false;
+  policies.barcode = false;
+  policies.finish = false;
+  policies.description = documents::Description::Line;
+  policies.maxQuantity = kMaxOrderQuantity;
+  policies.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
+    auto& db = ui::data();
+    const QString supplierId = store::idByName(db.open<store::frn>(), &store::frn::nom_frn,
+                                               &store::frn::id_frn, supplierName_);
+    return lastPurchasePrice(db.open<store::acht>(), db.open<store::detacht>(), part.cd_pce,
+                             supplierId, CancelledPurchases::Count);
+  };
+  policies.storeLine = [this](const documents::DocumentLine& line) { return storeLine(line); };
+  policies.unstorePart = [this](const QString& code) {
+    removeOrderPart(ui::data(), number(), code);
+  };
+  policies.texts.codeLabel = QStringLiteral("Référance..................................");
+  policies.texts.idleNameHeading = QStringLiteral("PIECE");
+  policies.texts.quantityHeading = QStringLiteral("Quantité");
+  entry_ = new documents::LineEntry(std::move(policies), *chain_, this);
+  entry_->onLinesChanged = [this] { showTotal(); };
+  layout->addWidget(entry_, 1);
 
   auto* bottom = new QHBoxLayout;
-  remove_ = button("supp", QStringLiteral("X"));
   total_ = shownNumberBox(this, QStringLiteral("mont_bcmd"));
   print_ = button("imprimer", QStringLiteral("IMPRIMER BON DE COMMANDE"));
   deleteOrder_ = button("suppbon", QStringLiteral("Supp. Bon"));
-  bottom->addWidget(remove_);
   bottom->addWidget(label(QStringLiteral("Total Bon de commande..................................")));
   bottom->addWidget(total_);
   bottom->addWidget(label(QStringLiteral("DHS")));
@@ -138,24 +120,13 @@ void BcmdWindow::build() {
   auto onClick = [this](QPushButton* b, void (BcmdWindow::*step)()) {
     connect(b, &QPushButton::clicked, this, [this, step] { run([this, step] { (this->*step)(); }); });
   };
-  auto onChoice = [this](QComboBox* l, void (BcmdWindow::*step)()) {
-    connect(l, &QComboBox::activated, this, [this, step] { run([this, step] { (this->*step)(); }); });
-  };
   onClick(autre_, &BcmdWindow::autreBon);
   onClick(annuler_, &BcmdWindow::annuler);
-  onClick(add_, &BcmdWindow::addLine);
-  onClick(remove_, &BcmdWindow::removePart);
   onClick(print_, &BcmdWindow::print);
   onClick(deleteOrder_, &BcmdWindow::deleteOrder);
-  onChoice(orders_, &BcmdWindow::orderChosen);
-  onChoice(supplier_, &BcmdWindow::supplierLeft);
-  onChoice(codes_, &BcmdWindow::codePicked);
-  chain_->onLeave(supplier_, [this] { run([this] { supplierLeft(); }); });
-  chain_->onLeave(reference_, [this] { run([this] { referenceLeft(); }); });
-  chain_->onLeave(price_, [this] { run([this] { priceLeft(); }); });
-  chain_->onLeave(quantity_, [this] { run([this] { quantityLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { run([this, index] { lineChosen(index.row()); }); });
+  connect(orders_, &QComboBox::activated, this, [this] { run([this] { orderChosen(); }); });
+  connect(supplier_, &QComboBox::activated, this, [this] { run([this] { supplierLeft(); }); });
+  chain_->onLeave(supplier_, [this] { supplierLeft(); });
 }
 
 void BcmdWindow::run(const std::function<void()>& work) {
@@ -163,18 +134,12 @@ void BcmdWindow::run(const std::function<void()>& work) {
 }
 
 void BcmdWindow::start() {
-  run([this] {
-    fillSupplierNames(supplier_);
-    ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
-      codes_->addItem(p.cd_pce);
-      return true;
-    });
-    annuler();
-    autre_->setFocus();
-  });
+  fillSupplierNames(supplier_);
+  annuler();
+  autre_->setFocus();
 }
 
-qint64 BcmdWindow::number() const { return valueOf(number_).toWhole(); }
+qint64 BcmdWindow::number() const { return ui::numberOf(number_->text()).value_or(0).toWhole(); }
 
 void BcmdWindow::fillOrders() {
   orders_->clear();
@@ -184,24 +149,13 @@ void BcmdWindow::fillOrders() {
 
 void BcmdWindow::annuler() {
   fillOrders();
-  clearLineEntry();
+  entry_->reset();
   supplier_->setCurrentIndex(-1);
-  codes_->setCurrentIndex(-1);
+  supplier_->setEnabled(false);
+  print_->setEnabled(false);
   for (QLineEdit* b : {number_, total_}) b->setText(QStringLiteral("0"));
-  for (QWidget* w : std::initializer_list<QWidget*>{reference_, codes_, supplier_, print_}) {
-    w->setEnabled(false);
-  }
-  lines_->clear();
   stored_ = false;
   supplierName_.clear();
-}
-
-void BcmdWindow::clearLineEntry() {
-  for (QLineEdit* b : {reference_, description_}) b->clear();
-  for (QLineEdit* b : {price_, quantity_, hint_}) b->setText(QStringLiteral("0"));
-  for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, add_}) w->setEnabled(false);
-  remove_->hide();
-  part_.reset();
 }
 
 void BcmdWindow::autreBon() {
@@ -215,116 +169,36 @@ void BcmdWindow::supplierLeft() {
   if (!supplier_->isEnabled() || supplier_->currentText().trimmed().isEmpty()) return;
   supplierName_ = supplier_->currentText();
   supplier_->setEnabled(false);
-  reference_->setEnabled(true);
-  codes_->setEnabled(true);
-  reference_->setFocus();
+  entry_->open();
 }
 
-void BcmdWindow::codePicked() {
-  if (codes_->currentIndex() < 0) return;
-  reference_->setText(codes_->currentText().trimmed());
-  reference_->setFocus();
-}
-
-void BcmdWindow::referenceLeft() {
-  if (!reference_->isEnabled() || reference_->text().trimmed().isEmpty()) return;
-  auto& db = ui::data();
-  const auto part = partByCode(db.open<store::pce>(), reference_->text());
-  if (!part) {
-    showRefusal(store::warning(kCodeNotFound));
-    return;
-  }
-  part_ = part;
-  description_->setText(lineDescription(*part));
-  const QString supplierId = store::idByName(db.open<store::frn>(),
-                                             &store::frn::nom_frn, &store::frn::id_frn,
-                                             supplierName_);
-  hint_->setText(shownAmount(lastPurchasePrice(db.open<store::acht>(),
-                                               db.open<store::detacht>(),
-                                               part->cd_pce, supplierId,
-                                               CancelledPurchases::Count)));
-  price_->setEnabled(true);
-  price_->setFocus();
-}
-
-void BcmdWindow::priceLeft() {
-  if (valueOf(price_) <= 0) return;
-  quantity_->setEnabled(true);
-  if (chain_->onward()) quantity_->setFocus();
-}
-
-void BcmdWindow::quantityLeft() {
-  if (valueOf(quantity_) <= 0) return;
-  add_->setEnabled(true);
-  if (chain_->onward()) add_->setFocus();
-}
-
-void BcmdWindow::addLine() {
-  if (!part_ || number() == 0) return;
+store::Verdict BcmdWindow::storeLine(const documents::DocumentLine& line) {
   OrderLineEntry entry;
   entry.order = number();
   entry.stored = stored_;
   entry.supplierName = supplierName_;
-  entry.code = part_->cd_pce;
-  entry.name = part_->lib_pce;
-  entry.price = valueOf(price_);
-  entry.quantity = valueOf(quantity_).toWhole();
+  entry.code = line.cd_pce;
+  entry.name = line.lib_pce;
+  entry.price = line.pu;
+  entry.quantity = line.qte;
   const OrderLineOutcome outcome = addOrderLine(ui::data(), entry);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    price_->setFocus();
-    return;
-  }
+  if (outcome.refusal) return outcome.refusal;
   stored_ = true;
   number_->setText(store::wholeNumberText(outcome.order));
   fillOrders();
-  showOrder();
-  clearLineEntry();
-  reference_->setEnabled(true);
-  reference_->setFocus();
+  return std::nullopt;
 }
 
-void BcmdWindow::showOrder() {
-  const auto rows = orderLines(ui::data(), number());
-  lines_->setRows(rows);
-  total_->setText(shownAmount(orderTotal(rows)));
-  print_->setEnabled(!rows.empty());
-}
-
-void BcmdWindow::lineChosen(int row) {
-  if (!print_->isEnabled()) {
-    showRefusal(store::warning(kFinished));
-    return;
-  }
-  if (row < 0 || row >= lines_->rowCount()) return;
-  const store::bcmd line = lines_->row(row);
-  add_->setEnabled(false);
-  remove_->show();
-  reference_->setText(line.cd_pce.trimmed());
-  quantity_->setText(store::wholeNumberText(line.qte));
-  price_->setText(shownAmount(line.pu));
-  const QString code = line.cd_pce.trimmed();
-  part_ = ui::data().open<store::pce>().locate(
-      store::matching<store::pce>([&](const store::pce& p) { return p.cd_pce.trimmed() == code; }));
-  description_->setText(part_ ? lineDescription(*part_) : line.lib_pce.trimmed());
-  reference_->setEnabled(false);
-}
-
-void BcmdWindow::removePart() {
-  if (ui::prompts().ask(this, kRemoveTitle, kRemoveQuestion)) {
-    removeOrderPart(ui::data(), number(), reference_->text());
-  }
-  showOrder();
-  clearLineEntry();
-  reference_->setEnabled(true);
-  reference_->setFocus();
+// The total as stored, and the print while the order has lines.
+void BcmdWindow::showTotal() {
+  const auto lines = orderLines(ui::data(), number());
+  total_->setText(shownAmount(orderTotal(lines)));
+  print_->setEnabled(!lines.empty());
 }
 
 void BcmdWindow::orderChosen() {
   if (orders_->currentIndex() < 0) return;
   const qint64 n = orders_->currentText().toLongLong();
-  lines_->clear();
-  clearLineEntry();
   const auto header = orderHeader(ui::data(), n);
   if (!header) {
     fillOrders();  // deleted meanwhile on another workstation
@@ -334,17 +208,17 @@ void BcmdWindow::orderChosen() {
   supplier_->setCurrentIndex(supplier_->findText(store::trimmedRight(header->nom_frn).toString()));
   number_->setText(store::wholeNumberText(n));
   stored_ = true;
-  showOrder();
-  reference_->setEnabled(n != 0);
-  if (n != 0) reference_->setFocus();
+  entry_->open();
+  entry_->load(entryLines(orderLines(ui::data(), n)));
+  showTotal();
 }
 
 void BcmdWindow::print() {
   const qint64 n = number();
-  const auto rows = orderLines(ui::data(), n);
+  const auto lines = orderLines(ui::data(), n);
   const store::nbcmd header =
       orderHeader(ui::data(), n).value_or(store::nbcmd{n, QDate(), supplierName_, {}});
-  deliver(purchaseOrder(header, rows), this);
+  deliver(purchaseOrder(header, lines), this);
 }
 
 void BcmdWindow::deleteOrder() {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "store/tables.h"
-#include "ui/grid_model.h"
+#include "store/refusal.h"
 #include "ui/window.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+
+namespace documents {
+class LineEntry;
+struct DocumentLine;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -36,19 +38,12 @@ class BcmdWindow : public ui::Window {
   void autreBon();
   void orderChosen();
   void supplierLeft();
-  void codePicked();
-  void referenceLeft();
-  void priceLeft();
-  void quantityLeft();
-  void addLine();
-  void lineChosen(int row);
-  void removePart();
+  store::Verdict storeLine(const documents::DocumentLine& line);
+  void showTotal();
   void print();
   void deleteOrder();
 
   void fillOrders();
-  void showOrder();
-  void clearLineEntry();
   qint64 number() const;
 
   ui::FieldChain* chain_;
@@ -57,23 +52,13 @@ class BcmdWindow : public ui::Window {
   QComboBox* orders_;
   QLineEdit* number_;
   QComboBox* supplier_;
-  QLineEdit* reference_;
-  QComboBox* codes_;
-  QLineEdit* description_;
-  QLineEdit* hint_;
-  QLineEdit* price_;
-  QLineEdit* quantity_;
-  QPushButton* add_;
-  ui::GridModel<store::bcmd>* lines_;
-  QTableView* grid_;
-  QPushButton* remove_;
+  documents::LineEntry* entry_;
   QLineEdit* total_;
   QPushButton* print_;
   QPushButton* deleteOrder_;
 
-  bool stored_ = false;       // the order on screen has its header
-  QString supplierName_;      // as chosen, or as its header keeps it
-  std::optional<store::pce> part_;  // the part of the line being entered
+  bool stored_ = false;   // the order on screen has its header
+  QString supplierName_;  // as chosen, or as its header keeps it
 };
 
 }  // namespace purchasing

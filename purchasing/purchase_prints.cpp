@@ -1,6 +1,6 @@
 #include "purchasing/purchase_prints.h"
 
-#include "purchasing/document_lines.h"
+#include "documents/document_lines.h"
 #include "shell/amount_in_words.h"
 #include "store/text.h"
 
@@ -30,7 +30,7 @@ Print reprint(const store::Table<fact>& extract, const PurchaseChoice& choice,
         {QStringLiteral("pu"), reports::numberText(l.pu, 2)},
         {QStringLiteral("rem"), reports::numberText(l.rem, 2)},
         {QStringLiteral("lib_pce"), l.lib_pce.trimmed()},
-        {QStringLiteral("tot"), reports::numberText(shownLineValue(l.qte, l.pu, l.rem), 2)},
+        {QStringLiteral("tot"), reports::numberText(documents::shownLineValue(l.qte, l.pu, l.rem), 2)},
     };
     if (fromList) row[QStringLiteral("cd_pce")] = l.cd_pce.trimmed();
     print.rows.push_back(row);

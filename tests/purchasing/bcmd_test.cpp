@@ -58,7 +58,9 @@ TEST_F(Bcmd, TheFirstOrderIsOneAndIsProposedAgainUntilALineIsAdded) {
   for (const char* name : {"nom_frn", "cd_pce", "liste", "pu", "qte", "ajout", "imprimer"}) {
     EXPECT_FALSE(enabled(name)) << name;
   }
-  EXPECT_FALSE(shown("supp"));
+  for (const char* name : {"supp", "fin", "choix1", "choix2", "bar_pce"}) {
+    EXPECT_FALSE(shown(name)) << name;
+  }
   click(w(), "c1");
   EXPECT_EQ(text("num_bcmd"), QStringLiteral("1"));
   EXPECT_TRUE(enabled("nom_frn"));
@@ -141,7 +143,7 @@ TEST_F(Bcmd, ThePartLookUpShowsTheLineDescriptionAndTheHintFromEveryPurchase) {
   typeAndLeave("cd_pce", QStringLiteral("FLT-1"));
   EXPECT_EQ(text("lib_pce"), QStringLiteral("FILTRE  POUR  GTL  RENAULT  R4"));
   EXPECT_EQ(text("aa"), purchasing::shownAmount(decimal("9.75")));
-  EXPECT_EQ(text("pu"), QStringLiteral("0"));  // the hint never types the price
+  EXPECT_TRUE(text("pu").isEmpty());  // the hint never types the price
   EXPECT_TRUE(enabled("pu"));
   typeAndLeave("pu", QStringLiteral("0"));
   EXPECT_FALSE(enabled("qte"));
