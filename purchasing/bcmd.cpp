@@ -15,6 +15,7 @@
 #include "purchasing/purchase_prints.h"
 #include "store/lookups.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -46,22 +47,12 @@ BcmdWindow::BcmdWindow(QWidget* parent)
 
 void BcmdWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
-  auto list = [this](const char* name) {
-    auto* l = new QComboBox(this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
 
   auto* top = new QHBoxLayout;
-  autre_ = button("c1", QStringLiteral("Autre Bon de commande"));
-  annuler_ = button("c4", QStringLiteral("Annuler"));
-  orders_ = list("rech");
+  autre_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon de commande"));
+  annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  orders_ = ui::listBox(this, "rech");
   top->addWidget(autre_);
   top->addWidget(annuler_);
   top->addStretch(1);
@@ -70,8 +61,8 @@ void BcmdWindow::build() {
   layout->addLayout(top);
 
   auto* header = new QGridLayout;
-  number_ = shownNumberBox(this, QStringLiteral("num_bcmd"));
-  supplier_ = list("nom_frn");
+  number_ = shownNumberBox(this, "num_bcmd");
+  supplier_ = ui::listBox(this, "nom_frn");
   header->addWidget(label(QStringLiteral("Bon de commande N°..................................")), 0, 0);
   header->addWidget(number_, 0, 1);
   header->addWidget(label(QStringLiteral("Fournisseur..................................")), 1, 0);
@@ -106,9 +97,9 @@ void BcmdWindow::build() {
   layout->addWidget(entry_, 1);
 
   auto* bottom = new QHBoxLayout;
-  total_ = shownNumberBox(this, QStringLiteral("mont_bcmd"));
-  print_ = button("imprimer", QStringLiteral("IMPRIMER BON DE COMMANDE"));
-  deleteOrder_ = button("suppbon", QStringLiteral("Supp. Bon"));
+  total_ = shownNumberBox(this, "mont_bcmd");
+  print_ = ui::namedButton(this, "imprimer", QStringLiteral("IMPRIMER BON DE COMMANDE"));
+  deleteOrder_ = ui::namedButton(this, "suppbon", QStringLiteral("Supp. Bon"));
   bottom->addWidget(label(QStringLiteral("Total Bon de commande..................................")));
   bottom->addWidget(total_);
   bottom->addWidget(label(QStringLiteral("DHS")));

@@ -12,6 +12,7 @@
 #include "purchasing/purchase_prints.h"
 #include "purchasing/purchase_store.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -43,17 +44,13 @@ void FactureWindow::build() {
   auto* search = new QGridLayout;
   auto* options = new QLabel(QStringLiteral("OPTIONS DE RECHERCHE"), this);
   search->addWidget(options, 0, 0, 1, 2);
-  number_ = new QLineEdit(this);
-  number_->setObjectName(QStringLiteral("num_acht"));
+  number_ = ui::textBox(this, "num_acht");
   number_->setValidator(ui::quantityValidator(number_, 10));
-  supplier_ = new QComboBox(this);
-  supplier_->setObjectName(QStringLiteral("nom_frn"));
-  date_ = new QLineEdit(this);
-  date_->setObjectName(QStringLiteral("date1"));
+  supplier_ = ui::listBox(this, "nom_frn");
+  date_ = ui::textBox(this, "date1");
   date_->setMaxLength(10);
   date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
-  part_ = new QLineEdit(this);
-  part_->setObjectName(QStringLiteral("cd_pce"));
+  part_ = ui::textBox(this, "cd_pce");
   part_->setMaxLength(20);
   search->addWidget(new QLabel(QStringLiteral("N° ........"), this), 1, 0);
   search->addWidget(number_, 1, 1);
@@ -63,13 +60,11 @@ void FactureWindow::build() {
   search->addWidget(date_, 3, 1);
   search->addWidget(new QLabel(QStringLiteral("Référance ........"), this), 4, 0);
   search->addWidget(part_, 4, 1);
-  rechercher_ = new QPushButton(QStringLiteral("Rechercher"), this);
-  rechercher_->setObjectName(QStringLiteral("Command2"));
+  rechercher_ = ui::namedButton(this, "Command2", QStringLiteral("Rechercher"));
   search->addWidget(rechercher_, 5, 1);
-  chosen_ = shownNumberBox(this, QStringLiteral("Text2"));
+  chosen_ = shownNumberBox(this, "Text2");
   search->addWidget(chosen_, 6, 1);
-  print_ = new QPushButton(QStringLiteral("Aperçu"), this);
-  print_->setObjectName(QStringLiteral("Command1"));
+  print_ = ui::namedButton(this, "Command1", QStringLiteral("Aperçu"));
   search->addWidget(print_, 7, 1);
   lower->addLayout(search);
 
@@ -77,8 +72,7 @@ void FactureWindow::build() {
   picture_ = new ui::PictureFrame(this);
   picture_->setObjectName(QStringLiteral("image"));
   picture_->setMinimumSize(240, 180);
-  printPicture_ = new QPushButton(QStringLiteral("Aperçu"), this);
-  printPicture_->setObjectName(QStringLiteral("Command3"));
+  printPicture_ = ui::namedButton(this, "Command3", QStringLiteral("Aperçu"));
   pictureSide->addWidget(picture_, 1);
   pictureSide->addWidget(printPicture_);
   lower->addLayout(pictureSide, 1);

@@ -11,6 +11,7 @@
 #include "purchasing/delivery_notes.h"
 #include "purchasing/purchase_store.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -28,8 +29,7 @@ ListblWindow::ListblWindow(QWidget* parent)
 void ListblWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QGridLayout;
-  supplier_ = new QComboBox(this);
-  supplier_->setObjectName(QStringLiteral("nom_frn"));
+  supplier_ = ui::listBox(this, "nom_frn");
   top->addWidget(new QLabel(QStringLiteral("Fournisseur"), this), 0, 0);
   top->addWidget(supplier_, 0, 1);
   layout->addLayout(top);
@@ -46,18 +46,14 @@ void ListblWindow::build() {
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QGridLayout;
-  chosen_ = shownNumberBox(this, QStringLiteral("Text2"));
-  number_ = new QLineEdit(this);
-  number_->setObjectName(QStringLiteral("numf"));
+  chosen_ = shownNumberBox(this, "Text2");
+  number_ = ui::textBox(this, "numf");
   number_->setValidator(ui::quantityValidator(number_, 10));
-  date_ = new QLineEdit(this);
-  date_->setObjectName(QStringLiteral("datef"));
+  date_ = ui::textBox(this, "datef");
   date_->setMaxLength(10);
   date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
-  photo_ = new QPushButton(QStringLiteral("Inerer la photo"), this);
-  photo_->setObjectName(QStringLiteral("c10"));
-  valider_ = new QPushButton(QStringLiteral("Valider"), this);
-  valider_->setObjectName(QStringLiteral("command1"));
+  photo_ = ui::namedButton(this, "c10", QStringLiteral("Inerer la photo"));
+  valider_ = ui::namedButton(this, "command1", QStringLiteral("Valider"));
   picture_ = new ui::PictureFrame(this);
   picture_->setObjectName(QStringLiteral("image"));
   picture_->setMinimumSize(240, 180);
@@ -139,15 +135,7 @@ void ListblWindow::dateLeft() {
   if (ready && chain_->onward()) valider_->setFocus();
 }
 
-void ListblWindow::choosePicture() {
-  const QString path = ui::prompts().choosePicture(this, QStringLiteral("Inerer la photo"));
-  if (path.isEmpty() || !picture_->setPicture(path)) {
-    picture_->clear();
-    picturePath_.clear();
-    return;
-  }
-  picturePath_ = path;
-}
+void ListblWindow::choosePicture() { picturePath_ = picture_->choose(QStringLiteral("Inerer la photo")); }
 
 void ListblWindow::valider() {
   if (purchase_ == 0) return;

@@ -12,6 +12,7 @@
 #include "purchasing/purchase_prints.h"
 #include "purchasing/purchase_store.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -24,7 +25,7 @@ const QString kNotFound = QStringLiteral("Pièce Introuvable");
 const QString kInformation = QStringLiteral("Information");
 
 QLineEdit* countBox(QWidget* parent, const char* name) {
-  auto* box = shownNumberBox(parent, QString::fromLatin1(name));
+  auto* box = shownNumberBox(parent, name);
   box->setMaxLength(8);
   return box;
 }
@@ -40,11 +41,9 @@ PcefactWindow::PcefactWindow(QWidget* parent)
 void PcefactWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QGridLayout;
-  reference_ = new QLineEdit(this);
-  reference_->setObjectName(QStringLiteral("cd_pce"));
+  reference_ = ui::textBox(this, "cd_pce");
   reference_->setMaxLength(20);
-  codes_ = new QComboBox(this);
-  codes_->setObjectName(QStringLiteral("liste"));
+  codes_ = ui::listBox(this, "liste");
   // A click on the list keeps the focus in the reference box, so opening the list does not
   // look the box's reference up; the choice then puts its code there.
   codes_->setFocusPolicy(Qt::TabFocus);
@@ -77,8 +76,7 @@ void PcefactWindow::build() {
   auto* bottom = new QGridLayout;
   picked_ = countBox(this, "num_acht");
   picked_->setMaxLength(10);
-  print_ = new QPushButton(QStringLiteral("Aperçu"), this);
-  print_->setObjectName(QStringLiteral("Command1"));
+  print_ = ui::namedButton(this, "Command1", QStringLiteral("Aperçu"));
   bottom->addWidget(picked_, 0, 0);
   bottom->addWidget(print_, 0, 1);
   layout->addLayout(bottom);

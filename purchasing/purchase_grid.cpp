@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 
 namespace purchasing {
@@ -59,11 +60,8 @@ void fillSupplierNames(QComboBox* list) {
   list->setCurrentIndex(-1);
 }
 
-QLineEdit* shownNumberBox(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+QLineEdit* shownNumberBox(QWidget* parent, const char* name) {
+  QLineEdit* box = ui::shownBox(parent, name);
   box->setAlignment(Qt::AlignRight);
   return box;
 }

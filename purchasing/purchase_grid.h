@@ -33,7 +33,7 @@ QTableView* readOnlyGrid(QWidget* parent, const QString& name, QAbstractItemMode
 void fillSupplierNames(QComboBox* list);
 
 // A read-only box for a number the window shows, out of the focus chain, named `name`.
-QLineEdit* shownNumberBox(QWidget* parent, const QString& name);
+QLineEdit* shownNumberBox(QWidget* parent, const char* name);
 
 // An amount as the windows show it: two decimals in the locale.
 QString shownAmount(const store::Decimal& amount);
