@@ -10,13 +10,11 @@
 #include <QVBoxLayout>
 
 #include "purchasing/purchase_prints.h"
-#include "purchasing/purchase_store.h"
 #include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
-#include "ui/prompts.h"
 #include "ui/validators.h"
 
 namespace purchasing {

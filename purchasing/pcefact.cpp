@@ -10,7 +10,6 @@
 
 #include "purchasing/part_statistics.h"
 #include "purchasing/purchase_prints.h"
-#include "purchasing/purchase_store.h"
 #include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
