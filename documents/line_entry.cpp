@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -12,6 +13,7 @@
 
 #include "documents/part_lookup.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -23,7 +25,7 @@ namespace documents {
 
 namespace {
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString money(const store::Decimal& amount) { return store::numberText(amount, 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
@@ -59,6 +61,7 @@ void LineEntry::build() {
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
+  choice_->setObjectName(QStringLiteral("choix"));
   byReference_ = new QRadioButton(this);
   byReference_->setObjectName(QStringLiteral("choix1"));
   byBarcode_ = new QRadioButton(this);
@@ -70,10 +73,16 @@ void LineEntry::build() {
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
-  price_ = p_.price == PriceSource::Typed ? lineBox("pu") : readOnly("pu");
-  price_->setValidator(ui::moneyValidator(price_));
+  ui::makeShownMoneyBox(hint_);
+  if (p_.price == PriceSource::Typed) {
+    price_ = lineBox("pu");
+    ui::makePriceBox(price_);
+  } else {
+    price_ = readOnly("pu");
+    ui::makeShownMoneyBox(price_);
+  }
   quantity_ = lineBox("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, 10));
+  ui::makeNumberBox(quantity_, 10, 0);
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
@@ -93,7 +102,6 @@ void LineEntry::build() {
   }
   entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
-  entry->addWidget(label(QStringLiteral("{")), 3, 3);
   entry->addWidget(hint_, 3, 4);
   entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
   entry->addWidget(price_, 3, 2);
@@ -102,7 +110,7 @@ void LineEntry::build() {
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
     discount_ = lineBox("rem");
-    discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
+    ui::makeFieldBox<store::detacht>(discount_, "rem");
     entry->addWidget(label(QStringLiteral("Remise ........")), 5, 1);
     entry->addWidget(discount_, 5, 2);
     entry->addWidget(label(QStringLiteral("%")), 5, 3);
@@ -136,7 +144,7 @@ void LineEntry::build() {
   grid_->setFocusPolicy(Qt::NoFocus);
   idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, this);
   linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, this);
-  grid_->setModel(idleModel_);
+  showModel(idleModel_);
   layout->addWidget(grid_);
 
   auto onClick = [this](QPushButton* b, void (LineEntry::*step)()) {
@@ -147,9 +155,9 @@ void LineEntry::build() {
   onClick(fin_, &LineEntry::finish);
   connect(choice_, &QButtonGroup::idClicked, this,
           [this](int option) { act([&] { choiceMade(option); }); });
-  connect(references_, &QComboBox::activated, this, [this] { act([&] { referencePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([&] { lineDoubleClicked(index.row()); }); });
+  chain_.onChoice(references_, [this] { act([&] { referencePicked(); }); });
+  // A double-click anywhere in the grid, on a line or on the empty grid.
+  grid_->viewport()->installEventFilter(this);
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
   if (p_.price == PriceSource::Typed) chain_.onLeave(price_, [this] { priceLeft(); });
@@ -179,8 +187,10 @@ void LineEntry::open() {
   references_->addItems(codes);
   references_->setCurrentIndex(-1);
   lines_.clear();
-  grid_->setModel(linesModel_);
+  showModel(linesModel_);
   showLines();
+  lastChoice_ = 1;
+  byReference_->setFocus(Qt::TabFocusReason);
   if (!p_.barcode) {
     clearEntry();
     reference_->setFocus();
@@ -209,7 +219,7 @@ void LineEntry::reset() {
     remove_->hide();
     selectedCode_.clear();
     grid_->show();
-    grid_->setModel(idleModel_);
+    showModel(idleModel_);
   });
 }
 
@@ -228,6 +238,7 @@ void LineEntry::choiceMade(int option) {
   if (lotsModel_) lotsModel_->setRows({});
   lot_.reset();
   quantity_->setEnabled(false);
+  lastChoice_ = option;
   const bool byReference = option == 1;
   reference_->setEnabled(byReference);
   references_->setEnabled(byReference);
@@ -364,6 +375,12 @@ void LineEntry::addLine() {
   if (!part_) return;
   const auto quantity = ui::numberOf(quantity_->text());
   if (!quantity || quantity->toWhole() <= 0) return;
+  if (p_.price == PriceSource::Typed && price() <= 0) {
+    ui::showRefusal(this, store::warning(p_.texts.noPrice));
+    price_->setFocus();
+    price_->selectAll();
+    return;
+  }
   if (p_.storeLine) {
     const DocumentLine entered{part_->cd_pce, part_->lib_pce, quantity->toWhole(), price(),
                                discount(), {}};
@@ -380,8 +397,34 @@ void LineEntry::addLine() {
   showLines();
   clearEntry();
   fin_->setEnabled(true);
-  if (!p_.barcode) reference_->setFocus();
+  focusChoice();
   if (onLinesChanged) onLinesChanged();
+}
+
+// The part's name takes the grid's spare width, so long names are not cut.
+void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
+  grid_->setModel(model);
+  ui::stretchColumn(grid_, 0);
+}
+
+// The next line is found as the last one was: the focus goes to that entry mode.
+void LineEntry::focusChoice() {
+  if (!p_.barcode) {
+    reference_->setFocus();
+    return;
+  }
+  QRadioButton* option = lastChoice_ == 2 ? byBarcode_ : byReference_;
+  if (option->isEnabled()) option->setFocus(Qt::TabFocusReason);
+}
+
+bool LineEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = grid_->indexAt(at).row();
+    act([&] { lineDoubleClicked(row); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void LineEntry::lineDoubleClicked(int row) {
@@ -395,14 +438,15 @@ void LineEntry::lineDoubleClicked(int row) {
   remove_->show();
   remove_->setEnabled(true);
   selectedCode_ = line.cd_pce;
+  // The boxes show this line's part: it is the one ">>" adds if the line is entered again.
+  part_ = partByCode(ui::data().open<store::pce>(), line.cd_pce);
+  lot_.reset();
   reference_->setText(line.cd_pce);
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   if (discount_) discount_->setText(money(line.rem));
-  const auto part = partByCode(ui::data().open<store::pce>(), line.cd_pce);
-  description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
+  description_->setText(part_ ? lineDescription(*part_) : line.lib_pce.trimmed());
   reference_->setEnabled(false);
-  if (p_.storeLine) part_ = part;
 }
 
 void LineEntry::removePart() {
@@ -415,8 +459,8 @@ void LineEntry::removePart() {
   showLines();
   clearEntry();
   remove_->hide();
-  if (!p_.barcode) reference_->setFocus();
   if (lines_.empty()) fin_->setEnabled(false);
+  focusChoice();
   if (removed && onLinesChanged) onLinesChanged();
 }
 

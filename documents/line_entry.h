@@ -58,6 +58,7 @@ struct LineTexts {
   QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
   QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
   QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
+  QString noPrice = QStringLiteral("Tapez un prix unitaire supérieur à 0.");  // ">>" at price 0
   QString removeTitle = QStringLiteral("Supprission");
   QString removeQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
   // The grid's headings: first, before any line, then once the document is open.
@@ -93,9 +94,7 @@ struct LinePolicies {
   Description description = Description::Part;
   // A document stored line by line (purchase orders): run when ">>" is pressed, before the line
   // enters the line table; a refusal is shown and nothing is added. `unstorePart` runs once the
-  // removal of a part's lines is confirmed, with the code shown. A line taken back by a
-  // double-click then becomes the part being entered, so a price and quantity typed again add to
-  // it.
+  // removal of a part's lines is confirmed, with the code shown.
   std::function<store::Verdict(const DocumentLine& entered)> storeLine;
   std::function<void(const QString& code)> unstorePart;
   LineTexts texts;
@@ -127,8 +126,13 @@ class LineEntry : public QWidget {
   std::function<void()> onLinesChanged;
   std::function<void()> onFinished;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build();
+  void focusChoice();
+  void showModel(ui::GridModel<DocumentLine>* model);
   void choiceMade(int option);
   void referencePicked();
   void codeLeft();
@@ -155,6 +159,7 @@ class LineEntry : public QWidget {
   bool open_ = false;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;
+  int lastChoice_ = 1;  // the entry mode of the last line: 1 by code, 2 by barcode
 
   QButtonGroup* choice_;
   QRadioButton* byReference_;

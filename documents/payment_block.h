@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <QString>
 #include <QWidget>
@@ -79,6 +81,9 @@ class PaymentBlock : public QWidget {
   ui::FieldChain& chain_;
   std::function<void(bool)> ready_;
   store::Decimal total_;
+  store::Decimal restShown_;  // the rest as the box shows it: what a retyped amount may take
+  // The cash account and advance the funds check last refused: told once, not at every leave.
+  std::optional<std::pair<QString, store::Decimal>> fundsRefused_;
   Split split_ = Split::Free;
   QLineEdit* advance_;
   QComboBox* cashAccount_;

@@ -66,6 +66,6 @@ QLineEdit* shownNumberBox(QWidget* parent, const char* name) {
   return box;
 }
 
-QString shownAmount(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString shownAmount(const store::Decimal& amount) { return store::numberText(amount, 2); }
 
 }  // namespace purchasing

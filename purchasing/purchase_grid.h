@@ -35,7 +35,7 @@ void fillSupplierNames(QComboBox* list);
 // A read-only box for a number the window shows, out of the focus chain, named `name`.
 QLineEdit* shownNumberBox(QWidget* parent, const char* name);
 
-// An amount as the windows show it: two decimals in the locale.
+// An amount as the windows show it: the one French form, two decimals.
 QString shownAmount(const store::Decimal& amount);
 
 }  // namespace purchasing

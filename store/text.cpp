@@ -75,6 +75,20 @@ std::optional<QDate> parseDateText(QStringView text) {
 
 QString wholeNumberText(const Decimal& number) { return QString::number(number.toWhole()); }
 
+QString numberText(const Decimal& number, int decimals) {
+  const QString plain = number.toString(decimals);
+  const bool negative = plain.startsWith(u'-');
+  const qsizetype point = plain.indexOf(u'.');
+  const QString whole = plain.mid(negative ? 1 : 0, (point < 0 ? plain.size() : point) - (negative ? 1 : 0));
+  QString grouped;
+  for (qsizetype i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u' ';
+    grouped += whole[i];
+  }
+  if (point >= 0) grouped += u',' + plain.mid(point + 1);
+  return negative ? u'-' + grouped : grouped;
+}
+
 QByteArray toCp1252(QStringView text) {
   QByteArray bytes;
   bytes.reserve(text.size());

@@ -36,8 +36,11 @@ QRect PictureFrame::pictureRect() const {
 }
 
 void PictureFrame::paintEvent(QPaintEvent*) {
-  if (pixmap_.isNull()) return;
   QPainter painter(this);
+  // The frame shows where a picture goes, also while it is empty.
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (pixmap_.isNull()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(pictureRect(), pixmap_);
 }

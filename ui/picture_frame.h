@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// Shows a picture as large as the frame allows without changing its proportions, centred.
+// Shows a picture as large as the frame allows without changing its proportions, centred,
+// inside a thin border.
 class PictureFrame : public QWidget {
  public:
   explicit PictureFrame(QWidget* parent = nullptr);

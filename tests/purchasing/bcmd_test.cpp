@@ -106,8 +106,8 @@ TEST_F(Bcmd, TheSamePartAndPriceIsOneLineAnotherPriceASecondAndXRemovesBoth) {
   EXPECT_TRUE(enabled("cd_pce"));
   EXPECT_EQ(orderList(), QStringList{"1"});
 
-  doubleClickRow(w(), "grille", 0);  // nothing left to load
-  EXPECT_TRUE(prompts_.shown().empty());
+  doubleClickRow(w(), "grille", 0);  // nothing left: the print button is disabled
+  expectOnly(kWarning, QStringLiteral("   Facture finie     "));
 }
 
 TEST_F(Bcmd, NoToTheQuestionRemovesNothing) {
@@ -166,8 +166,7 @@ TEST_F(Bcmd, ADoubleClickBeforeAnyLineSaysTheOrderIsFinished) {
   choose(w(), "rech", "1");
   click(w(), "c4");
   // Nothing on screen, the print button disabled.
-  auto* grid = control<QAbstractItemView>(w(), "grille");
-  emit grid->doubleClicked(grid->model()->index(0, 0));
+  doubleClickRow(w(), "grille", 0);
   expectOnly(kWarning, QStringLiteral("   Facture finie     "));
 }
 

@@ -11,7 +11,6 @@ namespace {
 using purchasing::ReprintFrom;
 using purchasing_tests::kToday;
 using reports::amountText;
-using reports::numberText;
 
 class PurchasePrints : public purchasing_tests::PapersTest {
  protected:
@@ -38,10 +37,10 @@ TEST_F(PurchasePrints, TheReprintFromTheListGivesEveryValueAndTheShownLineValues
   const auto print = reprint(ReprintFrom::PurchaseList);
   EXPECT_EQ(print.layout, QStringLiteral("acht"));
   const reports::Rows rows{
-      {{"qte", "3"}, {"pu", numberText(100, 2)}, {"rem", numberText(decimal("12.5"), 2)},
-       {"lib_pce", "FILTRE"}, {"cd_pce", "FLT-1"}, {"tot", numberText(decimal("262.50"), 2)}},
-      {{"qte", "2"}, {"pu", numberText(decimal("49.99"), 2)}, {"rem", numberText(0, 2)},
-       {"lib_pce", "PLAQUETTE"}, {"cd_pce", "PLQ-2"}, {"tot", numberText(decimal("99.98"), 2)}},
+      {{"qte", "3"}, {"pu", reports::numberText(100, 2)}, {"rem", reports::numberText(decimal("12.5"), 2)},
+       {"lib_pce", "FILTRE"}, {"cd_pce", "FLT-1"}, {"tot", reports::numberText(decimal("262.50"), 2)}},
+      {{"qte", "2"}, {"pu", reports::numberText(decimal("49.99"), 2)}, {"rem", reports::numberText(0, 2)},
+       {"lib_pce", "PLAQUETTE"}, {"cd_pce", "PLQ-2"}, {"tot", reports::numberText(decimal("99.98"), 2)}},
   };
   EXPECT_EQ(print.rows, rows);
   const QString words = shell::amountInWords(decimal("1234.56"));
@@ -99,8 +98,8 @@ TEST_F(PurchasePrints, ThePurchaseOrderGivesItsLinesTotalAndWords) {
                                             {"cd_pce", "PLQ-2"},
                                             {"lib_pce", "PLAQUETTE"},
                                             {"qte", "3"},
-                                            {"pu", numberText(decimal("12.5"), 2)},
-                                            {"tot", numberText(decimal("37.5"), 2)}}));
+                                            {"pu", reports::numberText(decimal("12.5"), 2)},
+                                            {"tot", reports::numberText(decimal("37.5"), 2)}}));
   const QString words = shell::amountInWords(decimal("1037.50"));
   EXPECT_EQ(print.values, (reports::Values{{"rnum_bcmd", "12"},
                                            {"rnom_frn", "BETA"},
