@@ -12,6 +12,10 @@
 #include "purchasing/interdpt.h"
 #include "purchasing/rep.h"
 #include "purchasing/ret_ach.h"
+#include "purchasing/bcmd.h"
+#include "purchasing/facture.h"
+#include "purchasing/listbl.h"
+#include "purchasing/pcefact.h"
 
 namespace app {
 
@@ -71,6 +75,26 @@ void registerPurchasingWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Retour_Pièces_Achat"),
                    QStringLiteral("Purchase return: parts of a stored purchase given back or "
                                   "added, the difference settled in cash or on credit")));
+  registry.add(QStringLiteral("listbl"),
+               modalWindow<purchasing::ListblWindow>(
+                   QStringLiteral("Facture non parvenus"),
+                   QStringLiteral("Delivery notes awaiting their supplier's invoice, and the "
+                                  "recording of that invoice")));
+  registry.add(QStringLiteral("facture"),
+               modalWindow<purchasing::FactureWindow>(
+                   QStringLiteral("Factures d'achat"),
+                   QStringLiteral("Purchase list: purchases found by number, supplier, date or "
+                                  "part, reprinted with the picture of their document")));
+  registry.add(QStringLiteral("pcefact"),
+               modalWindow<purchasing::PcefactWindow>(
+                   QStringLiteral("Recherche_pièce"),
+                   QStringLiteral("Part statistics: bought, sold and in stock, the part's "
+                                  "purchases and their reprint")));
+  registry.add(QStringLiteral("bcmd"),
+               modalWindow<purchasing::BcmdWindow>(
+                   QStringLiteral("Bon de commande"),
+                   QStringLiteral("Purchase orders to a supplier, stored line by line and "
+                                  "printed")));
 }
 
 }  // namespace app

@@ -16,8 +16,9 @@ const store::Schema<DocumentLine>& DocumentLine::schema() {
   static const store::Schema<DocumentLine> s{
       store::text("cd_pce", &DocumentLine::cd_pce, 20),
       store::text("lib_pce", &DocumentLine::lib_pce, 60),
-      store::number("qte", &DocumentLine::qte, 4),
-      store::number("pu", &DocumentLine::pu, 12, 2),
+      // As wide as the widest document's: a purchase order's quantity and unit price.
+      store::number("qte", &DocumentLine::qte, 10),
+      store::number("pu", &DocumentLine::pu, 14, 2),
       store::number("rem", &DocumentLine::rem, 5, 2),
       store::number("tot", &DocumentLine::tot, 14, 2),
   };

@@ -92,12 +92,19 @@ void LineEntry::build() {
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(dotted("Réferance"), 0, 1);
+  entry->addWidget(p_.texts.codeLabel.isEmpty() ? dotted("Réferance") : label(p_.texts.codeLabel), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(dotted("Code"), 1, 1);
+  auto* barcodeLabel = dotted("Code");
+  entry->addWidget(barcodeLabel, 1, 1);
   entry->addWidget(barcode_, 1, 2);
+  if (!p_.barcode) {
+    for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, barcodeLabel,
+                                                      barcode_}) {
+      w->hide();
+    }
+  }
   entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
   entry->addWidget(hint_, 3, 4);
@@ -116,6 +123,7 @@ void LineEntry::build() {
   entry->addWidget(add_, 6, 1);
   entry->addWidget(remove_, 6, 2);
   entry->addWidget(fin_, 6, 3);
+  if (!p_.finish) fin_->hide();
   layout->addLayout(entry);
 
   if (p_.price == PriceSource::Lot) {
@@ -185,8 +193,9 @@ std::optional<qint64> LineEntry::typedQuantity() const {
 store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount_) : 0; }
 
 void LineEntry::open() {
-  byReference_->setEnabled(true);
-  byBarcode_->setEnabled(true);
+  open_ = true;
+  byReference_->setEnabled(p_.barcode);
+  byBarcode_->setEnabled(p_.barcode);
   QStringList codes;
   ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
     codes << part.cd_pce;
@@ -200,9 +209,25 @@ void LineEntry::open() {
   showLines();
   lastChoice_ = 1;
   byReference_->setFocus(Qt::TabFocusReason);
+  if (!p_.barcode) {
+    clearEntry();
+    reference_->setFocus();
+  }
+}
+
+void LineEntry::load(const std::vector<DocumentLine>& lines) {
+  lines_.clear();
+  for (const DocumentLine& l : lines) {
+    if (auto refused = lines_.add(l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, p_.maxQuantity)) {
+      ui::showRefusal(this, *refused);
+    }
+  }
+  showLines();
+  fin_->setEnabled(!lines_.empty());
 }
 
 void LineEntry::reset() {
+  open_ = false;
   chain_.quietly([this] {
     clearEntry();
     references_->clear();
@@ -285,7 +310,8 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   part_ = part;
   lot_.reset();
   reference_->setText(part.cd_pce);
-  description_->setText(partDescription(part));
+  description_->setText(p_.description == Description::Line ? lineDescription(part)
+                                                             : partDescription(part));
   barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
@@ -364,6 +390,11 @@ void LineEntry::clearEntry() {
   }
   part_.reset();
   lot_.reset();
+  // Without the entry mode, the code box stays open for the next line.
+  if (!p_.barcode && open_) {
+    reference_->setEnabled(true);
+    references_->setEnabled(true);
+  }
 }
 
 void LineEntry::nextLine() {
@@ -389,6 +420,14 @@ void LineEntry::addLine() {
     price_->selectAll();
     return;
   }
+  if (p_.storeLine) {
+    const DocumentLine entered{part_->cd_pce, part_->lib_pce, *quantity, price(),
+                               discount(), {}};
+    if (auto refused = p_.storeLine(entered)) {
+      ui::showRefusal(this, *refused);
+      return;
+    }
+  }
   if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, *quantity, price(), discount(),
                                 p_.maxQuantity, minQuantity())) {
     ui::showRefusal(this, *refused);
@@ -409,6 +448,10 @@ void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
 
 // The next line is found as the last one was: the focus goes to that entry mode.
 void LineEntry::focusChoice() {
+  if (!p_.barcode) {
+    reference_->setFocus();
+    return;
+  }
   // A kept search mode goes on in its box.
   if (p_.keepMode) {
     for (QLineEdit* box : {reference_, barcode_}) {
@@ -456,7 +499,10 @@ void LineEntry::lineDoubleClicked(int row) {
 
 void LineEntry::removePart() {
   const bool removed = ui::prompts().ask(window(), p_.texts.removeTitle, p_.texts.removeQuestion);
-  if (removed) lines_.removePart(selectedCode_);
+  if (removed) {
+    if (p_.unstorePart) p_.unstorePart(selectedCode_);
+    lines_.removePart(selectedCode_);
+  }
   selectedCode_.clear();
   showLines();
   nextLine();
