@@ -1,0 +1,90 @@
+#include "treasury/cash_book_views.h"
+
+#include <unordered_map>
+
+#include "store/filter.h"
+#include "store/text.h"
+
+namespace treasury {
+
+namespace {
+
+struct Account {
+  QString name;
+  QString kind;
+};
+
+std::unordered_map<qint64, Account> accountMap(store::Database& db) {
+  std::unordered_map<qint64, Account> map;
+  db.open<store::cpt>(QStringLiteral("cpt")).forEach({}, [&](qint64, const store::cpt& c) {
+    if (c.id_cpt != 0) map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), c.vnt_cpt.trimmed()});
+    return true;
+  });
+  return map;
+}
+
+CashBookLine lineOf(const store::reg& r, const Account& a) {
+  return {r.date, r.num, r.op.trimmed(), r.lib, r.mont, a.name, a.kind};
+}
+
+}  // namespace
+
+Outcome periodTest(const QDate& from, const QDate& to) {
+  if (!from.isValid() || !to.isValid() || to < from) return store::Refusal{kWarning, kBadPeriod};
+  return std::nullopt;
+}
+
+CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDate& to) {
+  const auto accounts = accountMap(db);
+  CashBookPeriod p;
+  db.open<store::reg>(QStringLiteral("reg")).forEach({}, [&](qint64, const store::reg& r) {
+    const auto account = accounts.find(r.id_cpt);
+    if (account == accounts.end()) return true;
+    const bool cash = account->second.kind == kCashKind;
+    const bool bank = account->second.kind == kBankKind;
+    const bool in = store::same(r.op, store::kMoneyIn);
+    const bool out = store::same(r.op, store::kMoneyOut);
+    if (r.date.isValid() && r.date < from) {
+      const store::Decimal signedAmount = in ? r.mont : out ? -r.mont : store::Decimal();
+      if (cash) p.repn += signedAmount;
+      if (bank) p.repb += signedAmount;
+    } else if (r.date.isValid() && r.date <= to) {
+      p.rows.push_back(lineOf(r, account->second));
+      if (cash && in) p.entn += r.mont;
+      if (cash && out) p.sortn += r.mont;
+      if (bank && in) p.entb += r.mont;
+      if (bank && out) p.sortb += r.mont;
+    }
+    return true;
+  });
+  return p;
+}
+
+QString journalLayout(qint64 rowCount) {
+  return rowCount % 12 == 0 ? QStringLiteral("journal1") : QStringLiteral("journal");
+}
+
+store::Decimal cashBookBalance(store::Database& db) {
+  const auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+  return cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyIn)) -
+         cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyOut));
+}
+
+std::vector<CashBookLine> accountPeriod(store::Database& db, qint64 account, const QDate& from,
+                                        const QDate& to) {
+  std::vector<CashBookLine> lines;
+  const auto accounts = accountMap(db);
+  const auto found = accounts.find(account);
+  if (found == accounts.end()) return lines;
+  db.open<store::reg>(QStringLiteral("reg"))
+      .forEach(store::where(&store::reg::id_cpt, account) &&
+                   store::where(&store::reg::date, store::Compare::GreaterOrEqual, from) &&
+                   store::where(&store::reg::date, store::Compare::LessOrEqual, to),
+               [&](qint64, const store::reg& r) {
+                 lines.push_back(lineOf(r, found->second));
+                 return true;
+               });
+  return lines;
+}
+
+}  // namespace treasury
