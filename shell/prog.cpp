@@ -11,6 +11,7 @@
 #include "shell/shell_windows.h"
 #include "shell/startup.h"
 #include "shell/usr.h"
+#include "treasury/treasury_windows.h"
 #include "store/database.h"
 #include "store/error.h"
 #include "ui/environment.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   shell::registerWindows(shell::windows());
   reference::registerWindows(shell::windows());
   purchasing::registerWindows(shell::windows());
+  treasury::registerWindows(shell::windows());
 
   auto* login = new shell::UsrWindow;
   login->setAttribute(Qt::WA_DeleteOnClose);

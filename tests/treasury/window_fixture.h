@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "reports/output.h"
+#include "tests/support/widget_driver.h"
+#include "tests/treasury/treasury_fixture.h"
+
+// A treasury window on the shop of TreasuryTest, shown offscreen, its prints kept.
+namespace treasury_tests {
+
+template <class W>
+class WindowOf : public TreasuryTest {
+ protected:
+  WindowOf() { reports::setOutput(&prints_); }
+  ~WindowOf() override { reports::setOutput(nullptr); }
+
+  void open() {
+    testing_support::showActive(&window_);
+    prompts_.forget();
+  }
+  void typeAndLeave(const char* name, const QString& text) {
+    testing_support::type(&window_, name, text);
+    testing_support::leave(&window_, name);
+  }
+  void choose(const char* name, const QString& entry) {
+    testing_support::choose(&window_, name, entry);
+  }
+  void click(const char* name) { testing_support::click(&window_, name); }
+  bool enabled(const char* name) { return testing_support::control(&window_, name)->isEnabled(); }
+  QString text(const char* name) {
+    return testing_support::control<QLineEdit>(&window_, name)->text();
+  }
+  QStringList entries(const char* name) {
+    auto* list = testing_support::control<QComboBox>(&window_, name);
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i) all << list->itemText(i);
+    return all;
+  }
+  // The messages shown since the last look, then forgotten.
+  QStringList shown() {
+    const QStringList texts = prompts_.texts();
+    prompts_.forget();
+    return texts;
+  }
+
+  reports::PdfOutput prints_;
+  W window_;
+};
+
+}  // namespace treasury_tests
