@@ -94,10 +94,14 @@ void EntryForm::addRow(const QString& label, QWidget* control, const QString& un
   ++rows_;
 }
 
+void EntryForm::addHeading(const QString& text) {
+  grid_->addWidget(new QLabel(text, this), rows_++, 0, 1, 3);
+}
+
 void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
   chain_->onLeave(box, [this, box, step = std::move(step)] {
     if (!box->isEnabled()) return;
-    act([&] {
+    leaving([&] {
       closeAfter(box);
       step();
     });
@@ -114,10 +118,15 @@ void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
     if (!l->isEnabled() || l->currentIndex() < 0) return;
     if (leaving && *handled == l->currentIndex()) return;
     *handled = l->currentIndex();
-    act([&] {
+    auto work = [&] {
       closeAfter(l);
       step();
-    });
+    };
+    if (leaving) {
+      this->leaving(work);
+    } else {
+      act(work);
+    }
   };
   connect(l, &QComboBox::activated, this, [run] { run(false); });
   chain_->onLeave(l, [run] { run(true); });
@@ -125,7 +134,15 @@ void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
 
 void EntryForm::open(QWidget* box) {
   box->setEnabled(true);
-  box->setFocus();
+  // Left by a click on another control, the focus stays where the user put it.
+  if (!leaving_ || chain_->onward()) box->setFocus();
+}
+
+void EntryForm::leaving(const std::function<void()>& work) {
+  const bool was = leaving_;
+  leaving_ = true;
+  act(work);
+  leaving_ = was;
 }
 
 void EntryForm::closeAfter(QWidget* box) {
@@ -138,7 +155,7 @@ void EntryForm::closeAfter(QWidget* box) {
 
 void EntryForm::ready() const {
   finish_->setEnabled(true);
-  finish_->setFocus();
+  if (!leaving_ || chain_->onward()) finish_->setFocus();
 }
 
 void EntryForm::act(const std::function<void()>& work) {

@@ -61,6 +61,8 @@ class EntryForm : public ui::Window {
   QComboBox* list(const char* name);
   // A label, the control and an optional unit beside it, on the next row of the entry grid.
   void addRow(const QString& label, QWidget* control, const QString& unit = {});
+  // A heading on a row of its own.
+  void addHeading(const QString& text);
   QGridLayout* grid() const { return grid_; }
 
   // The step run when the box is left (Tab, Enter, a click elsewhere).
@@ -68,7 +70,8 @@ class EntryForm : public ui::Window {
   // The step run when the user chooses an entry of the list, or leaves it (the preselected
   // entry then counts as chosen); not run again on leaving for the choice already made.
   void onChosen(QComboBox* list, std::function<void()> step);
-  // Enables the box and gives it the focus.
+  // Enables the box and gives it the focus, unless the step runs because the user clicked
+  // away from the box it left.
   void open(QWidget* box);
   // Disables the boxes after `box` in chain order and the last button.
   void closeAfter(QWidget* box);
@@ -90,6 +93,8 @@ class EntryForm : public ui::Window {
 
  private:
   void valider();
+  // Runs a step of a box being left (see open()).
+  void leaving(const std::function<void()>& work);
 
   ui::FieldChain* chain_;
   QGridLayout* grid_;
@@ -98,6 +103,7 @@ class EntryForm : public ui::Window {
   QPushButton* annuler_;
   std::vector<QWidget*> boxes_;
   int rows_ = 0;
+  bool leaving_ = false;
 };
 
 // An amount box's value; 0 when empty.

@@ -3,6 +3,7 @@
 #include "treasury/crdbnq.h"
 #include "treasury/detcrdbnq.h"
 #include "treasury/fonds.h"
+#include "treasury/frs.h"
 #include "treasury/frscpt.h"
 #include "treasury/listfrs.h"
 #include "treasury/reg.h"
@@ -14,6 +15,7 @@ namespace treasury {
 void registerWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("fonds"), shell::modal<FondsWindow>());
   registry.add(QStringLiteral("virs"), shell::modal<VirsWindow>());
+  registry.add(QStringLiteral("frs"), shell::modal<FrsWindow>());
   registry.add(QStringLiteral("frscpt"), shell::modal<FrscptWindow>());
   registry.add(QStringLiteral("listfrs"), shell::modal<ListfrsWindow>());
   registry.add(QStringLiteral("reg"), shell::modal<RegWindow>());
