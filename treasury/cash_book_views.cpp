@@ -36,27 +36,39 @@ Outcome periodTest(const QDate& from, const QDate& to) {
 
 CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDate& to) {
   const auto accounts = accountMap(db);
+  const auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
   CashBookPeriod p;
-  db.open<store::reg>(QStringLiteral("reg")).forEach({}, [&](qint64, const store::reg& r) {
-    const auto account = accounts.find(r.id_cpt);
-    if (account == accounts.end()) return true;
-    const bool cash = account->second.kind == kCashKind;
-    const bool bank = account->second.kind == kBankKind;
-    const bool in = store::same(r.op, store::kMoneyIn);
-    const bool out = store::same(r.op, store::kMoneyOut);
-    if (r.date.isValid() && r.date < from) {
-      const store::Decimal signedAmount = in ? r.mont : out ? -r.mont : store::Decimal();
-      if (cash) p.repn += signedAmount;
-      if (bank) p.repb += signedAmount;
-    } else if (r.date.isValid() && r.date <= to) {
-      p.rows.push_back(lineOf(r, account->second));
-      if (cash && in) p.entn += r.mont;
-      if (cash && out) p.sortn += r.mont;
-      if (bank && in) p.entb += r.mont;
-      if (bank && out) p.sortb += r.mont;
-    }
-    return true;
-  });
+  // One pass decoding the four members the sums need; the period's rows are read whole after.
+  std::vector<qint64> inPeriod;
+  cashBook.forEachOnly(
+      {},
+      {store::memberOffset(&store::reg::date), store::memberOffset(&store::reg::op),
+       store::memberOffset(&store::reg::mont), store::memberOffset(&store::reg::id_cpt)},
+      [&](qint64 index, const store::reg& r) {
+        const auto account = accounts.find(r.id_cpt);
+        if (account == accounts.end() || !r.date.isValid()) return true;
+        const bool cash = account->second.kind == kCashKind;
+        const bool bank = account->second.kind == kBankKind;
+        const bool in = store::same(r.op, store::kMoneyIn);
+        const bool out = store::same(r.op, store::kMoneyOut);
+        if (r.date < from) {
+          const store::Decimal signedAmount = in ? r.mont : out ? -r.mont : store::Decimal();
+          if (cash) p.repn += signedAmount;
+          if (bank) p.repb += signedAmount;
+        } else if (r.date <= to) {
+          inPeriod.push_back(index);
+          if (cash && in) p.entn += r.mont;
+          if (cash && out) p.sortn += r.mont;
+          if (bank && in) p.entb += r.mont;
+          if (bank && out) p.sortb += r.mont;
+        }
+        return true;
+      });
+  p.rows.reserve(inPeriod.size());
+  for (const qint64 index : inPeriod) {
+    const store::reg r = cashBook.at(index);
+    p.rows.push_back(lineOf(r, accounts.at(r.id_cpt)));
+  }
   return p;
 }
 

@@ -113,7 +113,9 @@ TEST_F(ExpenseStore, RefusesWhatDoesNotAddUpAndWritesNothing) {
   for (const Case& c : cases) {
     const auto refused = treasury::storeExpense(data_.db(), c.entry);
     ASSERT_TRUE(refused) << c.what;
-    if (!c.text.isEmpty()) EXPECT_EQ(refused->text, c.text) << c.what;
+    if (!c.text.isEmpty()) {
+      EXPECT_EQ(refused->text, c.text) << c.what;
+    }
   }
   EXPECT_TRUE(rows<store::frs>("frs").empty());
   EXPECT_EQ(rows<store::reg>("reg").size(), 2u);
