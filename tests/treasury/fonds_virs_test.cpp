@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "treasury/fonds.h"
+#include "treasury/treasury_windows.h"
 #include "treasury/virs.h"
 #include "tests/treasury/window_fixture.h"
 
@@ -94,6 +95,17 @@ TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
   EXPECT_EQ(book[4].id_cpt, 2);
   EXPECT_EQ(book[4].date, kToday);
   EXPECT_FALSE(enabled("lib_cpt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
+  shell::WindowRegistry registry;
+  treasury::registerWindows(registry);
+  EXPECT_EQ(registry.names(), (QStringList{"crdbnq", "detcrdbnq", "fonds", "frs", "frscpt",
+                                           "listfrs", "reg", "regc", "virs"}));
 }
 
 }  // namespace
