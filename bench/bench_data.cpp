@@ -165,10 +165,10 @@ QString Statement::text(int column) const {
 }
 
 Targets fill(store::Database& db, Lite& lite) {
-  db.create<reg>(QStringLiteral("reg"));
-  db.create<pce>(QStringLiteral("pce"));
-  auto cash = db.open<reg>(QStringLiteral("reg"));
-  auto parts = db.open<pce>(QStringLiteral("pce"));
+  db.create<reg>();
+  db.create<pce>();
+  auto cash = db.open<reg>();
+  auto parts = db.open<pce>();
   // No PRIMARY KEY and no UNIQUE: either would give SQLite an index our tables do not have.
   lite.exec(
       "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "

@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
             << bench::kPartRows << " parts) in " << folder.toStdString() << " ...\n";
   context.targets = bench::fill(*context.db, *context.lite);
   context.liteCode = context.targets.codeNearEnd.toStdString();
-  context.cash = context.db->open<reg>(QStringLiteral("reg"));
-  context.parts = context.db->open<pce>(QStringLiteral("pce"));
+  context.cash = context.db->open<reg>();
+  context.parts = context.db->open<pce>();
   context.batch = bench::appendBatch(bench::kCashRows + 1);
   for (const reg& r : context.batch) context.liteBatch.push_back(bench::toLite(r));
   context.liteSum = std::make_unique<Statement>(

@@ -58,8 +58,8 @@ Shop fillShop(store::Database& db, bench::Lite& lite) {
   lite.exec(
       "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, "
       "lib TEXT)");
-  auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
-  auto cash = db.open<store::reg>(QStringLiteral("reg"));
+  auto accounts = db.open<store::cpt>();
+  auto cash = db.open<store::reg>();
   bench::RowMaker maker(20260305);
   QDate lastDay;
   lite.exec("BEGIN");
@@ -171,7 +171,7 @@ int main() {
                     "WHERE id_cpt = ?1");
   const double oursAccount = medianMs([&] {
     const auto lines = treasury::accountPeriod(db, kAccount, shop.first, shop.last);
-    const Decimal b = store::accountBalance(db.open<store::reg>(QStringLiteral("reg")), kAccount);
+    const Decimal b = store::accountBalance(db.open<store::reg>(), kAccount);
     (void)lines;
     (void)b;
   });
@@ -188,7 +188,7 @@ int main() {
   report("account", oursAccount, theirsAccount);
 
   const double oursFunds = medianMs([&] {
-    (void)store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), kAccount, Decimal(1000),
+    (void)store::checkFunds(db.open<store::reg>(), kAccount, Decimal(1000),
                             store::FundsMessage::Account);
   });
   const double theirsFunds = medianMs([&] {

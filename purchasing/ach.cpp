@@ -15,7 +15,7 @@
 #include "purchasing/part_lookup.h"
 #include "purchasing/payment_block.h"
 #include "purchasing/purchase_store.h"
-#include "reference/frn.h"
+#include "reference/suppliers.h"
 #include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -59,7 +59,7 @@ ui::GridModel<factacht>* linesModel(const QString& firstHeading, QObject* parent
 
 void renewPlaceholderSupplier(store::Database& db) {
   db.write([&] {
-    auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
+    auto suppliers = db.open<store::frn>();
     suppliers.deleteWhere(store::matching<store::frn>(isPlaceholder));
     store::frn placeholder;
     placeholder.nom_frn = reference::kPlaceholderSupplier;
@@ -301,13 +301,7 @@ void AchWindow::connectChain() {
 }
 
 void AchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
 void AchWindow::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
@@ -367,7 +361,7 @@ void AchWindow::annuler() {
 }
 
 void AchWindow::fillSuppliers() {
-  suppliers_ = ui::data().open<store::frn>(QStringLiteral("frn")).select();
+  suppliers_ = ui::data().open<store::frn>().select();
   supplier_->clear();
   for (const auto& s : suppliers_) supplier_->addItem(s.nom_frn);
   supplier_->setCurrentIndex(-1);
@@ -379,13 +373,13 @@ void AchWindow::autreFacture() {
   kind_->setFocus();
   renewPlaceholderSupplier(ui::data());
   fillSuppliers();
-  ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64, const store::dpt& d) {
+  ui::data().open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
     depot_->addItem(d.lib_dpt);
     return true;
   });
   depot_->setCurrentIndex(-1);
   QStringList codes;
-  ui::data().open<store::pce>(QStringLiteral("pce")).forEach({}, [&](qint64, const store::pce& p) {
+  ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
     codes << p.cd_pce;
     return true;
   });
@@ -497,10 +491,9 @@ void AchWindow::choiceMade(int option) {
 
 void AchWindow::referencePicked() {
   const auto found = ui::data()
-                         .open<store::pce>(QStringLiteral("pce"))
-                         .locate(store::matching<store::pce>([&](const store::pce& p) {
-                           return p.cd_pce.trimmed() == references_->currentText().trimmed();
-                         }));
+                         .open<store::pce>()
+                         .locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                              references_->currentText()));
   if (!found) return;
   reference_->setText(found->cd_pce);
   reference_->setFocus();
@@ -509,7 +502,7 @@ void AchWindow::referencePicked() {
 void AchWindow::referenceLeft() {
   if (reference_->text().trimmed().isEmpty()) return;
   if (const auto part =
-          partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), reference_->text())) {
+          partByCode(ui::data().open<store::pce>(), reference_->text())) {
     takePart(*part, true);
     return;
   }
@@ -522,7 +515,7 @@ void AchWindow::referenceLeft() {
 void AchWindow::barcodeLeft() {
   if (barcode_->text().trimmed().isEmpty()) return;
   const auto part =
-      partByBarcode(ui::data().open<store::pce>(QStringLiteral("pce")), barcode_->text());
+      partByBarcode(ui::data().open<store::pce>(), barcode_->text());
   if (!part) {
     warn(kNoBarcode);
     return;
@@ -540,8 +533,8 @@ void AchWindow::takePart(const store::pce& part, bool withHint) {
   hint_->clear();
   if (withHint && chosenSupplier_) {
     auto& db = ui::data();
-    hint_->setText(money(lastPurchasePrice(db.open<store::acht>(QStringLiteral("acht")),
-                                           db.open<store::detacht>(QStringLiteral("detacht")),
+    hint_->setText(money(lastPurchasePrice(db.open<store::acht>(),
+                                           db.open<store::detacht>(),
                                            part.cd_pce, chosenSupplier_->id_frn)));
   }
   price_->setEnabled(true);
@@ -559,7 +552,7 @@ void AchWindow::newPartValider() {
   const NewPart part{reference_->text(), partName_->text(), brand_->text(),
                      series_->text(),    model_->text(),    fuel_->currentText()};
   if (auto refused = addPartOnTheSpot(ui::data(), part)) {
-    warn(*refused);
+    showRefusal(*refused);
     return;
   }
   for (QLineEdit* box : {partName_, brand_, series_, model_}) box->clear();
@@ -569,7 +562,7 @@ void AchWindow::newPartValider() {
     w->setEnabled(false);
   }
   grid_->show();
-  const auto stored = partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), part.code);
+  const auto stored = partByCode(ui::data().open<store::pce>(), part.code);
   if (!stored) return;
   references_->addItem(stored->cd_pce);
   references_->setCurrentIndex(-1);
@@ -614,7 +607,7 @@ void AchWindow::addLine() {
   if (!quantity || quantity->toWhole() <= 0) return;
   if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), valueOf(price_),
                                 valueOf(discount_), kMaxLineQuantity)) {
-    warn(*refused);
+    showRefusal(*refused);
     return;
   }
   showLines();
@@ -639,7 +632,7 @@ void AchWindow::lineDoubleClicked(int row) {
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   discount_->setText(money(line.rem));
-  const auto part = partByCode(ui::data().open<store::pce>(QStringLiteral("pce")), line.cd_pce);
+  const auto part = partByCode(ui::data().open<store::pce>(), line.cd_pce);
   description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
   reference_->setEnabled(false);
 }

@@ -22,7 +22,7 @@ const store::Schema<factacht>& factacht::schema() {
 DocumentLines::DocumentLines(const QString& name)
     : table_(store::Table<factacht>::inMemory(name)) {}
 
-std::optional<QString> DocumentLines::add(const QString& code, const QString& name, qint64 quantity,
+store::Verdict DocumentLines::add(const QString& code, const QString& name, qint64 quantity,
                                           const store::Decimal& price,
                                           const store::Decimal& discount, qint64 maxQuantity) {
   const auto index = table_.locateIndex(store::matching<factacht>([&](const factacht& l) {
@@ -30,7 +30,8 @@ std::optional<QString> DocumentLines::add(const QString& code, const QString& na
   }));
   const qint64 held = index ? table_.at(*index).qte : 0;
   if (quantity <= 0 || held + quantity > maxQuantity) {
-    return QStringLiteral("Une ligne ne peut contenir plus de %1 pièces.").arg(maxQuantity);
+    return store::warning(
+        QStringLiteral("Une ligne ne peut contenir plus de %1 pièces.").arg(maxQuantity));
   }
   factacht line = index ? table_.at(*index) : factacht{code, name, 0, price, discount, {}};
   line.qte = held + quantity;

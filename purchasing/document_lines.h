@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/schema.h"
 #include "store/table.h"
 
@@ -37,8 +38,8 @@ class DocumentLines {
 
   // Adds a quantity of a part at a price and discount: to the line of the same code (trimmed,
   // case ignored), price and discount, or as a new line after the others. Refused, changing
-  // nothing, when the line would hold more than `maxQuantity`: the message to show.
-  std::optional<QString> add(const QString& code, const QString& name, qint64 quantity,
+  // nothing, when the line would hold more than `maxQuantity`.
+  store::Verdict add(const QString& code, const QString& name, qint64 quantity,
                              const store::Decimal& price, const store::Decimal& discount,
                              qint64 maxQuantity = 9999);
   // Removes every line of the part, at whatever price; returns how many went.

@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "reference/art.h"
+#include "reference/parts.h"
+#include "store/words.h"
 #include "store/database.h"
 #include "store/text.h"
 
@@ -17,8 +18,7 @@ std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,
                                         const QString& typed) {
   const QString wanted = typed.trimmed();
   if (wanted.isEmpty()) return std::nullopt;
-  return parts.locate(store::matching<store::pce>(
-      [&](const store::pce& p) { return p.bar_pce.trimmed() == wanted; }));
+  return parts.locate(store::where(&store::pce::bar_pce, store::Compare::EqualTrimmed, wanted));
 }
 
 QString partDescription(const store::pce& p) {
@@ -38,7 +38,7 @@ store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
   std::set<qint64> mine;
   purchases.forEach(store::where(&store::acht::id_frn, supplierId),
                     [&](qint64, const store::acht& a) {
-                      if (!store::same(a.ann, QStringLiteral("OUI"))) mine.insert(a.num_acht);
+                      if (!store::same(a.ann, store::kYes)) mine.insert(a.num_acht);
                       return true;
                     });
   if (mine.empty()) return store::Decimal(0);
@@ -55,11 +55,11 @@ store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
   return price;
 }
 
-std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part) {
-  if (part.code.trimmed().isEmpty()) return QStringLiteral("Tapez la référence de la pièce.");
-  return db.write([&]() -> std::optional<QString> {
+store::Verdict addPartOnTheSpot(store::Database& db, const NewPart& part) {
+  if (part.code.trimmed().isEmpty()) return store::warning(QStringLiteral("Tapez la référence de la pièce."));
+  return db.write([&]() -> store::Verdict {
     if (reference::partCodeTaken(db, part.code))
-      return QStringLiteral("Cette référence existe déjà.");
+      return store::warning(QStringLiteral("Cette référence existe déjà."));
     store::pce row;
     row.cd_pce = part.code.trimmed().toUpper();
     row.lib_pce = part.name.toUpper();
@@ -67,7 +67,7 @@ std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part
     row.lib_tpe = part.series.toUpper();
     row.lib_cat = part.model.toUpper();
     row.cons_pce = part.fuel;
-    db.open<store::pce>(QStringLiteral("pce")).append(row);
+    db.open<store::pce>().append(row);
     return std::nullopt;
   });
 }

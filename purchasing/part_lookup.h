@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/table.h"
 #include "store/tables.h"
 
@@ -33,10 +34,10 @@ store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
 
 // Appends a part typed on the spot: code, name, brand, series and model upper-cased, the fuel
 // kind as chosen, no barcode, minimum 0 (the code also loses its outer blanks). Refused (nothing
-// written, the message returned) when the code is blank or a part bears it now.
+// written, the refusal returned) when the code is blank or a part bears it now.
 struct NewPart {
   QString code, name, brand, series, model, fuel;
 };
-std::optional<QString> addPartOnTheSpot(store::Database& db, const NewPart& part);
+store::Verdict addPartOnTheSpot(store::Database& db, const NewPart& part);
 
 }  // namespace purchasing

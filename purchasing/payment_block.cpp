@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "purchasing/purchase_store.h"
+#include "store/words.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
 #include "store/error.h"
@@ -43,7 +44,7 @@ QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 QStringList accountNames(const QString& kind) {
   QStringList names;
   ui::data()
-      .open<store::cpt>(QStringLiteral("cpt"))
+      .open<store::cpt>()
       .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
         names << c.lib_cpt;
         return true;
@@ -173,7 +174,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   if (a > 0) {
-    offerAccounts(cashAccount_, QStringLiteral("NUMERAIRE"));
+    offerAccounts(cashAccount_, store::kCashAccount);
     return;
   }
   cashAccount_->clear();
@@ -187,9 +188,9 @@ void PaymentBlock::cashAccountLeft() {
   try {
     auto& db = ui::data();
     const qint64 id =
-        store::idByName(db.open<store::cpt>(QStringLiteral("cpt")), &store::cpt::lib_cpt,
+        store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
                         &store::cpt::id_cpt, cashAccount_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id, advance(),
+    if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
       ui::prompts().tell(window(), refused->title, refused->text);
       return;
@@ -234,7 +235,7 @@ void PaymentBlock::debitDateLeft() {
     ui::prompts().tell(window(), kWarning, kBadDate);
     return;
   }
-  offerAccounts(bankAccount_, QStringLiteral("BANQUE"));
+  offerAccounts(bankAccount_, store::kBankAccount);
 }
 
 void PaymentBlock::bankAccountLeft() { ready_(!bankAccount_->currentText().trimmed().isEmpty()); }

@@ -1,21 +1,22 @@
 #include "purchasing/purchase_store.h"
 
 #include "purchasing/document_lines.h"
-#include "reference/frn.h"
+#include "reference/suppliers.h"
 #include "shell/audit.h"
 #include "store/clock.h"
-#include "store/document_links.h"
 #include "store/lookups.h"
 #include "store/numbering.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
 #include "store/text.h"
+#include "store/words.h"
 
 namespace purchasing {
 
 namespace {
 
-store::Refusal warning(const QString& text) { return {kWarning, text}; }
+using store::warning;
 
 std::optional<store::Refusal> lineTest(const PurchaseLine& line) {
   if (line.code.trimmed().isEmpty())
@@ -57,8 +58,8 @@ std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
 
 std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, const QString& name,
                                     const QString& kind) {
-  const auto found = accounts.locate(store::matching<store::cpt>(
-      [&](const store::cpt& c) { return c.lib_cpt.trimmed() == name.trimmed(); }));
+  const auto found =
+      accounts.locate(store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, name));
   if (!found || !store::same(found->vnt_cpt, kind)) return std::nullopt;
   return found->id_cpt;
 }
@@ -76,17 +77,17 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
   if (auto refused = entryTest(e)) return {refused, 0};
   const Payment& p = e.payment;
   return db.write([&]() -> PurchaseOutcome {
-    auto suppliers = db.open<store::frn>(QStringLiteral("frn"));
-    auto depots = db.open<store::dpt>(QStringLiteral("dpt"));
-    auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
-    auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+    auto suppliers = db.open<store::frn>();
+    auto depots = db.open<store::dpt>();
+    auto accounts = db.open<store::cpt>();
+    auto cashBook = db.open<store::reg>();
 
     // The very supplier chosen, not the first one bearing its name.
     const bool supplierThere = suppliers
                                    .locate(store::where(&store::frn::id_frn, e.supplierId) &&
-                                           store::matching<store::frn>([&](const store::frn& f) {
-                                             return f.nom_frn.trimmed() == e.supplierName.trimmed();
-                                           }))
+                                           store::where(&store::frn::nom_frn,
+                                                        store::Compare::EqualTrimmed,
+                                                        e.supplierName))
                                    .has_value();
     if (!supplierThere) return {warning(QStringLiteral("Ce fournisseur n'existe plus.")), 0};
 
@@ -98,7 +99,7 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
 
     qint64 cashAccount = 0;
     if (p.advance > 0) {
-      const auto id = accountOfKind(accounts, p.cashAccount, QStringLiteral("NUMERAIRE"));
+      const auto id = accountOfKind(accounts, p.cashAccount, store::kCashAccount);
       if (!id) return {warning(QStringLiteral("Choisissez le compte de l'avance.")), 0};
       if (auto refused =
               store::checkFunds(cashBook, *id, p.advance, store::FundsMessage::Account)) {
@@ -108,14 +109,14 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     qint64 bankAccount = 0;
     if (p.cheque > 0) {
-      const auto id = accountOfKind(accounts, p.bankAccount, QStringLiteral("BANQUE"));
+      const auto id = accountOfKind(accounts, p.bankAccount, store::kBankAccount);
       if (!id) return {warning(QStringLiteral("Choisissez la banque du chèque.")), 0};
       bankAccount = *id;
     }
 
-    auto headers = db.open<store::acht>(QStringLiteral("acht"));
-    auto lines = db.open<store::detacht>(QStringLiteral("detacht"));
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
+    auto headers = db.open<store::acht>();
+    auto lines = db.open<store::detacht>();
+    auto lots = db.open<store::stk>();
     const qint64 n = store::nextNumber(headers, &store::acht::num_acht);
     const QDate today = store::today();
 
@@ -141,33 +142,18 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     store::receiveIntoLots(lots, receipts);
 
-    if (p.advance > 0) {
-      store::postToCashBook(cashBook, store::kMoneyOut, p.advance, cashAccount,
-                            store::advanceLink(n), store::Numbering::Highest);
-    }
-    if (p.cheque > 0) {
-      store::chfrn cheque;
-      cheque.num_chfrn = p.chequeNumber;
-      cheque.date = today;
-      cheque.mont_chfrn = p.cheque;
-      cheque.dtdb_chfrn = p.debitDate;
-      cheque.id_frn = e.supplierId;
-      cheque.obs = store::chequeLink(n);
-      cheque.id_cpt = bankAccount;
-      db.open<store::chfrn>(QStringLiteral("chfrn")).append(cheque);
-    }
-    const store::Decimal rest = p.total - p.advance - p.cheque;
-    if (rest > 0) {
-      auto credits = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
-      store::crdfrn credit;
-      credit.num = store::nextNumber(credits, &store::crdfrn::num);
-      credit.date = today;
-      credit.op = QStringLiteral("CREDIT");
-      credit.mont = rest;
-      credit.id_frn = e.supplierId;
-      credit.obs = store::restLink(n);
-      credits.append(credit);
-    }
+    store::PaymentPosting posting;
+    posting.direction = store::MoneyDirection::Out;
+    posting.document = n;
+    posting.party = e.supplierId;
+    posting.total = p.total;
+    posting.advance = p.advance;
+    posting.cashAccount = cashAccount;
+    posting.cheque = p.cheque;
+    posting.chequeNumber = p.chequeNumber;
+    posting.debitDate = p.debitDate;
+    posting.bankAccount = bankAccount;
+    store::postPayment(db, posting);
     shell::appendAudit(db, kPurchaseAudit, store::Decimal(n));
     return {std::nullopt, n};
   });

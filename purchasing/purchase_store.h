@@ -9,6 +9,7 @@
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 
 // Storing a purchase: the one function that writes a purchase's rows.
 namespace purchasing {
@@ -16,7 +17,7 @@ namespace purchasing {
 // The audit text of a stored purchase, followed by its number.
 inline const QString kPurchaseAudit = QStringLiteral("Facture d'achat N°: ");
 
-inline const QString kWarning = QStringLiteral("Avertissement");
+inline const QString kWarning = store::kWarningTitle;
 inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
 inline const QString kBadDate = QStringLiteral("  Date non valide    ");
 
@@ -60,7 +61,7 @@ struct PurchaseEntry {
 store::Decimal linesTotal(const std::vector<PurchaseLine>& lines);
 
 struct PurchaseOutcome {
-  std::optional<store::Refusal> refusal;  // set when nothing was written
+  store::Verdict refusal;  // set when nothing was written
   qint64 number = 0;                      // the purchase number when stored
 };
 
@@ -68,7 +69,7 @@ struct PurchaseOutcome {
 // Database::write: the `acht` row, each line's `detacht` row and lot receipt (net price
 // gross − gross × discount / 100, `pv` the gross price), the advance as a cash-book "SORTIE",
 // the cheque in `chfrn` (pending), the rest (total − advance − cheque) as a "CREDIT" in
-// `crdfrn`, each only when above 0, and last the audit row. Refused, with the message to show:
+// `crdfrn`, each only when above 0 (store::postPayment), and last the audit row. Refused, with the message to show:
 // no line, a line outside its bounds, a total that is not lines + fees, a negative amount,
 // advance + cheque above the total, an advance above the cash account's balance, a cheque
 // without a debit date after today or without a bank account, a supplier or depot that no

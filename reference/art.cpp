@@ -1,14 +1,10 @@
 #include "reference/art.h"
 
-#include <set>
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-
 #include "reference/table_help.h"
-#include "shell/audit.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/picture_frame.h"
@@ -17,29 +13,6 @@
 namespace reference {
 
 namespace {
-
-const QString kExists = QStringLiteral("   Code Pièce déja existe   ");
-const QString kNotFound = QStringLiteral("   Code Pièce Introuvable   ");
-const QString kChanged = QStringLiteral("M-A-J Pièces ");
-
-Refusal blankCode() {
-  return nameRefusal(QStringLiteral("Attention"), QStringLiteral("Code Pièce obligatoire"));
-}
-
-Refusal codeExists() { return keyRefusal(QStringLiteral("Information"), kExists); }
-
-// The stored form of the upper-cased fields.
-store::pce normalised(const store::pce& part) {
-  store::pce row = part;
-  row.cd_pce = store::trimmedUpper(part.cd_pce);
-  row.lib_pce = store::trimmedUpper(part.lib_pce);
-  row.lib_mrq = store::trimmedUpper(part.lib_mrq);
-  row.lib_tpe = store::trimmedUpper(part.lib_tpe);
-  row.lib_cat = store::trimmedUpper(part.lib_cat);
-  row.bar_pce = store::trimmedUpper(part.bar_pce);
-  row.cons_pce = part.cons_pce.trimmed();
-  return row;
-}
 
 store::pce partOf(const Entry& e) {
   store::pce p;
@@ -54,136 +27,10 @@ store::pce partOf(const Entry& e) {
   return p;
 }
 
-// The key test along the chain: a new reference must be free; a changed one must not be
-// another part's.
-Verdict codeTest(store::Database& db, Mode mode, const QString& typed, const QString& loaded) {
-  if (store::trimmedUpper(typed).isEmpty()) return std::nullopt;
-  const bool taken =
-      mode == Mode::New ? partCodeTaken(db, typed) : partCodeTaken(db, typed, loaded);
-  if (taken) return codeExists();
-  return std::nullopt;
-}
-
-}  // namespace
-
-bool partCodeTaken(store::Database& db, const QString& code, const QString& except) {
-  const QString wanted = store::trimmedUpper(code);
-  return tableOf<store::pce>(db, "pce")
-      .locate(store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, wanted) &&
-              store::matching<store::pce>([&](const store::pce& p) {
-                return except.isEmpty() || !store::same(p.cd_pce, except);
-              }))
-      .has_value();
-}
-
-Verdict storePart(store::Database& db, const store::pce& part) {
-  const store::pce row = normalised(part);
-  if (row.cd_pce.isEmpty()) return blankCode();
-  return db.write([&]() -> Verdict {
-    if (partCodeTaken(db, row.cd_pce)) return codeExists();
-    tableOf<store::pce>(db, "pce").append(row);
-    return std::nullopt;
-  });
-}
-
-Verdict changePart(store::Database& db, const QString& oldCode, const store::pce& edited) {
-  const store::pce row = normalised(edited);
-  if (row.cd_pce.isEmpty()) return blankCode();
-  return db.write([&]() -> Verdict {
-    if (partCodeTaken(db, row.cd_pce, oldCode)) return codeExists();
-    const qint64 changed = tableOf<store::pce>(db, "pce").replaceWhere(
-        store::where(&store::pce::cd_pce, oldCode), [&](store::pce& p) {
-          p.lib_cat = row.lib_cat;
-          p.lib_pce = row.lib_pce;
-          p.lib_mrq = row.lib_mrq;
-          p.lib_tpe = row.lib_tpe;
-          p.min_pce = row.min_pce;
-          p.cons_pce = row.cons_pce;
-          p.bar_pce = row.bar_pce;
-          p.cd_pce = row.cd_pce;
-        });
-    // Deleted meanwhile: its lines must not be renamed to a part that does not exist.
-    if (changed == 0) return keyRefusal(QStringLiteral("Information"), kNotFound);
-    const QString& code = row.cd_pce;
-    carry(db, "stk", &store::stk::cd_pce, oldCode, code);
-    carry(db, "detacht", &store::detacht::cd_pce, oldCode, code);
-    carry(db, "detvnt", &store::detvnt::cd_pce, oldCode, code);
-    carry(db, "detbon", &store::detbon::cd_pce, oldCode, code);
-    carry(db, "bcmd", &store::bcmd::cd_pce, oldCode, code);
-    // The part's unavailable stock and transfer lines follow it too, so its history stays whole.
-    carry(db, "indis", &store::indis::cd_pce, oldCode, code);
-    carry(db, "detalimdpt", &store::detalimdpt::cd_pce, oldCode, code);
-    // The photo follows, unless one was already set for the new reference.
-    if (!store::same(oldCode, code) && !partPhoto(db, code)) {
-      carry(db, "tof", &store::tof::cd_pce, oldCode, code);
-    }
-    shell::appendAudit(db, kChanged);
-    return std::nullopt;
-  });
-}
-
-Verdict deletePart(store::Database& db, const QString& code) {
-  return db.write([&]() -> Verdict {
-    if (tableOf<store::stk>(db, "stk").locate(store::where(&store::stk::cd_pce, code))) {
-      return Refusal{QStringLiteral("Attention"),
-                     QStringLiteral("Supprission impossible pièce active")};
-    }
-    tableOf<store::pce>(db, "pce").deleteWhere(store::where(&store::pce::cd_pce, code));
-    return std::nullopt;
-  });
-}
-
-std::optional<QString> partPhoto(store::Database& db, const QString& code) {
-  const auto found = tableOf<store::tof>(db, "tof").locate(store::where(&store::tof::cd_pce, code));
-  if (!found) return std::nullopt;
-  return found->tof;
-}
-
-void setPartPhoto(store::Database& db, const QString& code, const QString& path) {
-  const QString key = store::trimmedUpper(code);
-  db.write([&] {
-    auto photos = tableOf<store::tof>(db, "tof");
-    const qint64 changed = photos.replaceWhere(store::where(&store::tof::cd_pce, key),
-                                               [&](store::tof& t) { t.tof = path; });
-    if (changed == 0) photos.append(store::tof{key, path});
-  });
-}
-
-int topUpPartNames(store::Database& db) {
-  return db.write([&] {
-    auto names = tableOf<store::cat>(db, "cat");
-    std::set<QString> known;
-    names.forEach({}, [&](qint64, const store::cat& c) {
-      known.insert(store::trimmedRight(c.lib_cat).toString());
-      return true;
-    });
-    std::vector<QString> missing;
-    tableOf<store::pce>(db, "pce").forEach({}, [&](qint64, const store::pce& p) {
-      const QString name = store::trimmedRight(p.lib_pce).toString();
-      if (!name.trimmed().isEmpty() && known.insert(name).second) missing.push_back(name);
-      return true;
-    });
-    for (const QString& name : missing) names.append(store::cat{name});
-    return static_cast<int>(missing.size());
-  });
-}
-
-QStringList partNames(store::Database& db) {
-  std::set<QString> names;
-  tableOf<store::cat>(db, "cat").forEach({}, [&](qint64, const store::cat& c) {
-    const QString name = store::trimmedRight(c.lib_cat).toString();
-    if (!name.trimmed().isEmpty()) names.insert(name);
-    return true;
-  });
-  return QStringList(names.begin(), names.end());
-}
-
-namespace {
-
-std::vector<ListRow> partRows(const std::function<bool(const store::pce&)>& keep) {
+std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
   std::vector<ListRow> rows;
-  tableOf<store::pce>(ui::data(), "pce").forEach({}, [&](qint64 i, const store::pce& p) {
-    if (!keep || keep(p)) rows.push_back({p.cd_pce, p.lib_pce, i});
+  ui::data().open<store::pce>().forEach(which, [&](qint64 i, const store::pce& p) {
+    rows.push_back({p.cd_pce, p.lib_pce, i});
     return true;
   });
   return rows;
@@ -233,7 +80,7 @@ Description parts() {
       {.box = QStringLiteral("cd_pce"),
        .test =
            [](Mode mode, const Entry& e, const Loaded& loaded) {
-             return codeTest(ui::data(), mode, e.value(QStringLiteral("cd_pce")), loaded.row.key);
+             return partCodeTest(ui::data(), mode, e.value(QStringLiteral("cd_pce")), loaded.row.key);
            },
        .needsValue = true,
        .enables = {QStringLiteral("bar_pce")}},
@@ -246,12 +93,12 @@ Description parts() {
   d.editable = {QStringLiteral("lib_pce"), QStringLiteral("lib_cat"),  QStringLiteral("lib_mrq"),
                 QStringLiteral("lib_tpe"), QStringLiteral("cons_pce"), QStringLiteral("min_pce"),
                 QStringLiteral("bar_pce"), QStringLiteral("cd_pce")};
-  d.notFound = kNotFound;
+  d.notFound = kPartNotFound;
   d.list = [] { return partRows({}); };
   // The very row clicked while it still bears its reference; else the first row bearing it
   // exactly, case counting.
   d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto table = tableOf<store::pce>(ui::data(), "pce");
+    const auto table = ui::data().open<store::pce>();
     if (row.index >= 0 && row.index < table.size()) {
       const store::pce at = table.at(row.index);
       if (store::same(at.cd_pce, row.key)) return entryOf(at);
@@ -291,13 +138,13 @@ ArtWindow::ArtWindow(QWidget* parent)
   extras()->addWidget(label, 1, 0, Qt::AlignTop);
   extras()->addWidget(picture_, 1, 1);
   extras()->addWidget(photo_, 2, 1, Qt::AlignLeft);
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
-  connect(photo_, &QPushButton::clicked, this, [this] { insertPhoto(); });
+  onChoice(names_, [this] { nameChosen(); });
+  onClick(photo_, [this] { insertPhoto(); });
 }
 
 void ArtWindow::opened() {
   QStringList names;
-  if (!guarded([&] {
+  if (!guard([&] {
         topUpPartNames(ui::data());
         names = partNames(ui::data());
       })) {
@@ -315,7 +162,7 @@ void ArtWindow::cleared() {
 
 void ArtWindow::loadedRow(const Loaded& loaded) {
   std::optional<QString> path;
-  guarded([&] { path = partPhoto(ui::data(), loaded.row.key); });
+  guard([&] { path = partPhoto(ui::data(), loaded.row.key); });
   if (path) picture_->setPicture(*path);
   photo_->setEnabled(true);
 }
@@ -329,14 +176,14 @@ void ArtWindow::stepPassed(const QString& box) {
 void ArtWindow::insertPhoto() {
   const QString code = store::trimmedUpper(value(QStringLiteral("cd_pce")));
   if (code.isEmpty()) {
-    const Refusal r = blankCode();
+    const Refusal r = blankPartCode();
     ui::prompts().tell(this, r.title, r.text);
     return;
   }
   const QString path = ui::prompts().choosePicture(this, QStringLiteral("Photo de la pièce"));
   // Cancelled: the stored photo stays, and the user may try again.
   if (path.isEmpty()) return;
-  if (!guarded([&] { setPartPhoto(ui::data(), code, path); })) return;
+  if (!guard([&] { setPartPhoto(ui::data(), code, path); })) return;
   picture_->setPicture(path);
   photo_->setEnabled(false);
 }
@@ -344,8 +191,8 @@ void ArtWindow::insertPhoto() {
 void ArtWindow::nameChosen() {
   const QString chosen = names_->currentText().trimmed();
   std::vector<ListRow> rows;
-  if (!guarded([&] {
-        rows = partRows([&](const store::pce& p) { return p.lib_pce.trimmed() == chosen; });
+  if (!guard([&] {
+        rows = partRows(store::where(&store::pce::lib_pce, store::Compare::EqualTrimmed, chosen));
       })) {
     return;
   }

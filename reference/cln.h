@@ -1,29 +1,12 @@
 #pragma once
 
 #include "reference/master_frame.h"
-#include "reference/outcome.h"
+#include "reference/clients.h"
 #include "store/database.h"
 #include "store/tables.h"
 
 // "Clients": the registered clients, known by the identifier the user types.
 namespace reference {
-
-// Whether a client bears the identifier (trailing blanks ignored, case counting).
-bool clientIdTaken(store::Database& db, const QString& id);
-
-// Appends the client (identifier as typed, name upper-cased) and the audit row
-// "Ajout client :" with the name as typed, trimmed. Refuses a blank identifier and one in use.
-Verdict storeClient(store::Database& db, const store::cln& client);
-
-// Gives every row of the client `oldId` the edited name (upper-cased), address and, last, the
-// identifier as typed, then carries that identifier into `crdcln`, `chcln`, `vnt` and `bon`.
-// Refuses a blank identifier, and one that another client bears.
-Verdict changeClient(store::Database& db, const QString& oldId, const store::cln& edited);
-
-// Refused while the client owes credit or has a cheque not yet cashed.
-Verdict clientDeletionTest(store::Database& db, const QString& id);
-// Deletes the client's rows after that test; its ledger rows and sales stay.
-Verdict deleteClient(store::Database& db, const QString& id);
 
 class ClnWindow : public MasterFrame {
  public:

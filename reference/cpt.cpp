@@ -1,11 +1,7 @@
 #include "reference/cpt.h"
 
-#include <algorithm>
-
 #include "reference/table_help.h"
-#include "shell/audit.h"
-#include "store/cash_book.h"
-#include "store/numbering.h"
+#include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -13,68 +9,10 @@ namespace reference {
 
 namespace {
 
-const QString kTaken = QStringLiteral("Compte déja saisie");
-
 store::cpt accountOf(const Entry& e) {
   return {e.value(QStringLiteral("id_cpt")).toLongLong(), e.value(QStringLiteral("lib_cpt")),
           e.value(QStringLiteral("vnt_cpt"))};
 }
-
-}  // namespace
-
-qint64 nextAccountId(store::Database& db) {
-  return db.read([&] {
-    return std::max(
-        {store::nextNumber(tableOf<store::cpt>(db, "cpt"), &store::cpt::id_cpt),
-         store::nextNumber(tableOf<store::reg>(db, "reg"), &store::reg::id_cpt),
-         store::nextNumber(tableOf<store::chfrn>(db, "chfrn"), &store::chfrn::id_cpt),
-         store::nextNumber(tableOf<store::crdbnq>(db, "crdbnq"), &store::crdbnq::id_cpt),
-         store::nextNumber(tableOf<store::detcrdbnq>(db, "detcrdbnq"), &store::detcrdbnq::id_cpt)});
-  });
-}
-
-bool accountNameTaken(store::Database& db, const QString& name) {
-  return tableOf<store::cpt>(db, "cpt")
-      .locate(store::where(&store::cpt::lib_cpt, store::Compare::EqualIgnoringCase, name))
-      .has_value();
-}
-
-Verdict storeAccount(store::Database& db, store::cpt& account) {
-  return db.write([&]() -> Verdict {
-    if (accountNameTaken(db, account.lib_cpt)) {
-      return nameRefusal(QStringLiteral("Attention"), kTaken);
-    }
-    const QString typed = shell::auditName(account.lib_cpt);
-    account.id_cpt = nextAccountId(db);
-    account.lib_cpt = store::trimmedUpper(account.lib_cpt);
-    tableOf<store::cpt>(db, "cpt").append(account);
-    shell::appendAudit(db, QStringLiteral("Ajout compte : ") + typed);
-    return std::nullopt;
-  });
-}
-
-Verdict changeAccount(store::Database& db, qint64 id, const store::cpt& edited) {
-  return db.write([&]() -> Verdict {
-    tableOf<store::cpt>(db, "cpt").replaceWhere(store::where(&store::cpt::id_cpt, id),
-                                                [&](store::cpt& c) {
-                                                  c.lib_cpt = store::trimmedUpper(edited.lib_cpt);
-                                                  c.vnt_cpt = edited.vnt_cpt;
-                                                });
-    return std::nullopt;
-  });
-}
-
-Verdict deleteAccount(store::Database& db, qint64 id) {
-  return db.write([&]() -> Verdict {
-    if (store::accountBalance(tableOf<store::reg>(db, "reg"), id) > 0) {
-      return Refusal{QStringLiteral("Attention"), QStringLiteral("Opération impossible compte actif")};
-    }
-    tableOf<store::cpt>(db, "cpt").deleteWhere(store::where(&store::cpt::id_cpt, id));
-    return std::nullopt;
-  });
-}
-
-namespace {
 
 Description accounts() {
   Description d;
@@ -88,13 +26,13 @@ Description accounts() {
        .kind = Box::Kind::Number, .digits = 10},
       {.name = QStringLiteral("lib_cpt"), .label = QStringLiteral("Nom compte......................")},
       {.name = QStringLiteral("vnt_cpt"), .label = QStringLiteral("Type compte ......................"),
-       .kind = Box::Kind::List, .choices = {QStringLiteral("BANQUE"), QStringLiteral("NUMERAIRE")}},
+       .kind = Box::Kind::List, .choices = {store::kBankAccount, store::kCashAccount}},
   };
   d.chain = {
       {.box = QStringLiteral("lib_cpt"),
        .test = [](Mode mode, const Entry& e, const Loaded&) -> Verdict {
          if (mode == Mode::New && accountNameTaken(ui::data(), e.value(QStringLiteral("lib_cpt")))) {
-           return nameRefusal(QStringLiteral("Attention"), kTaken);
+           return nameRefusal(QStringLiteral("Attention"), kAccountTaken);
          }
          return std::nullopt;
        },
@@ -106,14 +44,14 @@ Description accounts() {
   d.notFound = QStringLiteral("Compte Introuvable");
   d.list = [] {
     std::vector<ListRow> rows;
-    tableOf<store::cpt>(ui::data(), "cpt").forEach({}, [&](qint64 i, const store::cpt& r) {
+    ui::data().open<store::cpt>().forEach({}, [&](qint64 i, const store::cpt& r) {
       rows.push_back({QString::number(r.id_cpt), r.lib_cpt, i});
       return true;
     });
     return rows;
   };
   d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found = tableOf<store::cpt>(ui::data(), "cpt")
+    const auto found = ui::data().open<store::cpt>()
                            .locate(store::where(&store::cpt::id_cpt, row.key.toLongLong()));
     if (!found) return std::nullopt;
     return Entry{{QStringLiteral("id_cpt"), QString::number(found->id_cpt)},

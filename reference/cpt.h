@@ -1,31 +1,12 @@
 #pragma once
 
 #include "reference/master_frame.h"
-#include "reference/outcome.h"
+#include "reference/accounts.h"
 #include "store/database.h"
 #include "store/tables.h"
 
 // "Comptes": the cash ("NUMERAIRE") and bank ("BANQUE") accounts.
 namespace reference {
-
-// One above the highest account identifier ever used: in `cpt` and in the tables that carry
-// one (`reg`, `chfrn`, `crdbnq`, `detcrdbnq`), so a deleted account's cash-book rows and
-// balance never pass to a new account. 1 on empty tables.
-qint64 nextAccountId(store::Database& db);
-
-// Whether an account bears the name, compared trimmed and upper-cased.
-bool accountNameTaken(store::Database& db, const QString& name);
-
-// Appends the account under the next identifier (written into account.id_cpt), its name
-// upper-cased, and the audit row "Ajout compte : " with the name as typed, trimmed; refuses a
-// name in use ("Compte déja saisie", leaving the entry as it is).
-Verdict storeAccount(store::Database& db, store::cpt& account);
-
-// Gives every row of the account the edited name (upper-cased) and kind.
-Verdict changeAccount(store::Database& db, qint64 id, const store::cpt& edited);
-
-// Deletes the account, refused while its balance is above 0; its cash-book rows stay.
-Verdict deleteAccount(store::Database& db, qint64 id);
 
 class CptWindow : public MasterFrame {
  public:

@@ -1,17 +1,13 @@
 #include "reference/dpt.h"
 
-#include <algorithm>
-
 #include "reference/table_help.h"
-#include "store/numbering.h"
+#include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
 namespace reference {
 
 namespace {
-
-const QString kTaken = QStringLiteral("Dépôt déja saisie");
 
 store::dpt depotOf(const Entry& e) {
   store::dpt d;
@@ -22,65 +18,6 @@ store::dpt depotOf(const Entry& e) {
   d.vnt_dpt = e.value(QStringLiteral("vnt_dpt"));
   return d;
 }
-
-}  // namespace
-
-qint64 nextDepotId(store::Database& db) {
-  return db.read([&] {
-    const auto transfers = tableOf<store::alimdpt>(db, "alimdpt");
-    return std::max({store::nextNumber(tableOf<store::dpt>(db, "dpt"), &store::dpt::id_dpt),
-                     store::nextNumber(tableOf<store::stk>(db, "stk"), &store::stk::id_dpt),
-                     store::nextNumber(tableOf<store::usr>(db, "usr"), &store::usr::id_dpt),
-                     store::nextNumber(tableOf<store::acht>(db, "acht"), &store::acht::id_dpt),
-                     store::nextNumber(tableOf<store::vnt>(db, "vnt"), &store::vnt::id_dpt),
-                     store::nextNumber(tableOf<store::bon>(db, "bon"), &store::bon::id_dpt),
-                     store::nextNumber(transfers, &store::alimdpt::id_dpt1),
-                     store::nextNumber(transfers, &store::alimdpt::id_dpt2)});
-  });
-}
-
-bool depotNameTaken(store::Database& db, const QString& name) {
-  return db.open<store::dpt>(QStringLiteral("dpt"))
-      .locate(store::where(&store::dpt::lib_dpt, store::Compare::EqualIgnoringCase, name))
-      .has_value();
-}
-
-Verdict storeDepot(store::Database& db, store::dpt& depot) {
-  return db.write([&]() -> Verdict {
-    if (depotNameTaken(db, depot.lib_dpt)) return nameRefusal(QStringLiteral("Attention"), kTaken);
-    depot.id_dpt = nextDepotId(db);
-    depot.lib_dpt = store::trimmedUpper(depot.lib_dpt);
-    db.open<store::dpt>(QStringLiteral("dpt")).append(depot);
-    return std::nullopt;
-  });
-}
-
-Verdict changeDepot(store::Database& db, qint64 id, const store::dpt& edited) {
-  return db.write([&]() -> Verdict {
-    db.open<store::dpt>(QStringLiteral("dpt"))
-        .replaceWhere(store::where(&store::dpt::id_dpt, id), [&](store::dpt& d) {
-          d.lib_dpt = store::trimmedUpper(edited.lib_dpt);
-          d.adr_dpt = edited.adr_dpt;
-          d.vnt_dpt = edited.vnt_dpt;
-          d.tpe_dpt = edited.tpe_dpt;
-        });
-    return std::nullopt;
-  });
-}
-
-Verdict deleteDepot(store::Database& db, qint64 id) {
-  return db.write([&]() -> Verdict {
-    auto lots = db.open<store::stk>(QStringLiteral("stk"));
-    if (lots.sum(&store::stk::qte, store::where(&store::stk::id_dpt, id)) > 0) {
-      return Refusal{QStringLiteral("Attention"), QStringLiteral("Opération impossible dépôt occupé")};
-    }
-    db.open<store::dpt>(QStringLiteral("dpt")).deleteWhere(store::where(&store::dpt::id_dpt, id));
-    lots.deleteWhere(store::where(&store::stk::id_dpt, id));
-    return std::nullopt;
-  });
-}
-
-namespace {
 
 Description depots() {
   Description d;
@@ -99,13 +36,13 @@ Description depots() {
        .kind = Box::Kind::List, .choices = {QStringLiteral("FIXE"), QStringLiteral("MOBILE")}},
       {.name = QStringLiteral("vnt_dpt"),
        .label = QStringLiteral("Dépôt de vente......................"), .kind = Box::Kind::List,
-       .choices = {QStringLiteral("OUI"), QStringLiteral("NON")}},
+       .choices = {store::kYes, QStringLiteral("NON")}},
   };
   d.chain = {
       {.box = QStringLiteral("lib_dpt"),
        .test = [](Mode mode, const Entry& e, const Loaded&) -> Verdict {
          if (mode == Mode::New && depotNameTaken(ui::data(), e.value(QStringLiteral("lib_dpt")))) {
-           return nameRefusal(QStringLiteral("Attention"), kTaken);
+           return nameRefusal(QStringLiteral("Attention"), kDepotTaken);
          }
          return std::nullopt;
        },
@@ -120,14 +57,14 @@ Description depots() {
   d.notFound = QStringLiteral("Dépôt Introuvable");
   d.list = [] {
     std::vector<ListRow> rows;
-    ui::data().open<store::dpt>(QStringLiteral("dpt")).forEach({}, [&](qint64 i, const store::dpt& r) {
+    ui::data().open<store::dpt>().forEach({}, [&](qint64 i, const store::dpt& r) {
       rows.push_back({QString::number(r.id_dpt), r.lib_dpt, i});
       return true;
     });
     return rows;
   };
   d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found = ui::data().open<store::dpt>(QStringLiteral("dpt"))
+    const auto found = ui::data().open<store::dpt>()
                            .locate(store::where(&store::dpt::id_dpt, row.key.toLongLong()));
     if (!found) return std::nullopt;
     return Entry{{QStringLiteral("id_dpt"), QString::number(found->id_dpt)},

@@ -1,30 +1,12 @@
 #pragma once
 
 #include "reference/master_frame.h"
-#include "reference/outcome.h"
+#include "reference/depots.h"
 #include "store/database.h"
 #include "store/tables.h"
 
 // "Dépôts": the shop's stores ("FIXE") and trucks ("MOBILE").
 namespace reference {
-
-// One above the highest depot identifier ever used: in `dpt` and in every table that carries
-// one (`stk`, `usr`, `acht`, `vnt`, `bon`, `alimdpt`), so a deleted depot's documents never
-// pass to a new depot. 1 on empty tables.
-qint64 nextDepotId(store::Database& db);
-
-// Whether a depot bears the name, compared trimmed and upper-cased.
-bool depotNameTaken(store::Database& db, const QString& name);
-
-// Appends the depot under the next identifier (written into depot.id_dpt), its name
-// upper-cased; refuses a name in use ("Dépôt déja saisie", leaving the entry as it is).
-Verdict storeDepot(store::Database& db, store::dpt& depot);
-
-// Gives every row of the depot the edited name (upper-cased), address, kind and sales flag.
-Verdict changeDepot(store::Database& db, qint64 id, const store::dpt& edited);
-
-// Deletes the depot and all its lots, refused while its lots hold more than 0 in all.
-Verdict deleteDepot(store::Database& db, qint64 id);
 
 class DptWindow : public MasterFrame {
  public:

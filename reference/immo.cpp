@@ -2,20 +2,22 @@
 
 #include <QGridLayout>
 #include <QPushButton>
-
 #include "reference/table_help.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
 namespace reference {
 
-namespace {
-
-const QString kNotFound = QStringLiteral("Objet Introuvable");
-
-bool sameAsset(const store::immo& a, const store::immo& b) {
-  return store::same(a.lib, b.lib) && a.val == b.val;
+reports::Rows assetRows(store::Database& db) {
+  reports::Rows rows;
+  db.open<store::immo>().forEach({}, [&](qint64, const store::immo& r) {
+    rows.push_back({{QStringLiteral("lib"), r.lib}, {QStringLiteral("val"), reports::amountText(r.val)}});
+    return true;
+  });
+  return rows;
 }
+
+namespace {
 
 store::immo assetOf(const Entry& e) {
   return {e.value(QStringLiteral("lib")),
@@ -25,52 +27,6 @@ store::immo assetOf(const Entry& e) {
 store::immo loadedAsset(const Loaded& loaded) {
   return {loaded.row.key, store::Decimal::parse(loaded.row.name).value_or(store::Decimal())};
 }
-
-}  // namespace
-
-void storeAsset(store::Database& db, const store::immo& asset) {
-  db.write([&] { tableOf<store::immo>(db, "immo").append(asset); });
-}
-
-std::optional<store::immo> assetAt(store::Database& db, qint64 index, const store::immo& loaded) {
-  const auto table = tableOf<store::immo>(db, "immo");
-  if (index < 0 || index >= table.size()) return std::nullopt;
-  const store::immo row = table.at(index);
-  if (!sameAsset(row, loaded)) return std::nullopt;
-  return row;
-}
-
-Verdict changeAsset(store::Database& db, qint64 index, const store::immo& loaded,
-                    const store::immo& edited) {
-  return db.write([&]() -> Verdict {
-    if (!assetAt(db, index, loaded)) return Refusal{QStringLiteral("Information"), kNotFound};
-    tableOf<store::immo>(db, "immo").replace(index, edited);
-    return std::nullopt;
-  });
-}
-
-Verdict deleteAsset(store::Database& db, qint64 index, const store::immo& loaded) {
-  return db.write([&]() -> Verdict {
-    if (!assetAt(db, index, loaded)) return Refusal{QStringLiteral("Information"), kNotFound};
-    // The deletion visits the rows in table order: the index-th one alone goes, never another
-    // asset of the same designation.
-    qint64 seen = 0;
-    tableOf<store::immo>(db, "immo").deleteWhere(
-        store::matching<store::immo>([&](const store::immo&) { return seen++ == index; }));
-    return std::nullopt;
-  });
-}
-
-reports::Rows assetRows(store::Database& db) {
-  reports::Rows rows;
-  tableOf<store::immo>(db, "immo").forEach({}, [&](qint64, const store::immo& r) {
-    rows.push_back({{QStringLiteral("lib"), r.lib}, {QStringLiteral("val"), reports::amountText(r.val)}});
-    return true;
-  });
-  return rows;
-}
-
-namespace {
 
 Description assets() {
   Description d;
@@ -88,10 +44,10 @@ Description assets() {
   d.chain = {{.box = QStringLiteral("lib"), .enables = {QStringLiteral("val")}}};
   d.editable = {QStringLiteral("lib"), QStringLiteral("val")};
   d.storeAnyTime = true;
-  d.notFound = kNotFound;
+  d.notFound = kAssetNotFound;
   d.list = [] {
     std::vector<ListRow> rows;
-    tableOf<store::immo>(ui::data(), "immo").forEach({}, [&](qint64 i, const store::immo& r) {
+    ui::data().open<store::immo>().forEach({}, [&](qint64 i, const store::immo& r) {
       rows.push_back({r.lib, r.val.toString(2), i});
       return true;
     });
@@ -124,8 +80,8 @@ ImmoWindow::ImmoWindow(QWidget* parent)
   apercu_->setObjectName(QStringLiteral("apercu"));
   apercu_->setAutoDefault(false);
   extras()->addWidget(apercu_, 0, 0, Qt::AlignRight);
-  connect(apercu_, &QPushButton::clicked, this, [this] {
-    guarded([this] { reports::print(QStringLiteral("immo"), assetRows(ui::data()), {}, this); });
+  onClick(apercu_, [this] {
+    guard([this] { reports::print(QStringLiteral("immo"), assetRows(ui::data()), {}, this); });
   });
 }
 

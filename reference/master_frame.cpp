@@ -68,7 +68,7 @@ void MasterFrame::build() {
   outer->addLayout(listSide);
   setListHeadings(d_.keyHeading, d_.nameHeading);
   connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { doubleClicked(index.row()); });
+          [this](const QModelIndex& index) { guard([&] { doubleClicked(index.row()); }); });
 
   auto* entrySide = new QVBoxLayout;
   auto* form = new QGridLayout;
@@ -81,7 +81,7 @@ void MasterFrame::build() {
       list->addItems(b.choices);
       list->setEditable(false);
       list->setCurrentIndex(-1);
-      connect(list, &QComboBox::activated, this, [this, name = b.name] { left(name, true); });
+      onChoice(list, [this, name = b.name] { left(name, true); });
       w = list;
     } else {
       auto* edit = new QLineEdit(this);
@@ -128,26 +128,16 @@ void MasterFrame::build() {
   entrySide->addLayout(buttons);
   outer->addLayout(entrySide, 1);
 
-  connect(nouveau_, &QPushButton::clicked, this, [this] { pressNouveau(); });
-  connect(modifier_, &QPushButton::clicked, this, [this] { pressModifier(); });
-  connect(supprimer_, &QPushButton::clicked, this, [this] { pressSupprimer(); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { clear(); });
+  onClick(nouveau_, [this] { pressNouveau(); });
+  onClick(modifier_, [this] { pressModifier(); });
+  onClick(supprimer_, [this] { pressSupprimer(); });
+  onClick(annuler_, [this] { clear(); });
   resize(860, 420);
 }
 
 void MasterFrame::start() {
   clear();
   opened();
-}
-
-bool MasterFrame::guarded(const std::function<void()>& work) {
-  try {
-    work();
-    return true;
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
-    return false;
-  }
 }
 
 QWidget* MasterFrame::box(const QString& name) const {
@@ -231,19 +221,19 @@ void MasterFrame::clear() {
   }
   cleared();
   std::vector<ListRow> rows;
-  if (guarded([&] { rows = d_.list(); })) showList(std::move(rows), d_.keyHeading, d_.nameHeading);
+  if (guard([&] { rows = d_.list(); })) showList(std::move(rows), d_.keyHeading, d_.nameHeading);
 }
 
 bool MasterFrame::refused(const Verdict& verdict) {
   if (!verdict) return false;
-  ui::prompts().tell(this, verdict->title, verdict->text);
-  if (verdict->clears) clear();
+  showRefusal(*verdict);
+  if (verdict->clearsEntry) clear();
   return true;
 }
 
 void MasterFrame::commit(const std::function<Verdict()>& store) {
   Verdict verdict;
-  if (guarded([&] { verdict = store(); }) && !refused(verdict)) clear();
+  if (guard([&] { verdict = store(); }) && !refused(verdict)) clear();
 }
 
 void MasterFrame::pressNouveau() {
@@ -252,7 +242,7 @@ void MasterFrame::pressNouveau() {
   mode_ = Mode::New;
   if (!d_.givenKey.isEmpty() && d_.nextKey) {
     qint64 next = 0;
-    if (!guarded([&] { next = d_.nextKey(); })) return clear();
+    if (!guard([&] { next = d_.nextKey(); })) return clear();
     setValue(d_.givenKey, QString::number(next));
   }
   nouveau_->setText(kValiderCaption);
@@ -284,7 +274,7 @@ void MasterFrame::pressSupprimer() {
   };
   if (del.test) {
     Verdict verdict;
-    if (!guarded([&] { verdict = del.test(target); })) return;
+    if (!guard([&] { verdict = del.test(target); })) return;
     if (verdict) {
       ui::prompts().tell(this, verdict->title, verdict->text);
       return after(del.afterRefusal);
@@ -294,7 +284,7 @@ void MasterFrame::pressSupprimer() {
     return after(del.afterNo);
   }
   Verdict verdict;
-  if (!guarded([&] { verdict = d_.remove(target); })) return;
+  if (!guard([&] { verdict = d_.remove(target); })) return;
   if (verdict) {
     ui::prompts().tell(this, verdict->title, verdict->text);
     return after(del.afterRefusal);
@@ -307,7 +297,7 @@ void MasterFrame::doubleClicked(int row) {
   const ListRow clicked = rows_->row(row);
   clear();
   std::optional<Entry> found;
-  if (!guarded([&] { found = d_.load(clicked); })) return;
+  if (!guard([&] { found = d_.load(clicked); })) return;
   if (!found) {
     ui::prompts().tell(this, QStringLiteral("Information"), d_.notFound);
     clear();
@@ -347,7 +337,7 @@ void MasterFrame::left(const QString& name, bool byChoice) {
     if (auto* list = qobject_cast<QComboBox*>(w); list && list->currentIndex() < 0) return;
     if (step.test) {
       Verdict verdict;
-      if (!guarded([&] { verdict = step.test(mode_, e, loaded_); })) return;
+      if (!guard([&] { verdict = step.test(mode_, e, loaded_); })) return;
       if (refused(verdict)) return;
     }
     // A modification has its boxes enabled already and may store at once.

@@ -32,8 +32,6 @@ namespace reference {
 // ("1234.50"); the frame shows them with the locale's decimal point.
 using Entry = QMap<QString, QString>;
 
-enum class Mode { None, New, Change };
-
 // One row of the list: the key and name columns and where the row stood in its table.
 struct ListRow {
   QString key;
@@ -139,8 +137,6 @@ class MasterFrame : public ui::Window {
   bool isLoaded() const { return isLoaded_; }
   // Room under the boxes for a member's own controls.
   QGridLayout* extras() const { return extras_; }
-  // Runs work; a store failure is shown and false returned.
-  bool guarded(const std::function<void()>& work);
 
  private:
   void build();

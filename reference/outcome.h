@@ -1,25 +1,19 @@
 #pragma once
 
-#include <optional>
+#include "store/refusal.h"
 
-#include <QString>
-
-// What a master-data rule answers: nothing when it accepts, otherwise the message to show.
-// These rules know no widgets; the windows show the refusal through ui::Prompts.
+// What a master-data rule answers: the system's one refusal. These rules know no widgets; the
+// windows show the refusal through ui::Window::showRefusal().
 namespace reference {
 
-struct Refusal {
-  QString title;
-  QString text;
-  // A refused key clears the entry; a refused name leaves it for correction.
-  bool clears = true;
-};
+using store::Refusal;
+using store::Verdict;
 
-using Verdict = std::optional<Refusal>;
-
+// A refused key starts the entry afresh; a refused name leaves it for correction.
 inline Refusal keyRefusal(const QString& title, const QString& text) { return {title, text, true}; }
-inline Refusal nameRefusal(const QString& title, const QString& text) {
-  return {title, text, false};
-}
+inline Refusal nameRefusal(const QString& title, const QString& text) { return {title, text, false}; }
+
+// Whether an entry is a new row or the change of a loaded one.
+enum class Mode { None, New, Change };
 
 }  // namespace reference

@@ -1,9 +1,19 @@
 #pragma once
 
-// The description of the employees and representatives windows (included by person.h).
+#include "reference/master_frame.h"
+#include "reference/people.h"
 #include "ui/environment.h"
 
+// The description of the employees and representatives windows.
 namespace reference {
+
+// The window's texts and its six box names.
+struct PersonTexts {
+  QString name, caption, listLabel, cinLabel, notFound, question;
+  QStringList boxes;  // cin, nom, prenom, adr, tel, sal
+  After afterNo = After::Clear;
+};
+
 
 template <class Row>
 Description personWindow(const Person<Row>& p, const PersonTexts& t) {
@@ -53,14 +63,14 @@ Description personWindow(const Person<Row>& p, const PersonTexts& t) {
   d.notFound = t.notFound;
   d.list = [p] {
     std::vector<ListRow> rows;
-    tableOf<Row>(ui::data(), p.table).forEach({}, [&](qint64 i, const Row& r) {
+    ui::data().open<Row>().forEach({}, [&](qint64 i, const Row& r) {
       rows.push_back({r.*p.cin, r.*p.nom, i});
       return true;
     });
     return rows;
   };
   d.load = [p, b](const ListRow& row) -> std::optional<Entry> {
-    const auto found = tableOf<Row>(ui::data(), p.table).locate(store::where(p.cin, row.key));
+    const auto found = ui::data().open<Row>().locate(store::where(p.cin, row.key));
     if (!found) return std::nullopt;
     return Entry{{b[0], (*found).*p.cin}, {b[1], (*found).*p.nom}, {b[2], (*found).*p.prenom},
                  {b[3], (*found).*p.adr}, {b[4], (*found).*p.tel},

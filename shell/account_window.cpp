@@ -28,8 +28,8 @@ AccountWindow::AccountWindow(const QString& name, const QString& caption, QWidge
 
 void AccountWindow::start() {
   try {
-    ui::data().open<store::usr>(QStringLiteral("usr"));
-    if (depot_) ui::data().open<store::dpt>(QStringLiteral("dpt"));
+    ui::data().open<store::usr>();
+    if (depot_) ui::data().open<store::dpt>();
   } catch (const store::StoreError& e) {
     tellStoreError(e);
   }
@@ -66,14 +66,14 @@ QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool
 void AccountWindow::addRoleList(const QString& label) {
   role_ = addList(QStringLiteral("user"), label);
   role_->addItems(accountRoles());
-  connect(role_, &QComboBox::activated, this, [this] { quietly([this] { roleChosen(); }); });
+  onChoice(role_, [this] { quietly([this] { roleChosen(); }); });
   chain(role_, [this] { roleChosen(); });
 }
 
 void AccountWindow::addDepotList() {
   depot_ = addList(QStringLiteral("lib_dpt"),
                    QStringLiteral("Dépôt de Vente.................................."));
-  connect(depot_, &QComboBox::activated, this, [this] { depotChosen(); });
+  onChoice(depot_, [this] { depotChosen(); });
   chain(depot_, [this] { depotChosen(); });
 }
 
@@ -81,9 +81,9 @@ void AccountWindow::addButtons(const QString& firstName, const QString& firstCap
   first_ = addButton(firstName, firstCaption);
   valider_ = addButton(QStringLiteral("valider"), QStringLiteral("Valider"));
   QPushButton* cancel = addButton(QStringLiteral("annuler"), QStringLiteral("Annuler"));
-  connect(first_, &QPushButton::clicked, this, [this] { nouveau(); });
-  connect(valider_, &QPushButton::clicked, this, [this] { valider(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { annuler(); });
+  onClick(first_, [this] { nouveau(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(cancel, [this] { annuler(); });
 }
 
 QPushButton* AccountWindow::addButton(const QString& name, const QString& caption) {
@@ -116,14 +116,11 @@ void AccountWindow::tellStoreError(const store::StoreError& e) {
   ui::prompts().tell(this, QStringLiteral("Avertissement"), e.message());
 }
 
-void AccountWindow::commit(const std::function<Refusal()>& storing) {
-  try {
-    if (const Refusal refusal = storing()) {
-      refuse(*refusal);
-      return;
-    }
-  } catch (const store::StoreError& e) {
-    tellStoreError(e);
+void AccountWindow::commit(const std::function<store::Verdict()>& storing) {
+  store::Verdict refusal;
+  if (!guard([&] { refusal = storing(); })) return;
+  if (refusal) {
+    showRefusal(*refusal);
     return;
   }
   annuler();

@@ -64,7 +64,7 @@ class AccountWindow : public ui::Window {
   void tellStoreError(const store::StoreError& e);
   // Runs a storing function: shows its refusal or the store's error, or empties the entry
   // once it stored.
-  void commit(const std::function<Refusal()>& storing);
+  void commit(const std::function<store::Verdict()>& storing);
 
   QComboBox* role_ = nullptr;
   QComboBox* depot_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "store/refusal.h"
 #include "store/table.h"
 #include "store/tables.h"
 
@@ -20,11 +21,9 @@ inline const QString kSellerRole = QStringLiteral("VENDEUR");
 // Role, login and each password hold up to 20 characters.
 inline constexpr int kAccountTextWidth = 20;
 
-// What a storing function reports: nothing when it stored the entry; otherwise the message
-// (title "Attention") that refuses it, and nothing was written.
-using Refusal = std::optional<QString>;
-
 inline const QString kAccountMessageTitle = QStringLiteral("Attention");
+// The refusals of the account rules.
+inline store::Refusal accountRefusal(const QString& text) { return {kAccountMessageTitle, text}; }
 inline const QString kTooShort = QStringLiteral("Minimum 6 caractères");
 inline const QString kConfirmationDiffers = QStringLiteral("Conffirmation non valide ");
 inline const QString kWrongAccount = QStringLiteral("Informations érronées");

@@ -3,11 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-#include "reports/report.h"
 #include "store/decimal.h"
 #include "store/tables.h"
-
-class QWidget;
 
 namespace store {
 class Database;
@@ -33,11 +30,5 @@ store::esp auditRow(const QString& action);
 void appendAudit(store::Database& db, const QString& action);
 // The common form: a prefix followed by a document number ("Bon de vente N° :" and 7).
 void appendAudit(store::Database& db, const QString& prefix, const store::Decimal& number);
-
-// The journal as the layout "ESP" receives it: every row in stored order, fields `user`,
-// `login`, `date` (dd/mm/yyyy hh:mm) and `action`.
-reports::Rows auditJournalRows(store::Database& db);
-// Prints the whole journal with the layout "ESP": preview, then the printer-choice dialog.
-void printAuditJournal(store::Database& db, QWidget* parent = nullptr);
 
 }  // namespace shell

@@ -10,34 +10,6 @@
 
 namespace shell {
 
-std::optional<qint64> accountToChange(const store::Table<store::usr>& accounts, QStringView role,
-                                      QStringView login, QStringView oldPassword) {
-  std::optional<qint64> found;
-  accounts.forEach({}, [&](qint64 index, const store::usr& row) {
-    // Role and login first: the hashed comparison is deliberately slow.
-    if (isAccountOf(row, role, login) && store::passwordMatches(oldPassword, row.pwd)) {
-      found = index;
-      return false;
-    }
-    return true;
-  });
-  return found;
-}
-
-Refusal changePassword(store::Database& db, const PasswordChange& entry) {
-  if (!passwordLongEnough(entry.newPassword)) return kTooShort;
-  if (!confirmationMatches(entry.newPassword, entry.confirmation)) return kConfirmationDiffers;
-  return db.write([&]() -> Refusal {
-    auto accounts = db.open<store::usr>(QStringLiteral("usr"));
-    const auto index = accountToChange(accounts, entry.role, entry.login, entry.oldPassword);
-    if (!index) return kWrongAccount;
-    store::usr row = accounts.at(*index);
-    row.pwd = store::hashPassword(entry.newPassword);
-    accounts.replace(*index, row);
-    return std::nullopt;
-  });
-}
-
 ChusrWindow::ChusrWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("chusr"), QStringLiteral("Changement mot de passe"), parent) {
   addRoleList(QStringLiteral("Utilisateur ........................."));
@@ -83,7 +55,7 @@ void ChusrWindow::loginLeft() {
 void ChusrWindow::oldPasswordLeft() {
   std::optional<qint64> found;
   try {
-    found = accountToChange(ui::data().open<store::usr>(QStringLiteral("usr")),
+    found = accountToChange(ui::data().open<store::usr>(),
                             role_->currentText(), login_->text(), pwd_->text());
   } catch (const store::StoreError& e) {
     tellStoreError(e);

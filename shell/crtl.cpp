@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "shell/audit.h"
+#include "shell/audit_print.h"
 #include "store/error.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
@@ -18,12 +19,12 @@ Crtl::Crtl(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(apercu_, 0, Qt::AlignCenter);
   resize(280, 120);
-  connect(apercu_, &QPushButton::clicked, this, [this] { preview(); });
+  onClick(apercu_, [this] { preview(); });
 }
 
 void Crtl::start() {
   try {
-    esp_ = ui::data().open<store::esp>(QStringLiteral("esp"));
+    esp_ = ui::data().open<store::esp>();
   } catch (const store::StoreError& e) {
     unreadable(e);
   }

@@ -12,33 +12,6 @@
 
 namespace shell {
 
-Refusal createAccount(store::Database& db, const NewAccount& entry) {
-  if (!accountRoles().contains(entry.role)) return QStringLiteral("Choisissez le rôle du compte.");
-  if (entry.login.trimmed().isEmpty()) return QStringLiteral("Tapez le nom de l'utilisateur.");
-  if (!passwordLongEnough(entry.password)) return kTooShort;
-  if (!confirmationMatches(entry.password, entry.confirmation)) return kConfirmationDiffers;
-  const bool seller = store::same(entry.role, kSellerRole);
-  if (seller && entry.depot.trimmed().isEmpty()) {
-    return QStringLiteral("Choisissez le dépôt de vente du vendeur.");
-  }
-  return db.write([&]() -> Refusal {
-    store::usr row;
-    row.user = entry.role;
-    row.login = entry.login;
-    if (seller) {
-      const auto depot = depotNamed(db.open<store::dpt>(QStringLiteral("dpt")), entry.depot);
-      if (!depot) {
-        return QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
-            .arg(entry.depot.trimmed());
-      }
-      row.id_dpt = depot->id_dpt;
-    }
-    row.pwd = store::hashPassword(entry.password);
-    db.open<store::usr>(QStringLiteral("usr")).append(row);
-    return std::nullopt;
-  });
-}
-
 CusrWindow::CusrWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("cusr"), QStringLiteral("Création_utilisateur"), parent) {
   addRoleList(QStringLiteral("Utilisateur ......................"));
@@ -108,7 +81,7 @@ void CusrWindow::confirmationLeft() {
   if (depot_->isHidden()) {
     // The depots as they are now: one may have been added since the window opened.
     try {
-      depot_->addItems(depotNames(ui::data().open<store::dpt>(QStringLiteral("dpt"))));
+      depot_->addItems(depotNames(ui::data().open<store::dpt>()));
     } catch (const store::StoreError& e) {
       tellStoreError(e);
     }

@@ -11,50 +11,6 @@
 
 namespace shell {
 
-QStringList sellerLogins(const store::Table<store::usr>& accounts) {
-  QStringList logins;
-  accounts.forEach({}, [&](qint64, const store::usr& row) {
-    if (store::same(row.user.trimmed(), kSellerRole)) logins << row.login;
-    return true;
-  });
-  std::sort(logins.begin(), logins.end());
-  return logins;
-}
-
-std::optional<qint64> accountDepot(const store::Table<store::usr>& accounts, QStringView role,
-                                   QStringView login) {
-  const auto row = accounts.locate(store::matching<store::usr>(
-      [&](const store::usr& r) { return isAccountOf(r, role, login); }));
-  if (!row) return std::nullopt;
-  return row->id_dpt;
-}
-
-Refusal changeSellerDepot(store::Database& db, const DepotChange& entry) {
-  if (!store::same(entry.role, kSellerRole)) {
-    return QStringLiteral("Seul un compte VENDEUR a un dépôt de vente.");
-  }
-  if (entry.login.trimmed().isEmpty()) return QStringLiteral("Choisissez le vendeur.");
-  if (entry.depot.trimmed().isEmpty()) return QStringLiteral("Choisissez le dépôt de vente.");
-  return db.write([&]() -> Refusal {
-    const auto depot = depotNamed(db.open<store::dpt>(QStringLiteral("dpt")), entry.depot);
-    if (!depot) {
-      return QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
-          .arg(entry.depot.trimmed());
-    }
-    auto accounts = db.open<store::usr>(QStringLiteral("usr"));
-    const qint64 changed =
-        accounts.replaceWhere(store::matching<store::usr>([&](const store::usr& r) {
-                                return isAccountOf(r, entry.role, entry.login);
-                              }),
-                              [&](store::usr& r) { r.id_dpt = depot->id_dpt; });
-    if (changed == 0) {
-      return QStringLiteral("Aucun compte VENDEUR « %1 » : rien n'a été changé.")
-          .arg(entry.login.trimmed());
-    }
-    return std::nullopt;
-  });
-}
-
 DptvntWindow::DptvntWindow(QWidget* parent)
     : AccountWindow(QStringLiteral("dptvnt"), QStringLiteral("Changement Dépôt Vendeur"), parent) {
   addRoleList(QStringLiteral("Utilisateur ........................."));
@@ -63,7 +19,7 @@ DptvntWindow::DptvntWindow(QWidget* parent)
   addDepotList();
   addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
-  connect(login_, &QComboBox::activated, this, [this] { quietly([this] { loginChosen(); }); });
+  onChoice(login_, [this] { quietly([this] { loginChosen(); }); });
   chain(login_, [this] { loginChosen(); });
   annuler();
 }
@@ -84,7 +40,7 @@ void DptvntWindow::roleChosen() {
   if (!store::same(role_->currentText(), kSellerRole)) return;
   QStringList logins;
   try {
-    logins = sellerLogins(ui::data().open<store::usr>(QStringLiteral("usr")));
+    logins = sellerLogins(ui::data().open<store::usr>());
   } catch (const store::StoreError& e) {
     tellStoreError(e);
     return;
@@ -101,10 +57,10 @@ void DptvntWindow::loginChosen() {
   QStringList names;
   int shown = -1;
   try {
-    const auto id = accountDepot(ui::data().open<store::usr>(QStringLiteral("usr")),
+    const auto id = accountDepot(ui::data().open<store::usr>(),
                                  role_->currentText(), login_->currentText());
     ui::data()
-        .open<store::dpt>(QStringLiteral("dpt"))
+        .open<store::dpt>()
         .forEach({}, [&](qint64, const store::dpt& d) {
           if (id && shown < 0 && d.id_dpt == *id) shown = static_cast<int>(names.size());
           names << d.lib_dpt;

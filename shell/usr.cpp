@@ -91,7 +91,7 @@ UsrWindow::UsrWindow(QWidget* parent)
   setTabOrder(role_, login_);
   setTabOrder(login_, pwd_);
 
-  connect(role_, &QComboBox::activated, this, [this] { login_->setFocus(); });
+  onChoice(role_, [this] { login_->setFocus(); });
   // Left with Tab or Enter, the login enables the password box before the focus moves, so
   // the focus goes into it rather than past it.
   auto* chain = new ui::FieldChain(this);
@@ -99,7 +99,7 @@ UsrWindow::UsrWindow(QWidget* parent)
   chain->onLeave(pwd_, [this] { check(); });
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });
   connect(green_, &QTimer::timeout, this, [this] { blink(Light::Green); });
-  connect(exit_, &QPushButton::clicked, this, [this] { offerQuit(this); });
+  onClick(exit_, [this] { offerQuit(this); });
 }
 
 void UsrWindow::start() {
@@ -113,7 +113,7 @@ void UsrWindow::start() {
 
 bool UsrWindow::openAccounts() {
   try {
-    accounts_ = ui::data().open<store::usr>(QStringLiteral("usr"));
+    accounts_ = ui::data().open<store::usr>();
     return true;
   } catch (const store::StoreError& e) {
     ui::prompts().tell(

@@ -4,14 +4,13 @@
 
 #include "store/decimal.h"
 #include "store/table.h"
+#include "store/refusal.h"
 #include "store/tables.h"
+#include "store/words.h"
 
 // Money on the accounts: every movement is one row of the cash book `reg`, and an account's
 // balance is always computed afresh from it.
 namespace store {
-
-inline const QString kMoneyIn = QStringLiteral("ENTREE");
-inline const QString kMoneyOut = QStringLiteral("SORTIE");
 
 // Sum of the account's "ENTREE" amounts minus the sum of its "SORTIE" amounts, over the whole
 // cash book (0 for an account without rows).
@@ -21,12 +20,7 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account);
 // bank fee and the loan instalment name the bank.
 enum class FundsMessage { Account, Bank };
 
-struct Refusal {
-  QString title;
-  QString text;
-};
-
-inline const QString kFundsTitle = QStringLiteral("Avertissement");
+inline const QString kFundsTitle = kWarningTitle;
 inline const QString kNoFundsOnAccount = QStringLiteral("   Fonds indisponibles au compte choisi   ");
 inline const QString kNoFundsAtBank = QStringLiteral("   Fonds indisponibles à la banque   ");
 

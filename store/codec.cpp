@@ -208,7 +208,7 @@ QDateTime decodeDateTime(const char* bytes) {
 
 void encode(const QString& table, const FieldDef& field, const Value& value, char* out) {
   auto wrongKind = [&]() {
-    throw StoreError(QStringLiteral("Valeur d'un autre genre pour le champ « %1 » de la table « %2 ».")
+    throw ProgramFault(QStringLiteral("Valeur d'un autre genre pour le champ « %1 » de la table « %2 ».")
                          .arg(field.name, table));
   };
   switch (field.kind) {

@@ -95,7 +95,7 @@ void DatabaseState::beginWrite() {
   }
   if (readDepth_ > 0) {
     // Turning a shared lock into an exclusive one could deadlock two copies doing the same.
-    throw StoreError(QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
+    throw ProgramFault(QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
   }
   lockFolder(F_WRLCK);
   writeDepth_ = 1;

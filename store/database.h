@@ -117,8 +117,18 @@ class Database {
   void create(const QString& table) {
     create(table, Row::schema().fields());
   }
+  template <class Row>
+  void create() {
+    create(QString::fromLatin1(Row::kTable), Row::schema().fields());
+  }
 
-  // Opens a table whose fields must be exactly those of the row type.
+  // Opens the row type's own table (Row::kTable): db.open<store::acht>(). Its fields must be
+  // exactly those of the row type.
+  template <class Row>
+  Table<Row> open(OpenMode mode = OpenMode::Shared) {
+    return open<Row>(QString::fromLatin1(Row::kTable), mode);
+  }
+  // Opens a table of another name whose fields must be exactly those of the row type.
   template <class Row>
   Table<Row> open(const QString& table, OpenMode mode = OpenMode::Shared) {
     return Table<Row>(Row::schema(), openCore(table, mode, &Row::schema().fields()));

@@ -10,9 +10,7 @@ namespace store {
 // A blank text or 0 when no row has that name.
 template <class Row, class Id>
 Id idByName(const Table<Row>& table, QString Row::*name, Id Row::*id, QStringView chosen) {
-  const QString wanted = chosen.trimmed().toString();
-  const auto found = table.locate(
-      matching<Row>([&](const Row& r) { return (r.*name).trimmed() == wanted; }));
+  const auto found = table.locate(where(name, Compare::EqualTrimmed, chosen.toString()));
   return found ? (*found).*id : Id{};
 }
 

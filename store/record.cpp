@@ -11,7 +11,7 @@ std::size_t Record::indexOf(const QString& field) const {
   for (std::size_t i = 0; i < fields_->size(); ++i) {
     if ((*fields_)[i].name.compare(field, Qt::CaseInsensitive) == 0) return i;
   }
-  throw StoreError(QStringLiteral("Champ « %1 » inconnu.").arg(field));
+  throw ProgramFault(QStringLiteral("Champ « %1 » inconnu.").arg(field));
 }
 
 const Value& Record::value(const QString& field) const { return values_[indexOf(field)]; }

@@ -39,7 +39,8 @@ class Table {
     return Table(Row::schema(), std::make_shared<detail::TableCore>(name, Row::schema().fields()));
   }
 
-  bool isOpen() const { return core_ != nullptr; }
+  // False after close() and once its Database closed every table.
+  bool isOpen() const { return core_ != nullptr && core_->isOpen(); }
   void close() { core_.reset(); }
   const QString& name() const { return core().name(); }
   const Fields& fields() const { return core().fields(); }

@@ -51,11 +51,11 @@ TableCore::Access::Access(TableCore& core, bool writing) {
   }
   OpenFile& file = *core.file_;
   if (!file.file) {
-    throw StoreError(QStringLiteral("La table « %1 » a été fermée.").arg(core.name_));
+    throw ProgramFault(QStringLiteral("La table « %1 » a été fermée.").arg(core.name_));
   }
   state_ = file.state.get();
   if (writing && !state_->writing()) {
-    throw StoreError(QStringLiteral("Écriture dans la table « %1 » hors d'un bloc d'écriture.")
+    throw ProgramFault(QStringLiteral("Écriture dans la table « %1 » hors d'un bloc d'écriture.")
                          .arg(core.name_));
   }
   state_->lockShared();
@@ -83,14 +83,16 @@ BoundCondition TableCore::bind(int column, Compare compare, const Value& operand
                   (c.field.kind == FieldKind::Number && std::holds_alternative<Decimal>(operand)) ||
                   (c.field.kind == FieldKind::Date && std::holds_alternative<QDate>(operand)) ||
                   (c.field.kind == FieldKind::DateTime && std::holds_alternative<QDateTime>(operand));
-  if (!ok || (compare == Compare::EqualIgnoringCase && !textField)) {
-    throw StoreError(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
+  const bool trimming = compare == Compare::EqualIgnoringCase || compare == Compare::EqualTrimmed;
+  if (!ok || (trimming && !textField)) {
+    throw ProgramFault(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
                                     "« %2 ».")
                          .arg(c.field.name, name_));
   }
   if (textField) {
     QString text = std::get<QString>(operand);
     if (compare == Compare::EqualIgnoringCase) text = trimmedUpper(text);
+    if (compare == Compare::EqualTrimmed) text = text.trimmed();
     c.operand = text;
     const QStringView trimmed = trimmedRight(text);
     c.textFits = fitsCp1252(trimmed);
@@ -123,6 +125,7 @@ bool matches(const QString& table, const BoundCondition& c, const char* record) 
       if (c.compare == Compare::EqualIgnoringCase) {
         return trimmedUpper(value) == std::get<QString>(c.operand);
       }
+      if (c.compare == Compare::EqualTrimmed) return value.trimmed() == std::get<QString>(c.operand);
       return compareValues(c.compare, value, trimmedRight(std::get<QString>(c.operand)).toString());
     }
     case FieldKind::Number:

@@ -47,6 +47,7 @@ bool compareValues(Compare compare, const T& a, const T& b) {
   switch (compare) {
     case Compare::Equal:
     case Compare::EqualIgnoringCase:
+    case Compare::EqualTrimmed:
       return a == b;
     case Compare::NotEqual:
       return !(a == b);
@@ -101,6 +102,8 @@ class TableCore {
   const Fields& fields() const { return fields_; }
   const std::vector<int>& offsets() const { return offsets_; }
   int recordLength() const { return recordLength_; }
+  // False once its Database closed the file (an in-memory table is always open).
+  bool isOpen() const { return memory_ || (file_ && file_->file); }
 
   // Every access runs inside one of these: a read holds the data folder's shared lock and sees
   // the table as it is now; a write must be inside Database::write().

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   try {
     store::Database db(folder);
     store::createDataTables(db);
-    auto accounts = db.open<store::usr>(QStringLiteral("usr"));
+    auto accounts = db.open<store::usr>();
     store::usr admin;
     admin.user = QStringLiteral("ADMINISTRATEUR");
     admin.login = rlogin;

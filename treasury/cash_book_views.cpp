@@ -16,7 +16,7 @@ struct Account {
 
 std::unordered_map<qint64, Account> accountMap(store::Database& db) {
   std::unordered_map<qint64, Account> map;
-  db.open<store::cpt>(QStringLiteral("cpt")).forEach({}, [&](qint64, const store::cpt& c) {
+  db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
     if (c.id_cpt != 0) map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), c.vnt_cpt.trimmed()});
     return true;
   });
@@ -29,14 +29,14 @@ CashBookLine lineOf(const store::reg& r, const Account& a) {
 
 }  // namespace
 
-Outcome periodTest(const QDate& from, const QDate& to) {
-  if (!from.isValid() || !to.isValid() || to < from) return store::Refusal{kWarning, kBadPeriod};
+store::Verdict periodTest(const QDate& from, const QDate& to) {
+  if (!from.isValid() || !to.isValid() || to < from) return store::Refusal{store::kWarningTitle, kBadPeriod};
   return std::nullopt;
 }
 
 CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDate& to) {
   const auto accounts = accountMap(db);
-  const auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+  const auto cashBook = db.open<store::reg>();
   CashBookPeriod p;
   // One pass decoding the four members the sums need; the period's rows are read whole after.
   std::vector<qint64> inPeriod;
@@ -47,8 +47,8 @@ CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDat
       [&](qint64 index, const store::reg& r) {
         const auto account = accounts.find(r.id_cpt);
         if (account == accounts.end() || !r.date.isValid()) return true;
-        const bool cash = account->second.kind == kCashKind;
-        const bool bank = account->second.kind == kBankKind;
+        const bool cash = account->second.kind == store::kCashAccount;
+        const bool bank = account->second.kind == store::kBankAccount;
         const bool in = store::same(r.op, store::kMoneyIn);
         const bool out = store::same(r.op, store::kMoneyOut);
         if (r.date < from) {
@@ -77,7 +77,7 @@ QString journalLayout(qint64 rowCount) {
 }
 
 store::Decimal cashBookBalance(store::Database& db) {
-  const auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+  const auto cashBook = db.open<store::reg>();
   return cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyIn)) -
          cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyOut));
 }
@@ -88,7 +88,7 @@ std::vector<CashBookLine> accountPeriod(store::Database& db, qint64 account, con
   const auto accounts = accountMap(db);
   const auto found = accounts.find(account);
   if (found == accounts.end()) return lines;
-  db.open<store::reg>(QStringLiteral("reg"))
+  db.open<store::reg>()
       .forEach(store::where(&store::reg::id_cpt, account) &&
                    store::where(&store::reg::date, store::Compare::GreaterOrEqual, from) &&
                    store::where(&store::reg::date, store::Compare::LessOrEqual, to),

@@ -14,7 +14,7 @@
 namespace treasury {
 
 // Refused with "Période non valide" when a bound is empty or the end is before the start.
-Outcome periodTest(const QDate& from, const QDate& to);
+store::Verdict periodTest(const QDate& from, const QDate& to);
 
 // One cash-book row with its account's name and kind.
 struct CashBookLine {

@@ -24,6 +24,6 @@ struct ChequeSettlement {
 // client : " / "débiter chèque fournisseur : " + name). Refused: an empty or impossible date
 // ("  Date non valide    "); a cheque no longer pending or changed since it was listed; a
 // missing account or party; for a supplier, an amount above the bank's balance now.
-Outcome storeChequeSettlement(store::Database& db, const ChequeSettlement& settlement);
+store::Verdict storeChequeSettlement(store::Database& db, const ChequeSettlement& settlement);
 
 }  // namespace treasury

@@ -29,7 +29,7 @@ CrdbnqWindow::CrdbnqWindow(QWidget* parent)
   onLeft(amount_, [this] {
     if (amountOf(amount_) <= 0) return;
     // Enabled even without a bank account: the user sees there is none to choose.
-    if (!fillKindList(bank_, kBankKind)) {
+    if (!fillKindList(bank_, store::kBankAccount)) {
       bank_->clear();
       open(bank_);
     }
@@ -52,9 +52,9 @@ CrdbnqWindow::CrdbnqWindow(QWidget* parent)
 
 void CrdbnqWindow::bankChosen() {
   auto& db = ui::data();
-  const qint64 id = accountId(db.open<store::cpt>(QStringLiteral("cpt")), bank_->currentText());
+  const qint64 id = accountId(db.open<store::cpt>(), bank_->currentText());
   if (hasLoan(db, id)) {
-    tell({kAttention, kLoanTaken});
+    showRefusal({kAttention, kLoanTaken});
     return;
   }
   open(start_);
@@ -67,7 +67,7 @@ void CrdbnqWindow::clearEntry() {
 
 QWidget* CrdbnqWindow::firstBox() const { return amount_; }
 
-Outcome CrdbnqWindow::finish() {
+store::Verdict CrdbnqWindow::finish() {
   Loan loan;
   loan.principal = amountOf(amount_);
   loan.bank = bank_->currentText();

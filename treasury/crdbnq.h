@@ -16,7 +16,7 @@ class CrdbnqWindow : public EntryForm {
  protected:
   void clearEntry() override;
   QWidget* firstBox() const override;
-  Outcome finish() override;
+  store::Verdict finish() override;
 
  private:
   void bankChosen();

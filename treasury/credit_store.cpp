@@ -11,7 +11,7 @@ namespace {
 PartyRow requireParty(store::Database& db, Party party, const QString& id) {
   const auto found = partyById(db, party, id);
   if (!found) {
-    refuse(kWarning, party == Party::Client ? QStringLiteral("Choisissez le client.")
+    refuse(store::kWarningTitle, party == Party::Client ? QStringLiteral("Choisissez le client.")
                                             : QStringLiteral("Choisissez le fournisseur."));
   }
   return *found;
@@ -20,11 +20,11 @@ PartyRow requireParty(store::Database& db, Party party, const QString& id) {
 void appendLedgerRow(store::Database& db, Party party, const QString& id, const QString& op,
                      const store::Decimal& amount, const QString& remark) {
   if (party == Party::Client) {
-    auto ledger = db.open<store::crdcln>(QStringLiteral("crdcln"));
+    auto ledger = db.open<store::crdcln>();
     ledger.append({store::nextNumber(ledger, &store::crdcln::num), store::today(), op, amount, id,
                    remark});
   } else {
-    auto ledger = db.open<store::crdfrn>(QStringLiteral("crdfrn"));
+    auto ledger = db.open<store::crdfrn>();
     ledger.append({store::nextNumber(ledger, &store::crdfrn::num), store::today(), op, amount, id,
                    remark});
   }
@@ -41,7 +41,7 @@ void appendCheque(store::Database& db, Party party, const QString& id, const QSt
     c.dtdb_chcln = debitDate;
     c.id_cln = id;
     c.obs = remark;
-    db.open<store::chcln>(QStringLiteral("chcln")).append(c);
+    db.open<store::chcln>().append(c);
   } else {
     store::chfrn c;
     c.num_chfrn = number;
@@ -51,7 +51,7 @@ void appendCheque(store::Database& db, Party party, const QString& id, const QSt
     c.id_frn = id;
     c.obs = remark;
     c.id_cpt = bank;
-    db.open<store::chfrn>(QStringLiteral("chfrn")).append(c);
+    db.open<store::chfrn>().append(c);
   }
 }
 
@@ -61,26 +61,26 @@ void requireLaterDate(const QDate& date) {
 
 }  // namespace
 
-Outcome storeCreditPayment(store::Database& db, const CreditPayment& p) {
+store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
   return storing(db, [&] {
     const bool client = p.party == Party::Client;
     refuseIf(p.amount <= 0, kAboveCredit);
     refuseIf(p.cash < 0 || p.cheque < 0 || p.cash + p.cheque != p.amount, kBadAmount);
     const PartyRow party = requireParty(db, p.party, p.partyId);
     refuseIf(p.amount > outstandingCredit(db, p.party, party.id), kAboveCredit);
-    const auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+    const auto accounts = db.open<store::cpt>();
     qint64 cashAccount = 0;
     if (p.cash > 0) {
-      cashAccount = requireAccount(accounts, p.cashAccount, kCashKind).id_cpt;
+      cashAccount = requireAccount(accounts, p.cashAccount, store::kCashAccount).id_cpt;
       if (!client) {
-        requireFunds(db.open<store::reg>(QStringLiteral("reg")), cashAccount, p.cash,
+        requireFunds(db.open<store::reg>(), cashAccount, p.cash,
                      store::FundsMessage::Account);
       }
     }
     qint64 bank = 0;
     if (p.cheque > 0) {
       requireLaterDate(p.debitDate);
-      if (!client) bank = requireAccount(accounts, p.bank, kBankKind).id_cpt;
+      if (!client) bank = requireAccount(accounts, p.bank, store::kBankAccount).id_cpt;
     }
     const QString name = party.name.trimmed();
     if (p.cash > 0) {
@@ -97,7 +97,7 @@ Outcome storeCreditPayment(store::Database& db, const CreditPayment& p) {
   });
 }
 
-Outcome storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
+store::Verdict storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
                            const store::Decimal& amount) {
   return storing(db, [&] {
     refuseIf(amount <= 0, kBadAmount);
@@ -113,7 +113,7 @@ Outcome storeOpeningCredit(store::Database& db, Party party, const QString& part
   });
 }
 
-Outcome storeOpeningCheque(store::Database& db, const OpeningCheque& c) {
+store::Verdict storeOpeningCheque(store::Database& db, const OpeningCheque& c) {
   return storing(db, [&] {
     refuseIf(c.amount <= 0, kBadAmount);
     requireLaterDate(c.debitDate);
@@ -121,7 +121,7 @@ Outcome storeOpeningCheque(store::Database& db, const OpeningCheque& c) {
     const bool client = c.party == Party::Client;
     const qint64 bank =
         client ? 0
-               : requireAccount(db.open<store::cpt>(QStringLiteral("cpt")), c.bank, kBankKind).id_cpt;
+               : requireAccount(db.open<store::cpt>(), c.bank, store::kBankAccount).id_cpt;
     audit(db, (client ? QStringLiteral("Report Chèque client : ")
                       : QStringLiteral("Report Chèque Fournisseur : ")) +
                   row.name.trimmed());

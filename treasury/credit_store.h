@@ -38,13 +38,13 @@ struct CreditPayment {
 // cash account or, for a supplier, a cash part above its balance now; a cheque without a date
 // after today or (supplier) without a bank account; a party that no longer exists or the
 // supplier placeholder.
-Outcome storeCreditPayment(store::Database& db, const CreditPayment& payment);
+store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& payment);
 
 // Inside one Database::write: the "CREDIT" row (highest `num` + 1) with the remark "Report
 // Crédit" (client) or "Report Crédit fournisseur  " (supplier), then the audit row "Report
 // Crédit client : " / "Report Crédit fournisseur : " + name. Refused: an amount of 0 or less,
 // a missing party, a party that has any ledger row ("Report déja entré", title "Information").
-Outcome storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
+store::Verdict storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
                            const store::Decimal& amount);
 
 struct OpeningCheque {
@@ -59,6 +59,6 @@ struct OpeningCheque {
 // Inside one Database::write: the audit row ("Report Chèque client : " / "Report Chèque
 // Fournisseur : " + name), then the pending cheque ("Report  " / "Report Chèque Fournisseur ").
 // Refused: an amount of 0 or less, a date not after today, a missing party or (supplier) bank.
-Outcome storeOpeningCheque(store::Database& db, const OpeningCheque& cheque);
+store::Verdict storeOpeningCheque(store::Database& db, const OpeningCheque& cheque);
 
 }  // namespace treasury

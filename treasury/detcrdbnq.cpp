@@ -107,14 +107,14 @@ void DetcrdbnqWindow::loanChosen(int row) {
   count_->setText(QString::number(state->loan.per));
   remaining_->setText(QString::number(state->remaining));
   if (auto refused = instalmentFunds(ui::data(), state->loan)) {
-    tell(*refused);
+    showRefusal(*refused);
     return;
   }
   open(month_);
 }
 
-Outcome DetcrdbnqWindow::finish() {
-  if (!loan_) return store::Refusal{kWarning, QStringLiteral("Choisissez un crédit.")};
+store::Verdict DetcrdbnqWindow::finish() {
+  if (!loan_) return store::Refusal{store::kWarningTitle, QStringLiteral("Choisissez un crédit.")};
   return storeInstalment(ui::data(),
                          {loan_->id_cpt, month_->currentText(), amountOf(year_).toWhole()});
 }

@@ -22,7 +22,7 @@ class DetcrdbnqWindow : public EntryForm {
   void start() override;
   void clearEntry() override;
   QWidget* firstBox() const override;
-  Outcome finish() override;
+  store::Verdict finish() override;
 
  private:
   void loanChosen(int row);

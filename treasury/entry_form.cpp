@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "store/error.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -159,20 +158,10 @@ void EntryForm::ready() const {
 }
 
 void EntryForm::act(const std::function<void()>& work) {
-  chain_->quietly([&] {
-    try {
-      work();
-    } catch (const store::StoreError& e) {
-      warn(e.message());
-    }
-  });
+  chain_->quietly([&] { guard(work); });
 }
 
-void EntryForm::tell(const store::Refusal& refusal) {
-  ui::prompts().tell(this, refusal.title, refusal.text);
-}
-
-void EntryForm::warn(const QString& text) { ui::prompts().tell(this, kWarning, text); }
+void EntryForm::warn(const QString& text) { showRefusal(store::warning(text)); }
 
 void EntryForm::annuler() {
   chain_->quietly([this] {
@@ -190,7 +179,7 @@ void EntryForm::begin() {
 
 void EntryForm::valider() {
   if (auto refused = finish()) {
-    tell(*refused);
+    showRefusal(*refused);
     return;
   }
   finished();

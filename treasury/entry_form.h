@@ -45,7 +45,7 @@ class EntryForm : public ui::Window {
   // The first box "Nouveau" opens.
   virtual QWidget* firstBox() const = 0;
   // "Valider" / "Aperçu": stores (or prints) the entry; a refusal keeps it.
-  virtual Outcome finish() = 0;
+  virtual store::Verdict finish() = 0;
   // After a successful finish; "Annuler" by default.
   virtual void finished() { annuler(); }
   // "Nouveau": "Annuler", then the first box.
@@ -77,9 +77,8 @@ class EntryForm : public ui::Window {
   void closeAfter(QWidget* box);
   void ready() const;  // enables the last button and gives it the focus
 
-  // Runs a step under the window's guard: a store error is shown and the entry stays.
+  // Runs a step quietly (no other step fires) under the window's guard.
   void act(const std::function<void()>& work);
-  void tell(const store::Refusal& refusal);
   void warn(const QString& text);
 
   // The list of all accounts (table order), nothing chosen.

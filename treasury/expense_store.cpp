@@ -10,7 +10,7 @@ namespace treasury {
 namespace {
 
 store::frs expenseRow(store::Database& db, const QString& text, const store::Decimal& amount) {
-  auto expenses = db.open<store::frs>(QStringLiteral("frs"));
+  auto expenses = db.open<store::frs>();
   store::frs row;
   row.num = store::lastRowNumber(expenses, &store::frs::num);
   row.date = store::today();
@@ -30,23 +30,23 @@ void checkParts(const Expense& e) {
 
 }  // namespace
 
-Outcome storeExpense(store::Database& db, const Expense& e) {
+store::Verdict storeExpense(store::Database& db, const Expense& e) {
   return storing(db, [&] {
     checkParts(e);
-    const auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+    const auto accounts = db.open<store::cpt>();
     qint64 cashAccount = 0;
     if (e.cash > 0) {
-      cashAccount = requireAccount(accounts, e.cashAccount, kCashKind).id_cpt;
-      requireFunds(db.open<store::reg>(QStringLiteral("reg")), cashAccount, e.cash,
+      cashAccount = requireAccount(accounts, e.cashAccount, store::kCashAccount).id_cpt;
+      requireFunds(db.open<store::reg>(), cashAccount, e.cash,
                    store::FundsMessage::Account);
     }
     qint64 bank = 0;
     if (e.cheque > 0) {
-      bank = requireAccount(accounts, e.bank, kBankKind).id_cpt;
+      bank = requireAccount(accounts, e.bank, store::kBankAccount).id_cpt;
       const QString supplier = e.supplierId.trimmed();
       const bool known =
           !supplier.isEmpty() &&
-          db.open<store::frn>(QStringLiteral("frn"))
+          db.open<store::frn>()
               .locate(store::matching<store::frn>(
                   [&](const store::frn& f) { return f.id_frn.trimmed() == supplier; }));
       refuseIf(!known, kNoSupplier);
@@ -67,17 +67,17 @@ Outcome storeExpense(store::Database& db, const Expense& e) {
       cheque.id_frn = e.supplierId;
       cheque.obs = QStringLiteral("Chèque contre Frais  ") + text;
       cheque.id_cpt = bank;
-      db.open<store::chfrn>(QStringLiteral("chfrn")).append(cheque);
+      db.open<store::chfrn>().append(cheque);
     }
   });
 }
 
-Outcome storeBankFee(store::Database& db, const BankFee& fee) {
+store::Verdict storeBankFee(store::Database& db, const BankFee& fee) {
   return storing(db, [&] {
     refuseIf(fee.amount <= 0, kBadAmount);
     const store::cpt bank =
-        requireAccount(db.open<store::cpt>(QStringLiteral("cpt")), fee.bank, kBankKind);
-    requireFunds(db.open<store::reg>(QStringLiteral("reg")), bank.id_cpt, fee.amount,
+        requireAccount(db.open<store::cpt>(), fee.bank, store::kBankAccount);
+    requireFunds(db.open<store::reg>(), bank.id_cpt, fee.amount,
                  store::FundsMessage::Bank);
     const QString text = QStringLiteral("Frais compte : ") + bank.lib_cpt.trimmed();
     expenseRow(db, text, fee.amount);
@@ -88,7 +88,7 @@ Outcome storeBankFee(store::Database& db, const BankFee& fee) {
 
 ExpensePeriod expensesOf(store::Database& db, const QDate& from, const QDate& to) {
   ExpensePeriod period;
-  period.rows = db.open<store::frs>(QStringLiteral("frs"))
+  period.rows = db.open<store::frs>()
                     .select(store::where(&store::frs::date, store::Compare::GreaterOrEqual, from) &&
                             store::where(&store::frs::date, store::Compare::LessOrEqual, to));
   for (const auto& row : period.rows) period.total += row.mont;

@@ -36,7 +36,7 @@ struct Expense {
 // cheque above the amount ("    Montant non valide   "); a cash part above the cash account's
 // balance now; a cheque without a debit date after today ("  Date non valide    "), without a
 // bank account or without an existing supplier.
-Outcome storeExpense(store::Database& db, const Expense& expense);
+store::Verdict storeExpense(store::Database& db, const Expense& expense);
 
 struct BankFee {
   store::Decimal amount;
@@ -47,7 +47,7 @@ struct BankFee {
 // the audit row, all with the text "Frais compte : " + the bank's name trimmed. Refused: an
 // amount of 0 or less, a missing or non-bank account, a fee above the bank's balance now
 // ("   Fonds indisponibles à la banque   ").
-Outcome storeBankFee(store::Database& db, const BankFee& fee);
+store::Verdict storeBankFee(store::Database& db, const BankFee& fee);
 
 // The `frs` rows dated from `from` to `to` inclusive, in table order, and their total.
 struct ExpensePeriod {

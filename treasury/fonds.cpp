@@ -35,7 +35,7 @@ void FondsWindow::clearEntry() {
 
 QWidget* FondsWindow::firstBox() const { return amount_; }
 
-Outcome FondsWindow::finish() {
+store::Verdict FondsWindow::finish() {
   return storeFundEntry(ui::data(),
                         {amountOf(amount_), account_->currentText(), remark_->text()});
 }

@@ -15,7 +15,7 @@ class FondsWindow : public EntryForm {
  protected:
   void clearEntry() override;
   QWidget* firstBox() const override;
-  Outcome finish() override;
+  store::Verdict finish() override;
 
  private:
   QLineEdit* amount_;

@@ -71,7 +71,7 @@ void FrsWindow::cashLeft() {
     return;
   }
   if (cash > 0) {
-    fillKindList(cashAccount_, kCashKind);
+    fillKindList(cashAccount_, store::kCashAccount);
     return;
   }
   cashAccount_->clear();
@@ -82,10 +82,10 @@ void FrsWindow::cashLeft() {
 void FrsWindow::cashAccountChosen() {
   auto& db = ui::data();
   const qint64 id =
-      accountId(db.open<store::cpt>(QStringLiteral("cpt")), cashAccount_->currentText());
-  if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id,
+      accountId(db.open<store::cpt>(), cashAccount_->currentText());
+  if (auto refused = store::checkFunds(db.open<store::reg>(), id,
                                        amountOf(cash_), store::FundsMessage::Account)) {
-    tell(*refused);
+    showRefusal(*refused);
     return;
   }
   // The cheque pays the rest; it is not typed. With the whole amount in cash there is none.
@@ -117,7 +117,7 @@ void FrsWindow::debitDateLeft() {
     warn(kBadDate);
     return;
   }
-  fillKindList(bank_, kBankKind);
+  fillKindList(bank_, store::kBankAccount);
 }
 
 void FrsWindow::bankChosen() {
@@ -127,7 +127,7 @@ void FrsWindow::bankChosen() {
 
 void FrsWindow::fillSuppliers() {
   suppliers_.clear();
-  ui::data().open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
+  ui::data().open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
     if (!isPlaceholder(f)) suppliers_.push_back(f);
     return true;
   });
@@ -138,7 +138,7 @@ void FrsWindow::fillSuppliers() {
   });
 }
 
-Outcome FrsWindow::finish() {
+store::Verdict FrsWindow::finish() {
   Expense e;
   e.text = text_->text();
   e.amount = amountOf(amount_);

@@ -19,7 +19,7 @@ class FrsWindow : public EntryForm {
  protected:
   void clearEntry() override;
   QWidget* firstBox() const override;
-  Outcome finish() override;
+  store::Verdict finish() override;
 
  private:
   void cashLeft();

@@ -19,14 +19,14 @@ FrscptWindow::FrscptWindow(QWidget* parent)
 
   onLeft(tax_, [this] { open(amount_); });
   onLeft(amount_, [this] {
-    if (amountOf(amount_) > 0) fillKindList(bank_, kBankKind);
+    if (amountOf(amount_) > 0) fillKindList(bank_, store::kBankAccount);
   });
   onChosen(bank_, [this] {
     auto& db = ui::data();
-    const qint64 id = accountId(db.open<store::cpt>(QStringLiteral("cpt")), bank_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(QStringLiteral("reg")), id,
+    const qint64 id = accountId(db.open<store::cpt>(), bank_->currentText());
+    if (auto refused = store::checkFunds(db.open<store::reg>(), id,
                                          amountOf(amount_), store::FundsMessage::Bank)) {
-      tell(*refused);
+      showRefusal(*refused);
       return;
     }
     ready();
@@ -42,7 +42,7 @@ void FrscptWindow::clearEntry() {
 
 QWidget* FrscptWindow::firstBox() const { return tax_; }
 
-Outcome FrscptWindow::finish() {
+store::Verdict FrscptWindow::finish() {
   return storeBankFee(ui::data(), {amountOf(amount_), bank_->currentText()});
 }
 

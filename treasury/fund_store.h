@@ -21,7 +21,7 @@ struct FundEntry {
 // Inside one Database::write: a cash-book "ENTREE" (last row + 1) of the amount on the
 // account, labelled "Entée Fonds : " and the remark trimmed, then the audit row "Entrée
 // fonds :". Refused: an amount of 0 or less, an account that does not exist (now).
-Outcome storeFundEntry(store::Database& db, const FundEntry& entry);
+store::Verdict storeFundEntry(store::Database& db, const FundEntry& entry);
 
 struct Transfer {
   QString source;       // account names
@@ -35,6 +35,6 @@ struct Transfer {
 // "Viresement du : " + source + "Au : " + destination; names trimmed. Refused: an amount of 0
 // or less, a missing account, the same account twice, an amount above the source's balance
 // as the cash book stands now.
-Outcome storeTransfer(store::Database& db, const Transfer& transfer);
+store::Verdict storeTransfer(store::Database& db, const Transfer& transfer);
 
 }  // namespace treasury

@@ -33,7 +33,7 @@ bool hasLoan(store::Database& db, qint64 bank);
 // Refused: a principal or instalment of 0 or less, fewer than 1 instalment, a missing or
 // non-bank account, a bank that has (had) a loan ("Banque déja bénificiaire d'un crédit",
 // title "Attention").
-Outcome storeLoan(store::Database& db, const Loan& loan);
+store::Verdict storeLoan(store::Database& db, const Loan& loan);
 
 // A loan as the instalment window lists it: its row, its bank's name, the instalments left.
 struct LoanState {
@@ -48,7 +48,7 @@ std::optional<LoanState> loanOf(store::Database& db, qint64 bank);
 
 // The instalment check made when a loan is chosen: refused with the bank message when the
 // instalment is 0 or less or above the bank's balance now.
-Outcome instalmentFunds(store::Database& db, const store::crdbnq& loan);
+store::Verdict instalmentFunds(store::Database& db, const store::crdbnq& loan);
 
 struct InstalmentPayment {
   qint64 bank = 0;  // the loan's account
@@ -61,6 +61,6 @@ struct InstalmentPayment {
 // " " + year. No audit row. Refused: no loan on that account or its account gone, an unknown
 // month or a year outside 1000-9999, a month and year already paid ("Echénce déja exploitée",
 // title "Information"), the instalment check above.
-Outcome storeInstalment(store::Database& db, const InstalmentPayment& payment);
+store::Verdict storeInstalment(store::Database& db, const InstalmentPayment& payment);
 
 }  // namespace treasury

@@ -20,12 +20,12 @@ bool isPlaceholder(const store::frn& f) {
 template <class Visit>
 void eachParty(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
-    db.open<store::cln>(QStringLiteral("cln")).forEach({}, [&](qint64, const store::cln& c) {
+    db.open<store::cln>().forEach({}, [&](qint64, const store::cln& c) {
       visit(c.id_cln, c.nom_cln, false);
       return true;
     });
   } else {
-    db.open<store::frn>(QStringLiteral("frn")).forEach({}, [&](qint64, const store::frn& f) {
+    db.open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
       visit(f.id_frn, f.nom_frn, isPlaceholder(f));
       return true;
     });
@@ -39,7 +39,7 @@ void eachLedgerRow(store::Database& db, Party party, const QString* id, Visit&& 
   if (party == Party::Client) {
     store::Filter<store::crdcln> rows;
     if (id) rows = store::where(&store::crdcln::id_cln, *id);
-    db.open<store::crdcln>(QStringLiteral("crdcln"))
+    db.open<store::crdcln>()
         .forEach(rows, [&](qint64, const store::crdcln& r) {
           visit(r.id_cln, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
           return true;
@@ -47,7 +47,7 @@ void eachLedgerRow(store::Database& db, Party party, const QString* id, Visit&& 
   } else {
     store::Filter<store::crdfrn> rows;
     if (id) rows = store::where(&store::crdfrn::id_frn, *id);
-    db.open<store::crdfrn>(QStringLiteral("crdfrn"))
+    db.open<store::crdfrn>()
         .forEach(rows, [&](qint64, const store::crdfrn& r) {
           visit(r.id_frn, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
           return true;
@@ -66,14 +66,14 @@ store::Decimal creditOf(const store::Table<Row>& ledger, QString Row::*party, co
 template <class Visit>
 void eachCheque(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
-    db.open<store::chcln>(QStringLiteral("chcln"))
+    db.open<store::chcln>()
         .forEach({}, [&](qint64 row, const store::chcln& c) {
           if (c.dtok_chcln.isNull())
             visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
           return true;
         });
   } else {
-    db.open<store::chfrn>(QStringLiteral("chfrn"))
+    db.open<store::chfrn>()
         .forEach({}, [&](qint64 row, const store::chfrn& c) {
           if (c.dtok_chfrn.isNull()) {
             visit(PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn,
@@ -114,17 +114,17 @@ std::optional<PartyRow> partyById(store::Database& db, Party party, const QStrin
 
 store::Decimal outstandingCredit(store::Database& db, Party party, const QString& id) {
   if (party == Party::Client) {
-    return creditOf(db.open<store::crdcln>(QStringLiteral("crdcln")), &store::crdcln::id_cln, id);
+    return creditOf(db.open<store::crdcln>(), &store::crdcln::id_cln, id);
   }
-  return creditOf(db.open<store::crdfrn>(QStringLiteral("crdfrn")), &store::crdfrn::id_frn, id);
+  return creditOf(db.open<store::crdfrn>(), &store::crdfrn::id_frn, id);
 }
 
 bool hasLedgerRows(store::Database& db, Party party, const QString& id) {
   if (party == Party::Client) {
-    return db.open<store::crdcln>(QStringLiteral("crdcln"))
+    return db.open<store::crdcln>()
                .count(store::where(&store::crdcln::id_cln, id)) > 0;
   }
-  return db.open<store::crdfrn>(QStringLiteral("crdfrn"))
+  return db.open<store::crdfrn>()
              .count(store::where(&store::crdfrn::id_frn, id)) > 0;
 }
 
@@ -172,7 +172,7 @@ std::vector<PendingCheque> pendingChequeList(store::Database& db, Party party) {
 
 void removePlaceholderSuppliers(store::Database& db) {
   db.write([&] {
-    db.open<store::frn>(QStringLiteral("frn")).deleteWhere(store::matching<store::frn>(isPlaceholder));
+    db.open<store::frn>().deleteWhere(store::matching<store::frn>(isPlaceholder));
   });
 }
 

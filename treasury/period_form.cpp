@@ -45,7 +45,7 @@ void PeriodForm::clearPeriod() {
   to_->clear();
 }
 
-Outcome PeriodForm::finish() {
+store::Verdict PeriodForm::finish() {
   const QDate from = dateOf(from_);
   const QDate to = dateOf(to_);
   if (auto refused = periodTest(from, to)) return refused;

@@ -23,7 +23,7 @@ class PeriodForm : public EntryForm {
   // Prints the period; called only with a valid one.
   virtual void print(const QDate& from, const QDate& to) = 0;
 
-  Outcome finish() override;
+  store::Verdict finish() override;
   void clearPeriod();
 
   QLineEdit* from_ = nullptr;

@@ -10,7 +10,7 @@ namespace treasury {
 
 void refuse(const QString& title, const QString& text) { throw Refused{{title, text}}; }
 
-Outcome storing(store::Database& db, const std::function<void()>& work) {
+store::Verdict storing(store::Database& db, const std::function<void()>& work) {
   try {
     db.write(work);
   } catch (const Refused& refused) {
@@ -21,9 +21,8 @@ Outcome storing(store::Database& db, const std::function<void()>& work) {
 
 std::optional<store::cpt> accountByName(const store::Table<store::cpt>& accounts,
                                         QStringView name) {
-  const QString wanted = name.trimmed().toString();
-  return accounts.locate(store::matching<store::cpt>(
-      [&](const store::cpt& c) { return c.lib_cpt.trimmed() == wanted; }));
+  return accounts.locate(
+      store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, name.toString()));
 }
 
 qint64 accountId(const store::Table<store::cpt>& accounts, QStringView name) {
@@ -33,7 +32,7 @@ qint64 accountId(const store::Table<store::cpt>& accounts, QStringView name) {
 
 QStringList allAccountNames(store::Database& db) {
   QStringList names;
-  db.open<store::cpt>(QStringLiteral("cpt")).forEach({}, [&](qint64, const store::cpt& c) {
+  db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
     names << c.lib_cpt.trimmed();
     return true;
   });
@@ -42,7 +41,7 @@ QStringList allAccountNames(store::Database& db) {
 
 QStringList accountNamesOfKind(store::Database& db, const QString& kind) {
   QStringList names;
-  db.open<store::cpt>(QStringLiteral("cpt"))
+  db.open<store::cpt>()
       .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
         names << c.lib_cpt.trimmed();
         return true;
@@ -53,13 +52,13 @@ QStringList accountNamesOfKind(store::Database& db, const QString& kind) {
 
 store::cpt requireAccount(const store::Table<store::cpt>& accounts, QStringView name,
                           const QString& kind) {
-  if (name.trimmed().isEmpty()) refuse(kWarning, QStringLiteral("Choisissez un compte."));
+  if (name.trimmed().isEmpty()) refuse(store::kWarningTitle, QStringLiteral("Choisissez un compte."));
   const auto found = accountByName(accounts, name);
   if (!found || found->id_cpt == 0) {
-    refuse(kWarning, QStringLiteral("Le compte « %1 » n'existe plus.").arg(name.trimmed()));
+    refuse(store::kWarningTitle, QStringLiteral("Le compte « %1 » n'existe plus.").arg(name.trimmed()));
   }
   if (!kind.isEmpty() && !store::same(found->vnt_cpt, kind)) {
-    refuse(kWarning, kind == kCashKind
+    refuse(store::kWarningTitle, kind == store::kCashAccount
                          ? QStringLiteral("Le compte « %1 » n'est pas un compte numéraire.")
                                .arg(name.trimmed())
                          : QStringLiteral("Le compte « %1 » n'est pas un compte bancaire.")
@@ -77,7 +76,7 @@ void requireFunds(const store::Table<store::reg>& cashBook, qint64 account,
 
 store::reg post(store::Database& db, const QString& op, const store::Decimal& amount,
                 qint64 account, const QString& label, store::Numbering numbering) {
-  auto cashBook = db.open<store::reg>(QStringLiteral("reg"));
+  auto cashBook = db.open<store::reg>();
   return store::postToCashBook(cashBook, op, amount, account, label, numbering);
 }
 

@@ -9,17 +9,15 @@
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/table.h"
 #include "store/tables.h"
+#include "store/words.h"
 
 // What every treasury window shares: the account lookup and lists, the funds check, the
 // cash-book posting and the audit row, and the refusals a storing function reports.
 namespace treasury {
 
-inline const QString kCashKind = QStringLiteral("NUMERAIRE");
-inline const QString kBankKind = QStringLiteral("BANQUE");
-
-inline const QString kWarning = QStringLiteral("Avertissement");
 inline const QString kAttention = QStringLiteral("Attention");
 inline const QString kInformation = QStringLiteral("Information");
 inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
@@ -27,23 +25,22 @@ inline const QString kBadDate = QStringLiteral("  Date non valide    ");
 inline const QString kBadPeriod = QStringLiteral("Période non valide");
 inline const QString kSameAccount = QStringLiteral("Même compte opération impossible");
 
-// What a storing function reports: nothing when it stored, else the refusal to show (and then
-// nothing was written).
-using Outcome = std::optional<store::Refusal>;
-
-// A refusal thrown inside a storing block: the block's writes are undone and the storing
-// function returns it (see storing()).
+// A storing function answers a store::Verdict: nothing when it stored, else the refusal to
+// show (and then nothing was written).
+//
+// Inside its block a storing function refuses by throwing its refusal in this carrier, so the
+// block's writes are undone on the way out; storing() turns it back into the verdict.
 struct Refused {
   store::Refusal refusal;
 };
 [[noreturn]] void refuse(const QString& title, const QString& text);
 inline void refuseIf(bool condition, const QString& text) {
-  if (condition) refuse(kWarning, text);
+  if (condition) refuse(store::kWarningTitle, text);
 }
 
 // Runs `work` inside one Database::write(...): a Refused thrown by it undoes everything it
 // wrote and is returned; StoreError goes on (nothing written either).
-Outcome storing(store::Database& db, const std::function<void()>& work);
+store::Verdict storing(store::Database& db, const std::function<void()>& work);
 
 // Account lookup: the first `cpt` row in table order whose name, trimmed, equals the name
 // given, trimmed (case counts).

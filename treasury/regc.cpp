@@ -62,8 +62,8 @@ QWidget* RegcWindow::firstBox() const { return account_; }
 void RegcWindow::accountChosen() {
   lines_->clear();
   auto& db = ui::data();
-  accountId_ = accountId(db.open<store::cpt>(QStringLiteral("cpt")), account_->currentText());
-  accountBalance_ = store::accountBalance(db.open<store::reg>(QStringLiteral("reg")), accountId_);
+  accountId_ = accountId(db.open<store::cpt>(), account_->currentText());
+  accountBalance_ = store::accountBalance(db.open<store::reg>(), accountId_);
   balance_->setText(accountBalance_.toLocaleString(QLocale(), 2));
   open(from_);
 }

@@ -43,11 +43,11 @@ void VirsWindow::begin() {
 
 void VirsWindow::sourceChosen() {
   auto& db = ui::data();
-  const qint64 id = accountId(db.open<store::cpt>(QStringLiteral("cpt")), source_->currentText());
-  shownBalance_ = store::accountBalance(db.open<store::reg>(QStringLiteral("reg")), id);
+  const qint64 id = accountId(db.open<store::cpt>(), source_->currentText());
+  shownBalance_ = store::accountBalance(db.open<store::reg>(), id);
   balance_->setText(shownBalance_.toLocaleString(QLocale(), 2));
   if (amountOf(amount_) > shownBalance_) {
-    tell({store::kFundsTitle, store::kNoFundsOnAccount});
+    showRefusal({store::kFundsTitle, store::kNoFundsOnAccount});
     return;
   }
   open(destination_);
@@ -65,13 +65,13 @@ void VirsWindow::amountLeft() {
   const store::Decimal amount = amountOf(amount_);
   if (amount <= 0) return;
   if (amount > shownBalance_) {
-    tell({store::kFundsTitle, store::kNoFundsOnAccount});
+    showRefusal({store::kFundsTitle, store::kNoFundsOnAccount});
     return;
   }
   ready();
 }
 
-Outcome VirsWindow::finish() {
+store::Verdict VirsWindow::finish() {
   return storeTransfer(ui::data(),
                        {source_->currentText(), destination_->currentText(), amountOf(amount_)});
 }

@@ -16,7 +16,7 @@ class VirsWindow : public EntryForm {
   void clearEntry() override;
   QWidget* firstBox() const override;
   void begin() override;
-  Outcome finish() override;
+  store::Verdict finish() override;
 
  private:
   void sourceChosen();

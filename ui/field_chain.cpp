@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/leave.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ void FieldChain::onLeave(QWidget* box, std::function<void()> step) {
   box->installEventFilter(this);
   // A step's own focus moves must not count as leaving the box they leave.
   ui::onLeave(box, [this, step = std::move(step)] {
-    if (!quiet_) quietly(step);
+    if (!quiet_) quietly([&] { guarded(window_, step); });
   });
 }
 
@@ -38,8 +39,10 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
       auto* box = static_cast<QWidget*>(watched);
       quietly([&] {
         onward_ = onward;
-        step->second();
+        const bool done = guarded(window_, step->second);
         onward_ = false;
+        // A step that failed leaves the focus on its box, to be tried again.
+        if (!done) return;
         // A step that moved the focus itself (to the box it enabled) has done the move.
         QWidget* now = QApplication::focusWidget();
         if (now == box || box->isAncestorOf(now)) {

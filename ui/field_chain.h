@@ -10,7 +10,8 @@ class QWidget;
 // The field-by-field chain of an entry window: a box's step runs each time the box is left.
 // Left with Tab or Enter, the step runs before the focus moves, so the box it enables is the
 // one the focus goes to; left otherwise (a click elsewhere), it runs as the focus leaves.
-// Work done quietly (clearing, disabling, moving the focus) runs no step.
+// Work done quietly (clearing, disabling, moving the focus) runs no step. Every step runs
+// under the guard of its ui::Window: a store error is shown and the entry stays.
 namespace ui {
 
 class FieldChain : public QObject {

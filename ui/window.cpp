@@ -1,13 +1,20 @@
 #include "ui/window.h"
 
+#include <exception>
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtDebug>
 
 #include "resources/resources.h"
 #include "ui/environment.h"
+#include "store/error.h"
 #include "ui/grid_model.h"
+#include "ui/prompts.h"
 
 namespace ui {
 
@@ -29,16 +36,59 @@ void Window::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!opened_) {
     opened_ = true;
-    open();
+    runOpening();
   }
 }
 
-void Window::open() {
+void Window::runOpening() {
   for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
     if (auto* grid = qobject_cast<GridModelBase*>(view->model())) grid->clear();
   }
-  openingStep();
-  start();
+  guard([this] {
+    openingStep();
+    start();
+  });
+}
+
+void Window::showRefusal(const store::Refusal& refusal) {
+  prompts().tell(this, refusal.title, refusal.text);
+}
+
+QString internalErrorText(const QString& detail) {
+  return QStringLiteral("Erreur interne du programme : l'opération n'a pas été faite.\n%1")
+      .arg(detail);
+}
+
+bool Window::guard(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const store::StoreError& e) {
+    prompts().tell(this, store::kWarningTitle, e.message());
+  } catch (const store::ProgramFault& e) {
+    qCritical().noquote() << objectName() << "program fault:" << e.message();
+    prompts().tell(this, kInternalErrorTitle, internalErrorText(e.message()));
+  } catch (const std::exception& e) {
+    qCritical().noquote() << objectName() << "program fault:" << e.what();
+    prompts().tell(this, kInternalErrorTitle, internalErrorText(QString::fromLocal8Bit(e.what())));
+  }
+  return false;
+}
+
+void Window::onClick(QAbstractButton* button, std::function<void()> step) {
+  connect(button, &QAbstractButton::clicked, this, [this, step = std::move(step)] { guard(step); });
+}
+
+void Window::onChoice(QComboBox* list, std::function<void()> step) {
+  connect(list, &QComboBox::activated, this, [this, step = std::move(step)] { guard(step); });
+}
+
+bool guarded(QWidget* widget, const std::function<void()>& step) {
+  if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
+    return window->guard(step);
+  }
+  step();
+  return true;
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {

@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 #include "purchasing/ach.h"
+#include "store/database.h"
 #include "store/text.h"
 #include "tests/purchasing/purchase_fixture.h"
 #include "tests/support/widget_driver.h"
@@ -446,6 +448,97 @@ TEST_F(Ach, ThePriceHintIsTheLastPriceFromTheChosenSupplier) {
     click(&window_, "choix1");
     typeAndLeave("cd_pce", QString::fromLatin1(c.code));
     EXPECT_EQ(text("aa"), shownMoney(c.hint));
+  }
+}
+
+// The bytes of one field of the first row of a table file, found through its descriptors.
+struct FieldBytes {
+  qint64 offset = 0;
+  int width = 0;
+};
+
+FieldBytes firstRowField(const QString& path, const QByteArray& field) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = file.readAll();
+  const auto u16 = [&](int at) {
+    return static_cast<int>(static_cast<uchar>(bytes[at])) |
+           (static_cast<int>(static_cast<uchar>(bytes[at + 1])) << 8);
+  };
+  const int headerLength = u16(8);
+  int offset = 1;  // the deletion flag
+  for (int d = 32; d + 32 <= headerLength && bytes[d] != '\r'; d += 32) {
+    const int width = static_cast<uchar>(bytes[d + 16]);
+    if (bytes.mid(d, 11).toLower().startsWith(field + '\0')) return {headerLength + offset, width};
+    offset += width;
+  }
+  return {};
+}
+
+void overwrite(const QString& path, qint64 at, const QByteArray& bytes) {
+  QFile file(path);
+  file.open(QIODevice::ReadWrite);
+  file.seek(at);
+  file.write(bytes);
+}
+
+// A store error while the reference box reads the parts (the table held exclusively by the
+// data reset on another workstation, missing, or holding a damaged number) is shown; the entry
+// stays and the step works once the table is readable again.
+TEST_F(Ach, AStoreErrorWhileReadingThePartsKeepsTheEntry) {
+  const QString parts = data_.db().pathOf(QStringLiteral("pce"));
+  struct Case {
+    const char* what;
+    std::function<std::function<void()>()> spoil;  // returns how to mend it
+  };
+  const Case cases[] = {
+      {"held exclusively elsewhere",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<store::Database>(data_.path());
+         auto held = std::make_shared<store::Table<store::pce>>(
+             other->open<store::pce>(store::OpenMode::Exclusive));
+         return [other, held] { held->close(); };
+       }},
+      {"missing",
+       [&]() -> std::function<void()> {
+         QFile::rename(parts, parts + QStringLiteral(".away"));
+         return [parts] { QFile::rename(parts + QStringLiteral(".away"), parts); };
+       }},
+      {"a damaged number",
+       [&]() -> std::function<void()> {
+         const FieldBytes minimum = firstRowField(parts, "min_pce");
+         QFile file(parts);
+         file.open(QIODevice::ReadOnly);
+         file.seek(minimum.offset);
+         const QByteArray before = file.read(minimum.width);
+         overwrite(parts, minimum.offset, QByteArray(minimum.width, 'x'));
+         return [parts, minimum, before] { overwrite(parts, minimum.offset, before); };
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(&window_, "c4");
+    open();
+    header("FACTURE", 0);
+    line("PLQ-2", "50", "2", "0");
+    click(&window_, "choix1");
+    prompts_.forget();
+
+    const auto mend = c.spoil();
+    typeAndLeave("cd_pce", QStringLiteral("FLT-1"));
+    ASSERT_EQ(prompts_.shown().size(), 1u) << prompts_.texts().join('|').toStdString();
+    EXPECT_EQ(prompts_.shown()[0].title, kWarning);
+    EXPECT_TRUE(window_.isVisible()) << "the window stays open";
+    EXPECT_EQ(text("cd_pce"), QStringLiteral("FLT-1")) << "the typed reference stays";
+    EXPECT_FALSE(enabled("pu"));
+    EXPECT_EQ(control<QTableView>(&window_, "grille")->model()->rowCount(), 1)
+        << "the lines entered stay";
+
+    mend();
+    prompts_.forget();
+    leave(&window_, "cd_pce");
+    EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
+    EXPECT_TRUE(enabled("pu")) << "tried again, the step goes on";
   }
 }
 

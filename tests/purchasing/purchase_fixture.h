@@ -5,17 +5,20 @@
 #include "shell/current_user.h"
 #include "store/clock.h"
 #include "store/tables.h"
+#include "tests/support/store_test.h"
 #include "tests/support/window_test.h"
 
 // A shop ready to buy: two suppliers (one pair sharing a name), two depots, a cash account
-// holding 1000, a bank account, and three parts. Today is 10/03/2026.
+// holding 1000, a bank account, and three parts. Today is 10/03/2026. Over the store-only
+// fixture for rule tests (PurchaseRulesTest), over the window fixture for window tests.
 namespace purchasing_tests {
 
 inline const QDate kToday(2026, 3, 10);
 
-class PurchaseTest : public testing_support::WindowTest {
+template <class Base>
+class PurchaseShop : public Base {
  protected:
-  PurchaseTest() : clock_(QDateTime(kToday, QTime(9, 30))) {
+  PurchaseShop() : clock_(QDateTime(kToday, QTime(9, 30))) {
     store::setClock(&clock_);
     shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("amina"));
     supplier("F1", "ALPHA");
@@ -31,27 +34,27 @@ class PurchaseTest : public testing_support::WindowTest {
     part("PLQ-2", "PLAQUETTE", "PEUGEOT", "206", "XR", "2222");
     part("BGE-3", "BOUGIE", "FIAT", "UNO", "S", "3333");
   }
-  ~PurchaseTest() override { store::setClock(nullptr); }
+  ~PurchaseShop() override { store::setClock(nullptr); }
 
   void supplier(const char* id, const char* name) {
     store::frn row;
     row.id_frn = QString::fromUtf8(id);
     row.nom_frn = QString::fromUtf8(name);
-    data_.append(QStringLiteral("frn"), row);
+    this->data_.append(QStringLiteral("frn"), row);
   }
   void depot(qint64 id, const char* name) {
     store::dpt row;
     row.id_dpt = id;
     row.lib_dpt = QString::fromUtf8(name);
     row.tpe_dpt = QStringLiteral("FIXE");
-    data_.append(QStringLiteral("dpt"), row);
+    this->data_.append(QStringLiteral("dpt"), row);
   }
   void account(qint64 id, const char* name, const char* kind) {
-    data_.append(QStringLiteral("cpt"),
+    this->data_.append(QStringLiteral("cpt"),
                  store::cpt{id, QString::fromUtf8(name), QString::fromUtf8(kind)});
   }
   void money(qint64 account, const char* op, const store::Decimal& amount) {
-    auto cashBook = data_.db().open<store::reg>(QStringLiteral("reg"));
+    auto cashBook = this->data_.db().template open<store::reg>();
     store::reg row;
     row.num = cashBook.size() + 1;
     row.date = kToday.addDays(-5);
@@ -59,7 +62,7 @@ class PurchaseTest : public testing_support::WindowTest {
     row.mont = amount;
     row.id_cpt = account;
     row.lib = QStringLiteral("Alimentation");
-    data_.append(QStringLiteral("reg"), row);
+    this->data_.append(QStringLiteral("reg"), row);
   }
   void part(const char* code, const char* name, const char* brand, const char* series,
             const char* model, const char* barcode) {
@@ -71,15 +74,18 @@ class PurchaseTest : public testing_support::WindowTest {
     row.lib_cat = QString::fromUtf8(model);
     row.cons_pce = QStringLiteral("ESSENCE");
     row.bar_pce = QString::fromUtf8(barcode);
-    data_.append(QStringLiteral("pce"), row);
+    this->data_.append(QStringLiteral("pce"), row);
   }
 
   template <class Row>
   std::vector<Row> rows(const char* table) {
-    return data_.rows<Row>(QString::fromLatin1(table));
+    return this->data_.template rows<Row>(QString::fromLatin1(table));
   }
 
   store::FixedClock clock_;
 };
+
+using PurchaseTest = PurchaseShop<testing_support::WindowTest>;
+using PurchaseRulesTest = PurchaseShop<testing_support::StoreTest>;
 
 }  // namespace purchasing_tests

@@ -13,7 +13,7 @@ using store::Decimal;
 
 Decimal amount(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
-class StorePurchase : public purchasing_tests::PurchaseTest {
+class StorePurchase : public purchasing_tests::PurchaseRulesTest {
  protected:
   // 3 × 100 at 10 % (270) and 2 × 50 (100), fees 30: a total of 400 from ALPHA into MAGASIN.
   PurchaseEntry entry() {
@@ -47,7 +47,7 @@ class StorePurchase : public purchasing_tests::PurchaseTest {
         data_.db().openRecords(QString::fromLatin1(t)).clear();
       }
       data_.db()
-          .open<store::reg>(QStringLiteral("reg"))
+          .open<store::reg>()
           .deleteWhere(store::where(&store::reg::op, "SORTIE"));
     });
   }

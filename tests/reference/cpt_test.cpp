@@ -15,26 +15,6 @@ store::reg money(qint64 account, const char* op, int amount) {
 
 class Accounts : public MasterTest {};
 
-TEST_F(Accounts, NextIdentifierIsAboveEveryOneEverUsed) {
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 1);
-  data_.append("cpt", store::cpt{2, "CAISSE", "NUMERAIRE"});
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 3);
-  data_.append("reg", money(5, "ENTREE", 1));  // a deleted account's cash-book rows
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 6);
-  store::chfrn cheque;
-  cheque.id_cpt = 7;
-  data_.append("chfrn", cheque);
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 8);
-  store::crdbnq loan;
-  loan.id_cpt = 9;
-  data_.append("crdbnq", loan);
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 10);
-  store::detcrdbnq paid;
-  paid.id_cpt = 11;
-  data_.append("detcrdbnq", paid);
-  EXPECT_EQ(reference::nextAccountId(data_.db()), 12);
-}
-
 // Balances: above 0 refuses; exactly 0 or below lets the account go, its rows staying.
 TEST_F(Accounts, DeletionIsRefusedOnlyWhileTheBalanceIsAboveZero) {
   struct Case {

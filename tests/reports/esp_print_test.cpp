@@ -4,6 +4,7 @@
 
 #include "reports/output.h"
 #include "shell/audit.h"
+#include "shell/audit_print.h"
 #include "shell/current_user.h"
 #include "store/clock.h"
 #include "store/database.h"
@@ -17,7 +18,7 @@ class EspPrint : public testing::Test {
   void SetUp() override {
     store::setClock(&clock_);
     reports::setOutput(&output_);
-    db_.create<store::esp>(QStringLiteral("esp"));
+    db_.create<store::esp>();
   }
   void TearDown() override {
     reports::setOutput(nullptr);
@@ -77,6 +78,22 @@ TEST_F(EspPrint, EmptyJournalPrintsTheLayoutWithNoRows) {
   const QString text = printedText();
   EXPECT_TRUE(text.contains("Aucune opération")) << text.toStdString();
   EXPECT_TRUE(text.contains("Date"));
+}
+
+TEST_F(EspPrint, RowsAreEveryRowInStoredOrder) {
+  const QDateTime moment(QDate(2026, 3, 5), QTime(9, 7, 45, 678));
+  append("COMPTABLE", "ali", moment, QStringLiteral("Z dernier alphabétiquement"));
+  // An earlier date stored later: no sort.
+  append("COMPTABLE", "ali", moment.addDays(-40), QStringLiteral("A premier alphabétiquement"));
+
+  const reports::Rows rows = shell::auditJournalRows(db_);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0].value("action"), "Z dernier alphabétiquement");
+  EXPECT_EQ(rows[0].value("date"), "05/03/2026 09:07");
+  EXPECT_EQ(rows[0].value("user"), "COMPTABLE");
+  EXPECT_EQ(rows[0].value("login"), "ali");
+  EXPECT_EQ(rows[1].value("action"), "A premier alphabétiquement");
+  EXPECT_EQ(rows[1].value("date"), "24/01/2026 09:07");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "shell/current_user.h"
 #include "shell/cusr.h"
 #include "shell/dptvnt.h"
-#include "shell/shell_windows.h"
+#include "app/windows.h"
 #include "tests/shell/shell_test.h"
 #include "tests/support/widget_driver.h"
 
@@ -24,7 +24,7 @@ class Accounts : public shell_tests::ShellTest {};
 // The menu items "Création Utlisateur" and "Changement Mot de passe" open their windows by
 // name; "dptvnt" and "init" are known by name only.
 TEST_F(Accounts, EachWindowOpensModalByItsName) {
-  shell::registerWindows(registry_);
+  app::registerShellWindows(registry_);
   const std::vector<std::pair<QString, QString>> windows{
       {QStringLiteral("cusr"), QStringLiteral("Création_utilisateur")},
       {QStringLiteral("chusr"), QStringLiteral("Changement mot de passe")},

@@ -18,14 +18,14 @@ class AuditJournal : public testing::Test {
   void SetUp() override {
     store::setClock(&clock_);
     shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("ali"));
-    db_.create<store::esp>(QStringLiteral("esp"));
+    db_.create<store::esp>();
   }
   void TearDown() override {
     store::setClock(nullptr);
     shell::setCurrentUser({}, {});
   }
 
-  std::vector<store::esp> journal() { return db_.open<store::esp>(QStringLiteral("esp")).select(); }
+  std::vector<store::esp> journal() { return db_.open<store::esp>().select(); }
 
   store::FixedClock clock_{kMoment};
   testing_support::TempFolder folder_;
@@ -78,21 +78,6 @@ TEST_F(AuditJournal, RowGoesWithTheOperationThatFails) {
   db_.write([&] { shell::appendAudit(db_, QStringLiteral("Bon de vente N° :"), 9); });
   ASSERT_EQ(journal().size(), 1u);
   EXPECT_EQ(journal()[0].action, "Bon de vente N° :9");
-}
-
-TEST_F(AuditJournal, PrintRowsAreEveryRowInStoredOrder) {
-  shell::appendAudit(db_, QStringLiteral("Z dernier alphabétiquement"));
-  clock_.set(kMoment.addDays(-40));  // earlier date stored later: no sort
-  shell::appendAudit(db_, QStringLiteral("A premier alphabétiquement"));
-
-  const reports::Rows rows = shell::auditJournalRows(db_);
-  ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(rows[0].value("action"), "Z dernier alphabétiquement");
-  EXPECT_EQ(rows[0].value("date"), "05/03/2026 09:07");
-  EXPECT_EQ(rows[0].value("user"), "COMPTABLE");
-  EXPECT_EQ(rows[0].value("login"), "ali");
-  EXPECT_EQ(rows[1].value("action"), "A premier alphabétiquement");
-  EXPECT_EQ(rows[1].value("date"), "24/01/2026 09:07");
 }
 
 }  // namespace

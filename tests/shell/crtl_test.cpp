@@ -10,7 +10,7 @@
 #include "reports/output.h"
 #include "shell/audit.h"
 #include "shell/current_user.h"
-#include "shell/shell_windows.h"
+#include "app/windows.h"
 #include "shell/window_registry.h"
 #include "store/database.h"
 #include "tests/support/temp_folder.h"
@@ -22,7 +22,7 @@ namespace {
 class CrtlWindow : public testing::Test {
  protected:
   void SetUp() override {
-    db_.create<store::esp>(QStringLiteral("esp"));
+    db_.create<store::esp>();
     ui::setData(&db_);
     reports::setOutput(&output_);
     ui::setPrompts(&prompts_);
@@ -65,7 +65,7 @@ TEST_F(CrtlWindow, EachPressPrintsTheWholeJournalAndAppendsNothing) {
   EXPECT_FALSE(output_.prints()[0].html.contains(QStringLiteral("GARAGE ATLAS")));
   EXPECT_TRUE(output_.prints()[1].html.contains(QStringLiteral("GARAGE ATLAS")))
       << "the second press reads the journal again";
-  EXPECT_EQ(db_.open<store::esp>(QStringLiteral("esp")).size(), 3) << "printing records nothing";
+  EXPECT_EQ(db_.open<store::esp>().size(), 3) << "printing records nothing";
 }
 
 TEST_F(CrtlWindow, UnreadableJournalIsToldAndNothingPrinted) {
@@ -85,7 +85,7 @@ TEST_F(CrtlWindow, UnreadableJournalIsToldAndNothingPrinted) {
 // The menu item "Contrôl" opens the window by its name, modal.
 TEST_F(CrtlWindow, OpensModalByItsNameThroughTheRegistry) {
   shell::WindowRegistry registry;
-  shell::registerWindows(registry);
+  app::registerShellWindows(registry);
   ASSERT_TRUE(registry.has(QStringLiteral("crtl")));
 
   QString opened;

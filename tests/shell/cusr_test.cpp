@@ -269,7 +269,7 @@ TEST_F(Cusr, ADepotRemovedSinceItWasChosenIsRefused) {
   enter(QStringLiteral("VENDEUR"), QStringLiteral("Said"), QStringLiteral("comptoir"),
         QStringLiteral("comptoir"));
   choose(&window_, "lib_dpt", QStringLiteral("MAGASIN A"));
-  auto depots = data_.db().open<store::dpt>(QStringLiteral("dpt"));
+  auto depots = data_.db().open<store::dpt>();
   data_.db().write([&] { depots.deleteWhere(store::where(&store::dpt::id_dpt, 3)); });
   click(&window_, "valider");
   ASSERT_EQ(prompts_.texts(),

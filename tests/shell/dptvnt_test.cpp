@@ -122,7 +122,7 @@ TEST_F(Dptvnt, ValiderRefusesAnotherRoleOrADepotGoneMeanwhile) {
   choose(&window_, "lib_dpt", QStringLiteral("CAMION 1"));
   ASSERT_TRUE(enabled("valider"));
 
-  auto depots = data_.db().open<store::dpt>(QStringLiteral("dpt"));
+  auto depots = data_.db().open<store::dpt>();
   data_.db().write([&] { depots.deleteWhere(store::where(&store::dpt::id_dpt, 9)); });
   click(&window_, "valider");
   EXPECT_EQ(

@@ -63,7 +63,7 @@ TEST_F(Init, OpeningItEmptiesEveryTableButTheAccountsAndASecondTimeChangesNothin
     EXPECT_EQ(rowsOf(table), 0) << table.toStdString();
   }
   EXPECT_EQ(bytes(QStringLiteral("usr")), accounts) << "the accounts are not touched";
-  auto usr = data_.db().open<store::usr>(QStringLiteral("usr"));
+  auto usr = data_.db().open<store::usr>();
   const auto seller = shell::findAccount(usr, u"VENDEUR", u"said", u"COMPTOIR");
   ASSERT_TRUE(seller);
   EXPECT_EQ(seller->row.id_dpt, 3) << "kept although the depots are gone";

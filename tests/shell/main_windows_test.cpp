@@ -11,7 +11,7 @@
 #include "shell/parent.h"
 #include "shell/parentc.h"
 #include "shell/rech.h"
-#include "shell/shell_windows.h"
+#include "app/windows.h"
 #include "shell/usr.h"
 #include "tests/shell/shell_test.h"
 #include "tests/support/widget_driver.h"
@@ -48,7 +48,7 @@ class MainWindowOfRole : public MainWindows, public ::testing::WithParamInterfac
 
 TEST_P(MainWindowOfRole, TheLoginOpensTheRolesMainWindowMaximised) {
   const RoleCase& c = GetParam();
-  shell::registerWindows(registry_);
+  app::registerShellWindows(registry_);
   addAccount(QString::fromUtf8(c.stored), QStringLiteral("Karim"), QStringLiteral("Secret7"));
   shell::UsrWindow login;
   testing_support::showActive(&login);

@@ -174,7 +174,7 @@ TEST_F(Login, APasswordInClearIsHashedWhenItsOwnerLogsIn) {
 TEST_F(Login, TwoAccountsWithOneRoleAndLoginEachLogInThroughItsOwnRow) {
   addAccount(kAdmin, QStringLiteral("Karim"), QStringLiteral("premier"), 1);
   addAccount(kAdmin, QStringLiteral("Karim"), QStringLiteral("second"), 2);
-  auto accounts = data_.db().open<store::usr>(QStringLiteral("usr"));
+  auto accounts = data_.db().open<store::usr>();
   const auto first = shell::findAccount(accounts, kAdmin, u"Karim", u"premier");
   const auto second = shell::findAccount(accounts, kAdmin, u"KARIM", u"second");
   ASSERT_TRUE(first && second);

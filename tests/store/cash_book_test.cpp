@@ -19,8 +19,8 @@ class CashBookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store::setClock(&clock);
-    db.create<reg>(QStringLiteral("reg"));
-    book = db.open<reg>(QStringLiteral("reg"));
+    db.create<reg>();
+    book = db.open<reg>();
   }
   void TearDown() override { store::setClock(nullptr); }
   void add(qint64 num, const char* op, const char* mont, qint64 account) {
@@ -87,8 +87,8 @@ TEST(DocumentLinks, PrefixThenTheWholeNumber) {
 TEST(Lookups, FirstRowWhoseTrimmedNameEqualsTheChoice) {
   testing_support::TempFolder folder;
   store::Database db(folder.path(), store::Database::Options{false});
-  db.create<store::cpt>(QStringLiteral("cpt"));
-  auto accounts = db.open<store::cpt>(QStringLiteral("cpt"));
+  db.create<store::cpt>();
+  auto accounts = db.open<store::cpt>();
   db.write([&] {
     accounts.append(store::cpt{4, "CAISSE", "NUMERAIRE"});
     accounts.append(store::cpt{5, " BANQUE POPULAIRE", "BANQUE"});

@@ -20,8 +20,8 @@ class StockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store::setClock(&clock);
-    db.create<stk>(QStringLiteral("stk"));
-    lots = db.open<stk>(QStringLiteral("stk"));
+    db.create<stk>();
+    lots = db.open<stk>();
   }
   void TearDown() override { store::setClock(nullptr); }
 

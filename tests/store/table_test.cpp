@@ -115,7 +115,7 @@ TEST_F(TableTest, MessagesNameTheTableAndField) {
 
 TEST_F(TableTest, WritesOnlyInsideAWriteBlock) {
   auto t = cashBook();
-  EXPECT_THROW(t.append(entry(1, "ENTREE", "1", 1)), StoreError);
+  EXPECT_THROW(t.append(entry(1, "ENTREE", "1", 1)), store::ProgramFault);
   EXPECT_EQ(t.size(), 0);
 }
 
@@ -128,6 +128,8 @@ TEST_F(TableTest, FiltersSumsCountsAndExtremes) {
   EXPECT_EQ(t.sum(&ledger::mont, in), d("100.30"));
   EXPECT_EQ(t.count(in), 2);
   EXPECT_EQ(t.count(where(&ledger::op, Compare::EqualIgnoringCase, " Entree")), 4);
+  EXPECT_EQ(t.count(where(&ledger::op, Compare::EqualTrimmed, " ENTREE ")), 3);
+  EXPECT_EQ(t.count(where(&ledger::op, Compare::EqualTrimmed, "Entree")), 0) << "case counts";
   EXPECT_EQ(t.count(where(&ledger::mont, Compare::Greater, d("100.10"))), 2);
   EXPECT_EQ(t.max(&ledger::num), 7);
   EXPECT_EQ(t.min(&ledger::mont, where(&ledger::id_cpt, 1)), d("0.20"));
@@ -226,7 +228,8 @@ TEST_F(TableTest, ExclusiveOpenIsRefusedWhileAnotherCopyHasTheTable) {
 TEST_F(TableTest, ClosedTablesRefuseWork) {
   auto t = cashBook();
   db.closeAll();
-  EXPECT_THROW(t.size(), StoreError);
+  EXPECT_FALSE(t.isOpen());
+  EXPECT_THROW(t.size(), store::ProgramFault);
   EXPECT_EQ(cashBook().size(), 0);
 }
 

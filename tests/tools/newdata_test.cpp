@@ -35,7 +35,7 @@ TEST(NewData, MakesEveryTableAndTheFirstAdministrator) {
   for (const QString& table : store::resetTables()) {
     EXPECT_EQ(db.openRecords(table).size(), 0) << table.toStdString();
   }
-  const auto accounts = db.open<store::usr>(QStringLiteral("usr")).select();
+  const auto accounts = db.open<store::usr>().select();
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(accounts[0].user, "ADMINISTRATEUR");
   EXPECT_EQ(accounts[0].login, "patron");
@@ -84,7 +84,7 @@ TEST(NewData, RefusesBadEntriesAndAFolderThatHoldsTables) {
   EXPECT_NE(again.exitCode, 0);
   EXPECT_TRUE(again.errors.contains(QStringLiteral("contient déjà des tables")));
   store::Database db(folder);
-  EXPECT_EQ(db.open<store::usr>(QStringLiteral("usr")).select().at(0).login, "patron");
+  EXPECT_EQ(db.open<store::usr>().select().at(0).login, "patron");
 }
 
 }  // namespace

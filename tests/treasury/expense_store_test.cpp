@@ -145,7 +145,7 @@ TEST_F(ExpenseStore, BankFeeAtTheBalancePassesOneCentMoreIsRefused) {
   EXPECT_EQ(book[2].id_cpt, 2);
   EXPECT_EQ(book[2].lib, text);
   EXPECT_EQ(rows<store::esp>("esp").back().action, text);
-  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>("reg"), 2), d("0"));
+  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>(), 2), d("0"));
 }
 
 TEST_F(ExpenseStore, PeriodTotalTakesBothBounds) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "treasury/fonds.h"
-#include "treasury/treasury_windows.h"
+#include "app/windows.h"
 #include "treasury/virs.h"
 #include "tests/treasury/window_fixture.h"
 
@@ -103,7 +103,7 @@ namespace {
 
 TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
   shell::WindowRegistry registry;
-  treasury::registerWindows(registry);
+  app::registerTreasuryWindows(registry);
   EXPECT_EQ(registry.names(), (QStringList{"crdbnq", "detcrdbnq", "fonds", "frs", "frscpt",
                                            "listfrs", "reg", "regc", "virs"}));
 }

@@ -25,7 +25,7 @@ TEST_F(FundStore, FundEntryAndTransferNumberAfterTheLastRowTheLoanAfterTheHighes
   ASSERT_FALSE(treasury::storeFundEntry(data_.db(), {d("10"), "CAISSE", "apport"}));
   EXPECT_EQ(rows<store::reg>("reg").back().num, 6);
 
-  data_.db().write([&] { data_.db().open<store::reg>("reg").deleteWhere(store::where(&store::reg::num, 6)); });
+  data_.db().write([&] { data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::num, 6)); });
   ASSERT_FALSE(treasury::storeTransfer(data_.db(), {"CAISSE", "BMCE", d("100")}));
   auto book = rows<store::reg>("reg");
   ASSERT_EQ(book.size(), 4u);
@@ -34,7 +34,7 @@ TEST_F(FundStore, FundEntryAndTransferNumberAfterTheLastRowTheLoanAfterTheHighes
 
   // The loan takes the highest number (9), whatever the last row holds.
   data_.db().write([&] {
-    data_.db().open<store::reg>("reg").deleteWhere(store::where(&store::reg::num, store::Compare::Greater, 5) &&
+    data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::num, store::Compare::Greater, 5) &&
                                                    store::where(&store::reg::num, store::Compare::Less, 9));
   });
   ASSERT_FALSE(treasury::storeLoan(data_.db(), {d("1000"), "BMCE", {}, {}, d("100"), 10}));
@@ -85,7 +85,7 @@ TEST_F(FundStore, FundEntryRefusesNoAmountAndNoAccount) {
 
 TEST_F(FundStore, TransferWritesTheOutgoingThenTheIncomingRowAndTheAudit) {
   data_.db().write([&] {
-    data_.db().open<store::cpt>("cpt").replace(0, store::cpt{1, "  CAISSE  ", "NUMERAIRE"});
+    data_.db().open<store::cpt>().replace(0, store::cpt{1, "  CAISSE  ", "NUMERAIRE"});
   });
   money(1, "ENTREE", d("300"));
   ASSERT_FALSE(treasury::storeTransfer(data_.db(), {"CAISSE", "BMCE", d("300")}));
@@ -187,7 +187,7 @@ TEST_F(FundStore, AWriteFailureBetweenTheTransferRowsLeavesNeither) {
 
   EXPECT_EQ(rows<store::reg>("reg").size(), 2u);
   EXPECT_EQ(rows<store::esp>("esp").size(), 1u);
-  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>("reg"), 1), d("101"));
+  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>(), 1), d("101"));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(LoanStore, AnInstalmentAboveTheBalanceIsRefused) {
 TEST_F(LoanStore, LoansOfAccountsGoneAreNotListed) {
   ASSERT_FALSE(treasury::storeLoan(data_.db(), loan("BMCE")));
   ASSERT_FALSE(treasury::storeLoan(data_.db(), loan("CIH")));
-  data_.db().write([&] { data_.db().open<store::cpt>("cpt").deleteWhere(store::where(&store::cpt::id_cpt, 4)); });
+  data_.db().write([&] { data_.db().open<store::cpt>().deleteWhere(store::where(&store::cpt::id_cpt, 4)); });
   const auto listed = treasury::loans(data_.db());
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].bankName, "BMCE");

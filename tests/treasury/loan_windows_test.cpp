@@ -76,7 +76,7 @@ TEST_F(Crdbnq, RefusesABankWithALoanAndStoresANewOne) {
 
 TEST_F(Crdbnq, WithoutABankTheListOpensEmpty) {
   data_.db().write([&] {
-    data_.db().open<store::cpt>("cpt").deleteWhere(store::where(&store::cpt::vnt_cpt, "BANQUE"));
+    data_.db().open<store::cpt>().deleteWhere(store::where(&store::cpt::vnt_cpt, "BANQUE"));
   });
   open();
   click("nouveau");

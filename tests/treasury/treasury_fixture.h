@@ -6,20 +6,23 @@
 #include "store/clock.h"
 #include "store/decimal.h"
 #include "store/tables.h"
-#include "tests/support/window_test.h"
+#include "tests/support/store_test.h"
 
 // A shop with two cash accounts, two banks and two suppliers (one placeholder); no money yet.
-// Today is 10/03/2026, the user "COMPTABLE" / "amina".
+// Today is 10/03/2026, the user "COMPTABLE" / "amina". `Base` gives the data folder `data_`
+// (and the clock): the rules' store fixture or a window fixture.
 namespace treasury_tests {
 
-inline const QDate kToday(2026, 3, 10);
+inline const QDate kToday = testing_support::kRuleTestDay;
 
 inline store::Decimal d(const char* text) { return *store::Decimal::parse(QString::fromLatin1(text)); }
 
-class TreasuryTest : public testing_support::WindowTest {
+template <class Base>
+class Shop : public Base {
  protected:
-  TreasuryTest() : clock_(QDateTime(kToday, QTime(9, 30))) {
-    store::setClock(&clock_);
+  using Base::data_;
+
+  Shop() {
     shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("amina"));
     account(1, "CAISSE", "NUMERAIRE");
     account(2, "BMCE", "BANQUE");
@@ -28,7 +31,7 @@ class TreasuryTest : public testing_support::WindowTest {
     supplier("F1", "ALPHA");
     supplier("", "NOUVEAU");
   }
-  ~TreasuryTest() override { store::setClock(nullptr); }
+  ~Shop() override { shell::setCurrentUser({}, {}); }
 
   void account(qint64 id, const char* name, const char* kind) {
     data_.append(QStringLiteral("cpt"),
@@ -44,7 +47,7 @@ class TreasuryTest : public testing_support::WindowTest {
   void money(qint64 account, const char* op, const store::Decimal& amount,
              QDate date = kToday.addDays(-5), qint64 num = 0) {
     store::reg row;
-    row.num = num != 0 ? num : static_cast<qint64>(rows<store::reg>("reg").size()) + 1;
+    row.num = num != 0 ? num : static_cast<qint64>(this->template rows<store::reg>("reg").size()) + 1;
     row.date = date;
     row.op = QString::fromUtf8(op);
     row.mont = amount;
@@ -55,10 +58,11 @@ class TreasuryTest : public testing_support::WindowTest {
 
   template <class Row>
   std::vector<Row> rows(const char* table) {
-    return data_.rows<Row>(QString::fromLatin1(table));
+    return data_.template rows<Row>(QString::fromLatin1(table));
   }
-
-  store::FixedClock clock_;
 };
+
+// The rules' fixture: the shop on table files, no window.
+using TreasuryTest = Shop<testing_support::StoreTest>;
 
 }  // namespace treasury_tests

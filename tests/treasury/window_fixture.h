@@ -7,13 +7,22 @@
 
 #include "reports/output.h"
 #include "tests/support/widget_driver.h"
+#include "tests/support/window_test.h"
 #include "tests/treasury/treasury_fixture.h"
 
 // A treasury window on the shop of TreasuryTest, shown offscreen, its prints kept.
 namespace treasury_tests {
 
+// A window test with the store's clock standing still on kToday.
+class ClockedWindowTest : public testing_support::WindowTest {
+ protected:
+  ClockedWindowTest() { store::setClock(&clock_); }
+  ~ClockedWindowTest() override { store::setClock(nullptr); }
+  store::FixedClock clock_{QDateTime(kToday, QTime(9, 30))};
+};
+
 template <class W>
-class WindowOf : public TreasuryTest {
+class WindowOf : public Shop<ClockedWindowTest> {
  protected:
   WindowOf() { reports::setOutput(&prints_); }
   ~WindowOf() override { reports::setOutput(nullptr); }

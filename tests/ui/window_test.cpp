@@ -46,11 +46,7 @@ class Sample : public ui::Window {
  protected:
   void start() override {
     ++starts;
-    try {
-      heldBefore.size();
-    } catch (const store::StoreError&) {
-      tableOpenAtStart = false;
-    }
+    tableOpenAtStart = heldBefore.isOpen();
   }
 };
 
@@ -59,7 +55,7 @@ class WindowBase : public testing_support::WindowTest {};
 TEST_F(WindowBase, OpeningEmptiesGridsClosesTablesThenRunsStartOnce) {
   Sample w;
   w.grid->setRows({1, 2, 3});
-  w.heldBefore = data_.db().open<store::cpt>(QStringLiteral("cpt"));
+  w.heldBefore = data_.db().open<store::cpt>();
   testing_support::showActive(&w);
   EXPECT_EQ(w.starts, 1);
   EXPECT_FALSE(w.tableOpenAtStart) << "a table left open by an earlier window stays open";

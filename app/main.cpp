@@ -1,17 +1,14 @@
-// prog, the start of GESTION ORBILAN: its data folder is the folder it is started in.
+// orbilan, the start of GESTION ORBILAN: its data folder is the folder it is started in.
 
 #include <QApplication>
 #include <QDir>
 #include <QList>
 #include <QPointer>
 
-#include "purchasing/purchasing_windows.h"
-#include "reference/reference_windows.h"
+#include "app/windows.h"
 #include "shell/current_user.h"
-#include "shell/shell_windows.h"
 #include "shell/startup.h"
 #include "shell/usr.h"
-#include "treasury/treasury_windows.h"
 #include "store/database.h"
 #include "store/error.h"
 #include "ui/environment.h"
@@ -35,10 +32,7 @@ int main(int argc, char** argv) {
   ui::applyEnvironment();
   shell::setCurrentUser(QString(), QString());
 
-  shell::registerWindows(shell::windows());
-  reference::registerWindows(shell::windows());
-  purchasing::registerWindows(shell::windows());
-  treasury::registerWindows(shell::windows());
+  app::registerAllWindows(shell::windows());
 
   auto* login = new shell::UsrWindow;
   login->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,21 +2,20 @@
 
 #include <optional>
 
-#include "reference/master_frame.h"
 #include "reference/outcome.h"
 #include "reference/table_help.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/tables.h"
 #include "store/text.h"
 
-// The employees and representatives windows are twins over rows of the same shape: an
+// Employees and representatives are twins: rows of the same shape: an
 // identity-card number (the key, fixed after creation), surname, first name, address,
 // telephone and monthly salary.
 namespace reference {
 
 template <class Row>
 struct Person {
-  const char* table;
   QString Row::*cin;
   QString Row::*nom;
   QString Row::*prenom;
@@ -28,7 +27,7 @@ struct Person {
 
 template <class Row>
 bool personTaken(store::Database& db, const Person<Row>& p, const QString& cin) {
-  return tableOf<Row>(db, p.table)
+  return db.open<Row>()
       .locate(store::where(p.cin, store::Compare::EqualIgnoringCase, cin))
       .has_value();
 }
@@ -44,7 +43,7 @@ Verdict storePerson(store::Database& db, const Person<Row>& p, const Row& person
     row.*p.cin = store::trimmedUpper(person.*p.cin);
     row.*p.nom = (person.*p.nom).toUpper();
     row.*p.prenom = (person.*p.prenom).toUpper();
-    tableOf<Row>(db, p.table).append(row);
+    db.open<Row>().append(row);
     return std::nullopt;
   });
 }
@@ -53,8 +52,8 @@ template <class Row>
 Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& cin, const Row& edited) {
   return db.write([&]() -> Verdict {
     const QString key = cin.trimmed();
-    tableOf<Row>(db, p.table).replaceWhere(
-        store::matching<Row>([&](const Row& r) { return (r.*p.cin).trimmed() == key; }),
+    db.open<Row>().replaceWhere(
+        store::where(p.cin, store::Compare::EqualTrimmed, key),
         [&](Row& r) {
           r.*p.nom = (edited.*p.nom).toUpper();
           r.*p.prenom = (edited.*p.prenom).toUpper();
@@ -70,21 +69,25 @@ Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& c
 template <class Row>
 Verdict deletePerson(store::Database& db, const Person<Row>& p, const QString& cin) {
   return db.write([&]() -> Verdict {
-    tableOf<Row>(db, p.table).deleteWhere(store::where(p.cin, cin));
+    db.open<Row>().deleteWhere(store::where(p.cin, cin));
     return std::nullopt;
   });
 }
 
-// The window's texts and its six box names.
-struct PersonTexts {
-  QString name, caption, listLabel, cinLabel, notFound, question;
-  QStringList boxes;  // cin, nom, prenom, adr, tel, sal
-  After afterNo = After::Clear;
-};
+// The employees and the representatives.
+const Person<store::emp>& employee();
+const Person<store::rpr>& representative();
 
-template <class Row>
-Description personWindow(const Person<Row>& p, const PersonTexts& t);
+// Append the person: number, surname and first name upper-cased, the rest as typed. Refuse a
+// blank number and one in use (compared trimmed and upper-cased).
+Verdict storeEmp(store::Database& db, const store::emp& person);
+Verdict storeRpr(store::Database& db, const store::rpr& person);
+// Give every row whose trimmed number is `cin` trimmed the edited names, address, telephone
+// and salary; the number itself never changes.
+Verdict changeEmp(store::Database& db, const QString& cin, const store::emp& edited);
+Verdict changeRpr(store::Database& db, const QString& cin, const store::rpr& edited);
+// Delete every row with the number; never refused, the pay rows stay.
+Verdict deleteEmp(store::Database& db, const QString& cin);
+Verdict deleteRpr(store::Database& db, const QString& cin);
 
 }  // namespace reference
-
-#include "reference/person_window.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/window_registry.h"
+
+// Where every window of the application is registered under its window name, one function
+// per subsystem. A new window is added to its subsystem's function; a new subsystem gets a
+// file of its own here and one line in registerAllWindows().
+namespace app {
+
+// The main windows "parent" and "parentc" (shown maximised, left open for the rest of the
+// run), the search chooser "rech", the user accounts, the audit journal and the data reset.
+void registerShellWindows(shell::WindowRegistry& registry);
+// The eight master-data windows.
+void registerReferenceWindows(shell::WindowRegistry& registry);
+// The purchase window and the windows of purchasing and stock.
+void registerPurchasingWindows(shell::WindowRegistry& registry);
+// The treasury windows: fund entry, transfer, expenses, bank fees, bank loans and their
+// instalments, the cash-book and expense views.
+void registerTreasuryWindows(shell::WindowRegistry& registry);
+
+// Every subsystem's windows.
+void registerAllWindows(shell::WindowRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "store/payment_posting.h"
+
+#include "store/clock.h"
+#include "store/document_links.h"
+#include "store/numbering.h"
+#include "store/tables.h"
+#include "store/words.h"
+
+namespace store {
+
+namespace {
+
+template <class Ledger>
+void postRest(Database& db, QString Ledger::*party, const PaymentPosting& p, const Decimal& rest) {
+  auto credits = db.open<Ledger>();
+  Ledger row;
+  row.num = nextNumber(credits, &Ledger::num);
+  row.date = today();
+  row.op = kCredit;
+  row.mont = rest;
+  row.*party = p.party;
+  row.obs = restLink(p.document);
+  credits.append(row);
+}
+
+}  // namespace
+
+Decimal restOf(const PaymentPosting& p) { return p.total - p.advance - p.cheque; }
+
+void postPayment(Database& db, const PaymentPosting& p) {
+  const bool in = p.direction == MoneyDirection::In;
+  if (p.advance > 0) {
+    auto cashBook = db.open<reg>();
+    postToCashBook(cashBook, in ? kMoneyIn : kMoneyOut, p.advance, p.cashAccount,
+                   p.advanceText.isEmpty() ? advanceLink(p.document) : p.advanceText,
+                   p.cashNumbering);
+  }
+  if (p.cheque > 0) {
+    if (in) {
+      chcln cheque;
+      cheque.num_chcln = p.chequeNumber;
+      cheque.date = today();
+      cheque.mont_chcln = p.cheque;
+      cheque.dtdb_chcln = p.debitDate;
+      cheque.id_cln = p.party;
+      cheque.obs = chequeLink(p.document);
+      db.open<chcln>().append(cheque);
+    } else {
+      chfrn cheque;
+      cheque.num_chfrn = p.chequeNumber;
+      cheque.date = today();
+      cheque.mont_chfrn = p.cheque;
+      cheque.dtdb_chfrn = p.debitDate;
+      cheque.id_frn = p.party;
+      cheque.obs = chequeLink(p.document);
+      cheque.id_cpt = p.bankAccount;
+      db.open<chfrn>().append(cheque);
+    }
+  }
+  const Decimal rest = restOf(p);
+  if (rest > 0) {
+    if (in) {
+      postRest(db, &crdcln::id_cln, p, rest);
+    } else {
+      postRest(db, &crdfrn::id_frn, p, rest);
+    }
+  }
+}
+
+}  // namespace store

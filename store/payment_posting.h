@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "store/cash_book.h"
+#include "store/database.h"
+#include "store/decimal.h"
+
+// Posting of a document's payment: the total split into a cash advance, one cheque and a rest
+// owed on credit, each part above 0 becoming one row of its ledger. Purchases and sales post
+// alike, in opposite directions; the texts tie every row to the document's number.
+namespace store {
+
+enum class MoneyDirection {
+  In,   // a sale: cash "ENTREE", a pending client cheque in `chcln`, the rest in `crdcln`
+  Out,  // a purchase: cash "SORTIE", a pending supplier cheque in `chfrn`, the rest in `crdfrn`
+};
+
+struct PaymentPosting {
+  MoneyDirection direction = MoneyDirection::Out;
+  qint64 document = 0;  // the document's number, written after the link texts
+  QString party;        // the client's `id_cln` or the supplier's `id_frn`
+  Decimal total;        // the document's total, fees included
+  Decimal advance;      // cash, on `cashAccount`
+  qint64 cashAccount = 0;
+  Decimal cheque;
+  QString chequeNumber;  // as typed
+  QDate debitDate;       // planned debit (out) or cashing (in) date
+  qint64 bankAccount = 0;  // the bank the supplier cheque is drawn on; a client cheque has none
+  // The cash-book label; empty: "Avance sur la facture N°: " + number.
+  QString advanceText;
+  Numbering cashNumbering = Numbering::Highest;
+};
+
+// What is left on credit: total − advance − cheque (never below 0 in a checked entry).
+Decimal restOf(const PaymentPosting& posting);
+
+// Appends, each only when its amount is above 0 and dated today:
+// - the advance to the cash book `reg` ("ENTREE" in, "SORTIE" out) on the cash account, `num`
+//   by `cashNumbering`, labelled `advanceText`;
+// - the cheque, pending (no `dtok_…` date): in `chcln` with `obs` "Chèque sur la facture N°: "
+//   + number (in), or in `chfrn` with the same text and the bank account (out);
+// - the rest as a "CREDIT" in `crdcln` (in) or `crdfrn` (out), `num` the highest + 1, `obs`
+//   "Reste sur la facture N°: " + number.
+// It checks nothing: the document's storing function has checked the entry (the funds of
+// money out among it). Run inside that function's Database::write(...).
+void postPayment(Database& db, const PaymentPosting& posting);
+
+}  // namespace store
