@@ -15,7 +15,8 @@ void registerReferenceWindows(shell::WindowRegistry& registry);
 // The purchase window and the windows of purchasing and stock.
 void registerPurchasingWindows(shell::WindowRegistry& registry);
 // The treasury windows: fund entry, transfer, expenses, bank fees, bank loans and their
-// instalments, the cash-book and expense views.
+// instalments, the cash-book and expense views, credit payments, cheque settlement, the credit
+// and cheque lists and the opening credits and cheques.
 void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.

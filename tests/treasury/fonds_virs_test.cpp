@@ -104,8 +104,10 @@ namespace {
 TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
   shell::WindowRegistry registry;
   app::registerTreasuryWindows(registry);
-  EXPECT_EQ(registry.names(), (QStringList{"crdbnq", "detcrdbnq", "fonds", "frs", "frscpt",
-                                           "listfrs", "reg", "regc", "virs"}));
+  EXPECT_EQ(registry.names(),
+            (QStringList{"chcln", "chfrn", "crdbnq", "crdcln", "crdfrn", "detcrdbnq", "fonds", "frs",
+                         "frscpt", "liscrdcln", "liscrdfrn", "listchcln", "listchfrn", "listfrs",
+                         "reg", "regc", "repchcln", "repchfrn", "repcrdcln", "repcrdfrn", "virs"}));
 }
 
 }  // namespace
