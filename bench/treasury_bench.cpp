@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "treasury/cash_book_views.h"
+#include "treasury/parties.h"
 
 namespace {
 
@@ -41,10 +43,95 @@ double medianMs(const std::function<void()>& work) {
   return times[times.size() / 2];
 }
 
-void report(const char* name, double ours, double theirs) {
-  std::cout << name << " " << bench::kCashRows << ": ours " << ours << " ms, SQLite " << theirs
+void report(const char* name, double ours, double theirs, qint64 rows = bench::kCashRows) {
+  std::cout << name << " " << rows << ": ours " << ours << " ms, SQLite " << theirs
             << " ms, ratio " << ours / theirs << "\n";
 }
+
+std::string iso(const QDate& d) { return d.toString(Qt::ISODate).toStdString(); }
+
+constexpr qint64 kLedgerRows = 1'000'000;
+constexpr int kClients = 100'000;
+constexpr int kCheques = 100'000;
+
+// 100,000 clients, a client ledger of a million rows (credits and payments at random) and
+// 100,000 client cheques, a tenth of them pending, in both engines.
+void fillLedgers(store::Database& db, bench::Lite& lite) {
+  lite.exec("CREATE TABLE cln(id_cln TEXT, nom_cln TEXT, adr_cln TEXT)");
+  lite.exec(
+      "CREATE TABLE crdcln(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cln TEXT, obs TEXT)");
+  lite.exec(
+      "CREATE TABLE chcln(num_chcln TEXT, date TEXT, mont_chcln INTEGER, dtdb_chcln TEXT, "
+      "dtok_chcln TEXT, id_cln TEXT, obs TEXT)");
+  auto clients = db.open<store::cln>();
+  auto ledger = db.open<store::crdcln>();
+  auto cheques = db.open<store::chcln>();
+  std::mt19937_64 random(42);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
+  const QDate day(2020, 1, 1);
+  lite.exec("BEGIN");
+  {
+    Statement insertCln(lite, "INSERT INTO cln VALUES(?1, ?2, '')");
+    Statement insertCrd(lite, "INSERT INTO crdcln VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement insertCh(lite, "INSERT INTO chcln VALUES(?1, ?2, ?3, ?4, ?5, ?6, '')");
+    db.write([&] {
+      for (int i = 1; i <= kClients; ++i) {
+        const store::cln c{QStringLiteral("CL%1").arg(i), QStringLiteral("CLIENT NUMERO %1").arg(i), {}};
+        clients.append(c);
+        const std::string id = c.id_cln.toStdString();
+        const std::string name = c.nom_cln.toStdString();
+        insertCln.bind(1, id);
+        insertCln.bind(2, name);
+        insertCln.step();
+        insertCln.reset();
+      }
+      for (qint64 n = 1; n <= kLedgerRows; ++n) {
+        const store::crdcln r{n, day.addDays(n / 300), pick(3) ? QStringLiteral("CREDIT") : QStringLiteral("PAYEE"),
+                              Decimal::fromUnits(100 + pick(1'000'000), 2),
+                              QStringLiteral("CL%1").arg(1 + pick(kClients)),
+                              QStringLiteral("Reste sur la facture N°: %1").arg(n)};
+        ledger.append(r);
+        const std::string date = iso(r.date), op = r.op.toStdString(), id = r.id_cln.toStdString(),
+                          obs = r.obs.toStdString();
+        insertCrd.bind(1, n);
+        insertCrd.bind(2, date);
+        insertCrd.bind(3, op);
+        insertCrd.bind(4, r.mont.rounded(2).mantissa());
+        insertCrd.bind(5, id);
+        insertCrd.bind(6, obs);
+        insertCrd.step();
+        insertCrd.reset();
+      }
+      for (int n = 1; n <= kCheques; ++n) {
+        store::chcln c;
+        c.num_chcln = QString::number(n);
+        c.date = day.addDays(n / 30);
+        c.mont_chcln = Decimal::fromUnits(100 + pick(1'000'000), 2);
+        c.dtdb_chcln = c.date.addDays(30);
+        if (pick(10)) c.dtok_chcln = c.dtdb_chcln;
+        c.id_cln = QStringLiteral("CL%1").arg(1 + pick(kClients));
+        cheques.append(c);
+        const std::string num = c.num_chcln.toStdString(), date = iso(c.date),
+                          planned = iso(c.dtdb_chcln), id = c.id_cln.toStdString();
+        const std::string cashed = iso(c.dtok_chcln);
+        insertCh.bind(1, num);
+        insertCh.bind(2, date);
+        insertCh.bind(3, c.mont_chcln.rounded(2).mantissa());
+        insertCh.bind(4, planned);
+        insertCh.bind(5, cashed);
+        insertCh.bind(6, id);
+        insertCh.step();
+        insertCh.reset();
+      }
+    });
+  }
+  lite.exec("COMMIT");
+  lite.exec("UPDATE chcln SET dtok_chcln = NULL WHERE dtok_chcln = ''");
+  lite.exec("CREATE INDEX crdcln_client ON crdcln(id_cln)");
+  lite.exec("CREATE INDEX chcln_cashed ON chcln(dtok_chcln)");
+  lite.exec("ANALYZE");
+}
+
 
 struct Shop {
   QDate first;  // the period the views read: the last whole month of the book
@@ -104,7 +191,6 @@ Shop fillShop(store::Database& db, bench::Lite& lite) {
   return {first, month.addDays(-1)};
 }
 
-std::string iso(const QDate& d) { return d.toString(Qt::ISODate).toStdString(); }
 
 }  // namespace
 
@@ -197,5 +283,64 @@ int main() {
     balance.reset();
   });
   report("funds check", oursFunds, theirsFunds);
+
+  std::cerr << "Filling the client ledger (" << kLedgerRows << " rows, " << kClients
+            << " clients, " << kCheques << " cheques) ...\n";
+  fillLedgers(db, lite);
+  const QString client = QStringLiteral("CL4242");
+  const std::string liteClient = client.toStdString();
+  Statement statement(lite, "SELECT date, num, op, obs, mont FROM crdcln WHERE id_cln = ?1 ORDER BY rowid");
+  std::size_t ourLines = 0;
+  std::size_t theirLines = 0;
+  const double oursStatement = medianMs([&] {
+    ourLines = treasury::ledgerOf(db, treasury::Party::Client, client).size();
+  });
+  const double theirsStatement = medianMs([&] {
+    statement.bind(1, liteClient);
+    theirLines = 0;
+    while (statement.step()) {
+      ++theirLines;
+      (void)statement.text(3);
+    }
+    statement.reset();
+  });
+  if (ourLines != theirLines) {
+    std::cerr << "statement differs: ours " << ourLines << ", SQLite " << theirLines << "\n";
+    return 1;
+  }
+  report("statement", oursStatement, theirsStatement, kLedgerRows);
+
+  Statement credits(lite,
+                    "SELECT c.nom_cln, coalesce(sum(CASE r.op WHEN 'CREDIT' THEN r.mont "
+                    "WHEN 'PAYEE' THEN -r.mont ELSE 0 END), 0) FROM cln c "
+                    "LEFT JOIN crdcln r ON r.id_cln = c.id_cln GROUP BY c.rowid ORDER BY c.rowid");
+  const double oursCredits = medianMs([&] { (void)treasury::creditList(db, treasury::Party::Client); });
+  const double theirsCredits = medianMs([&] {
+    while (credits.step()) (void)credits.text(0);
+    credits.reset();
+  });
+  report("credit list", oursCredits, theirsCredits, kLedgerRows);
+
+  Statement pending(lite,
+                    "SELECT c.nom_cln, h.mont_chcln, h.num_chcln, h.dtdb_chcln FROM chcln h "
+                    "JOIN cln c ON c.id_cln = h.id_cln WHERE h.dtok_chcln IS NULL ORDER BY h.rowid");
+  std::size_t ourPending = 0;
+  std::size_t theirPending = 0;
+  const double oursPending = medianMs([&] {
+    ourPending = treasury::pendingChequeList(db, treasury::Party::Client).size();
+  });
+  const double theirsPending = medianMs([&] {
+    theirPending = 0;
+    while (pending.step()) {
+      ++theirPending;
+      (void)pending.text(0);
+    }
+    pending.reset();
+  });
+  if (ourPending != theirPending) {
+    std::cerr << "pending cheques differ: ours " << ourPending << ", SQLite " << theirPending << "\n";
+    return 1;
+  }
+  report("pending cheques", oursPending, theirsPending, kCheques);
   return 0;
 }

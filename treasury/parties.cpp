@@ -16,19 +16,24 @@ bool isPlaceholder(const store::frn& f) {
   return store::same(f.nom_frn, u"NOUVEAU") && f.id_frn.trimmed().isEmpty();
 }
 
-// Calls visit(id, name, placeholder) for each party row in table order.
+// Calls visit(id, name, placeholder) for each party row in table order (reading those two
+// members only).
 template <class Visit>
 void eachParty(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
-    db.open<store::cln>().forEach({}, [&](qint64, const store::cln& c) {
-      visit(c.id_cln, c.nom_cln, false);
-      return true;
-    });
+    db.open<store::cln>().forEachOnly(
+        {}, {store::memberOffset(&store::cln::id_cln), store::memberOffset(&store::cln::nom_cln)},
+        [&](qint64, const store::cln& c) {
+          visit(c.id_cln, c.nom_cln, false);
+          return true;
+        });
   } else {
-    db.open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
-      visit(f.id_frn, f.nom_frn, isPlaceholder(f));
-      return true;
-    });
+    db.open<store::frn>().forEachOnly(
+        {}, {store::memberOffset(&store::frn::id_frn), store::memberOffset(&store::frn::nom_frn)},
+        [&](qint64, const store::frn& f) {
+          visit(f.id_frn, f.nom_frn, isPlaceholder(f));
+          return true;
+        });
   }
 }
 
@@ -67,14 +72,14 @@ template <class Visit>
 void eachCheque(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
     db.open<store::chcln>()
-        .forEach({}, [&](qint64 row, const store::chcln& c) {
+        .forEach(store::where(&store::chcln::dtok_chcln, QDate()), [&](qint64 row, const store::chcln& c) {
           if (c.dtok_chcln.isNull())
             visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
           return true;
         });
   } else {
     db.open<store::chfrn>()
-        .forEach({}, [&](qint64 row, const store::chfrn& c) {
+        .forEach(store::where(&store::chfrn::dtok_chfrn, QDate()), [&](qint64 row, const store::chfrn& c) {
           if (c.dtok_chfrn.isNull()) {
             visit(PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn,
                                 {}});
@@ -135,10 +140,28 @@ std::vector<LedgerLine> ledgerOf(store::Database& db, Party party, const QString
 }
 
 std::vector<CreditLine> creditList(store::Database& db, Party party) {
+  // One pass over the ledger reading the three members the sums need.
   std::unordered_map<QString, store::Decimal> sums;
-  eachLedgerRow(db, party, nullptr, [&](const QString& id, const LedgerLine& l) {
-    sums[key(id)] += signedAmount(l);
-  });
+  auto add = [&](const QString& id, const QString& op, const store::Decimal& mont) {
+    sums[key(id)] += signedAmount(LedgerLine{{}, 0, op, {}, mont});
+  };
+  if (party == Party::Client) {
+    db.open<store::crdcln>().forEachOnly(
+        {}, {store::memberOffset(&store::crdcln::id_cln), store::memberOffset(&store::crdcln::op),
+             store::memberOffset(&store::crdcln::mont)},
+        [&](qint64, const store::crdcln& r) {
+          add(r.id_cln, r.op, r.mont);
+          return true;
+        });
+  } else {
+    db.open<store::crdfrn>().forEachOnly(
+        {}, {store::memberOffset(&store::crdfrn::id_frn), store::memberOffset(&store::crdfrn::op),
+             store::memberOffset(&store::crdfrn::mont)},
+        [&](qint64, const store::crdfrn& r) {
+          add(r.id_frn, r.op, r.mont);
+          return true;
+        });
+  }
   std::vector<CreditLine> lines;
   eachParty(db, party, [&](const QString& id, const QString& name, bool) {
     const auto sum = sums.find(key(id));
