@@ -7,11 +7,15 @@
 #include "treasury/fonds.h"
 #include "treasury/frs.h"
 #include "treasury/frscpt.h"
+#include "treasury/inv.h"
 #include "treasury/list_windows.h"
 #include "treasury/listfrs.h"
 #include "treasury/opening_windows.h"
+#include "treasury/presence_window.h"
 #include "treasury/reg.h"
 #include "treasury/regc.h"
+#include "treasury/staff_payment_window.h"
+#include "treasury/tva.h"
 #include "treasury/virs.h"
 
 namespace app {
@@ -38,6 +42,13 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("repcrdfrn"), shell::modal<treasury::RepcrdfrnWindow>());
   registry.add(QStringLiteral("repchcln"), shell::modal<treasury::RepchclnWindow>());
   registry.add(QStringLiteral("repchfrn"), shell::modal<treasury::RepchfrnWindow>());
+  registry.add(QStringLiteral("premp"), shell::modal<treasury::PrempWindow>());
+  registry.add(QStringLiteral("prrpr"), shell::modal<treasury::PrrprWindow>());
+  registry.add(QStringLiteral("absemp"), shell::modal<treasury::AbsempWindow>());
+  registry.add(QStringLiteral("payemp"), shell::modal<treasury::PayempWindow>());
+  registry.add(QStringLiteral("payrpr"), shell::modal<treasury::PayrprWindow>());
+  registry.add(QStringLiteral("tva"), shell::modal<treasury::TvaWindow>());
+  registry.add(QStringLiteral("inv"), shell::modal<treasury::InvWindow>());
 }
 
 }  // namespace app

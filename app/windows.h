@@ -16,7 +16,8 @@ void registerReferenceWindows(shell::WindowRegistry& registry);
 void registerPurchasingWindows(shell::WindowRegistry& registry);
 // The treasury windows: fund entry, transfer, expenses, bank fees, bank loans and their
 // instalments, the cash-book and expense views, credit payments, cheque settlement, the credit
-// and cheque lists and the opening credits and cheques.
+// and cheque lists, the opening credits and cheques, staff presence, absence and pay, the
+// monthly VAT and the balance sheet.
 void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.

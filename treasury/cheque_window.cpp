@@ -26,7 +26,7 @@ ChequeWindow::ChequeWindow(Party party, QWidget* parent)
                 storing(), parent),
       party_(party),
       partyBox_(list(isClient(party) ? "nom_cln" : "nom_frn")),
-      parties_(partyBox_, party) {
+      parties_(partyBox_) {
   const bool client = isClient(party);
   addRow(client ? QStringLiteral("CLIENT") : QStringLiteral("FOURNISSEUR"), partyBox_);
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -87,7 +87,7 @@ QWidget* ChequeWindow::firstBox() const { return partyBox_; }
 void ChequeWindow::begin() {
   EntryForm::begin();
   if (!isClient(party_)) removePlaceholderSuppliers(ui::data());
-  chain()->quietly([this] { parties_.fill(); });
+  chain()->quietly([this] { parties_.fill(partyRows(ui::data(), party_)); });
 }
 
 void ChequeWindow::partyChosen() {

@@ -27,7 +27,7 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
                 storing(), parent),
       party_(party),
       partyBox_(list(isClient(party) ? "nom_cln" : "nom_frn")),
-      parties_(partyBox_, party) {
+      parties_(partyBox_) {
   const bool client = isClient(party);
   credit_ = shownBox("bal");
   amount_ = moneyBox("mont");
@@ -82,7 +82,7 @@ QWidget* CreditWindow::firstBox() const { return partyBox_; }
 
 void CreditWindow::begin() {
   EntryForm::begin();
-  chain()->quietly([this] { parties_.fill(); });
+  chain()->quietly([this] { parties_.fill(partyRows(ui::data(), party_)); });
 }
 
 void CreditWindow::partyChosen() {

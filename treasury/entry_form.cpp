@@ -180,6 +180,7 @@ void EntryForm::begin() {
 void EntryForm::valider() {
   if (auto refused = finish()) {
     showRefusal(*refused);
+    if (refused->clearsEntry) annuler();
     return;
   }
   finished();

@@ -27,7 +27,7 @@ OpeningCreditWindow::OpeningCreditWindow(Party party, QWidget* parent)
                 storing(), parent),
       party_(party),
       partyBox_(list(isClient(party) ? "nom_cln" : "nom_frn")),
-      parties_(partyBox_, party) {
+      parties_(partyBox_) {
   amount_ = moneyBox("mont");
   addRow(partyLabel(party), partyBox_);
   addRow(QStringLiteral("Montant") + kDots, amount_, QStringLiteral("DHS"));
@@ -55,7 +55,7 @@ QWidget* OpeningCreditWindow::firstBox() const { return partyBox_; }
 
 void OpeningCreditWindow::begin() {
   EntryForm::begin();
-  chain()->quietly([this] { parties_.fill(); });
+  chain()->quietly([this] { parties_.fill(partyRows(ui::data(), party_)); });
 }
 
 store::Verdict OpeningCreditWindow::finish() {
@@ -70,7 +70,7 @@ OpeningChequeWindow::OpeningChequeWindow(Party party, QWidget* parent)
                 storing(), parent),
       party_(party),
       partyBox_(list(isClient(party) ? "nom_cln" : "nom_frn")),
-      parties_(partyBox_, party) {
+      parties_(partyBox_) {
   const bool client = isClient(party);
   amount_ = moneyBox(client ? "mont_chcln" : "mont_chfrn");
   number_ = textBox(client ? "num_chcln" : "num_chfrn", 20);
@@ -114,7 +114,7 @@ QWidget* OpeningChequeWindow::firstBox() const { return partyBox_; }
 
 void OpeningChequeWindow::begin() {
   EntryForm::begin();
-  chain()->quietly([this] { parties_.fill(); });
+  chain()->quietly([this] { parties_.fill(partyRows(ui::data(), party_)); });
 }
 
 store::Verdict OpeningChequeWindow::finish() {

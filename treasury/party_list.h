@@ -1,34 +1,47 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include <QComboBox>
 
 #include "treasury/parties.h"
 
-class QComboBox;
-
 namespace treasury {
 
-// A pick list of clients or suppliers: the names in table order (no supplier placeholder),
-// each entry standing for its own row, so two parties of one name are told apart.
-class PartyList {
+// A pick list of rows shown by their names (clients, suppliers, employees, representatives):
+// each entry stands for its own row, so two rows of one name are told apart.
+template <class Row>
+class PickList {
  public:
-  PartyList(QComboBox* list, Party party) : list_(list), party_(party) {}
+  explicit PickList(QComboBox* list) : list_(list) {}
 
-  // Fills the list from the party table, nothing chosen (a fill by the program).
-  void fill();
-  void clear();
+  // Shows the rows' names in their order, nothing chosen (a fill by the program).
+  void fill(std::vector<Row> rows) {
+    rows_ = std::move(rows);
+    list_->clear();
+    for (const Row& row : rows_) list_->addItem(row.name.trimmed());
+    list_->setCurrentIndex(-1);
+  }
+  void clear() {
+    rows_.clear();
+    list_->clear();
+  }
   // The row of the entry chosen, nothing when none is.
-  std::optional<PartyRow> chosen() const;
-  Party party() const { return party_; }
+  std::optional<Row> chosen() const {
+    const int index = list_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(rows_.size())) return std::nullopt;
+    return rows_[static_cast<std::size_t>(index)];
+  }
 
  private:
   QComboBox* list_;
-  Party party_;
-  std::vector<PartyRow> rows_;
+  std::vector<Row> rows_;
 };
 
-// The two parties' words where the twin windows differ.
+using PartyList = PickList<PartyRow>;
+
 inline bool isClient(Party party) { return party == Party::Client; }
 
 }  // namespace treasury

@@ -109,6 +109,14 @@ store::Verdict storePresence(store::Database& db, Staff staff, const QString& ci
   });
 }
 
+bool absenceEntered(store::Database& db, const QString& cin, const QDate& day) {
+  return db.open<store::payemp>()
+      .locate(store::where(&store::payemp::cin_emp, cin) && store::where(&store::payemp::date, day) &&
+              store::matching<store::payemp>(
+                  [](const store::payemp& p) { return p.lib.startsWith(u"Absence"); }))
+      .has_value();
+}
+
 store::Decimal absenceDeduction(const store::Decimal& salary, bool halfDay) {
   return salary.divided(store::Decimal(halfDay ? 60 : 30), 2);
 }
@@ -124,17 +132,8 @@ store::Verdict storeAbsence(store::Database& db, const Absence& a) {
     if (!a.day.isValid() || a.day.month() != monthNumber(month) || a.day.year() != a.year) {
       refuse(kAttention, kDayOutsideMonth);
     }
+    if (absenceEntered(db, person.cin, a.day)) refuse(kAttention, kDayTaken);
     auto ledger = db.open<store::payemp>();
-    const bool taken =
-        ledger
-            .locate(store::where(&store::payemp::cin_emp, person.cin) &&
-                    store::where(&store::payemp::date, a.day) &&
-                    store::where(&store::payemp::mois, month) &&
-                    store::where(&store::payemp::an, a.year) &&
-                    store::matching<store::payemp>(
-                        [](const store::payemp& p) { return p.lib.startsWith(u"Absence"); }))
-            .has_value();
-    if (taken) refuse(kAttention, kDayTaken);
     const store::Decimal deduction = absenceDeduction(person.salary, half);
     refuseIf(deduction <= 0, kBadAmount);
     ledger.append({person.cin, a.day, store::kMoneyOut, deduction,

@@ -51,6 +51,9 @@ store::Verdict storePresence(store::Database& db, Staff staff, const QString& ci
 // Whether the employee's month has its "ENTREE".
 bool monthTaken(store::Database& db, const QString& cin, const QString& month, qint64 year);
 
+// Whether the employee has an absence row (a label beginning "Absence") on that day.
+bool absenceEntered(store::Database& db, const QString& cin, const QDate& day);
+
 // A day's deduction: the monthly salary / 30 for a whole day, / 60 for a half day, to the
 // cent, half away from zero.
 store::Decimal absenceDeduction(const store::Decimal& salary, bool halfDay);

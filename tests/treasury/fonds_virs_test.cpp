@@ -105,9 +105,10 @@ TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
   shell::WindowRegistry registry;
   app::registerTreasuryWindows(registry);
   EXPECT_EQ(registry.names(),
-            (QStringList{"chcln", "chfrn", "crdbnq", "crdcln", "crdfrn", "detcrdbnq", "fonds", "frs",
-                         "frscpt", "liscrdcln", "liscrdfrn", "listchcln", "listchfrn", "listfrs",
-                         "reg", "regc", "repchcln", "repchfrn", "repcrdcln", "repcrdfrn", "virs"}));
+            (QStringList{"absemp", "chcln", "chfrn", "crdbnq", "crdcln", "crdfrn", "detcrdbnq",
+                         "fonds", "frs", "frscpt", "inv", "liscrdcln", "liscrdfrn", "listchcln",
+                         "listchfrn", "listfrs", "payemp", "payrpr", "premp", "prrpr", "reg",
+                         "regc", "repchcln", "repchfrn", "repcrdcln", "repcrdfrn", "tva", "virs"}));
 }
 
 }  // namespace
