@@ -21,7 +21,9 @@
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "treasury/cash_book_views.h"
+#include "treasury/balance_sheet.h"
 #include "treasury/parties.h"
+#include "treasury/pay_store.h"
 
 namespace {
 
@@ -192,6 +194,69 @@ Shop fillShop(store::Database& db, bench::Lite& lite) {
 }
 
 
+constexpr int kLots = 100'000;
+constexpr qint64 kPayRows = 1'000'000;
+constexpr int kEmployees = 500;
+
+// 100,000 stock lots and an employee pay ledger of a million rows over 500 employees, in both
+// engines, and the other tables the balance sheet reads (empty on both sides).
+void fillStaffAndStock(store::Database& db, bench::Lite& lite) {
+  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date TEXT)");
+  lite.exec("CREATE TABLE payemp(cin_emp TEXT, date TEXT, op TEXT, mont INTEGER, lib TEXT, an INTEGER, mois TEXT)");
+  lite.exec("CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
+  lite.exec("CREATE TABLE chfrn(num_chfrn TEXT, mont_chfrn INTEGER, dtok_chfrn TEXT)");
+  lite.exec("CREATE TABLE immo(lib TEXT, val INTEGER)");
+  lite.exec("CREATE TABLE crdbnq(id_cpt INTEGER, mont INTEGER, per INTEGER)");
+  lite.exec("CREATE TABLE detcrdbnq(id_cpt INTEGER)");
+  auto lots = db.open<store::stk>();
+  auto pay = db.open<store::payemp>();
+  std::mt19937_64 random(7);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
+  lite.exec("BEGIN");
+  {
+    Statement insertStk(lite, "INSERT INTO stk VALUES(?1, ?2, ?3, ?4, 0, '2025-01-01')");
+    Statement insertPay(lite, "INSERT INTO payemp VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    db.write([&] {
+      for (int i = 0; i < kLots; ++i) {
+        const store::stk lot{QStringLiteral("P%1").arg(i), 1 + pick(10), pick(50),
+                             Decimal::fromUnits(100 + pick(100'000), 2), Decimal(), QDate(2025, 1, 1)};
+        lots.append(lot);
+        const std::string code = lot.cd_pce.toStdString();
+        insertStk.bind(1, code);
+        insertStk.bind(2, lot.id_dpt);
+        insertStk.bind(3, lot.qte);
+        insertStk.bind(4, lot.pu.rounded(2).mantissa());
+        insertStk.step();
+        insertStk.reset();
+      }
+      const QStringList& months = treasury::monthNames();
+      for (qint64 n = 0; n < kPayRows; ++n) {
+        const int month = pick(12);
+        const store::payemp row{QStringLiteral("E%1").arg(1 + pick(kEmployees)), QDate(2015, 1, 1).addDays(n / 300),
+                                pick(4) ? QStringLiteral("SORTIE") : QStringLiteral("ENTREE"),
+                                Decimal::fromUnits(100 + pick(500'000), 2),
+                                QStringLiteral("Solde Mois: %1/%2").arg(months[month]).arg(2015 + n / 100'000),
+                                2015 + n / 100'000, months[month]};
+        pay.append(row);
+        const std::string cin = row.cin_emp.toStdString(), date = iso(row.date), op = row.op.toStdString(),
+                          lib = row.lib.toStdString(), mois = row.mois.toStdString();
+        insertPay.bind(1, cin);
+        insertPay.bind(2, date);
+        insertPay.bind(3, op);
+        insertPay.bind(4, row.mont.rounded(2).mantissa());
+        insertPay.bind(5, lib);
+        insertPay.bind(6, row.an);
+        insertPay.bind(7, mois);
+        insertPay.step();
+        insertPay.reset();
+      }
+    });
+  }
+  lite.exec("COMMIT");
+  lite.exec("CREATE INDEX payemp_person ON payemp(cin_emp)");
+  lite.exec("ANALYZE");
+}
+
 }  // namespace
 
 int main() {
@@ -342,5 +407,52 @@ int main() {
     return 1;
   }
   report("pending cheques", oursPending, theirsPending, kCheques);
+
+  std::cerr << "Filling the lots (" << kLots << ") and the pay ledger (" << kPayRows << " rows) ...\n";
+  fillStaffAndStock(db, lite);
+  const char* const sheetQueries[] = {
+      "SELECT sum(qte * pu) FROM stk",
+      "SELECT c.vnt_cpt, sum(CASE r.op WHEN 'ENTREE' THEN r.mont ELSE -r.mont END) FROM reg r "
+      "JOIN cpt c ON c.id_cpt = r.id_cpt GROUP BY c.vnt_cpt",
+      "SELECT sum(CASE op WHEN 'CREDIT' THEN mont WHEN 'PAYEE' THEN -mont ELSE 0 END) FROM crdcln",
+      "SELECT sum(CASE op WHEN 'CREDIT' THEN mont WHEN 'PAYEE' THEN -mont ELSE 0 END) FROM crdfrn",
+      "SELECT sum(mont_chcln) FROM chcln WHERE dtok_chcln IS NULL",
+      "SELECT sum(mont_chfrn) FROM chfrn WHERE dtok_chfrn IS NULL",
+      "SELECT sum(val) FROM immo",
+      "SELECT l.mont, l.per, (SELECT count(*) FROM detcrdbnq d WHERE d.id_cpt = l.id_cpt) FROM crdbnq l",
+  };
+  std::vector<std::unique_ptr<Statement>> sheet;
+  for (const char* sql : sheetQueries) sheet.push_back(std::make_unique<Statement>(lite, sql));
+  const double oursSheet = medianMs([&] { (void)treasury::balanceSheet(db); });
+  const double theirsSheet = medianMs([&] {
+    for (auto& q : sheet) {
+      while (q->step()) (void)q->integer(0);
+      q->reset();
+    }
+  });
+  report("bilan", oursSheet, theirsSheet);
+
+  Statement payRows(lite, "SELECT date, op, lib, mont FROM payemp WHERE cin_emp = ?1 ORDER BY rowid");
+  const QString person = QStringLiteral("E250");
+  const std::string litePerson = person.toStdString();
+  std::size_t ourPay = 0;
+  std::size_t theirPay = 0;
+  const double oursPay = medianMs([&] {
+    ourPay = treasury::payStatement(db, treasury::Staff::Employee, person).size();
+  });
+  const double theirsPay = medianMs([&] {
+    payRows.bind(1, litePerson);
+    theirPay = 0;
+    while (payRows.step()) {
+      ++theirPay;
+      (void)payRows.text(2);
+    }
+    payRows.reset();
+  });
+  if (ourPay != theirPay) {
+    std::cerr << "pay statement differs: ours " << ourPay << ", SQLite " << theirPay << "\n";
+    return 1;
+  }
+  report("pay statement", oursPay, theirsPay, kPayRows);
   return 0;
 }
