@@ -121,15 +121,7 @@ void CreditWindow::cashLeft() {
 }
 
 void CreditWindow::cashAccountChosen() {
-  if (!isClient(party_)) {
-    auto& db = ui::data();
-    const qint64 id = accountId(db.open<store::cpt>(), cashAccount_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(), id, amountOf(cash_),
-                                         store::FundsMessage::Account)) {
-      showRefusal(*refused);
-      return;
-    }
-  }
+  if (!isClient(party_) && !fundsPass(cashAccount_, amountOf(cash_))) return;
   // The cheque pays the rest; with the whole amount in cash there is none.
   const store::Decimal rest = amountOf(amount_) - amountOf(cash_);
   cheque_->setText(rest.toString(2));
@@ -150,11 +142,7 @@ void CreditWindow::chequeLeft() {
 }
 
 void CreditWindow::debitDateLeft() {
-  const QDate date = dateOf(debitDate_);
-  if (!date.isValid() || date <= store::today()) {
-    warn(kBadDate);
-    return;
-  }
+  if (!laterThanToday(debitDate_)) return;
   if (bank_) {
     fillKindList(bank_, store::kBankAccount);
   } else {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "store/clock.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -184,6 +185,24 @@ void EntryForm::valider() {
     return;
   }
   finished();
+}
+
+bool EntryForm::fundsPass(const QComboBox* account, const store::Decimal& amount,
+                          store::FundsMessage message) {
+  auto& db = ui::data();
+  const qint64 id = accountId(db.open<store::cpt>(), account->currentText());
+  if (auto refused = store::checkFunds(db.open<store::reg>(), id, amount, message)) {
+    showRefusal(*refused);
+    return false;
+  }
+  return true;
+}
+
+bool EntryForm::laterThanToday(const QLineEdit* date) {
+  const QDate day = dateOf(date);
+  if (day.isValid() && day > store::today()) return true;
+  warn(kBadDate);
+  return false;
 }
 
 void EntryForm::fillAllAccounts(QComboBox* l) {

@@ -87,6 +87,13 @@ class EntryForm : public ui::Window {
   // enabled and focused. False (the list left as it was, disabled) when the kind has none.
   bool fillKindList(QComboBox* list, const QString& kind);
 
+  // The funds check on the account chosen in the list: false, the refusal shown, when the
+  // amount is above its balance.
+  bool fundsPass(const QComboBox* account, const store::Decimal& amount,
+                 store::FundsMessage message = store::FundsMessage::Account);
+  // Whether the box holds a date after today; "  Date non valide    " shown when not.
+  bool laterThanToday(const QLineEdit* date);
+
   ui::FieldChain* chain() const { return chain_; }
   QPushButton* finishButton() const { return finish_; }
 

@@ -80,14 +80,7 @@ void FrsWindow::cashLeft() {
 }
 
 void FrsWindow::cashAccountChosen() {
-  auto& db = ui::data();
-  const qint64 id =
-      accountId(db.open<store::cpt>(), cashAccount_->currentText());
-  if (auto refused = store::checkFunds(db.open<store::reg>(), id,
-                                       amountOf(cash_), store::FundsMessage::Account)) {
-    showRefusal(*refused);
-    return;
-  }
+  if (!fundsPass(cashAccount_, amountOf(cash_))) return;
   // The cheque pays the rest; it is not typed. With the whole amount in cash there is none.
   const store::Decimal rest = amountOf(amount_) - amountOf(cash_);
   cheque_->setText(rest.toString(2));
@@ -112,12 +105,7 @@ void FrsWindow::chequeLeft() {
 }
 
 void FrsWindow::debitDateLeft() {
-  const QDate date = dateOf(debitDate_);
-  if (!date.isValid() || date <= store::today()) {
-    warn(kBadDate);
-    return;
-  }
-  fillKindList(bank_, store::kBankAccount);
+  if (laterThanToday(debitDate_)) fillKindList(bank_, store::kBankAccount);
 }
 
 void FrsWindow::bankChosen() {

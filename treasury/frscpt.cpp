@@ -22,14 +22,7 @@ FrscptWindow::FrscptWindow(QWidget* parent)
     if (amountOf(amount_) > 0) fillKindList(bank_, store::kBankAccount);
   });
   onChosen(bank_, [this] {
-    auto& db = ui::data();
-    const qint64 id = accountId(db.open<store::cpt>(), bank_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(), id,
-                                         amountOf(amount_), store::FundsMessage::Bank)) {
-      showRefusal(*refused);
-      return;
-    }
-    ready();
+    if (fundsPass(bank_, amountOf(amount_), store::FundsMessage::Bank)) ready();
   });
   annuler();
 }

@@ -89,11 +89,7 @@ OpeningChequeWindow::OpeningChequeWindow(Party party, QWidget* parent)
   });
   onLeft(number_, [this] { open(debitDate_); });
   onLeft(debitDate_, [this] {
-    const QDate date = dateOf(debitDate_);
-    if (!date.isValid() || date <= store::today()) {
-      warn(kBadDate);
-      return;
-    }
+    if (!laterThanToday(debitDate_)) return;
     if (bank_) {
       fillKindList(bank_, store::kBankAccount);
     } else {

@@ -101,14 +101,7 @@ void StaffPaymentWindow::amountLeft() {
 }
 
 void StaffPaymentWindow::accountChosen() {
-  auto& db = ui::data();
-  const qint64 id = accountId(db.open<store::cpt>(), account_->currentText());
-  if (auto refused = store::checkFunds(db.open<store::reg>(), id, amountOf(amount_),
-                                       store::FundsMessage::Account)) {
-    showRefusal(*refused);
-    return;
-  }
-  open(remark_);
+  if (fundsPass(account_, amountOf(amount_))) open(remark_);
 }
 
 store::Verdict StaffPaymentWindow::finish() {
