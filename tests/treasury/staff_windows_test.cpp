@@ -1,6 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "treasury/chcln.h"
+#include "treasury/crdbnq.h"
+#include "treasury/crdcln.h"
+#include "treasury/detcrdbnq.h"
+#include "treasury/fonds.h"
+#include "treasury/frs.h"
+#include "treasury/frscpt.h"
 #include "treasury/inv.h"
+#include "treasury/list_windows.h"
+#include "treasury/listfrs.h"
+#include "treasury/opening_windows.h"
+#include "treasury/reg.h"
+#include "treasury/regc.h"
+#include "treasury/virs.h"
 #include "treasury/presence_window.h"
 #include "treasury/staff_payment_window.h"
 #include "treasury/tva.h"
@@ -169,6 +185,43 @@ TEST_F(Inv, PrintsTheFiguresComputedAtOpening) {
   const QString html = prints_.prints()[0].html;
   EXPECT_TRUE(html.contains(reports::amountText(d("20300")))) << html.toStdString();
   EXPECT_TRUE(html.contains("CAISSE"));
+}
+
+}  // namespace
+
+namespace {
+
+class TreasuryScreens : public treasury_tests::WindowOf<treasury::FondsWindow> {};
+
+TEST_F(TreasuryScreens, EveryWindowFitsASmallScreen) {
+  const std::vector<std::function<std::unique_ptr<QWidget>()>> makers = {
+      [] { return std::make_unique<treasury::FondsWindow>(); },
+      [] { return std::make_unique<treasury::VirsWindow>(); },
+      [] { return std::make_unique<treasury::FrsWindow>(); },
+      [] { return std::make_unique<treasury::FrscptWindow>(); },
+      [] { return std::make_unique<treasury::CrdbnqWindow>(); },
+      [] { return std::make_unique<treasury::DetcrdbnqWindow>(); },
+      [] { return std::make_unique<treasury::RegWindow>(); },
+      [] { return std::make_unique<treasury::RegcWindow>(); },
+      [] { return std::make_unique<treasury::ListfrsWindow>(); },
+      [] { return std::make_unique<treasury::CrdclnWindow>(); },
+      [] { return std::make_unique<treasury::CrdfrnWindow>(); },
+      [] { return std::make_unique<treasury::ChclnWindow>(); },
+      [] { return std::make_unique<treasury::ChfrnWindow>(); },
+      [] { return std::make_unique<treasury::LiscrdclnWindow>(); },
+      [] { return std::make_unique<treasury::RepchfrnWindow>(); },
+      [] { return std::make_unique<treasury::PrempWindow>(); },
+      [] { return std::make_unique<treasury::AbsempWindow>(); },
+      [] { return std::make_unique<treasury::PayempWindow>(); },
+      [] { return std::make_unique<treasury::TvaWindow>(); },
+      [] { return std::make_unique<treasury::InvWindow>(); },
+  };
+  for (const auto& make : makers) {
+    const auto window = make();
+    const QSize size = window->sizeHint();
+    EXPECT_LE(size.width(), 1024) << window->objectName().toStdString();
+    EXPECT_LE(size.height(), 720) << window->objectName().toStdString();
+  }
 }
 
 }  // namespace
