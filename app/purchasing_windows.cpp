@@ -5,7 +5,12 @@
 namespace app {
 
 void registerPurchasingWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("ach"), shell::modal<purchasing::AchWindow>());
+  using shell::modalWindow;
+  registry.add(QStringLiteral("ach"),
+               modalWindow<purchasing::AchWindow>(
+                   QStringLiteral("Achat"),
+                   QStringLiteral("Purchase: a supplier's invoice or delivery note, its lines, "
+                                  "fees and payment")));
 }
 
 }  // namespace app

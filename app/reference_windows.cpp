@@ -12,14 +12,32 @@
 namespace app {
 
 void registerReferenceWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("art"), shell::modal<reference::ArtWindow>());
-  registry.add(QStringLiteral("dpt"), shell::modal<reference::DptWindow>());
-  registry.add(QStringLiteral("cpt"), shell::modal<reference::CptWindow>());
-  registry.add(QStringLiteral("cln"), shell::modal<reference::ClnWindow>());
-  registry.add(QStringLiteral("frn"), shell::modal<reference::FrnWindow>());
-  registry.add(QStringLiteral("emp"), shell::modal<reference::EmpWindow>());
-  registry.add(QStringLiteral("rpr"), shell::modal<reference::RprWindow>());
-  registry.add(QStringLiteral("immo"), shell::modal<reference::ImmoWindow>());
+  using shell::modalWindow;
+  using namespace reference;
+  registry.add(QStringLiteral("art"),
+               modalWindow<ArtWindow>(QStringLiteral("Pièces"),
+                                      QStringLiteral("Parts master: codes, names, vehicles, photos")));
+  registry.add(QStringLiteral("dpt"),
+               modalWindow<DptWindow>(QStringLiteral("Dépôts"),
+                                      QStringLiteral("Depots: the shop's stores and trucks")));
+  registry.add(QStringLiteral("cpt"),
+               modalWindow<CptWindow>(QStringLiteral("Comptes"),
+                                      QStringLiteral("Cash and bank accounts")));
+  registry.add(QStringLiteral("cln"),
+               modalWindow<ClnWindow>(QStringLiteral("Clients"),
+                                      QStringLiteral("Registered clients")));
+  registry.add(QStringLiteral("frn"),
+               modalWindow<FrnWindow>(QStringLiteral("Fournisseurs"),
+                                      QStringLiteral("Suppliers")));
+  registry.add(QStringLiteral("emp"),
+               modalWindow<EmpWindow>(QStringLiteral("Employés"),
+                                      QStringLiteral("Employees and their monthly salary")));
+  registry.add(QStringLiteral("rpr"),
+               modalWindow<RprWindow>(QStringLiteral("Représentants"),
+                                      QStringLiteral("Sales representatives and their monthly pay")));
+  registry.add(QStringLiteral("immo"),
+               modalWindow<ImmoWindow>(QStringLiteral("Immobilisation"),
+                                       QStringLiteral("Fixed assets and their value, with a print")));
 }
 
 }  // namespace app

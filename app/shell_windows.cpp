@@ -11,28 +11,37 @@
 
 namespace app {
 
-namespace {
-
-template <class W>
-shell::WindowRegistry::Opener mainWindow() {
-  return [](QWidget*) {
-    auto* window = new W;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-  };
-}
-
-}  // namespace
-
 void registerShellWindows(shell::WindowRegistry& registry) {
-  registry.add(QStringLiteral("parent"), mainWindow<shell::ParentWindow>());
-  registry.add(QStringLiteral("parentc"), mainWindow<shell::ParentcWindow>());
-  registry.add(QStringLiteral("rech"), shell::modal<shell::RechWindow>());
-  registry.add(QStringLiteral("crtl"), shell::modal<shell::Crtl>());
-  registry.add(QStringLiteral("cusr"), shell::modal<shell::CusrWindow>());
-  registry.add(QStringLiteral("chusr"), shell::modal<shell::ChusrWindow>());
-  registry.add(QStringLiteral("dptvnt"), shell::modal<shell::DptvntWindow>());
-  registry.add(QStringLiteral("init"), shell::modal<shell::InitWindow>());
+  using shell::mainWindow;
+  using shell::modalWindow;
+  registry.add(QStringLiteral("parent"),
+               mainWindow<shell::ParentWindow>(
+                   QStringLiteral("Utilisateur Courant: "),
+                   QStringLiteral("Main window of the administrator and accountant, with the menus")));
+  registry.add(QStringLiteral("parentc"),
+               mainWindow<shell::ParentcWindow>(
+                   QStringLiteral("VESTRAN ORBILAN"),
+                   QStringLiteral("Main window of a seller: big buttons for the counter windows")));
+  registry.add(QStringLiteral("rech"),
+               modalWindow<shell::RechWindow>(
+                   QStringLiteral("Option de recherche"),
+                   QStringLiteral("Chooser between the part look-up windows")));
+  registry.add(QStringLiteral("crtl"),
+               modalWindow<shell::Crtl>(QStringLiteral("CONTROL"),
+                                        QStringLiteral("Print of the audit journal")));
+  registry.add(QStringLiteral("cusr"),
+               modalWindow<shell::CusrWindow>(QStringLiteral("Création_utilisateur"),
+                                              QStringLiteral("Creation of a user account")));
+  registry.add(QStringLiteral("chusr"),
+               modalWindow<shell::ChusrWindow>(QStringLiteral("Changement mot de passe"),
+                                               QStringLiteral("Change of a user's password")));
+  registry.add(QStringLiteral("dptvnt"),
+               modalWindow<shell::DptvntWindow>(QStringLiteral("Changement Dépôt Vendeur"),
+                                                QStringLiteral("Change of the depot a seller sells from")));
+  registry.add(QStringLiteral("init"),
+               modalWindow<shell::InitWindow>(
+                   QStringLiteral("Crédits clients"),
+                   QStringLiteral("Data reset: empties every data table but the user accounts")));
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "shell/window_registry.h"
 
 // Where every window of the application is registered under its window name, one function
@@ -22,5 +24,9 @@ void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);
+
+// The windows a menu item or a button names that are not built yet (their items stay
+// disabled). A window leaves this list when it is registered.
+const QStringList& windowsNotBuiltYet();
 
 }  // namespace app

@@ -1,20 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "purchasing/document_lines.h"
 #include "store/tables.h"
-#include "ui/grid_model.h"
 #include "ui/window.h"
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableView;
+
+namespace documents {
+class DocumentFrame;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -23,14 +23,14 @@ class PictureFrame;
 
 namespace purchasing {
 
-class PaymentBlock;
-
 // Removes every placeholder supplier (named "NOUVEAU", blank identifier) and appends a fresh
 // one after the others: the list entry through which a new supplier is typed.
 void renewPlaceholderSupplier(store::Database& db);
 
 // "Achat": a supplier's invoice or delivery note, its lines, fees and payment, stored by
-// storePurchase() on "Valider".
+// storePurchase() on "Valider". Its header is its own; the lines, fees and payment are the
+// document frame's, with the purchase's policies: typed gross prices, the last purchase price
+// from the supplier as the hint, a part missing from `pce` added on the spot, money out.
 class AchWindow : public ui::Window {
  public:
   explicit AchWindow(QWidget* parent = nullptr);
@@ -54,27 +54,12 @@ class AchWindow : public ui::Window {
   void documentDateLeft();
   void depotChosen();
   void choosePicture();
-  void choiceMade(int option);
-  void referencePicked();
-  void referenceLeft();
-  void barcodeLeft();
-  void takePart(const store::pce& part, bool withHint);
+  void unknownCode(const QString& code);
   void newPartNameLeft();
   void newPartValider();
-  void priceLeft();
-  void quantityLeft();
-  void discountLeft();
-  void addLine();
-  void lineDoubleClicked(int row);
-  void removePart();
-  void finish();
-  void feesLeft();
   void valider();
 
   void fillSuppliers();
-  void showLines();
-  void clearLineEntry();
-  void showTotal(const store::Decimal& total);
   void warn(const QString& text);
 
   ui::FieldChain* chain_;
@@ -89,26 +74,7 @@ class AchWindow : public ui::Window {
   QComboBox* depot_;
   QPushButton* photo_;
   ui::PictureFrame* picture_;
-  QButtonGroup* choice_;
-  QRadioButton* byReference_;
-  QRadioButton* byBarcode_;
-  QLineEdit* reference_;
-  QComboBox* references_;
-  QLineEdit* barcode_;
-  QLineEdit* description_;
-  QLineEdit* hint_;
-  QLineEdit* price_;
-  QLineEdit* quantity_;
-  QLineEdit* discount_;
-  QPushButton* add_;
-  QPushButton* remove_;
-  QPushButton* fin_;
-  QTableView* grid_;
-  ui::GridModel<factacht>* idleModel_;
-  ui::GridModel<factacht>* linesModel_;
-  QLineEdit* total_;
-  QLineEdit* fees_;
-  PaymentBlock* payment_;
+  documents::DocumentFrame* document_;
   QWidget* panel_;
   QLineEdit* partName_;
   QLineEdit* brand_;
@@ -120,11 +86,8 @@ class AchWindow : public ui::Window {
   QPushButton* c2_ = nullptr;
   QPushButton* c4_;
 
-  DocumentLines lines_;
   std::vector<store::frn> suppliers_;  // the supplier list's rows, in list order
   std::optional<store::frn> chosenSupplier_;
-  std::optional<store::pce> part_;  // the part of the line being entered
-  QString selectedCode_;            // the line taken back by a double-click
   bool deliveryNote_ = false;
   QString picturePath_;
 };

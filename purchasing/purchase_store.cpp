@@ -1,6 +1,6 @@
 #include "purchasing/purchase_store.h"
 
-#include "purchasing/document_lines.h"
+#include "documents/document_lines.h"
 #include "reference/suppliers.h"
 #include "shell/audit.h"
 #include "store/clock.h"
@@ -69,7 +69,7 @@ std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, co
 store::Decimal linesTotal(const std::vector<PurchaseLine>& lines) {
   store::Decimal total;
   for (const auto& line : lines)
-    total += shownLineValue(line.quantity, line.grossPrice, line.discount);
+    total += documents::shownLineValue(line.quantity, line.grossPrice, line.discount);
   return total.rounded(2);
 }
 

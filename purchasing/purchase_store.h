@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "documents/payment.h"
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
@@ -18,8 +19,8 @@ namespace purchasing {
 inline const QString kPurchaseAudit = QStringLiteral("Facture d'achat N°: ");
 
 inline const QString kWarning = store::kWarningTitle;
-inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
-inline const QString kBadDate = QStringLiteral("  Date non valide    ");
+using documents::kBadAmount;
+using documents::kBadDate;
 
 // A line holds at most this quantity (the width of `detacht.qte`).
 inline constexpr qint64 kMaxLineQuantity = 9999;
@@ -31,16 +32,7 @@ struct PurchaseLine {
   store::Decimal discount;  // percent, 0 to 99.99
 };
 
-// How a document's total is paid, as the payment boxes hold it.
-struct Payment {
-  store::Decimal total;  // the document's total, which the payment splits
-  store::Decimal advance;
-  QString cashAccount;  // name; needed when the advance is above 0
-  store::Decimal cheque;
-  QString chequeNumber;  // as typed, may be empty
-  QDate debitDate;
-  QString bankAccount;  // name; needed when the cheque is above 0
-};
+using documents::Payment;
 
 // What the purchase window gathered, as shown when "Valider" is pressed.
 struct PurchaseEntry {

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/picture_frame.h"
@@ -14,19 +14,6 @@ namespace reference {
 
 namespace {
 
-store::pce partOf(const Entry& e) {
-  store::pce p;
-  p.cd_pce = e.value(QStringLiteral("cd_pce"));
-  p.lib_pce = e.value(QStringLiteral("lib_pce"));
-  p.lib_mrq = e.value(QStringLiteral("lib_mrq"));
-  p.lib_tpe = e.value(QStringLiteral("lib_tpe"));
-  p.lib_cat = e.value(QStringLiteral("lib_cat"));
-  p.cons_pce = e.value(QStringLiteral("cons_pce"));
-  p.bar_pce = e.value(QStringLiteral("bar_pce"));
-  p.min_pce = e.value(QStringLiteral("min_pce")).toLongLong();
-  return p;
-}
-
 std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
   std::vector<ListRow> rows;
   ui::data().open<store::pce>().forEach(which, [&](qint64 i, const store::pce& p) {
@@ -34,17 +21,6 @@ std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
     return true;
   });
   return rows;
-}
-
-Entry entryOf(const store::pce& p) {
-  return Entry{{QStringLiteral("cd_pce"), p.cd_pce},
-               {QStringLiteral("lib_pce"), p.lib_pce.trimmed()},
-               {QStringLiteral("min_pce"), QString::number(p.min_pce)},
-               {QStringLiteral("bar_pce"), p.bar_pce},
-               {QStringLiteral("lib_cat"), p.lib_cat},
-               {QStringLiteral("lib_mrq"), p.lib_mrq},
-               {QStringLiteral("lib_tpe"), p.lib_tpe},
-               {QStringLiteral("cons_pce"), p.cons_pce}};
 }
 
 Description parts() {
@@ -107,9 +83,9 @@ Description parts() {
     if (!found) return std::nullopt;
     return entryOf(*found);
   };
-  d.storeNew = [](const Entry& e) { return storePart(ui::data(), partOf(e)); };
+  d.storeNew = [](const Entry& e) { return storePart(ui::data(), rowOf<store::pce>(e)); };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changePart(ui::data(), loaded.row.key, partOf(e));
+    return changePart(ui::data(), loaded.row.key, rowOf<store::pce>(e));
   };
   d.remove = [](const Loaded& loaded) { return deletePart(ui::data(), loaded.row.key); };
   d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETT PIECE  ?"),

@@ -1,17 +1,12 @@
 #include "reference/cln.h"
 
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
 namespace reference {
 
 namespace {
-
-store::cln clientOf(const Entry& e) {
-  return {e.value(QStringLiteral("id_cln")), e.value(QStringLiteral("nom_cln")),
-          e.value(QStringLiteral("adr_cln"))};
-}
 
 Description clients() {
   Description d;
@@ -39,26 +34,11 @@ Description clients() {
   };
   d.editable = {QStringLiteral("nom_cln"), QStringLiteral("adr_cln"), QStringLiteral("id_cln")};
   d.notFound = QStringLiteral("Client Introuvable");
-  d.list = [] {
-    std::vector<ListRow> rows;
-    ui::data().open<store::cln>().forEach({}, [&](qint64 i, const store::cln& r) {
-      rows.push_back({r.id_cln, r.nom_cln, i});
-      return true;
-    });
-    return rows;
-  };
-  // The very client clicked: its identifier exactly, case counting.
-  d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found =
-        ui::data().open<store::cln>().locate(store::where(&store::cln::id_cln, row.key));
-    if (!found) return std::nullopt;
-    return Entry{{QStringLiteral("id_cln"), found->id_cln},
-                 {QStringLiteral("nom_cln"), found->nom_cln},
-                 {QStringLiteral("adr_cln"), found->adr_cln}};
-  };
-  d.storeNew = [](const Entry& e) { return storeClient(ui::data(), clientOf(e)); };
+  d.list = listOf(&store::cln::id_cln, &store::cln::nom_cln);
+  d.load = loadByKey(&store::cln::id_cln);
+  d.storeNew = [](const Entry& e) { return storeClient(ui::data(), rowOf<store::cln>(e)); };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changeClient(ui::data(), loaded.row.key, clientOf(e));
+    return changeClient(ui::data(), loaded.row.key, rowOf<store::cln>(e));
   };
   d.remove = [](const Loaded& loaded) { return deleteClient(ui::data(), loaded.row.key); };
   d.deletion = {

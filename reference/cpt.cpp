@@ -1,6 +1,6 @@
 #include "reference/cpt.h"
 
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -8,11 +8,6 @@
 namespace reference {
 
 namespace {
-
-store::cpt accountOf(const Entry& e) {
-  return {e.value(QStringLiteral("id_cpt")).toLongLong(), e.value(QStringLiteral("lib_cpt")),
-          e.value(QStringLiteral("vnt_cpt"))};
-}
 
 Description accounts() {
   Description d;
@@ -42,29 +37,15 @@ Description accounts() {
   d.editable = {QStringLiteral("lib_cpt"), QStringLiteral("vnt_cpt")};
   d.givenKey = QStringLiteral("id_cpt");
   d.notFound = QStringLiteral("Compte Introuvable");
-  d.list = [] {
-    std::vector<ListRow> rows;
-    ui::data().open<store::cpt>().forEach({}, [&](qint64 i, const store::cpt& r) {
-      rows.push_back({QString::number(r.id_cpt), r.lib_cpt, i});
-      return true;
-    });
-    return rows;
-  };
-  d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found = ui::data().open<store::cpt>()
-                           .locate(store::where(&store::cpt::id_cpt, row.key.toLongLong()));
-    if (!found) return std::nullopt;
-    return Entry{{QStringLiteral("id_cpt"), QString::number(found->id_cpt)},
-                 {QStringLiteral("lib_cpt"), found->lib_cpt},
-                 {QStringLiteral("vnt_cpt"), found->vnt_cpt}};
-  };
+  d.list = listOf(&store::cpt::id_cpt, &store::cpt::lib_cpt);
+  d.load = loadByKey(&store::cpt::id_cpt);
   d.nextKey = [] { return nextAccountId(ui::data()); };
   d.storeNew = [](const Entry& e) {
-    store::cpt account = accountOf(e);
+    store::cpt account = rowOf<store::cpt>(e);
     return storeAccount(ui::data(), account);
   };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changeAccount(ui::data(), loaded.row.key.toLongLong(), accountOf(e));
+    return changeAccount(ui::data(), loaded.row.key.toLongLong(), rowOf<store::cpt>(e));
   };
   d.remove = [](const Loaded& loaded) {
     return deleteAccount(ui::data(), loaded.row.key.toLongLong());

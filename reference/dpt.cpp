@@ -1,6 +1,6 @@
 #include "reference/dpt.h"
 
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/words.h"
 #include "store/text.h"
 #include "ui/environment.h"
@@ -8,16 +8,6 @@
 namespace reference {
 
 namespace {
-
-store::dpt depotOf(const Entry& e) {
-  store::dpt d;
-  d.id_dpt = e.value(QStringLiteral("id_dpt")).toLongLong();
-  d.lib_dpt = e.value(QStringLiteral("lib_dpt"));
-  d.adr_dpt = e.value(QStringLiteral("adr_dpt"));
-  d.tpe_dpt = e.value(QStringLiteral("tpe_dpt"));
-  d.vnt_dpt = e.value(QStringLiteral("vnt_dpt"));
-  return d;
-}
 
 Description depots() {
   Description d;
@@ -55,31 +45,15 @@ Description depots() {
                 QStringLiteral("vnt_dpt")};
   d.givenKey = QStringLiteral("id_dpt");
   d.notFound = QStringLiteral("Dépôt Introuvable");
-  d.list = [] {
-    std::vector<ListRow> rows;
-    ui::data().open<store::dpt>().forEach({}, [&](qint64 i, const store::dpt& r) {
-      rows.push_back({QString::number(r.id_dpt), r.lib_dpt, i});
-      return true;
-    });
-    return rows;
-  };
-  d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found = ui::data().open<store::dpt>()
-                           .locate(store::where(&store::dpt::id_dpt, row.key.toLongLong()));
-    if (!found) return std::nullopt;
-    return Entry{{QStringLiteral("id_dpt"), QString::number(found->id_dpt)},
-                 {QStringLiteral("lib_dpt"), found->lib_dpt},
-                 {QStringLiteral("adr_dpt"), found->adr_dpt},
-                 {QStringLiteral("tpe_dpt"), found->tpe_dpt},
-                 {QStringLiteral("vnt_dpt"), found->vnt_dpt}};
-  };
+  d.list = listOf(&store::dpt::id_dpt, &store::dpt::lib_dpt);
+  d.load = loadByKey(&store::dpt::id_dpt);
   d.nextKey = [] { return nextDepotId(ui::data()); };
   d.storeNew = [](const Entry& e) {
-    store::dpt depot = depotOf(e);
+    store::dpt depot = rowOf<store::dpt>(e);
     return storeDepot(ui::data(), depot);
   };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changeDepot(ui::data(), loaded.row.key.toLongLong(), depotOf(e));
+    return changeDepot(ui::data(), loaded.row.key.toLongLong(), rowOf<store::dpt>(e));
   };
   d.remove = [](const Loaded& loaded) { return deleteDepot(ui::data(), loaded.row.key.toLongLong()); };
   d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE DEPOT  ?")};

@@ -1,18 +1,12 @@
 #include "reference/frn.h"
 
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
 namespace reference {
 
 namespace {
-
-store::frn supplierOf(const Entry& e) {
-  return {e.value(QStringLiteral("id_frn")),  e.value(QStringLiteral("nom_frn")),
-          e.value(QStringLiteral("adr_frn")), e.value(QStringLiteral("tel_frn")),
-          e.value(QStringLiteral("rpr")),     e.value(QStringLiteral("tel_rpr"))};
-}
 
 Description suppliers() {
   Description d;
@@ -52,26 +46,13 @@ Description suppliers() {
   d.editable = {QStringLiteral("id_frn"), QStringLiteral("nom_frn"), QStringLiteral("adr_frn"),
                 QStringLiteral("tel_frn"), QStringLiteral("rpr"), QStringLiteral("tel_rpr")};
   d.notFound = QStringLiteral("Fournisseur Introuvable");
-  d.list = [] {
-    std::vector<ListRow> rows;
-    ui::data().open<store::frn>().forEach({}, [&](qint64 i, const store::frn& r) {
-      if (!store::same(r.nom_frn, kPlaceholderSupplier)) rows.push_back({r.id_frn, r.nom_frn, i});
-      return true;
-    });
-    return rows;
-  };
-  // The very supplier clicked: its identifier exactly, case counting.
-  d.load = [](const ListRow& row) -> std::optional<Entry> {
-    const auto found =
-        ui::data().open<store::frn>().locate(store::where(&store::frn::id_frn, row.key));
-    if (!found) return std::nullopt;
-    return Entry{{QStringLiteral("id_frn"), found->id_frn},   {QStringLiteral("nom_frn"), found->nom_frn},
-                 {QStringLiteral("adr_frn"), found->adr_frn}, {QStringLiteral("tel_frn"), found->tel_frn},
-                 {QStringLiteral("rpr"), found->rpr},         {QStringLiteral("tel_rpr"), found->tel_rpr}};
-  };
-  d.storeNew = [](const Entry& e) { return storeSupplier(ui::data(), supplierOf(e)); };
+  d.list = listOf<store::frn>(&store::frn::id_frn, &store::frn::nom_frn, [](const store::frn& r) {
+    return !store::same(r.nom_frn, kPlaceholderSupplier);
+  });
+  d.load = loadByKey(&store::frn::id_frn);
+  d.storeNew = [](const Entry& e) { return storeSupplier(ui::data(), rowOf<store::frn>(e)); };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changeSupplier(ui::data(), loaded.row.key, supplierOf(e));
+    return changeSupplier(ui::data(), loaded.row.key, rowOf<store::frn>(e));
   };
   d.remove = [](const Loaded& loaded) { return deleteSupplier(ui::data(), loaded.row.key); };
   d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE FOURNISSEUR ?"),

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
-#include "reference/table_help.h"
+#include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -18,11 +18,6 @@ reports::Rows assetRows(store::Database& db) {
 }
 
 namespace {
-
-store::immo assetOf(const Entry& e) {
-  return {e.value(QStringLiteral("lib")),
-          store::Decimal::parse(e.value(QStringLiteral("val"))).value_or(store::Decimal())};
-}
 
 store::immo loadedAsset(const Loaded& loaded) {
   return {loaded.row.key, store::Decimal::parse(loaded.row.name).value_or(store::Decimal())};
@@ -57,14 +52,14 @@ Description assets() {
   d.load = [](const ListRow& row) -> std::optional<Entry> {
     const auto found = assetAt(ui::data(), row.index, loadedAsset({row, {}}));
     if (!found) return std::nullopt;
-    return Entry{{QStringLiteral("lib"), found->lib}, {QStringLiteral("val"), found->val.toString(2)}};
+    return entryOf(*found);
   };
   d.storeNew = [](const Entry& e) -> Verdict {
-    storeAsset(ui::data(), assetOf(e));
+    storeAsset(ui::data(), rowOf<store::immo>(e));
     return std::nullopt;
   };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
-    return changeAsset(ui::data(), loaded.row.index, loadedAsset(loaded), assetOf(e));
+    return changeAsset(ui::data(), loaded.row.index, loadedAsset(loaded), rowOf<store::immo>(e));
   };
   d.remove = [](const Loaded& loaded) {
     return deleteAsset(ui::data(), loaded.row.index, loadedAsset(loaded));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "reference/master_frame.h"
+#include "reference/member_binding.h"
 #include "reference/people.h"
 #include "ui/environment.h"
 
-// The description of the employees and representatives windows.
+// The description of the employees and representatives windows. Their box names are their
+// row's field names, so the row's schema converts the entry.
 namespace reference {
 
 // The window's texts and its six box names.
@@ -18,16 +20,6 @@ struct PersonTexts {
 template <class Row>
 Description personWindow(const Person<Row>& p, const PersonTexts& t) {
   const QStringList& b = t.boxes;
-  auto rowOf = [p, b](const Entry& e) {
-    Row r;
-    r.*p.cin = e.value(b[0]);
-    r.*p.nom = e.value(b[1]);
-    r.*p.prenom = e.value(b[2]);
-    r.*p.adr = e.value(b[3]);
-    r.*p.tel = e.value(b[4]);
-    r.*p.sal = store::Decimal::parse(e.value(b[5])).value_or(store::Decimal());
-    return r;
-  };
   Description d;
   d.name = t.name;
   d.caption = t.caption;
@@ -61,24 +53,11 @@ Description personWindow(const Person<Row>& p, const PersonTexts& t) {
   };
   d.editable = {b[1], b[2], b[3], b[4], b[5]};
   d.notFound = t.notFound;
-  d.list = [p] {
-    std::vector<ListRow> rows;
-    ui::data().open<Row>().forEach({}, [&](qint64 i, const Row& r) {
-      rows.push_back({r.*p.cin, r.*p.nom, i});
-      return true;
-    });
-    return rows;
-  };
-  d.load = [p, b](const ListRow& row) -> std::optional<Entry> {
-    const auto found = ui::data().open<Row>().locate(store::where(p.cin, row.key));
-    if (!found) return std::nullopt;
-    return Entry{{b[0], (*found).*p.cin}, {b[1], (*found).*p.nom}, {b[2], (*found).*p.prenom},
-                 {b[3], (*found).*p.adr}, {b[4], (*found).*p.tel},
-                 {b[5], ((*found).*p.sal).toString(2)}};
-  };
-  d.storeNew = [p, rowOf](const Entry& e) { return storePerson(ui::data(), p, rowOf(e)); };
-  d.storeChange = [p, rowOf](const Entry& e, const Loaded& loaded) {
-    return changePerson(ui::data(), p, loaded.row.key, rowOf(e));
+  d.list = listOf(p.cin, p.nom);
+  d.load = loadByKey(p.cin);
+  d.storeNew = [p](const Entry& e) { return storePerson(ui::data(), p, rowOf<Row>(e)); };
+  d.storeChange = [p](const Entry& e, const Loaded& loaded) {
+    return changePerson(ui::data(), p, loaded.row.key, rowOf<Row>(e));
   };
   d.remove = [p](const Loaded& loaded) { return deletePerson(ui::data(), p, loaded.row.key); };
   d.deletion = {.question = t.question, .afterNo = t.afterNo};

@@ -1,5 +1,10 @@
 #include "shell/window_registry.h"
 
+#include <memory>
+
+#include <QDialog>
+#include <QWidget>
+
 namespace shell {
 
 namespace {
@@ -7,6 +12,26 @@ WindowRegistry* gInstalled = nullptr;
 }  // namespace
 
 void WindowRegistry::add(const QString& name, Opener opener) { openers_[name] = std::move(opener); }
+
+void WindowRegistry::add(const QString& name, WindowEntry entry) {
+  add(name, [make = entry.make, shown = entry.shown](QWidget* parent) {
+    if (shown == WindowEntry::Shown::Main) {
+      QWidget* window = make(nullptr);
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->showMaximized();
+      return;
+    }
+    const std::unique_ptr<QWidget> window(make(parent));
+    if (auto* dialog = qobject_cast<QDialog*>(window.get())) dialog->exec();
+  });
+  entries_[name] = std::move(entry);
+}
+
+std::optional<WindowEntry> WindowRegistry::entry(const QString& name) const {
+  const auto it = entries_.find(name);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
 
 bool WindowRegistry::has(const QString& name) const { return openers_.count(name) > 0; }
 

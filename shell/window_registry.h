@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,33 @@
 class QWidget;
 
 // Menus and buttons open a window by its name through this registry; windows never call each
-// other's code. Each subsystem adds its windows with its own registerWindows(WindowRegistry&).
+// other's code. It is also the catalogue of the windows: each entry carries the window's
+// caption and what it is for. Every subsystem's entries are added in app/ (app/windows.h).
 namespace shell {
+
+// One window of the catalogue.
+struct WindowEntry {
+  enum class Shown {
+    Modal,  // a working window: run modal in the window that opens it, then destroyed
+    Main,   // a main window: shown maximised and left open for the rest of the run
+  };
+  QString caption;  // its title bar (for a main window, how the title starts)
+  QString purpose;  // one line in English: what the window is for
+  std::function<QWidget*(QWidget* parent)> make;
+  Shown shown = Shown::Modal;
+};
+
+// The catalogue entry of a working window of class W, built as W(parent).
+template <class W>
+WindowEntry modalWindow(const QString& caption, const QString& purpose) {
+  return {caption, purpose, [](QWidget* parent) -> QWidget* { return new W(parent); },
+          WindowEntry::Shown::Modal};
+}
+// The catalogue entry of a main window of class W, built without a parent.
+template <class W>
+WindowEntry mainWindow(const QString& caption, const QString& purpose) {
+  return {caption, purpose, [](QWidget*) -> QWidget* { return new W; }, WindowEntry::Shown::Main};
+}
 
 class WindowRegistry {
  public:
@@ -18,7 +44,12 @@ class WindowRegistry {
   // runs it modal and returns once it is closed; a main window's opener shows it and returns.
   using Opener = std::function<void(QWidget* parent)>;
 
+  // A window of the catalogue.
+  void add(const QString& name, WindowEntry entry);
+  // A bare opener, outside the catalogue (tests standing in for windows).
   void add(const QString& name, Opener opener);
+  // The catalogue entry; nothing for a bare opener or an unknown name.
+  std::optional<WindowEntry> entry(const QString& name) const;
   bool has(const QString& name) const;
   // Opens the named window; false when no window of that name is registered.
   bool open(const QString& name, QWidget* parent) const;
@@ -26,6 +57,7 @@ class WindowRegistry {
 
  private:
   std::map<QString, Opener> openers_;
+  std::map<QString, WindowEntry> entries_;
 };
 
 // The application's registry (or the one a test installed).
@@ -33,13 +65,5 @@ WindowRegistry& windows();
 // Installs a registry, or the application's again with nullptr. It must outlive its use.
 void setWindows(WindowRegistry* registry);
 
-// The opener of a working window of class W, built as W(parent) and run modal.
-template <class W>
-WindowRegistry::Opener modal() {
-  return [](QWidget* parent) {
-    W window(parent);
-    window.exec();
-  };
-}
 
 }  // namespace shell

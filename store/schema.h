@@ -20,6 +20,8 @@ struct Column {
   std::function<void(const QString& table, const Row&, char* out)> encode;
   std::function<void(const QString& table, const char* in, Row&)> decode;
   std::function<Value(const Row&)> get;
+  // Sets the member from a value of the field's kind (a number for a number field, ...).
+  std::function<void(Row&, const Value&)> set;
 };
 
 // A table's field list bound to its row type: declared once, beside the row struct, and used
@@ -73,7 +75,8 @@ Column<Row> text(const char* name, QString Row::*m, int width) {
   return {def, memberOffset(m),
           [def, m](const QString& t, const Row& r, char* out) { codec::encodeText(t, def, r.*m, out); },
           [def, m](const QString&, const char* in, Row& r) { r.*m = codec::decodeText(in, def.width); },
-          [m](const Row& r) { return Value(r.*m); }};
+          [m](const Row& r) { return Value(r.*m); },
+          [m](Row& r, const Value& v) { r.*m = std::get<QString>(v); }};
 }
 
 template <class Row>
@@ -84,7 +87,8 @@ Column<Row> number(const char* name, Decimal Row::*m, int width, int decimals = 
           [def, m](const QString& t, const char* in, Row& r) {
             r.*m = codec::decodeNumber(t, def, in).rounded(def.decimals);
           },
-          [m](const Row& r) { return Value(r.*m); }};
+          [m](const Row& r) { return Value(r.*m); },
+          [m](Row& r, const Value& v) { r.*m = std::get<Decimal>(v); }};
 }
 
 template <class Row, class Int>
@@ -98,7 +102,8 @@ Column<Row> number(const char* name, Int Row::*m, int width) {
           [def, m](const QString& t, const char* in, Row& r) {
             r.*m = static_cast<Int>(codec::decodeNumber(t, def, in).toWhole());
           },
-          [m](const Row& r) { return Value(Decimal(static_cast<std::int64_t>(r.*m))); }};
+          [m](const Row& r) { return Value(Decimal(static_cast<std::int64_t>(r.*m))); },
+          [m](Row& r, const Value& v) { r.*m = static_cast<Int>(std::get<Decimal>(v).toWhole()); }};
 }
 
 template <class Row>
@@ -107,7 +112,8 @@ Column<Row> date(const char* name, QDate Row::*m) {
   return {def, memberOffset(m),
           [def, m](const QString& t, const Row& r, char* out) { codec::encodeDate(t, def, r.*m, out); },
           [m](const QString&, const char* in, Row& r) { r.*m = codec::decodeDate(in); },
-          [m](const Row& r) { return Value(r.*m); }};
+          [m](const Row& r) { return Value(r.*m); },
+          [m](Row& r, const Value& v) { r.*m = std::get<QDate>(v); }};
 }
 
 template <class Row>
@@ -116,7 +122,8 @@ Column<Row> dateTime(const char* name, QDateTime Row::*m) {
   return {def, memberOffset(m),
           [m](const QString&, const Row& r, char* out) { codec::encodeDateTime(r.*m, out); },
           [m](const QString&, const char* in, Row& r) { r.*m = codec::decodeDateTime(in); },
-          [m](const Row& r) { return Value(r.*m); }};
+          [m](const Row& r) { return Value(r.*m); },
+          [m](Row& r, const Value& v) { r.*m = std::get<QDateTime>(v); }};
 }
 
 // A row of any table, for the few places that work on a table whose row type they do not know

@@ -8,6 +8,7 @@
 #include "reports/report.h"
 #include "store/clock.h"
 #include "treasury/credit_store.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -50,8 +51,7 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   addRow(QStringLiteral("N°"), chequeNumber_);
   addRow(QStringLiteral("Date débit prévu"), debitDate_);
   if (bank_) addRow(QStringLiteral("Banque") + kDots, bank_);
-  statement_ = new QPushButton(QStringLiteral("Relevée"), this);
-  statement_->setObjectName(QStringLiteral("releve"));
+  statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 0, 3);
   connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
 

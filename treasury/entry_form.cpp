@@ -13,6 +13,7 @@
 
 #include "store/clock.h"
 #include "store/text.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -33,9 +34,7 @@ EntryForm::EntryForm(const QString& name, const QString& caption, Buttons button
   grid_ = new QGridLayout;
   layout->addLayout(grid_);
   auto button = [this](const QString& objectName, const QString& text) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(objectName);
-    return b;
+    return ui::namedButton(this, objectName.toLatin1().constData(), text);
   };
   start_ = button(buttons.startName, buttons.startCaption);
   finish_ = button(buttons.finishName, buttons.finishCaption);
@@ -58,9 +57,7 @@ QLineEdit* EntryForm::moneyBox(const char* name) {
 }
 
 QLineEdit* EntryForm::textBox(const char* name, int width) {
-  auto* box = new QLineEdit(this);
-  box->setObjectName(QString::fromLatin1(name));
-  if (width > 0) box->setMaxLength(width);
+  QLineEdit* box = ui::textBox(this, name, width);
   boxes_.push_back(box);
   return box;
 }
@@ -72,17 +69,13 @@ QLineEdit* EntryForm::dateBox(const char* name) {
 }
 
 QLineEdit* EntryForm::shownBox(const char* name) {
-  auto* box = new QLineEdit(this);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
+  QLineEdit* box = ui::shownBox(this, name);
   box->setAlignment(Qt::AlignRight);
   return box;
 }
 
 QComboBox* EntryForm::list(const char* name) {
-  auto* l = new QComboBox(this);
-  l->setObjectName(QString::fromLatin1(name));
+  QComboBox* l = ui::listBox(this, name);
   boxes_.push_back(l);
   return l;
 }

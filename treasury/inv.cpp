@@ -5,6 +5,7 @@
 
 #include "reports/report.h"
 #include "store/tables.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 
 namespace treasury {
@@ -12,8 +13,7 @@ namespace treasury {
 InvWindow::InvWindow(QWidget* parent)
     : ui::Window(QStringLiteral("inv"), QStringLiteral("Bilan"), parent) {
   auto* layout = new QVBoxLayout(this);
-  auto* apercu = new QPushButton(QStringLiteral("Aperçu"), this);
-  apercu->setObjectName(QStringLiteral("apercu"));
+  auto* apercu = ui::namedButton(this, "apercu", QStringLiteral("Aperçu"));
   layout->addWidget(apercu);
   onClick(apercu, [this] { print(); });
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "reports/report.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 
 namespace treasury {
@@ -12,8 +13,7 @@ ListWindow::ListWindow(const QString& name, const QString& caption, const QStrin
                        Kind kind, Party party, QWidget* parent)
     : ui::Window(name, caption, parent), kind_(kind), party_(party) {
   auto* layout = new QVBoxLayout(this);
-  auto* apercu = new QPushButton(button, this);
-  apercu->setObjectName(QStringLiteral("apercu"));
+  auto* apercu = ui::namedButton(this, "apercu", button);
   layout->addWidget(apercu);
   onClick(apercu, [this] { print(); });
 }

@@ -7,6 +7,7 @@
 
 #include "reports/report.h"
 #include "treasury/presence_window.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/validators.h"
@@ -42,8 +43,7 @@ StaffPaymentWindow::StaffPaymentWindow(Staff staff, QWidget* parent)
   addRow(QStringLiteral("Montant"), amount_, QStringLiteral("DHS"));
   addRow(QStringLiteral("Compte"), account_);
   addRow(QStringLiteral("Obs"), remark_);
-  statement_ = new QPushButton(QStringLiteral("Relevée"), this);
-  statement_->setObjectName(QStringLiteral("releve"));
+  statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 1, 3);
   connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
 

@@ -9,6 +9,7 @@
 #include "treasury/entry_form.h"
 #include "treasury/postings.h"
 #include "treasury/presence_window.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/validators.h"
@@ -32,10 +33,8 @@ TvaWindow::TvaWindow(QWidget* parent)
     : ui::Window(QStringLiteral("tva"), QStringLiteral("Calcul_TVA"), parent),
       chain_(new ui::FieldChain(this)) {
   auto* grid = new QGridLayout(this);
-  month_ = monthList(new QComboBox(this));
-  month_->setObjectName(QStringLiteral("mois"));
-  year_ = new QLineEdit(this);
-  year_->setObjectName(QStringLiteral("an"));
+  month_ = monthList(ui::listBox(this, "mois"));
+  year_ = ui::textBox(this, "an", 4);
   year_->setValidator(ui::quantityValidator(year_, 4));
   year_->setText(currentYear());
   year_->setEnabled(false);
@@ -57,10 +56,7 @@ TvaWindow::TvaWindow(QWidget* parent)
   };
   table("achat", QStringLiteral("FACTURES D'ACHAT"), purchases_, 0);
   table("vente", QStringLiteral("FACTURES DE VENTE"), sales_, 1);
-  net_ = new QLineEdit(this);
-  net_->setObjectName(QStringLiteral("net"));
-  net_->setReadOnly(true);
-  net_->setFocusPolicy(Qt::NoFocus);
+  net_ = ui::shownBox(this, "net");
   net_->setAlignment(Qt::AlignRight);
   grid->addWidget(new QLabel(QStringLiteral("NET TVA"), this), 4, 0);
   grid->addWidget(net_, 4, 1);

@@ -83,6 +83,14 @@ void Window::onChoice(QComboBox* list, std::function<void()> step) {
   connect(list, &QComboBox::activated, this, [this, step = std::move(step)] { guard(step); });
 }
 
+void showRefusal(QWidget* widget, const store::Refusal& refusal) {
+  if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
+    window->showRefusal(refusal);
+    return;
+  }
+  prompts().tell(widget ? widget->window() : nullptr, refusal.title, refusal.text);
+}
+
 bool guarded(QWidget* widget, const std::function<void()>& step) {
   if (auto* window = qobject_cast<Window*>(widget ? widget->window() : nullptr)) {
     return window->guard(step);

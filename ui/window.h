@@ -61,6 +61,8 @@ class Window : public QDialog {
 // Runs `step` under the guard of the window holding `widget` (directly when it is in no
 // ui::Window). What the field chain and the drivers of other controls call.
 bool guarded(QWidget* widget, const std::function<void()>& step);
+// Shows a refusal through the window holding `widget` (ui::Window::showRefusal).
+void showRefusal(QWidget* widget, const store::Refusal& refusal);
 
 // The title and text of the internal-error message.
 inline const QString kInternalErrorTitle = QStringLiteral("Erreur interne");

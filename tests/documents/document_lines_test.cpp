@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "purchasing/document_lines.h"
+#include "documents/document_lines.h"
 
 namespace {
 
-using purchasing::DocumentLines;
+using documents::DocumentLines;
 using store::Decimal;
 
 TEST(DocumentLines, MergesOnlyALineOfTheSameCodePriceAndDiscount) {

@@ -1,4 +1,4 @@
-#include "purchasing/payment_block.h"
+#include "documents/payment_block.h"
 
 #include <algorithm>
 
@@ -7,26 +7,26 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "purchasing/purchase_store.h"
-#include "store/words.h"
 #include "store/cash_book.h"
 #include "store/clock.h"
 #include "store/error.h"
 #include "store/lookups.h"
 #include "store/tables.h"
 #include "store/text.h"
+#include "store/words.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
+#include "ui/window.h"
 
-namespace purchasing {
+namespace documents {
 
 namespace {
 
-QLineEdit* moneyBox(const char* name, QWidget* parent, bool readOnly) {
+QLineEdit* moneyBox(const QString& name, QWidget* parent, bool readOnly) {
   auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
+  box->setObjectName(name);
   box->setAlignment(Qt::AlignRight);
   if (readOnly) {
     box->setReadOnly(true);
@@ -41,6 +41,16 @@ QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLoca
 
 }  // namespace
 
+PaymentNames PaymentNames::purchase() {
+  return {QStringLiteral("av_acht"),    QStringLiteral("lib_cpt"),    QStringLiteral("mont_chfrn"),
+          QStringLiteral("num_chfrn"),  QStringLiteral("dtdb_chfrn"), QStringLiteral("lib_cpt1")};
+}
+
+PaymentNames PaymentNames::sale() {
+  return {QStringLiteral("av_vnt"),    QStringLiteral("lib_cpt"),    QStringLiteral("mont_chcln"),
+          QStringLiteral("num_chcln"), QStringLiteral("dtdb_chcln"), QString()};
+}
+
 QStringList accountNames(const QString& kind) {
   QStringList names;
   ui::data()
@@ -53,27 +63,30 @@ QStringList accountNames(const QString& kind) {
   return names;
 }
 
-PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> ready, QWidget* parent)
-    : QWidget(parent), chain_(chain), ready_(std::move(ready)) {
+PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
+                           ui::FieldChain& chain, std::function<void(bool)> ready, QWidget* parent)
+    : QWidget(parent), direction_(direction), chain_(chain), ready_(std::move(ready)) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   auto label = [&](const QString& text, int row, int column) {
     grid->addWidget(new QLabel(text, this), row, column);
   };
-  advance_ = moneyBox("av_acht", this, false);
+  advance_ = moneyBox(names.advance, this, false);
   cashAccount_ = new QComboBox(this);
-  cashAccount_->setObjectName(QStringLiteral("lib_cpt"));
-  cheque_ = moneyBox("mont_chfrn", this, false);
+  cashAccount_->setObjectName(names.cashAccount);
+  cheque_ = moneyBox(names.cheque, this, false);
   chequeNumber_ = new QLineEdit(this);
-  chequeNumber_->setObjectName(QStringLiteral("num_chfrn"));
+  chequeNumber_->setObjectName(names.chequeNumber);
   chequeNumber_->setMaxLength(20);
   debitDate_ = new QLineEdit(this);
-  debitDate_->setObjectName(QStringLiteral("dtdb_chfrn"));
+  debitDate_->setObjectName(names.debitDate);
   debitDate_->setMaxLength(10);
   debitDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
-  bankAccount_ = new QComboBox(this);
-  bankAccount_->setObjectName(QStringLiteral("lib_cpt1"));
-  rest_ = moneyBox("reste", this, true);
+  if (direction_ == store::MoneyDirection::Out) {
+    bankAccount_ = new QComboBox(this);
+    bankAccount_->setObjectName(names.bankAccount);
+  }
+  rest_ = moneyBox(names.rest, this, true);
 
   label(QStringLiteral("Numéraire"), 0, 0);
   grid->addWidget(advance_, 0, 1);
@@ -88,8 +101,10 @@ PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> read
   grid->addWidget(chequeNumber_, 2, 4);
   label(QStringLiteral("Date débit prévu"), 3, 0);
   grid->addWidget(debitDate_, 3, 1);
-  label(QStringLiteral("Banque ........"), 3, 3);
-  grid->addWidget(bankAccount_, 3, 4);
+  if (bankAccount_) {
+    label(QStringLiteral("Banque ........"), 3, 3);
+    grid->addWidget(bankAccount_, 3, 4);
+  }
   label(QStringLiteral("Reste"), 4, 0);
   grid->addWidget(rest_, 4, 1);
   label(QStringLiteral("DHS"), 4, 2);
@@ -99,7 +114,7 @@ PaymentBlock::PaymentBlock(ui::FieldChain& chain, std::function<void(bool)> read
   chain_.onLeave(cheque_, [this] { chequeLeft(); });
   chain_.onLeave(chequeNumber_, [this] { chequeNumberLeft(); });
   chain_.onLeave(debitDate_, [this] { debitDateLeft(); });
-  chain_.onLeave(bankAccount_, [this] { bankAccountLeft(); });
+  if (bankAccount_) chain_.onLeave(bankAccount_, [this] { bankAccountLeft(); });
   reset();
 }
 
@@ -122,9 +137,16 @@ void PaymentBlock::offerAccounts(QComboBox* list, const QString& kind) {
   list->setFocus();
 }
 
-void PaymentBlock::begin(const store::Decimal& total) {
+void PaymentBlock::begin(const store::Decimal& total, Split split) {
   total_ = total;
+  split_ = split;
   disableAfter(0);
+  if (split == Split::CashOnly) {
+    advance_->setText(total.toString(2));
+    showRest();
+    offerAccounts(cashAccount_, store::kCashAccount);
+    return;
+  }
   advance_->setEnabled(true);
   showRest();
 }
@@ -139,7 +161,7 @@ void PaymentBlock::reset() {
     cheque_->clear();
     chequeNumber_->clear();
     debitDate_->clear();
-    bankAccount_->clear();
+    if (bankAccount_) bankAccount_->clear();
     rest_->clear();
     disableAfter(0);
   });
@@ -149,7 +171,9 @@ void PaymentBlock::reset() {
 // boxes after `step` and withdraws the storing button.
 void PaymentBlock::disableAfter(int step) {
   QWidget* boxes[] = {advance_, cashAccount_, cheque_, chequeNumber_, debitDate_, bankAccount_};
-  for (int i = step; i < 6; ++i) boxes[i]->setEnabled(false);
+  for (int i = step; i < 6; ++i) {
+    if (boxes[i]) boxes[i]->setEnabled(false);
+  }
   ready_(false);
 }
 
@@ -160,7 +184,7 @@ Payment PaymentBlock::payment() const {
   p.cheque = cheque();
   p.chequeNumber = chequeNumber_->text();
   p.debitDate = store::parseDateText(debitDate_->text()).value_or(QDate());
-  p.bankAccount = bankAccount_->currentText();
+  if (bankAccount_) p.bankAccount = bankAccount_->currentText();
   p.total = total_;
   return p;
 }
@@ -170,7 +194,7 @@ void PaymentBlock::advanceLeft() {
   const store::Decimal a = advance();
   // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
   if (a > total_ - cheque()) {
-    ui::prompts().tell(window(), kWarning, kBadAmount);
+    ui::showRefusal(this, store::warning(kBadAmount));
     return;
   }
   if (a > 0) {
@@ -185,22 +209,18 @@ void PaymentBlock::advanceLeft() {
 void PaymentBlock::cashAccountLeft() {
   disableAfter(2);
   if (cashAccount_->count() == 0) return;
-  try {
+  if (direction_ == store::MoneyDirection::Out) {
     auto& db = ui::data();
-    const qint64 id =
-        store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
-                        &store::cpt::id_cpt, cashAccount_->currentText());
+    const qint64 id = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
+                                      &store::cpt::id_cpt, cashAccount_->currentText());
     if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
-      ui::prompts().tell(window(), refused->title, refused->text);
+      ui::showRefusal(this, *refused);
       return;
     }
-  } catch (const store::StoreError& e) {
-    ui::prompts().tell(window(), kWarning, e.message());
-    return;
   }
   showRest();
-  if (advance() < total_) {
+  if (split_ == Split::Free && advance() < total_) {
     cheque_->setEnabled(true);
     cheque_->setFocus();
   } else {
@@ -212,7 +232,7 @@ void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
   if (c > total_ - advance()) {
-    ui::prompts().tell(window(), kWarning, kBadAmount);
+    ui::showRefusal(this, store::warning(kBadAmount));
     return;
   }
   showRest();
@@ -232,7 +252,11 @@ void PaymentBlock::debitDateLeft() {
   disableAfter(5);
   const auto date = store::parseDateText(debitDate_->text().trimmed());
   if (!date || *date <= store::today()) {
-    ui::prompts().tell(window(), kWarning, kBadDate);
+    ui::showRefusal(this, store::warning(kBadDate));
+    return;
+  }
+  if (!bankAccount_) {
+    ready_(true);  // a client's cheque names no bank
     return;
   }
   offerAccounts(bankAccount_, store::kBankAccount);
@@ -240,4 +264,4 @@ void PaymentBlock::debitDateLeft() {
 
 void PaymentBlock::bankAccountLeft() { ready_(!bankAccount_->currentText().trimmed().isEmpty()); }
 
-}  // namespace purchasing
+}  // namespace documents

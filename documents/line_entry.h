@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "documents/document_lines.h"
+#include "store/decimal.h"
+#include "store/refusal.h"
+#include "store/tables.h"
+#include "ui/grid_model.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace ui {
+class FieldChain;
+}
+
+// The line entry of a document window: the entry mode (`choix1` by code with the pick list
+// `liste`, `choix2` by barcode), the code box `cd_pce`, the barcode box `bar_pce`, the
+// description line `lib_pce`, the price hint `aa`, the price `pu`, the quantity `qte`, the
+// discount `rem`, the buttons ">>" `ajout`, "X" `supp` and "FIN" `fin`, and the lines grid
+// `grille` over the window's line table. The window gives its policies; the entry owns the
+// enabling from one box to the next and the focus moves along it.
+namespace documents {
+
+// Where a line's unit price comes from.
+enum class PriceSource {
+  Typed,     // the user types it (purchases)
+  Proposed,  // the window proposes it and the box is read-only (sales, vouchers)
+  Lot,       // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
+};
+
+// What the per-line check sees when the quantity box is left.
+struct LineCheck {
+  const store::pce& part;
+  qint64 quantity = 0;      // typed
+  qint64 onOtherLines = 0;  // of the same part, already on the document's other lines
+  const store::stk* lot = nullptr;  // the chosen lot (PriceSource::Lot)
+};
+
+struct LineTexts {
+  QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
+  QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
+  QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
+  QString removeTitle = QStringLiteral("Supprission");
+  QString removeQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
+  // The grid's headings: first, before any line, then once the document is open.
+  QString idleNameHeading = QStringLiteral("Pièce");
+  QString nameHeading = QStringLiteral("PIECE");
+  QString quantityHeading = QStringLiteral("QUANTITE");
+};
+
+struct LinePolicies {
+  QString table = QStringLiteral("factvnt");  // the scratch line table's name
+  LineMerge merge = LineMerge::ReplaceSamePrice;
+  PriceSource price = PriceSource::Typed;
+  // PriceSource::Proposed: the price shown for a part found.
+  std::function<store::Decimal(const store::pce& part)> proposedPrice;
+  // PriceSource::Lot: the lots offered for a part found (grid columns "PU" and "QUANTITE").
+  std::function<std::vector<store::stk>(const store::pce& part)> lots;
+  // The hint shown in `aa` for a part found (the last purchase price, the client's earlier
+  // price); nothing leaves it empty.
+  std::function<std::optional<store::Decimal>(const store::pce& part)> hint;
+  // Run when the quantity box is left with a quantity above 0; a refusal is shown and the
+  // entry stays on the quantity.
+  std::function<store::Verdict(const LineCheck& check)> check;
+  // Run when a code is typed that no part bears; without it the entry says `codeNotFound`.
+  std::function<void(const QString& code)> unknownCode;
+  bool discount = true;  // without a discount box, the quantity enables ">>"
+  qint64 maxQuantity = 9999;
+  LineTexts texts;
+};
+
+class LineEntry : public QWidget {
+ public:
+  LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* parent = nullptr);
+
+  // The header is complete: the line table is emptied and shown, the entry mode enabled.
+  void open();
+  // Empties and disables every box, shows the grid idle; the lines stay until the next open().
+  void reset();
+  // Takes a part as if found by its code (a part added on the spot); `withHint` shows `aa`.
+  void takePart(const store::pce& part, bool withHint);
+
+  // The code box's text, as typed.
+  QString code() const;
+  // Offers a code added to `pce` since open() in the pick list.
+  void addCode(const QString& code);
+
+  const DocumentLines& lines() const { return lines_; }
+  QTableView* grid() const { return grid_; }
+  QPushButton* finButton() const { return fin_; }
+
+  // Told after a line was added or removed (the payment is withdrawn), and on "FIN".
+  std::function<void()> onLinesChanged;
+  std::function<void()> onFinished;
+
+ private:
+  void build();
+  void choiceMade(int option);
+  void referencePicked();
+  void codeLeft();
+  void barcodeLeft();
+  void lotChosen(int row);
+  void priceLeft();
+  void quantityLeft();
+  void discountLeft();
+  void addLine();
+  void lineDoubleClicked(int row);
+  void removePart();
+  void finish();
+  void clearEntry();
+  void showLines();
+  void act(const std::function<void()>& step);
+  store::Decimal price() const;
+  store::Decimal discount() const;
+
+  LinePolicies p_;
+  ui::FieldChain& chain_;
+  DocumentLines lines_;
+  std::optional<store::pce> part_;
+  std::optional<store::stk> lot_;
+  std::vector<store::stk> offeredLots_;
+  QString selectedCode_;
+
+  QButtonGroup* choice_;
+  QRadioButton* byReference_;
+  QRadioButton* byBarcode_;
+  QLineEdit* reference_;
+  QComboBox* references_;
+  QLineEdit* barcode_;
+  QLineEdit* description_;
+  QLineEdit* hint_;
+  QLineEdit* price_;
+  QLineEdit* quantity_;
+  QLineEdit* discount_ = nullptr;
+  QPushButton* add_;
+  QPushButton* remove_;
+  QPushButton* fin_;
+  QTableView* lotsGrid_ = nullptr;
+  ui::GridModel<store::stk>* lotsModel_ = nullptr;
+  QTableView* grid_;
+  ui::GridModel<DocumentLine>* idleModel_;
+  ui::GridModel<DocumentLine>* linesModel_;
+};
+
+}  // namespace documents

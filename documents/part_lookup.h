@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "store/table.h"
+#include "store/tables.h"
+
+// Finding the part of a document line, and what the line entry shows of it.
+namespace documents {
+
+// The first part whose code, trimmed and upper-cased, equals the typed text trimmed and
+// upper-cased; nothing for a blank text.
+std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed);
+// The first part whose barcode, trimmed, equals the typed text trimmed (case counts);
+// nothing for a blank text.
+std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,
+                                        const QString& typed);
+
+// "NAME  POUR : BRAND  SERIE :SERIES  MODEL : MODEL", each value trimmed: the description of a
+// part just found.
+QString partDescription(const store::pce& part);
+// "NAME  POUR  MODEL  BRAND  SERIES": the description of a line taken back from the grid.
+QString lineDescription(const store::pce& part);
+
+}  // namespace documents

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+#include "documents/payment.h"
+#include "store/decimal.h"
+#include "store/payment_posting.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
+namespace documents {
+
+// The names of the payment controls, as each document window's Parts give them.
+struct PaymentNames {
+  QString advance;        // the cash box
+  QString cashAccount;    // its cash-account list
+  QString cheque;         // the cheque amount
+  QString chequeNumber;
+  QString debitDate;      // planned debit (money out) or cashing (money in) date
+  QString bankAccount;    // the bank list of money out; money in has none
+  QString rest = QStringLiteral("reste");
+
+  static PaymentNames purchase();  // av_acht, lib_cpt, mont_chfrn, num_chfrn, dtdb_chfrn, lib_cpt1
+  static PaymentNames sale();      // av_vnt, lib_cpt, mont_chcln, num_chcln, dtdb_chcln
+};
+
+// The payment chain of a document window: the cash advance and its cash account, the cheque
+// with its number and planned date (after today), for money out its bank account, and the
+// rest, shown read-only. Money out (purchases) checks the funds of the cash account when its
+// list is left; money in (sales) never checks anything.
+//
+// Leaving a payment box withdraws the storing button and disables the boxes after it until
+// the chain is completed again, so what is stored is always what the chain accepted.
+class PaymentBlock : public QWidget {
+ public:
+  // `ready` is told whether the storing button may be enabled.
+  PaymentBlock(store::MoneyDirection direction, PaymentNames names, ui::FieldChain& chain,
+               std::function<void(bool)> ready, QWidget* parent = nullptr);
+
+  // How the total may be split: freely, or wholly in cash (a walk-in client of a sale).
+  enum class Split { Free, CashOnly };
+
+  // Opens the chain on a total (the fees box was left): the advance box is enabled and the
+  // rest shows total − (advance + cheque). CashOnly puts the whole total in the cash box,
+  // disabled, and goes to the cash-account list.
+  void begin(const store::Decimal& total, Split split = Split::Free);
+  // Disables every box and withdraws the storing button; the values stay.
+  void withdraw();
+  // Empties and disables every box.
+  void reset();
+
+  // The boxes' values, `total` the total the chain was opened on; an account is empty while
+  // its list is.
+  Payment payment() const;
+  QWidget* firstBox() const;
+
+ private:
+  store::Decimal advance() const;
+  store::Decimal cheque() const;
+  void showRest();
+  void offerAccounts(QComboBox* list, const QString& kind);
+  void disableAfter(int step);
+  void advanceLeft();
+  void cashAccountLeft();
+  void chequeLeft();
+  void chequeNumberLeft();
+  void debitDateLeft();
+  void bankAccountLeft();
+
+  store::MoneyDirection direction_;
+  ui::FieldChain& chain_;
+  std::function<void(bool)> ready_;
+  store::Decimal total_;
+  Split split_ = Split::Free;
+  QLineEdit* advance_;
+  QComboBox* cashAccount_;
+  QLineEdit* cheque_;
+  QLineEdit* chequeNumber_;
+  QLineEdit* debitDate_;
+  QComboBox* bankAccount_ = nullptr;  // money out only
+  QLineEdit* rest_;
+};
+
+// `lib_cpt` of the accounts of a kind (store::kCashAccount, store::kBankAccount), ascending.
+QStringList accountNames(const QString& kind);
+
+}  // namespace documents

@@ -1,0 +1,80 @@
+#include "app/windows.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "shell/current_user.h"
+#include "shell/menu.h"
+#include "tests/support/window_test.h"
+
+namespace {
+
+class Catalogue : public testing_support::WindowTest {
+ protected:
+  Catalogue() {
+    shell::setCurrentUser(QStringLiteral("ADMINISTRATEUR"), QStringLiteral("admin"));
+    app::registerAllWindows(registry_);
+    shell::setWindows(&registry_);
+  }
+  ~Catalogue() override {
+    shell::setWindows(nullptr);
+    shell::setCurrentUser({}, {});
+  }
+
+  shell::WindowRegistry registry_;
+};
+
+void collectWindows(const QList<QAction*>& actions, QStringList& names) {
+  for (QAction* action : actions) {
+    if (QMenu* menu = action->menu()) {
+      collectWindows(menu->actions(), names);
+    } else if (!action->data().toString().isEmpty()) {
+      names << action->data().toString();
+    }
+  }
+}
+
+// Every window of the catalogue has a caption that is its title and a purpose.
+TEST_F(Catalogue, EveryWindowsTitleIsItsCaption) {
+  ASSERT_FALSE(registry_.names().isEmpty());
+  for (const QString& name : registry_.names()) {
+    SCOPED_TRACE(name.toStdString());
+    const auto entry = registry_.entry(name);
+    ASSERT_TRUE(entry) << "registered outside the catalogue";
+    EXPECT_FALSE(entry->purpose.trimmed().isEmpty());
+    const std::unique_ptr<QWidget> window(entry->make(nullptr));
+    EXPECT_EQ(window->objectName(), name);
+    if (entry->shown == shell::WindowEntry::Shown::Main) {
+      EXPECT_TRUE(window->windowTitle().startsWith(entry->caption))
+          << window->windowTitle().toStdString();
+    } else {
+      EXPECT_EQ(window->windowTitle(), entry->caption);
+    }
+  }
+}
+
+// Every menu item names a registered window or one not built yet, and a window that is built
+// is off the not-built list.
+TEST_F(Catalogue, EveryMenuItemNamesAWindowOfTheCatalogueOrOneNotBuiltYet) {
+  QWidget owner;
+  QStringList named;
+  for (const auto kind : {shell::MenuBarKind::Menu, shell::MenuBarKind::Menu1}) {
+    collectWindows(shell::buildMenuBar(kind, &owner)->actions(), named);
+  }
+  ASSERT_FALSE(named.isEmpty());
+  const QStringList& notBuilt = app::windowsNotBuiltYet();
+  for (const QString& name : named) {
+    EXPECT_TRUE(registry_.has(name) || notBuilt.contains(name)) << name.toStdString();
+  }
+  for (const QString& name : notBuilt) {
+    EXPECT_FALSE(registry_.has(name)) << name.toStdString() << " is built: take it off the list";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+QLineEdit* textBox(QWidget* parent, const char* name, int width) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  if (width > 0) box->setMaxLength(width);
+  return box;
+}
+
+QLineEdit* shownBox(QWidget* parent, const char* name) {
+  QLineEdit* box = textBox(parent, name);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  return box;
+}
+
+QComboBox* listBox(QWidget* parent, const char* name) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  return list;
+}
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace ui
