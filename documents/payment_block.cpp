@@ -193,7 +193,9 @@ void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
   // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
-  if (a > total_ - cheque()) {
+  // A forced cheque follows the advance, so only the total bounds it.
+  const bool forced = split_ == Split::ChequePaysRest || split_ == Split::Whole;
+  if (a > (forced ? total_ : total_ - cheque())) {
     ui::showRefusal(this, store::warning(kBadAmount));
     return;
   }
@@ -202,6 +204,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   cashAccount_->clear();
+  if (forced) cheque_->clear();
   cheque_->setEnabled(true);
   showRest();
 }
@@ -219,6 +222,19 @@ void PaymentBlock::cashAccountLeft() {
       return;
     }
   }
+  if (split_ == Split::ChequePaysRest || split_ == Split::Whole) {
+    // The cheque pays the rest and is not typed; with the whole total in cash there is none.
+    const store::Decimal rest = total_ - advance();
+    cheque_->setText(rest.toString(2));
+    showRest();
+    if (rest > 0) {
+      chequeNumber_->setEnabled(true);
+      chequeNumber_->setFocus();
+    } else {
+      ready_(true);
+    }
+    return;
+  }
   showRest();
   if (split_ == Split::Free && advance() < total_) {
     cheque_->setEnabled(true);
@@ -231,7 +247,7 @@ void PaymentBlock::cashAccountLeft() {
 void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
-  if (c > total_ - advance()) {
+  if (c > total_ - advance() || (split_ == Split::Whole && c != total_ - advance())) {
     ui::showRefusal(this, store::warning(kBadAmount));
     return;
   }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "documents/payment_block.h"
 #include "reports/report.h"
 #include "store/clock.h"
 #include "treasury/credit_store.h"
@@ -33,24 +34,22 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   credit_ = shownBox("bal");
   amount_ = moneyBox("mont");
   remark_ = textBox("obs", 150);
-  cash_ = moneyBox("av");
-  cashAccount_ = list("lib_cpt");
-  cheque_ = moneyBox(client ? "mont_chcln" : "mont_chfrn");
-  chequeNumber_ = textBox(client ? "num_chcln" : "num_chfrn", 20);
-  debitDate_ = dateBox(client ? "dtdb_chcln" : "dtdb_chfrn");
-  if (!client) bank_ = list("lib_cpt1");
   addRow((client ? QStringLiteral("Client") : QStringLiteral("Fournisseur")) + kDots, partyBox_);
   addRow(QStringLiteral("Crédit") + kDots, credit_, QStringLiteral("DHS"));
   addRow(QStringLiteral("Montant") + kDots, amount_, QStringLiteral("DHS"));
   addRow(QStringLiteral("Obs") + kDots, remark_);
   addHeading(QStringLiteral("PAIEMENTS"));
-  addRow(QStringLiteral("Numéraire"), cash_, QStringLiteral("DHS"));
-  addRow(client ? QString() : QStringLiteral("Compte"), cashAccount_);
-  addHeading(QStringLiteral("Chèque"));
-  addRow(QStringLiteral("Montant"), cheque_, QStringLiteral("DHS"));
-  addRow(QStringLiteral("N°"), chequeNumber_);
-  addRow(QStringLiteral("Date débit prévu"), debitDate_);
-  if (bank_) addRow(QStringLiteral("Banque") + kDots, bank_);
+  documents::PaymentNames names =
+      client ? documents::PaymentNames::sale() : documents::PaymentNames::purchase();
+  names.advance = QStringLiteral("av");
+  payment_ = new documents::PaymentBlock(
+      client ? store::MoneyDirection::In : store::MoneyDirection::Out, names, *chain(),
+      [this](bool ready) {
+        closeAfter(remark_);
+        if (ready) this->ready();
+      },
+      this);
+  grid()->addWidget(payment_, 5, 0, 1, 3);
   statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 0, 3);
   connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
@@ -58,22 +57,13 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   onChosen(partyBox_, [this] { partyChosen(); });
   onLeft(amount_, [this] { amountLeft(); });
   // The remark goes with the payment; leaving it opens nothing.
-  onLeft(cash_, [this] { cashLeft(); });
-  onChosen(cashAccount_, [this] { cashAccountChosen(); });
-  onLeft(cheque_, [this] { chequeLeft(); });
-  onLeft(chequeNumber_, [this] { open(debitDate_); });
-  onLeft(debitDate_, [this] { debitDateLeft(); });
-  if (bank_) onChosen(bank_, [this] { ready(); });
   annuler();
 }
 
 void CreditWindow::clearEntry() {
   parties_.clear();
-  for (QLineEdit* box : {credit_, amount_, remark_, cash_, cheque_, chequeNumber_, debitDate_}) {
-    box->clear();
-  }
-  cashAccount_->clear();
-  if (bank_) bank_->clear();
+  for (QLineEdit* box : {credit_, amount_, remark_}) box->clear();
+  payment_->reset();
   statement_->setEnabled(false);
   owed_ = store::Decimal();
 }
@@ -95,6 +85,7 @@ void CreditWindow::partyChosen() {
 }
 
 void CreditWindow::amountLeft() {
+  payment_->withdraw();
   const store::Decimal amount = amountOf(amount_);
   if (amount <= 0) return;
   if (amount > owed_) {
@@ -102,52 +93,8 @@ void CreditWindow::amountLeft() {
     return;
   }
   remark_->setEnabled(true);
-  open(cash_);
-}
-
-void CreditWindow::cashLeft() {
-  const store::Decimal cash = amountOf(cash_);
-  if (cash > amountOf(amount_)) {
-    warn(kBadAmount);
-    return;
-  }
-  if (cash > 0) {
-    fillKindList(cashAccount_, store::kCashAccount);
-    return;
-  }
-  cashAccount_->clear();
-  cheque_->clear();
-  open(cheque_);
-}
-
-void CreditWindow::cashAccountChosen() {
-  if (!isClient(party_) && !fundsPass(cashAccount_, amountOf(cash_))) return;
-  // The cheque pays the rest; with the whole amount in cash there is none.
-  const store::Decimal rest = amountOf(amount_) - amountOf(cash_);
-  cheque_->setText(rest.toString(2));
-  if (rest > 0) {
-    open(chequeNumber_);
-  } else {
-    ready();
-  }
-}
-
-void CreditWindow::chequeLeft() {
-  // Without cash the cheque pays the whole amount: what is recorded paid is what came in.
-  if (amountOf(cheque_) != amountOf(amount_) - amountOf(cash_)) {
-    warn(kBadAmount);
-    return;
-  }
-  open(chequeNumber_);
-}
-
-void CreditWindow::debitDateLeft() {
-  if (!laterThanToday(debitDate_)) return;
-  if (bank_) {
-    fillKindList(bank_, store::kBankAccount);
-  } else {
-    ready();
-  }
+  payment_->begin(amount, documents::PaymentBlock::Split::Whole);
+  payment_->firstBox()->setFocus();
 }
 
 store::Verdict CreditWindow::finish() {
@@ -155,12 +102,13 @@ store::Verdict CreditWindow::finish() {
   p.party = party_;
   if (const auto party = parties_.chosen()) p.partyId = party->id;
   p.amount = amountOf(amount_);
-  p.cash = amountOf(cash_);
-  p.cashAccount = cashAccount_->currentText();
-  p.cheque = amountOf(cheque_);
-  p.chequeNumber = chequeNumber_->text();
-  p.debitDate = dateOf(debitDate_);
-  if (bank_) p.bank = bank_->currentText();
+  const documents::Payment paid = payment_->payment();
+  p.cash = paid.advance;
+  p.cashAccount = paid.cashAccount;
+  p.cheque = paid.cheque;
+  p.chequeNumber = paid.chequeNumber;
+  p.debitDate = paid.debitDate;
+  p.bank = paid.bankAccount;
   p.remark = remark_->text();
   return storeCreditPayment(ui::data(), p);
 }

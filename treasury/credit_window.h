@@ -7,11 +7,15 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace documents {
+class PaymentBlock;
+}
+
 namespace treasury {
 
 // The payment of a party's credit, built twice: "Crédit_Client" (`crdcln`) and
 // "Crédit_Fournisseur" (`crdfrn`). The amount is split into a cash part and a cheque that must
-// add up to it; storeCreditPayment() stores it. "Relevée" prints the party's ledger.
+// add up to it (the documents' payment block, Split::Whole); storeCreditPayment() stores it. "Relevée" prints the party's ledger.
 class CreditWindow : public EntryForm {
  public:
   CreditWindow(Party party, QWidget* parent);
@@ -25,10 +29,6 @@ class CreditWindow : public EntryForm {
  private:
   void partyChosen();
   void amountLeft();
-  void cashLeft();
-  void cashAccountChosen();
-  void chequeLeft();
-  void debitDateLeft();
   void printStatement();
 
   Party party_;
@@ -37,12 +37,7 @@ class CreditWindow : public EntryForm {
   QLineEdit* credit_;
   QLineEdit* amount_;
   QLineEdit* remark_;
-  QLineEdit* cash_;
-  QComboBox* cashAccount_;
-  QLineEdit* cheque_;
-  QLineEdit* chequeNumber_;
-  QLineEdit* debitDate_;
-  QComboBox* bank_ = nullptr;  // suppliers only
+  documents::PaymentBlock* payment_;
   QPushButton* statement_;
   store::Decimal owed_;
 };

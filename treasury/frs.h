@@ -8,10 +8,15 @@
 class QComboBox;
 class QLineEdit;
 
+namespace documents {
+class PaymentBlock;
+}
+
 namespace treasury {
 
 // "Frais": an expense paid by a cash part and a cheque made out to a supplier, stored by
-// storeExpense().
+// storeExpense(). The payment is the documents' payment block, its cheque paying what the cash
+// part leaves.
 class FrsWindow : public EntryForm {
  public:
   explicit FrsWindow(QWidget* parent = nullptr);
@@ -22,21 +27,12 @@ class FrsWindow : public EntryForm {
   store::Verdict finish() override;
 
  private:
-  void cashLeft();
-  void cashAccountChosen();
-  void chequeLeft();
-  void debitDateLeft();
-  void bankChosen();
+  void paymentReady(bool ready);
   void fillSuppliers();
 
   QLineEdit* text_;
   QLineEdit* amount_;
-  QLineEdit* cash_;
-  QComboBox* cashAccount_;
-  QLineEdit* cheque_;
-  QLineEdit* chequeNumber_;
-  QLineEdit* debitDate_;
-  QComboBox* bank_;
+  documents::PaymentBlock* payment_;
   QComboBox* payee_;
   std::vector<store::frn> suppliers_;  // the payee list's rows, in list order
 };

@@ -25,7 +25,7 @@ class Frs : public treasury_tests::WindowOf<treasury::FrsWindow> {
     typeAndLeave("num_chfrn", "CH-9");
     typeAndLeave("dtdb_chfrn", "20/03/2026");
     ASSERT_TRUE(enabled("lib_cpt1"));
-    choose("lib_cpt1", "BMCE");
+    chooseAndLeave("lib_cpt1", "BMCE");
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(Frs, TheWholeAmountInCashLeavesNoCheque) {
   expenseOf("100", "30");
   testing_support::leave(&window_, "lib_cpt");  // forces a cheque of 70
   typeAndLeave("av_frs", "100");
-  choose("lib_cpt", "CAISSE");
+  chooseAndLeave("lib_cpt", "CAISSE");
   ASSERT_TRUE(enabled("valider"));
   EXPECT_FALSE(enabled("num_chfrn"));
   click("valider");
@@ -115,7 +115,7 @@ TEST_F(Frs, RefusesCashAboveTheAmountOrTheAccount) {
   shown();
   typeAndLeave("mont", "200");
   typeAndLeave("av_frs", "150");
-  choose("lib_cpt", "CAISSE");
+  chooseAndLeave("lib_cpt", "CAISSE");
   EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
   EXPECT_FALSE(enabled("valider"));
   EXPECT_FALSE(enabled("num_chfrn"));

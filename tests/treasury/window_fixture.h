@@ -38,6 +38,11 @@ class WindowOf : public Shop<ClockedWindowTest> {
   void choose(const char* name, const QString& entry) {
     testing_support::choose(&window_, name, entry);
   }
+  // A choice the payment block takes when the list is left.
+  void chooseAndLeave(const char* name, const QString& entry) {
+    choose(name, entry);
+    testing_support::leave(&window_, name);
+  }
   void click(const char* name) { testing_support::click(&window_, name); }
   bool enabled(const char* name) { return testing_support::control(&window_, name)->isEnabled(); }
   QString text(const char* name) {
