@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "store/file_io.h"
+#include "store/journal.h"
 
 namespace store {
 
@@ -52,7 +53,7 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
     throw StoreError(QStringLiteral("Le dossier de données « %1 » n'existe pas.").arg(folder_));
   }
   const QByteArray path = QFile::encodeName(QDir(folder_).filePath(QStringLiteral("orbilan.lck")));
-  lockFd_ = fileIo().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  lockFd_ = fileIo().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
   if (lockFd_ < 0) {
     throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
                          .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
@@ -80,6 +81,7 @@ void DatabaseState::lockShared() {
     return;
   }
   lockFolder(F_RDLCK);
+  recoverIfNeeded(F_RDLCK);
   readDepth_ = 1;
   ++generation_;
 }
@@ -98,6 +100,7 @@ void DatabaseState::beginWrite() {
     throw ProgramFault(QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
   }
   lockFolder(F_WRLCK);
+  recoverIfNeeded(F_WRLCK);
   writeDepth_ = 1;
   ++generation_;
 }
@@ -107,23 +110,86 @@ void DatabaseState::endWrite(bool succeeded) {
     --writeDepth_;
     return;
   }
-  QString failure;
-  for (const auto& file : touched_) {
-    if (!file->file) continue;
-    try {
-      if (succeeded) {
-        file->file->commit(syncToDisk_);
-      } else {
-        file->file->undo();
-      }
-    } catch (const StoreError& e) {
-      if (failure.isEmpty()) failure = e.message();
-    }
+  std::vector<DbfFile*> files;
+  for (const auto& f : touched_) {
+    if (f->file) files.push_back(f->file.get());
   }
-  touched_.clear();
-  writeDepth_ = 0;
-  if (readDepth_ == 0) setLock(lockFd_, F_UNLCK, kFolderByte, false);
-  if (succeeded && !failure.isEmpty()) throw StoreError(failure);
+  // Whatever happens below, the block ends and the folder is unlocked.
+  struct Ending {
+    DatabaseState& state;
+    ~Ending() {
+      state.touched_.clear();
+      state.writeDepth_ = 0;
+      if (state.readDepth_ == 0) setLock(state.lockFd_, F_UNLCK, kFolderByte, false);
+    }
+  } ending{*this};
+  const auto discardAll = [&] {
+    for (DbfFile* f : files) {
+      try {
+        f->discard();
+      } catch (const StoreError&) {
+        // Its file was never touched: the next open reads it as it is.
+      }
+    }
+  };
+  if (!succeeded) {
+    discardAll();
+    return;
+  }
+  // The commit: the journal first, then the tables, then the journal's removal.
+  Journal journal;
+  try {
+    for (DbfFile* f : files) f->prepare(journal, syncToDisk_);
+    if (!journal.empty()) journal.write(folder_, syncToDisk_);
+  } catch (const StoreError&) {
+    discardAll();
+    throw;
+  }
+  if (journal.empty()) {
+    for (DbfFile* f : files) f->finish();
+    return;
+  }
+  try {
+    for (DbfFile* f : files) f->apply(syncToDisk_);
+    for (DbfFile* f : files) f->flush(syncToDisk_);
+    Journal::remove(folder_, syncToDisk_);
+  } catch (const StoreError&) {
+    // Rolled back before the error goes on, so that nothing of the block stays and a second
+    // try stores it once. Should the roll-back fail too, the journal stays and the next copy
+    // to take the lock rolls it back.
+    try {
+      journal.rollBack(folder_, syncToDisk_);
+    } catch (const StoreError&) {
+    }
+    for (DbfFile* f : files) {
+      try {
+        f->reload();
+      } catch (const StoreError&) {
+      }
+    }
+    throw;
+  }
+  for (DbfFile* f : files) f->finish();
+}
+
+void DatabaseState::recoverIfNeeded(short held) {
+  if (!Journal::present(folder_)) return;
+  // A copy died in the middle of a commit: its journal is rolled back under the exclusive lock
+  // before anyone reads.
+  if (held != F_WRLCK) {
+    setLock(lockFd_, F_UNLCK, kFolderByte, false);
+    lockFolder(F_WRLCK);
+  }
+  try {
+    Journal::recover(folder_, syncToDisk_);
+  } catch (...) {
+    setLock(lockFd_, F_UNLCK, kFolderByte, false);
+    throw;
+  }
+  if (held != F_WRLCK) {
+    setLock(lockFd_, F_UNLCK, kFolderByte, false);
+    lockFolder(held);
+  }
 }
 
 void DatabaseState::makeFresh(OpenFile& file) {
@@ -138,7 +204,7 @@ void DatabaseState::touched(OpenFile& file) {
     if (f.get() == &file) return;
   }
   touched_.push_back(file.shared_from_this());
-  file.file->beginUndo();
+  file.file->beginBlock();
 }
 
 std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode mode) {

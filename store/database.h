@@ -32,8 +32,8 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   void lockShared();
   void unlockShared();
   void beginWrite();
-  // Ends a write block: on success flushes the tables it touched; on failure undoes what it
-  // wrote. Only the outermost block does either.
+  // Ends a write block: on success commits the tables it touched through the journal; on
+  // failure drops what it changed. Only the outermost block does either.
   void endWrite(bool succeeded);
   bool writing() const { return writeDepth_ > 0; }
 
@@ -47,6 +47,8 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
 
  private:
   void lockFolder(short type);
+  // Rolls back the journal of a copy that died, holding the lock of kind `held`.
+  void recoverIfNeeded(short held);
   bool lockTable(const QString& name, short type);
 
   QString folder_;
@@ -88,10 +90,11 @@ class ReadScope {
 // The data folder: one .dbf file per table, opened by bare name.
 //
 // Every write goes inside write(...): it holds the folder lock exclusively for its whole
-// length, so "highest number + 1" read inside it is unique across running copies. When the
-// work throws, the rows it appended are dropped and the rows it replaced are put back (a
-// compaction, once done, stays done), then the exception goes on. When it returns, the tables
-// it touched are flushed to disk. Reads outside write(...) take the lock shared for each
+// length, so "highest number + 1" read inside it is unique across running copies. A block is
+// all or nothing across its tables, through a crash or a power cut too: its changes stay in
+// memory until it returns, then go to the tables under the folder's rollback journal (see
+// store/journal.h) and are flushed to disk. When the work throws, or the commit fails, nothing
+// of the block stays, then the exception goes on. Reads outside write(...) take the lock shared for each
 // operation; read(...) holds it across several reads that must agree with each other.
 class Database {
  public:

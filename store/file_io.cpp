@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace store {
@@ -16,6 +17,10 @@ int FileIo::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
 int FileIo::stat(const char* path, struct stat* st) { return ::stat(path, st); }
 int FileIo::rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileIo::unlink(const char* path) { return ::unlink(path); }
+int FileIo::link(const char* from, const char* to) { return ::link(from, to); }
+int FileIo::ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+int FileIo::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int FileIo::fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 
 namespace {
 FileIo gPosix;

@@ -19,6 +19,10 @@ class FileIo {
   virtual int stat(const char* path, struct stat* st);
   virtual int rename(const char* from, const char* to);
   virtual int unlink(const char* path);
+  virtual int link(const char* from, const char* to);
+  virtual int ftruncate(int fd, off_t size);
+  virtual int fchmod(int fd, mode_t mode);
+  virtual int fchown(int fd, uid_t owner, gid_t group);
 };
 
 // The file I/O in use (the real one unless a test installed another).

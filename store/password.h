@@ -20,7 +20,9 @@ QString hashPassword(QStringView typed);
 
 bool isHashedPassword(QStringView stored);
 
-// Whether a typed password opens a row whose `pwd` is `stored`, in either form.
+// Whether a typed password opens a row whose `pwd` is `stored`, in either form. A hashed form
+// whose cost is far beyond what hashPassword writes (over 256 MiB, 10 passes or 16 lanes) opens
+// nothing and is said in the log, instead of freezing the login.
 bool passwordMatches(QStringView typed, QStringView stored);
 
 }  // namespace store

@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QHash>
+#include <QSet>
 
 #include "store/clock.h"
 #include "store/filter.h"
@@ -41,9 +42,26 @@ void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) 
     return trimmedUpper(code) + u'\x1f' + price.toString(2) + u'\x1f' + QString::number(depot);
   };
   QHash<QString, qint64> firstLot;  // identity -> index of its first lot, -1 while none
-  for (const auto& r : receipts) firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
+  // The codes wanted, as their stored bytes trimmed and upper-cased: a lot of another code is
+  // passed over on its bytes, without decoding it.
+  QSet<QByteArray> codes;
+  for (const auto& r : receipts) {
+    firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
+    if (fitsCp1252(r.code)) codes.insert(toCp1252(trimmedUpper(r.code)));
+  }
+  const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
+  QByteArray code;
   std::map<qint64, stk> received;
-  lots.forEach({}, [&](qint64 index, const stk& lot) {
+  lots.forEachStored([&](qint64 index, const char* record) {
+    const char* bytes = record + codeAt;
+    int begin = 0;
+    int end = codeField.width;
+    while (begin < end && bytes[begin] == ' ') ++begin;
+    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
+    code.resize(end - begin);
+    for (int i = begin; i < end; ++i) code[i - begin] = upperCp1252(bytes[i]);
+    if (!codes.contains(code)) return true;
+    const stk lot = lots.decoded(record);
     const auto it = firstLot.find(identity(lot.cd_pce, lot.pu, lot.id_dpt));
     if (it != firstLot.end() && *it < 0) {
       *it = index;

@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #include <unistd.h>
 
 #include <QDate>
@@ -13,6 +17,7 @@
 #include "store/codec.h"
 #include "store/error.h"
 #include "store/file_io.h"
+#include "store/journal.h"
 #include "store/text.h"
 
 namespace store::detail {
@@ -109,6 +114,7 @@ void MemoryStorage::append(const char* record) { bytes_.append(record, recordLen
 
 void MemoryStorage::replace(qint64 index, const char* record) {
   std::memcpy(bytes_.data() + index * recordLength_, record, recordLength_);
+  changedInPlace();
 }
 
 void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
@@ -116,9 +122,74 @@ void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
   kept.reserve(static_cast<qsizetype>(rows.size()) * recordLength_);
   for (qint64 i : rows) kept.append(bytes_.constData() + i * recordLength_, recordLength_);
   bytes_ = std::move(kept);
+  changedInPlace();
 }
 
 // ---------------------------------------------------------------- file
+
+QString realFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink()) {
+    const QString target = info.canonicalFilePath();
+    if (!target.isEmpty()) return target;
+  }
+  return path;
+}
+
+namespace {
+
+// Appends beyond this many bytes go to the file before the commit, past the counted records.
+constexpr qsizetype kTailInMemory = 16 << 20;
+// New files: readable by all, writable by the owner and the group (the shop's workstations),
+// never by the world, whatever the umask.
+constexpr mode_t kFileMode = 0664;
+
+quint64 getU64(const char* p) {
+  quint64 v = 0;
+  for (int i = 0; i < 8; ++i) v |= quint64(static_cast<unsigned char>(p[i])) << (8 * i);
+  return v;
+}
+void putU64(char* p, quint64 v) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+// Header bytes 16..23, reserved by dBASE for multi-user versions: our change stamp.
+constexpr int kStampAt = 16;
+// Header bytes 1..23: date of the last update, record count, lengths, the stamp.
+constexpr int kStateFrom = 1;
+constexpr int kStateTo = 24;
+
+// Mapping a file of a network share would turn a lost connection into a crash.
+bool mappable(int fd) {
+#ifdef __linux__
+  struct statfs fs {};
+  if (fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x65735546:  // FUSE
+      return false;
+    default:
+      return true;
+  }
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+void syncFolderOf(const QByteArray& file) {
+  FileIo& io = fileIo();
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+  const int fd = io.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd >= 0) {
+    io.fsync(fd);
+    io.close(fd);
+  }
+}
+
+}  // namespace
 
 void DbfFile::create(const QString& path, const QString& table, const Fields& fields) {
   checkFields(table, fields);
@@ -135,7 +206,7 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   }
   // Written aside and renamed in place, so that a table file is never seen half made.
   const QByteArray temp = target + ".new";
-  const int fd = io.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = io.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd < 0) {
     throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
                          .arg(table, errorText(errno)));
@@ -156,8 +227,11 @@ DbfFile::DbfFile(const QString& path, const QString& table) : path_(path), table
 }
 
 DbfFile::~DbfFile() {
+  unmap();
   if (fd_ >= 0) fileIo().close(fd_);
 }
+
+QByteArray DbfFile::targetFile() const { return QFile::encodeName(realFile(path_)); }
 
 void DbfFile::fail(const QString& what, int error) const {
   throw StoreError(QStringLiteral("%1 la table « %2 » : %3.").arg(what, table_, errorText(error)));
@@ -176,9 +250,39 @@ void DbfFile::writeExact(int fd, const void* buffer, qint64 size, qint64 offset)
   if (n != size) fail(QStringLiteral("Écriture impossible dans"), n < 0 ? errno : ENOSPC);
 }
 
-void DbfFile::readHeader() {
+void DbfFile::unmap() const {
+  if (map_) munmap(const_cast<char*>(map_), static_cast<size_t>(mapSize_));
+  map_ = nullptr;
+  mapSize_ = 0;
+}
+
+const char* DbfFile::fileRecords(qint64 first, qint64 n, QByteArray& buffer) const {
+  const qint64 offset = headerLength_ + first * recordLength_;
+  const qint64 size = n * recordLength_;
+  if (mapAllowed_ && offset + size > mapSize_) {
+    // Mapped anew over the whole file as it is now; a scan under way never sees the old mapping
+    // go, since the file only grows between two scans.
+    struct stat st {};
+    if (fileIo().fstat(fd_, &st) == 0 && st.st_size >= offset + size) {
+      void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd_, 0);
+      if (map == MAP_FAILED) {
+        mapAllowed_ = false;
+      } else {
+        unmap();
+        map_ = static_cast<const char*>(map);
+        mapSize_ = st.st_size;
+      }
+    }
+  }
+  if (map_ && offset + size <= mapSize_) return map_ + offset;
+  buffer.resize(size);
+  readExact(buffer.data(), size, offset);
+  return buffer.constData();
+}
+
+void DbfFile::openFile(const QString& path) {
   FileIo& io = fileIo();
-  const QByteArray file = QFile::encodeName(path_);
+  const QByteArray file = QFile::encodeName(path);
   const int fd = io.open(file.constData(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == ENOENT) {
@@ -189,8 +293,15 @@ void DbfFile::readHeader() {
     throw StoreError(QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.")
                          .arg(table_, errorText(errno)));
   }
+  unmap();
   if (fd_ >= 0) io.close(fd_);
   fd_ = fd;
+  mapAllowed_ = mappable(fd_);
+}
+
+void DbfFile::readHeader() {
+  openFile(path_);
+  FileIo& io = fileIo();
   struct stat st {};
   io.fstat(fd_, &st);
   device_ = st.st_dev;
@@ -251,7 +362,9 @@ void DbfFile::readHeader() {
     notATable(e.message());
   }
   fields_ = std::move(fields);
+  stamp_ = getU64(headerBytes_.constData() + kStampAt);
   count_ = -1;
+  changedInPlace();
   refresh();
 }
 
@@ -266,9 +379,10 @@ void DbfFile::refresh() {
     readHeader();  // compacted by another copy: a new file stands in its place
     return;
   }
-  char stamp[8];
-  readExact(stamp, 8, 0);
-  qint64 count = getU32(stamp + 4);
+  char state[kStateTo];
+  readExact(state, kStateTo, 0);
+  const qint64 count = getU32(state + 4);
+  const quint64 stamp = getU64(state + kStampAt);
   struct stat st {};
   io.fstat(fd_, &st);
   if (headerLength_ + count * recordLength_ > st.st_size) {
@@ -277,74 +391,104 @@ void DbfFile::refresh() {
                          .arg(table_)
                          .arg(count));
   }
-  // A record whose flag is neither ' ' nor '*' never reached the disk whole (the header was
-  // flushed before it): it is not counted.
-  while (count > 0) {
+  // Rewritten in place by another copy (the stamp moved), or put back shorter: what this copy
+  // derived from the records no longer holds.
+  if (stamp != stamp_ || (count_ >= 0 && count < count_)) changedInPlace();
+  stamp_ = stamp;
+  std::memcpy(headerBytes_.data() + kStateFrom, state + kStateFrom, kStateTo - kStateFrom);
+  if (count > 0 && count != count_) {
+    // Every counted record is a row: one whose flag is neither ' ' nor '*' is kept, said in
+    // the log, and never written over.
     char flag = 0;
     readExact(&flag, 1, headerLength_ + (count - 1) * recordLength_);
-    if (flag == ' ' || flag == '*') break;
-    --count;
+    if (flag != ' ' && flag != '*') {
+      qWarning("Table %s: la ligne %lld porte l'indicateur inconnu 0x%02x.", qPrintable(table_),
+               count, static_cast<unsigned char>(flag));
+    }
   }
-  count_ = count;
+  count_ = stored_ = count;
 }
 
 void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
   const qint64 perBlock = std::max<qint64>(1, kScanBlock / recordLength_);
+  const qint64 total = count_;  // rows a visitor appends are not visited
   QByteArray buffer;
-  for (qint64 start = first; start < count_; start += perBlock) {
-    const qint64 n = std::min(perBlock, count_ - start);
-    buffer.resize(n * recordLength_);
-    readExact(buffer.data(), n * recordLength_, headerLength_ + start * recordLength_);
+  for (qint64 start = first; start < std::min(stored_, total); start += perBlock) {
+    const qint64 n = std::min(perBlock, std::min(stored_, total) - start);
+    const char* records = fileRecords(start, n, buffer);
+    auto it = replaced_.lower_bound(start);
+    if (it != replaced_.end() && it->first < start + n) {
+      if (records != buffer.constData()) buffer = QByteArray(records, n * recordLength_);
+      for (; it != replaced_.end() && it->first < start + n; ++it) {
+        std::memcpy(buffer.data() + (it->first - start) * recordLength_, it->second.constData(),
+                    recordLength_);
+      }
+      records = buffer.constData();
+    }
+    if (!visit(start, records, n)) return;
+  }
+  // The block's appends still in memory, copied: a visitor may append more.
+  for (qint64 start = std::max(first, stored_); start < std::min(count_, total); start += perBlock) {
+    const qint64 n = std::min(perBlock, std::min(count_, total) - start);
+    buffer = tail_.mid((start - stored_) * recordLength_, n * recordLength_);
     if (!visit(start, buffer.constData(), n)) return;
   }
 }
 
 void DbfFile::read(qint64 index, char* out) const {
-  readExact(out, recordLength_, headerLength_ + index * recordLength_);
+  if (const auto it = replaced_.find(index); it != replaced_.end()) {
+    std::memcpy(out, it->second.constData(), recordLength_);
+  } else if (index >= stored_) {
+    std::memcpy(out, tail_.constData() + (index - stored_) * recordLength_, recordLength_);
+  } else {
+    readExact(out, recordLength_, headerLength_ + index * recordLength_);
+  }
 }
 
-void DbfFile::writeCount() {
-  // The system clock costs a look at the time zone file each time: once per block is enough.
-  if (!stampDay_.isValid()) stampDay_ = today();
-  char stamp[7];
-  putStamp(stamp, static_cast<quint32>(count_), stampDay_);
-  writeExact(fd_, stamp, 7, 1);
+void DbfFile::flushTail() {
+  if (tail_.isEmpty()) return;
+  writeExact(fd_, tail_.constData(), tail_.size(), headerLength_ + stored_ * recordLength_);
+  if (!compacted_) grewFile_ = true;
+  stored_ += tail_.size() / recordLength_;
+  tail_.clear();
 }
 
 void DbfFile::append(const char* record) {
-  appendBuffer_.resize(recordLength_ + 1);
-  std::memcpy(appendBuffer_.data(), record, recordLength_);
-  appendBuffer_[recordLength_] = kEndOfFile;
-  writeExact(fd_, appendBuffer_.constData(), appendBuffer_.size(),
-             headerLength_ + count_ * recordLength_);
+  tail_.append(record, recordLength_);
   ++count_;
-  try {
-    writeCount();
-  } catch (...) {
-    --count_;
-    throw;
-  }
+  if (tail_.size() >= kTailInMemory) flushTail();
 }
 
 void DbfFile::replace(qint64 index, const char* record) {
-  const qint64 offset = headerLength_ + index * recordLength_;
-  if (undoing_ && index < undoCount_) {
-    QByteArray old(recordLength_, '\0');
-    readExact(old.data(), recordLength_, offset);
-    undoRows_.emplace_back(index, std::move(old));
+  if (index >= stored_) {
+    std::memcpy(tail_.data() + (index - stored_) * recordLength_, record, recordLength_);
+  } else {
+    replaced_[index] = QByteArray(record, recordLength_);
+    if (index < blockCount_ || compacted_) rewritten_ = true;
   }
-  writeExact(fd_, record, recordLength_, offset);
+  changedInPlace();
 }
 
 void DbfFile::keepOnly(const std::vector<qint64>& rows) {
   FileIo& io = fileIo();
-  const QByteArray target = QFile::encodeName(path_);
+  const QByteArray target = targetFile();
   const QByteArray temp = target + ".compact";
-  const int fd = io.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A compaction earlier in the block is read while the new one is written: its file is
+  // unlinked, not truncated.
+  io.unlink(temp.constData());
+  const int fd = io.open(temp.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd < 0) fail(QStringLiteral("Compactage impossible de"), errno);
   try {
+    // The table's permissions and group go to its new file.
+    struct stat st {};
+    if (io.stat(target.constData(), &st) == 0) {
+      io.fchmod(fd, st.st_mode & 07777);
+      io.fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    }
     QByteArray header = headerBytes_;
-    putStamp(header.data() + 1, static_cast<quint32>(rows.size()), today());
+    if (!stampDay_.isValid()) stampDay_ = today();
+    putStamp(header.data() + 1, static_cast<quint32>(rows.size()), stampDay_);
+    putU64(header.data() + kStampAt, stamp_ + 1);
     writeExact(fd, header.constData(), header.size(), 0);
     qint64 offset = header.size();
     QByteArray out;
@@ -363,57 +507,191 @@ void DbfFile::keepOnly(const std::vector<qint64>& rows) {
     });
     out.append(kEndOfFile);
     writeExact(fd, out.constData(), out.size(), offset);
-    if (io.fsync(fd) != 0) fail(QStringLiteral("Compactage impossible de"), errno);
-    io.close(fd);
+    headerBytes_ = header;
   } catch (...) {
     io.close(fd);
     io.unlink(temp.constData());
     throw;
   }
-  if (io.rename(temp.constData(), target.constData()) != 0) {
+  unmap();
+  io.close(fd_);
+  fd_ = fd;
+  stored_ = count_ = static_cast<qint64>(rows.size());
+  tail_.clear();
+  replaced_.clear();
+  compacted_ = true;
+  rewritten_ = true;
+  changedInPlace();
+}
+
+void DbfFile::beginBlock() {
+  if (inBlock_) return;
+  inBlock_ = true;
+  blockCount_ = count_;
+  struct stat st {};
+  blockSize_ = fileIo().fstat(fd_, &st) == 0 ? st.st_size : headerLength_ + count_ * recordLength_ + 1;
+  stampDay_ = QDate();
+}
+
+bool DbfFile::changed() const {
+  return inBlock_ && (compacted_ || grewFile_ || !tail_.isEmpty() || !replaced_.empty() ||
+                      count_ != blockCount_);
+}
+
+void DbfFile::writeChanges() {
+  for (const auto& [index, bytes] : replaced_) {
+    writeExact(fd_, bytes.constData(), recordLength_, headerLength_ + index * recordLength_);
+  }
+  replaced_.clear();
+  // The block's records and the end marker in one write, then the count once.
+  QByteArray out = tail_;
+  out.append(kEndOfFile);
+  writeExact(fd_, out.constData(), out.size(), headerLength_ + stored_ * recordLength_);
+  stored_ += tail_.size() / recordLength_;
+  tail_.clear();
+  if (!stampDay_.isValid()) stampDay_ = today();
+  QByteArray header = headerBytes_;
+  putStamp(header.data() + 1, static_cast<quint32>(count_), stampDay_);
+  const quint64 stamp = rewritten_ ? stamp_ + 1 : stamp_;
+  putU64(header.data() + kStampAt, stamp);
+  writeExact(fd_, header.constData() + kStateFrom, kStateTo - kStateFrom, kStateFrom);
+  headerBytes_ = header;
+  stamp_ = stamp;
+  rewritten_ = false;
+}
+
+void DbfFile::prepare(Journal& journal, bool syncToDisk) {
+  committing_ = changed();
+  if (!committing_) return;
+  if (compacted_) {
+    // The new file is still private: it is made whole before the journal names it.
+    writeChanges();
+    if (syncToDisk && fileIo().fsync(fd_) != 0) {
+      fail(QStringLiteral("Compactage impossible de"), errno);
+    }
+    journal.compacted(table_);
+    return;
+  }
+  QByteArray header(headerLength_, '\0');
+  readExact(header.data(), headerLength_, 0);
+  journal.table(table_, blockSize_, header);
+  for (const auto& [index, bytes] : replaced_) {
+    if (index >= blockCount_) break;
+    QByteArray original(recordLength_, '\0');
+    const qint64 offset = headerLength_ + index * recordLength_;
+    readExact(original.data(), recordLength_, offset);
+    journal.record(table_, offset, original);
+  }
+}
+
+void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk) {
+  FileIo& io = fileIo();
+  io.unlink(old.constData());  // left by a block whose end was cut short after its commit
+  if (io.link(target.constData(), old.constData()) == 0) return;
+  // Where the folder allows no second name for a file (some shares), a copy, named only once
+  // whole: a roll-back puts back whatever bears the name.
+  const QByteArray part = old + ".part";
+  const int from = io.open(target.constData(), O_RDONLY | O_CLOEXEC, 0);
+  if (from < 0) fail(QStringLiteral("Compactage impossible de"), errno);
+  const int to = io.open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  if (to < 0) {
     const int error = errno;
-    io.unlink(temp.constData());
+    io.close(from);
     fail(QStringLiteral("Compactage impossible de"), error);
   }
-  const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
-  const int dirFd = io.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (dirFd >= 0) {
-    io.fsync(dirFd);
-    io.close(dirFd);
+  QByteArray buffer(kScanBlock, '\0');
+  int error = 0;
+  for (qint64 at = 0;; ) {
+    const ssize_t n = io.pread(from, buffer.data(), buffer.size(), at);
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    if (io.pwrite(to, buffer.constData(), n, at) != n) {
+      error = errno ? errno : ENOSPC;
+      break;
+    }
+    at += n;
   }
+  if (error == 0 && syncToDisk && io.fsync(to) != 0) error = errno;
+  io.close(from);
+  io.close(to);
+  if (error == 0 && io.rename(part.constData(), old.constData()) != 0) error = errno;
+  if (error != 0) {
+    io.unlink(part.constData());
+    fail(QStringLiteral("Compactage impossible de"), error);
+  }
+}
+
+void DbfFile::apply(bool syncToDisk) {
+  if (!committing_) return;
+  if (!compacted_) {
+    writeChanges();
+    return;
+  }
+  FileIo& io = fileIo();
+  const QByteArray target = targetFile();
+  const QByteArray old = target + ".old";
+  keepOld(target, old, syncToDisk);
+  keptOld_ = true;
+  if (syncToDisk) syncFolderOf(target);
+  if (io.rename((target + ".compact").constData(), target.constData()) != 0) {
+    fail(QStringLiteral("Compactage impossible de"), errno);
+  }
+  compacted_ = false;
+  struct stat st {};
+  io.fstat(fd_, &st);
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+}
+
+void DbfFile::flush(bool syncToDisk) {
+  if (!committing_ || !syncToDisk) return;
+  if (fileIo().fsync(fd_) != 0) fail(QStringLiteral("Écriture impossible dans"), errno);
+  if (keptOld_) syncFolderOf(targetFile());
+}
+
+void DbfFile::finish() {
+  if (keptOld_) fileIo().unlink((targetFile() + ".old").constData());
+  forgetBlock();
+}
+
+void DbfFile::discard() {
+  if (!inBlock_) return;
+  const bool anyChange = changed();
+  FileIo& io = fileIo();
+  if (compacted_) {
+    io.close(fd_);
+    fd_ = -1;
+    io.unlink((targetFile() + ".compact").constData());
+  }
+  tail_.clear();
+  replaced_.clear();
+  const bool grew = grewFile_;
+  const qint64 count = blockCount_;
+  forgetBlock();
+  if (fd_ < 0) {
+    readHeader();
+  } else {
+    count_ = stored_ = count;
+  }
+  if (grew) {
+    // Appends that went to the file beyond its counted records: the end marker goes back.
+    writeExact(fd_, &kEndOfFile, 1, headerLength_ + count * recordLength_);
+    io.ftruncate(fd_, blockSize_);
+  }
+  if (anyChange) changedInPlace();
+}
+
+void DbfFile::reload() {
+  forgetBlock();
   readHeader();
-  // The rewrite is final: there is nothing left to undo in this table.
-  undoCount_ = count_;
-  undoRows_.clear();
 }
 
-void DbfFile::beginUndo() {
-  undoing_ = true;
+void DbfFile::forgetBlock() {
+  inBlock_ = compacted_ = grewFile_ = rewritten_ = committing_ = keptOld_ = false;
+  tail_.clear();
+  replaced_.clear();
   stampDay_ = QDate();
-  undoCount_ = count_;
-  undoRows_.clear();
-}
-
-void DbfFile::undo() {
-  if (!undoing_) return;
-  undoing_ = false;
-  stampDay_ = QDate();
-  for (auto it = undoRows_.rbegin(); it != undoRows_.rend(); ++it) {
-    writeExact(fd_, it->second.constData(), recordLength_, headerLength_ + it->first * recordLength_);
-  }
-  undoRows_.clear();
-  if (count_ != undoCount_) {
-    count_ = undoCount_;
-    writeCount();
-    writeExact(fd_, &kEndOfFile, 1, headerLength_ + count_ * recordLength_);
-  }
-}
-
-void DbfFile::commit(bool syncToDisk) {
-  undoing_ = false;
-  stampDay_ = QDate();
-  undoRows_.clear();
-  if (syncToDisk && fileIo().fsync(fd_) != 0) fail(QStringLiteral("Écriture impossible dans"), errno);
+  blockCount_ = count_;
 }
 
 }  // namespace store::detail

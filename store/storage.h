@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,12 @@
 // dBASE file in the data folder, and a buffer in memory for scratch tables and report extracts.
 // Locking is the caller's business (Database); these classes only read and write.
 namespace store::detail {
+
+// The file a table path stands for: the target when the path is a symbolic link, so that a
+// compaction replaces the target and keeps the link.
+QString realFile(const QString& path);
+
+class Journal;
 
 class Storage {
  public:
@@ -40,6 +48,32 @@ class Storage {
   virtual void replace(qint64 index, const char* record) = 0;
   // Keeps only the given rows, in the given (ascending) order, and drops the others.
   virtual void keepOnly(const std::vector<qint64>& rows) = 0;
+
+  // A figure derived from the records, kept between blocks: valid for the records before
+  // `covered` as long as the storage's version has not moved. The version moves whenever a
+  // record already counted may have changed (a rewrite in place or a compaction, by this copy
+  // or another, a block undone); appended records only make the count grow.
+  struct Derived {
+    virtual ~Derived() = default;
+    quint64 version = 0;
+    qint64 covered = 0;
+  };
+  template <class D>
+  D& derived(const std::string& key) const {
+    auto& slot = derived_[key];
+    if (!slot || slot->version != version_ || slot->covered > count()) {
+      slot = std::make_unique<D>();
+      slot->version = version_;
+    }
+    return static_cast<D&>(*slot);
+  }
+
+ protected:
+  void changedInPlace() { ++version_; }
+
+ private:
+  quint64 version_ = 1;
+  mutable std::map<std::string, std::unique_ptr<Derived>> derived_;
 };
 
 class MemoryStorage : public Storage {
@@ -60,10 +94,18 @@ class MemoryStorage : public Storage {
 
 // A .dbf file (dBASE III layout, Windows-1252 text).
 //
-// Crash safety: an append writes the record and the end marker, then the record count in the
-// header, so a reader never counts a record that is not whole; a compaction writes a new file,
-// flushes it and renames it over the old one. Other running copies see a compaction through
-// refresh(), which reopens the file when its inode changed and rereads the record count.
+// Every change happens inside a write block and stays in memory until the block commits: the
+// records appended (past a few megabytes the first ones go to the file already, beyond the
+// counted records where no reader looks), the records replaced, and a compaction, which is
+// written to "<file>.compact" beside the table. The data folder's Database then commits all the
+// tables of the block at once (see journal.h): a block that fails before its commit leaves the
+// file untouched, whatever the reason.
+//
+// Crash safety of the commit: appended records and the end marker go in one write, then the
+// header count, so a reader never counts a record that is not whole; a compacted table is
+// renamed over the old one, which stays as "<file>.old" until the block is committed. Other
+// running copies see a compaction through refresh(), which reopens the file when its inode
+// changed and rereads the record count and the change stamp.
 class DbfFile : public Storage {
  public:
   // Creates a new, empty table file; refuses an existing one.
@@ -75,11 +117,12 @@ class DbfFile : public Storage {
   DbfFile(const DbfFile&) = delete;
   DbfFile& operator=(const DbfFile&) = delete;
 
+  const QString& table() const { return table_; }
   const Fields& fields() const { return fields_; }
   int recordLength() const override { return recordLength_; }
 
   // Rereads what another running copy may have changed: the file itself after a compaction,
-  // the record count after an append.
+  // the record count after an append, the change stamp after a rewrite in place.
   void refresh();
 
   qint64 count() const override { return count_; }
@@ -89,20 +132,37 @@ class DbfFile : public Storage {
   void replace(qint64 index, const char* record) override;
   void keepOnly(const std::vector<qint64>& rows) override;
 
-  // A write block: remember the state, so that a failed block can be undone.
-  void beginUndo();
-  // Puts back the rows replaced and drops the rows appended since beginUndo(), except what a
-  // compaction already made final.
-  void undo();
-  // Flushes the file to disk when asked and forgets the undo state.
-  void commit(bool syncToDisk);
+  // A write block starts changing this table.
+  void beginBlock();
+  // The commit, in the order the Database runs it over the block's tables. prepare() makes a
+  // compacted copy whole and tells the journal how to put the table back; apply() writes the
+  // changes into the table; flush() sends them to the disk; finish() forgets the block once
+  // the journal is gone.
+  bool changed() const;
+  void prepare(Journal& journal, bool syncToDisk);
+  void apply(bool syncToDisk);
+  void flush(bool syncToDisk);
+  void finish();
+  // The block failed before apply(): its changes are dropped, the file was never touched.
+  void discard();
+  // The block was rolled back from its journal: the file is read again as it is now.
+  void reload();
 
  private:
   [[noreturn]] void fail(const QString& what, int error) const;
+  void openFile(const QString& path);
   void readHeader();
-  void writeCount();
   void readExact(void* buffer, qint64 size, qint64 offset) const;
   void writeExact(int fd, const void* buffer, qint64 size, qint64 offset) const;
+  // The stored records [first, first + n) of the file, through the mapping when there is one,
+  // else read into `buffer`.
+  const char* fileRecords(qint64 first, qint64 n, QByteArray& buffer) const;
+  void unmap() const;
+  void flushTail();
+  void writeChanges();
+  void keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk);
+  void forgetBlock();
+  QByteArray targetFile() const;
 
   QString path_;
   QString table_;
@@ -113,13 +173,27 @@ class DbfFile : public Storage {
   QByteArray headerBytes_;  // everything before the first record, as found
   int headerLength_ = 0;
   int recordLength_ = 0;
-  qint64 count_ = 0;
+  quint64 stamp_ = 0;  // the change stamp of the header: rewrites in place and compactions
+  qint64 stored_ = 0;  // records in the file, the counted ones and those a block wrote beyond
+  qint64 count_ = 0;   // records of the table as this copy sees it, the block's appends included
 
-  bool undoing_ = false;
-  QDate stampDay_;  // the header's date of last update, read from the clock once per write block
-  QByteArray appendBuffer_;  // a record and the end marker, kept to spare an allocation per row
-  qint64 undoCount_ = 0;
-  std::vector<std::pair<qint64, QByteArray>> undoRows_;
+  // The mapping of the file, read-only, made at the first scan and grown as the file grows.
+  mutable bool mapAllowed_ = true;
+  mutable const char* map_ = nullptr;
+  mutable qint64 mapSize_ = 0;
+
+  // The block under way.
+  bool inBlock_ = false;
+  bool compacted_ = false;       // fd_ is the private "<file>.compact"
+  bool grewFile_ = false;        // appends went into the table file beyond its counted records
+  bool keptOld_ = false;
+  bool committing_ = false;      // prepare() found changes to commit         // the committed compaction left "<file>.old" to remove
+  bool rewritten_ = false;       // a counted record was replaced, or the table compacted
+  qint64 blockCount_ = 0;        // the counted records when the block started
+  qint64 blockSize_ = 0;         // the file's size then
+  QByteArray tail_;              // appended records not in the file yet
+  std::map<qint64, QByteArray> replaced_;  // new bytes of stored records
+  QDate stampDay_;  // the header's date of last update, read from the clock once per block
 };
 
 }  // namespace store::detail

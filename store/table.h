@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <QByteArray>
@@ -224,6 +226,37 @@ class Table {
   // Removes every row.
   qint64 clear() { return deleteWhere({}); }
 
+  // A figure folded from the stored records (fold(figure, record) for each one not deleted),
+  // kept with the open table between blocks: the records appended since, by this copy or
+  // another, are folded in; a rewrite in place or a compaction starts it afresh. Returns a copy.
+  template <class Figure, class Fold>
+  Figure folded(const std::string& key, Fold&& fold) const
+    requires std::is_base_of_v<detail::Storage::Derived, Figure>
+  {
+    detail::TableCore::Access a(core(), false);
+    auto& figure = a.storage().template derived<Figure>(key);
+    eachRecordFrom(a.storage(), figure.covered, [&](qint64, const char* record) {
+      fold(figure, record);
+      return true;
+    });
+    figure.covered = a.storage().count();
+    return figure;
+  }
+  // Calls visit(index, record) for each stored record (not deleted) in table order until it
+  // returns false, without decoding it; decoded(record) makes the row of one that matters.
+  void forEachStored(const std::function<bool(qint64 index, const char* record)>& visit) const {
+    detail::TableCore::Access a(core(), false);
+    eachRecord(a.storage(), visit);
+  }
+  Row decoded(const char* record) const { return decodeRow(record); }
+
+  // The field of a member and where it sits in a stored record, for folds.
+  template <class M>
+  std::pair<FieldDef, int> storedField(M Row::*member) const {
+    const int column = columnOf(memberOffset(member));
+    return {core().fields()[column], core().offsets()[column]};
+  }
+
  private:
   using Bound = std::vector<detail::BoundCondition>;
 
@@ -271,8 +304,12 @@ class Table {
   // into the storage per block, the work on each record inline.
   template <class Visit>
   static void eachRecord(const detail::Storage& storage, Visit&& visit) {
+    eachRecordFrom(storage, 0, std::forward<Visit>(visit));
+  }
+  template <class Visit>
+  static void eachRecordFrom(const detail::Storage& storage, qint64 from, Visit&& visit) {
     const qint64 length = storage.recordLength();
-    storage.scanBlocks(0, [&](qint64 first, const char* records, qint64 n) {
+    storage.scanBlocks(from, [&](qint64 first, const char* records, qint64 n) {
       for (qint64 i = 0; i < n; ++i) {
         const char* record = records + i * length;
         if (record[0] == '*') continue;  // deleted by another program, never by us
@@ -305,6 +342,35 @@ class Table {
     const int offset = core().offsets()[column];
     auto better = [largest](const auto& a, const auto& b) { return largest ? b < a : a < b; };
     Row scratch = schema_->makeRow();
+    if (field.kind == FieldKind::Number && filter.conditions().empty() && !filter.predicate()) {
+      // Over the whole table: kept between blocks, and brought up to date from the rows
+      // appended since (by this copy or another).
+      detail::TableCore::Access a(core(), false);
+      auto& cache = a.storage().template derived<detail::ExtremeCache>(
+          std::string(largest ? "max " : "min ") + std::to_string(column));
+      if (cache.regular) {
+        eachRecordFrom(a.storage(), cache.covered, [&](qint64, const char* record) {
+          const char* bytes = record + offset;
+          std::int64_t units = 0;
+          if (!codec::storedUnits(bytes, field.width, field.decimals, units)) {
+            cache.regular = false;
+            return false;
+          }
+          if (!cache.any || better(units, cache.best)) {
+            cache.any = true;
+            cache.best = units;
+            cache.bytes = QByteArray(bytes, field.width);
+          }
+          return true;
+        });
+      }
+      if (cache.regular) {
+        cache.covered = a.storage().count();
+        if (!cache.any) return std::nullopt;
+        col.decode(name(), cache.bytes.constData(), scratch);
+        return scratch.*member;
+      }
+    }
     auto consider = [&](const char* bytes) {
       col.decode(name(), bytes, scratch);
       if (!best || better(scratch.*member, *best)) best = scratch.*member;

@@ -97,6 +97,9 @@ BoundCondition TableCore::bind(int column, Compare compare, const Value& operand
     const QStringView trimmed = trimmedRight(text);
     c.textFits = fitsCp1252(trimmed);
     if (c.textFits) c.textBytes = toCp1252(trimmed);
+    if (compare == Compare::EqualIgnoringCase) {
+      for (char& b : c.textBytes) b = upperCp1252(b);
+    }
   } else {
     c.operand = operand;
   }
@@ -122,9 +125,7 @@ bool matches(const QString& table, const BoundCondition& c, const char* record) 
         return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
       }
       const QString value = codec::decodeText(bytes, c.field.width);
-      if (c.compare == Compare::EqualIgnoringCase) {
-        return trimmedUpper(value) == std::get<QString>(c.operand);
-      }
+      if (c.compare == Compare::EqualIgnoringCase) return storedTextEqualsIgnoringCase(c, bytes);
       if (c.compare == Compare::EqualTrimmed) return value.trimmed() == std::get<QString>(c.operand);
       return compareValues(c.compare, value, trimmedRight(std::get<QString>(c.operand)).toString());
     }

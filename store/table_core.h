@@ -11,6 +11,7 @@
 #include "store/field.h"
 #include "store/filter.h"
 #include "store/storage.h"
+#include "store/text.h"
 
 // What a Table handle stands on: the storage of one table and the data folder's locks. Not for
 // use outside store/.
@@ -74,15 +75,42 @@ inline bool storedTextEquals(const BoundCondition& c, const char* bytes) {
   return equal;
 }
 
+// sameIgnoringCase() on the stored bytes of a text field: blanks skipped at both ends, each byte
+// upper-cased within the code page, against the operand's bytes made so.
+inline bool storedTextEqualsIgnoringCase(const BoundCondition& c, const char* bytes) {
+  if (!c.textFits) return false;
+  int i = 0;
+  while (i < c.field.width && bytes[i] == ' ') ++i;
+  const int n = static_cast<int>(c.textBytes.size());
+  if (c.field.width - i < n) return false;
+  for (int k = 0; k < n; ++k) {
+    if (upperCp1252(bytes[i + k]) != c.textBytes[k]) return false;
+  }
+  for (int k = i + n; k < c.field.width; ++k) {
+    if (bytes[k] != ' ' && bytes[k] != '\0') return false;
+  }
+  return true;
+}
+
 bool matches(const QString& table, const BoundCondition& condition, const char* record);
+
+// The largest (or smallest) value of a number field over the whole table, kept between blocks.
+struct ExtremeCache : Storage::Derived {
+  bool any = false;
+  bool regular = true;  // every value so far in the stored form
+  std::int64_t best = 0;
+  QByteArray bytes;  // the winner's stored bytes
+};
 
 // matches(), deciding inline the cases a scan meets on nearly every row: text equality, and
 // numbers in the stored form compared to an operand of no more decimals than the field.
 inline bool matchesFast(const QString& table, const BoundCondition& c, const char* record) {
   const char* bytes = record + c.offset;
-  if (c.field.kind == FieldKind::Text &&
-      (c.compare == Compare::Equal || c.compare == Compare::NotEqual)) {
-    return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
+  if (c.field.kind == FieldKind::Text) {
+    if (c.compare == Compare::Equal || c.compare == Compare::NotEqual) {
+      return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
+    }
+    if (c.compare == Compare::EqualIgnoringCase) return storedTextEqualsIgnoringCase(c, bytes);
   }
   std::int64_t units = 0;
   if (c.hasUnits && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {

@@ -36,7 +36,19 @@ bool same(QStringView a, QStringView b) { return trimmedRight(a) == trimmedRight
 QString trimmedUpper(QStringView text) {
   qsizetype begin = 0;
   while (begin < text.size() && text[begin] == u' ') ++begin;
-  return trimmedRight(text.sliced(begin)).toString().toUpper();
+  QString upper = trimmedRight(text.sliced(begin)).toString();
+  for (QChar& c : upper) {
+    // A character of the code page gets its capital from the code page, so that the text can
+    // still be stored ("µ" stays "µ", never the Greek capital).
+    const int b = cp1252Byte(c.unicode());
+    if (b >= 0) {
+      const char byte = upperCp1252(static_cast<char>(b));
+      c = fromCp1252(&byte, 1)[0];
+    } else {
+      c = c.toUpper();
+    }
+  }
+  return upper;
 }
 
 bool sameIgnoringCase(QStringView a, QStringView b) { return trimmedUpper(a) == trimmedUpper(b); }

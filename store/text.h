@@ -18,8 +18,23 @@ bool same(QStringView a, QStringView b);
 // The text without its trailing blanks.
 QStringView trimmedRight(QStringView text);
 
+// The capital of a Windows-1252 byte within the code page ("é" -> "É", "š" -> "Š", "ÿ" -> "Ÿ");
+// a byte without one inside the code page ("µ", "ß") stays as it is.
+inline char upperCp1252(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
+  switch (b) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return byte;
+  }
+}
+
 // The form in which codes and names are compared where case must not matter: blanks at both
-// ends removed, upper-cased.
+// ends removed, upper-cased (within the code page for the characters it holds).
 QString trimmedUpper(QStringView text);
 // same() of the trimmed, upper-cased forms.
 bool sameIgnoringCase(QStringView a, QStringView b);

@@ -16,6 +16,7 @@
 #include "store/database.h"
 #include "store/file_io.h"
 #include "tests/durability/numbered_rows.h"
+#include "tests/durability/test_io.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -28,114 +29,17 @@ using store::StoreError;
 using store::Table;
 using testing_support::TempFolder;
 
-// The files of a data folder but its lock, by name.
-using Picture = std::map<QString, QByteArray>;
+using durability::Failure;
+using durability::Installed;
+using durability::Picture;
+using durability::pictureOf;
+using durability::restore;
+using durability::TestIo;
 
-Picture pictureOf(const QString& folder) {
-  Picture picture;
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files)) {
-    if (name == QStringLiteral("orbilan.lck")) continue;
-    QFile f(dir.filePath(name));
-    if (f.open(QIODevice::ReadOnly)) picture[name] = f.readAll();
-  }
-  return picture;
-}
-
-void restore(const Picture& picture, const QString& folder) {
-  for (const auto& [name, bytes] : picture) {
-    QFile f(QDir(folder).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
-}
-
-enum class Failure {
-  Error,     // the call fails and writes nothing
-  Short,     // the write stores half its bytes and says so
-  DiskFull,  // from this write on, every write that would make a file longer fails
-};
-
-// The file I/O of the store with a hand on it: counts the writes of an operation, makes one
-// call fail, or takes a picture of the data folder before every call that changes a file,
-// which is what a copy killed at that moment leaves behind (the page cache outlives it).
-class TestIo : public store::FileIo {
- public:
-  explicit TestIo(QString folder) : folder_(std::move(folder)) {}
-
-  enum class Call { None, Pwrite, Fsync, Rename };
-  void fail(Call call, int nth, Failure failure = Failure::Error) {
-    call_ = call;
-    left_ = nth;
-    failure_ = failure;
-  }
-  void takePictures() { picturing_ = true; }
-
-  bool fired() const { return fired_; }
-  int pwrites() const { return pwrites_; }
-  const std::vector<Picture>& pictures() const { return pictures_; }
-
-  int open(const char* path, int flags, mode_t mode) override {
-    if (flags & (O_CREAT | O_TRUNC)) picture();
-    return FileIo::open(path, flags, mode);
-  }
-  ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) override {
-    picture();
-    ++pwrites_;
-    if (due(Call::Pwrite)) {
-      if (failure_ == Failure::Error) return failWith(EIO);
-      if (failure_ == Failure::Short) return FileIo::pwrite(fd, buffer, size / 2, offset);
-    }
-    if (fired_ && failure_ == Failure::DiskFull) {
-      struct stat st {};
-      FileIo::fstat(fd, &st);
-      if (offset + static_cast<off_t>(size) > st.st_size) return failWith(ENOSPC);
-    }
-    return FileIo::pwrite(fd, buffer, size, offset);
-  }
-  int fsync(int fd) override { return due(Call::Fsync) ? failWith(EIO) : FileIo::fsync(fd); }
-  int rename(const char* from, const char* to) override {
-    picture();
-    return due(Call::Rename) ? failWith(EIO) : FileIo::rename(from, to);
-  }
-  int unlink(const char* path) override {
-    picture();
-    return FileIo::unlink(path);
-  }
-
- private:
-  bool due(Call call) {
-    if (fired_ || call != call_ || --left_ > 0) return false;
-    fired_ = true;
-    return true;
-  }
-  static int failWith(int error) {
-    errno = error;
-    return -1;
-  }
-  void picture() {
-    if (picturing_) pictures_.push_back(pictureOf(folder_));
-  }
-
-  QString folder_;
-  Call call_ = Call::None;
-  int left_ = 0;
-  Failure failure_ = Failure::Error;
-  bool fired_ = false;
-  bool picturing_ = false;
-  int pwrites_ = 0;
-  std::vector<Picture> pictures_;
-};
 
 // Without the flush at the end of each block, which these tests do not need (what they read
 // back is in the page cache) and which would write each fresh table copy to the disk.
 const Database::Options kNoFlush{false};
-
-// Puts the real file I/O back however the test ends.
-struct Installed {
-  explicit Installed(store::FileIo& io) { store::setFileIo(&io); }
-  ~Installed() { store::setFileIo(nullptr); }
-};
 
 // Rows 1 .. kRows tagged num % 3. Big enough that a compaction writes its copy in several
 // blocks (6,000 rows of 199 bytes are kept, over 1 MB).
@@ -194,47 +98,69 @@ const Picture& filledFolder() {
 struct Operation {
   const char* what;
   std::function<void(Table<ledger>&)> work;
-  // What a copy killed in the middle may leave, the complete result last.
-  std::vector<Numbers> outcomes;
-  // Whether a failed block gives back the table it started with: a compaction, once done,
-  // stays done.
-  bool undoneOnFailure = true;
+  Numbers after;  // the table once the block is committed
+  // The folder allows no second name for a file (some shares): a compaction keeps a copy of
+  // the old table instead.
+  bool noHardLinks = false;
 };
 
 void appendOne(Table<ledger>& t) { t.append(numberedRow(kRows + 1, 1)); }
 void compact(Table<ledger>& t) { t.deleteWhere(store::where(&ledger::id_cpt, 0)); }
+// Row 2 gets tag 0, so that the compaction after it drops it too.
+void rewriteSecond(Table<ledger>& t) { t.replace(1, numberedRow(2, 0)); }
 
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> ops = {
-      {"append", appendOne, {before(), before() + Numbers{kRows + 1}}},
+      {"append", appendOne, before() + Numbers{kRows + 1}},
       {"two appends in one block",
        [](Table<ledger>& t) {
          appendOne(t);
          t.append(numberedRow(kRows + 2, 1));
        },
-       // at most the row being written is lost
-       {before(), before() + Numbers{kRows + 1}, before() + Numbers{kRows + 1, kRows + 2}}},
-      {"compaction", compact, {before(), numbersFrom(1, kRows, 0)}},
+       before() + Numbers{kRows + 1, kRows + 2}},
+      {"compaction", compact, numbersFrom(1, kRows, 0)},
       {"append then compaction in one block",
        [](Table<ledger>& t) {
          appendOne(t);
          compact(t);
        },
-       {before(), before() + Numbers{kRows + 1}, numbersFrom(1, kRows, 0) + Numbers{kRows + 1}}},
+       numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
       {"compaction then append in one block",
        [](Table<ledger>& t) {
          compact(t);
          appendOne(t);
        },
-       {before(), numbersFrom(1, kRows, 0), numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
-       false},
+       numbersFrom(1, kRows, 0) + Numbers{kRows + 1}},
+      {"rewrite, append, then compaction in one block",
+       [](Table<ledger>& t) {
+         rewriteSecond(t);
+         appendOne(t);
+         compact(t);
+       },
+       [] {
+         Numbers n = numbersFrom(1, kRows, 0) + Numbers{kRows + 1};
+         n.erase(std::find(n.begin(), n.end(), 2));
+         return n;
+       }()},
+      {"compaction in a folder without hard links", compact, numbersFrom(1, kRows, 0), true},
+      {"two compactions in one block",
+       [](Table<ledger>& t) {
+         compact(t);
+         t.deleteWhere(store::where(&ledger::id_cpt, 1));
+       },
+       [] {
+         Numbers n;
+         for (qint64 num = 1; num <= kRows; ++num) {
+           if (num % 3 == 2) n.push_back(num);
+         }
+         return n;
+       }()},
   };
   return ops;
 }
 
-// A copy killed just before any call that changes a file leaves a table that opens, with the
-// rows it had or the rows it was going to have (an append block: plus the rows before the one
-// being written), never anything else.
+// A copy killed just before any call that changes a file leaves, once the next copy has taken
+// the folder's lock, the rows it had or the rows it was going to have, never anything else.
 TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
   for (const auto& op : operations()) {
     SCOPED_TRACE(op.what);
@@ -245,26 +171,30 @@ TEST(KilledBeforeAnyWrite, LeavesTheOldRowsOrTheNewOnes) {
     TestIo io(folder.path());
     {
       Installed installed(io);
+      if (op.noHardLinks) io.fail(TestIo::Call::Link, 1);
       io.takePictures();
       db.write([&] { op.work(t); });
+      EXPECT_EQ(io.fired(), op.noHardLinks);
     }
     Numbers seen;
     ASSERT_TRUE(readNumbers(folder.path(), seen));
-    ASSERT_TRUE(seen == op.outcomes.back()) << "the complete result";
+    ASSERT_TRUE(seen == op.after) << "the complete result";
     ASSERT_GE(io.pictures().size(), 2u);
     for (std::size_t i = 0; i < io.pictures().size(); ++i) {
       SCOPED_TRACE("killed before file call " + std::to_string(i + 1));
       TempFolder killed;
       restore(io.pictures()[i], killed.path());
       ASSERT_TRUE(readNumbers(killed.path(), seen));
-      EXPECT_NE(std::find(op.outcomes.begin(), op.outcomes.end(), seen), op.outcomes.end())
+      EXPECT_TRUE(seen == before() || seen == op.after)
           << seen.size() << " rows, neither before nor after";
     }
   }
 }
 
 // A write block whose file I/O fails reports a StoreError and leaves the table as it was, for
-// the next copy to open it and for this one, which goes on writing.
+// the next copy to open it and for this one, which goes on writing. Every write of each
+// operation fails in turn, writes nothing or half, or finds the disk full from there on; every
+// flush and rename fails in turn.
 TEST(FailingFileIo, LeavesTheTableAsItWas) {
   struct Case {
     std::string what;
@@ -275,61 +205,77 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
   };
   std::vector<Case> cases;
   for (const auto& op : operations()) {
-    if (!op.undoneOnFailure) continue;
-    int writes = 0;
+    if (op.noHardLinks) continue;  // the same writes as a compaction
+    TestIo counting(QString{});
+    {
+      TempFolder folder;
+      restore(filledFolder(), folder.path());
+      Database db(folder.path());
+      auto t = db.open<ledger>(kTable);
+      Installed installed(counting);
+      db.write([&] { op.work(t); });
+    }
+    const int renames = counting.renames();
+    TestIo writes(QString{});
     {
       TempFolder folder;
       restore(filledFolder(), folder.path());
       Database db(folder.path(), kNoFlush);
       auto t = db.open<ledger>(kTable);
-      TestIo counting(folder.path());
-      Installed installed(counting);
+      Installed installed(writes);
       db.write([&] { op.work(t); });
-      writes = counting.pwrites();
     }
-    for (int nth = 1; nth <= writes; ++nth) {
-      const std::string which =
-          std::string(op.what) + ", write " + std::to_string(nth) + " of " + std::to_string(writes);
-      cases.push_back({which + " fails", &op, TestIo::Call::Pwrite, nth, Failure::Error});
-      cases.push_back({which + " is short", &op, TestIo::Call::Pwrite, nth, Failure::Short});
-    }
+    const auto add = [&](const char* kind, TestIo::Call call, int count, Failure failure) {
+      for (int nth = 1; nth <= count; ++nth) {
+        cases.push_back({std::string(op.what) + ", " + kind + " " + std::to_string(nth) + " of " +
+                             std::to_string(count),
+                         &op, call, nth, failure});
+      }
+    };
+    add("write fails", TestIo::Call::Pwrite, writes.pwrites(), Failure::Error);
+    add("write is short", TestIo::Call::Pwrite, writes.pwrites(), Failure::Short);
+    add("disk full from write", TestIo::Call::Pwrite, writes.pwrites(), Failure::DiskFull);
+    add("flush fails", TestIo::Call::Fsync, counting.fsyncs(), Failure::Error);
+    add("rename fails", TestIo::Call::Rename, renames, Failure::Error);
   }
-  const auto named = [](const char* what) {
-    for (const auto& op : operations()) {
-      if (std::string(op.what) == what) return &op;
-    }
-    throw std::logic_error(what);
-  };
-  const Case more[] = {
-      // the first row of the block is stored; the second finds the disk full
-      {"two appends, disk full at the second record", named("two appends in one block"),
-       TestIo::Call::Pwrite, 3, Failure::DiskFull},
-      {"append then compaction, disk full at the copy",
-       named("append then compaction in one block"), TestIo::Call::Pwrite, 3, Failure::DiskFull},
-      {"compaction, flushing the copy", named("compaction"), TestIo::Call::Fsync, 1,
-       Failure::Error},
-      {"compaction, renaming the copy", named("compaction"), TestIo::Call::Rename, 1,
-       Failure::Error},
-  };
-  cases.insert(cases.end(), std::begin(more), std::end(more));
 
+  int refused = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     restore(filledFolder(), folder.path());
-    Database db(folder.path(), kNoFlush);
+    // Flushed to the disk only where the flushes are what fails.
+    Database db(folder.path(), Database::Options{c.call == TestIo::Call::Fsync});
     auto t = db.open<ledger>(kTable);
     TestIo io(folder.path());
+    bool threw = false;
     {
       Installed installed(io);
       io.fail(c.call, c.nth, c.failure);
-      EXPECT_THROW(db.write([&] { c.op->work(t); }), StoreError);
-      EXPECT_TRUE(io.fired());
+      try {
+        db.write([&] { c.op->work(t); });
+      } catch (const StoreError&) {
+        threw = true;
+      }
     }
+    if (!threw) {
+      // A write beyond the end found room, or the flush of the folder failed, which only makes
+      // the commit less sure to outlive a power cut: the block went through whole.
+      EXPECT_TRUE(c.failure == Failure::DiskFull || c.call == TestIo::Call::Fsync);
+      Numbers seen;
+      ASSERT_TRUE(readNumbers(folder.path(), seen));
+      EXPECT_TRUE(seen == c.op->after) << seen.size() << " rows";
+      continue;
+    }
+    ++refused;
+    EXPECT_TRUE(io.fired());
     Numbers seen;
     ASSERT_TRUE(readNumbers(folder.path(), seen));
     EXPECT_TRUE(seen == before()) << seen.size() << " rows";
-    EXPECT_FALSE(QFile::exists(db.pathOf(kTable) + QStringLiteral(".compact")));
+    for (const char* left : {".compact", ".old"}) {
+      EXPECT_FALSE(QFile::exists(db.pathOf(kTable) + QString::fromLatin1(left))) << left << " left";
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("orbilan.jnl"))));
     EXPECT_EQ(t.size(), kRows);
 
     // This copy's idea of the file still matches the file.
@@ -341,6 +287,7 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
     EXPECT_EQ(reopened.at(kRows).num, kRows + 1);
     EXPECT_TRUE(durability::isWhole(reopened.at(kRows)));
   }
+  EXPECT_GT(refused, static_cast<int>(cases.size()) / 2);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "store/cash_book.h"
 #include "store/database.h"
+#include "store/numbering.h"
+#include "store/tables.h"
 #include "tests/durability/numbered_rows.h"
 #include "tests/durability/worker_process.h"
 #include "tests/support/temp_folder.h"
@@ -42,6 +45,60 @@ TEST(SeveralCopies, NumberEveryRowOnceWhenAppendingAtTheSameTime) {
   EXPECT_EQ(byWriter, (std::map<qint64, qint64>{{1, kEach}, {2, kEach}}));
   // Otherwise the copies ran one after the other and the lock was never put to the test.
   EXPECT_GT(switches, 1);
+}
+
+}  // namespace
+
+namespace {
+
+store::reg money(qint64 num, const char* op, int amount, qint64 account) {
+  store::reg r;
+  r.num = num;
+  r.date = QDate(2026, 3, 10);
+  r.op = QString::fromLatin1(op);
+  r.mont = store::Decimal(amount);
+  r.id_cpt = account;
+  r.lib = QStringLiteral("x");
+  return r;
+}
+
+// What one copy keeps between blocks (the balances, the highest number) follows what another
+// copy appends, rewrites in place and compacts.
+TEST(SeveralCopies, KeptFiguresFollowTheOtherCopysChanges) {
+  testing_support::TempFolder folder;
+  store::Database mine(folder.path(), store::Database::Options{false});
+  store::Database other(folder.path(), store::Database::Options{false});
+  mine.create<store::reg>();
+  auto seen = mine.open<store::reg>();
+  auto theirs = other.open<store::reg>();
+  other.write([&] {
+    theirs.append(money(1, "ENTREE", 100, 1));
+    theirs.append(money(2, "SORTIE", 30, 1));
+  });
+  EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(70));
+  EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 3);
+
+  other.write([&] { theirs.append(money(3, "ENTREE", 5, 1)); });  // appended
+  EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(75));
+  EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 4);
+
+  other.write([&] { theirs.replace(0, money(9, "ENTREE", 10, 1)); });  // rewritten in place
+  EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(-15));
+  EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 10);
+
+  other.write([&] { theirs.deleteWhere(store::where(&store::reg::num, 9)); });  // compacted
+  EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(-25));
+  EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 4);
+
+  // A block of this copy that fails leaves its figures as they were.
+  EXPECT_THROW(mine.write([&] {
+    seen.append(money(4, "ENTREE", 1000, 1));
+    EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(975));
+    throw store::StoreError(QStringLiteral("stop"));
+  }),
+               store::StoreError);
+  EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(-25));
+  EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 4);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 //   durability_worker append FOLDER ROWS WRITER   appends ROWS numbered rows (0: until killed)
 //   durability_worker delete FOLDER               deletes the rows group by group, one
 //                                                 compaction each, until the table is empty
+//   durability_worker purchase FOLDER N WRITER    stores N purchases (0: until killed)
+//   durability_worker check FOLDER                checks every purchase whole at each byte on
+//                                                 its standard input ('c' after each check);
+//                                                 exits 5 at the first purchase half stored
 //
 // It writes 'r' on standard output once the table is open and waits for one byte on standard
 // input before working, so that the test can start several copies at the same moment. Then it
@@ -24,6 +28,7 @@
 #include "store/database.h"
 #include "store/numbering.h"
 #include "tests/durability/numbered_rows.h"
+#include "tests/durability/purchases.h"
 
 namespace {
 
@@ -76,11 +81,44 @@ void deleteByGroup(const QString& folder) {
   }
 }
 
+void storePurchases(const QString& folder, qint64 count, qint64 writer) {
+  durability::setUpStoring();
+  store::Database db(folder, store::Database::Options{false});
+  report('r');
+  awaitStart();
+  for (qint64 i = 1; count == 0 || i <= count; ++i) {
+    report('s');
+    const auto outcome = purchasing::storePurchase(db, durability::purchaseEntry(writer, i));
+    if (outcome.refusal) {
+      std::fprintf(stderr, "durability_worker: refused: %s\n",
+                   outcome.refusal->text.toLocal8Bit().constData());
+      std::_Exit(4);
+    }
+    report('c');
+  }
+}
+
+void checkAgain(const QString& folder) {
+  store::Database db(folder, store::Database::Options{false});
+  report('r');
+  for (;;) {
+    awaitStart();
+    try {
+      durability::checkPurchases(db);
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "durability_worker: %s\n", e.what());
+      std::_Exit(5);
+    }
+    report('c');
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto usage = [] {
-    std::fprintf(stderr, "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER\n");
+    std::fprintf(stderr, "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER | "
+                 "purchase FOLDER N WRITER | check FOLDER\n");
     return 2;
   };
   if (argc < 3) return usage();
@@ -90,6 +128,10 @@ int main(int argc, char** argv) {
       append(folder, std::atoll(argv[3]), std::atoll(argv[4]));
     } else if (std::strcmp(argv[1], "delete") == 0 && argc == 3) {
       deleteByGroup(folder);
+    } else if (std::strcmp(argv[1], "purchase") == 0 && argc == 5) {
+      storePurchases(folder, std::atoll(argv[3]), std::atoll(argv[4]));
+    } else if (std::strcmp(argv[1], "check") == 0 && argc == 3) {
+      checkAgain(folder);
     } else {
       return usage();
     }

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 
-#include <map>
-#include <string>
 
 #include "store/file_io.h"
 #include "treasury/expense_store.h"
@@ -136,58 +134,61 @@ TEST_F(FundStore, TransferRefusals) {
   EXPECT_TRUE(rows<store::esp>("esp").empty());
 }
 
-// Counts the writes into one table file and makes the nth of them fail.
+// Makes the nth write into the data folder fail (every file: tables and the store's journal).
 class FailingIo : public store::FileIo {
  public:
-  explicit FailingIo(std::string table) : table_(std::move(table)) {}
-  void failAt(int nth) { failAt_ = nth; }
-  int writes() const { return writes_; }
-
-  int open(const char* path, int flags, mode_t mode) override {
-    const int fd = FileIo::open(path, flags, mode);
-    if (fd >= 0) paths_[fd] = path;
-    return fd;
+  void failAt(int nth) {
+    failAt_ = nth;
+    writes_ = 0;
+    fired_ = false;
   }
+  bool fired() const { return fired_; }
+
   ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) override {
-    const auto path = paths_.find(fd);
-    if (path != paths_.end() && path->second.ends_with("/" + table_)) {
-      ++writes_;
-      if (writes_ == failAt_) {
-        errno = EIO;
-        return -1;
-      }
+    if (++writes_ == failAt_) {
+      fired_ = true;
+      errno = EIO;
+      return -1;
     }
     return FileIo::pwrite(fd, buffer, size, offset);
   }
 
  private:
-  std::string table_;
-  std::map<int, std::string> paths_;
   int writes_ = 0;
   int failAt_ = -1;
+  bool fired_ = false;
 };
 
 TEST_F(FundStore, AWriteFailureBetweenTheTransferRowsLeavesNeither) {
   money(1, "ENTREE", d("100"));
-  // How many writes one cash-book row takes, measured on a fund entry.
-  FailingIo io("reg.dbf");
+  FailingIo io;
   store::setFileIo(&io);
-  data_.db().closeAll();
-  ASSERT_FALSE(treasury::storeFundEntry(data_.db(), {d("1"), "CAISSE", ""}));
-  const int perRow = io.writes();
-  ASSERT_GT(perRow, 0);
-
-  FailingIo failing("reg.dbf");
-  store::setFileIo(&failing);
-  data_.db().closeAll();
-  failing.failAt(perRow + 1);  // the first write of the second row
-  EXPECT_THROW(treasury::storeTransfer(data_.db(), {"CAISSE", "BMCE", d("50")}), store::StoreError);
+  // Each write of the transfer in turn fails, until one passes with no failure left to force.
+  bool stored = false;
+  for (int nth = 1; nth < 200 && !stored; ++nth) {
+    io.failAt(nth);
+    bool failed = false;
+    try {
+      failed = treasury::storeTransfer(data_.db(), {"CAISSE", "BMCE", d("50")}).has_value();
+    } catch (const store::StoreError&) {
+      failed = true;
+    }
+    if (!io.fired()) {
+      EXPECT_FALSE(failed) << "write " << nth;
+      stored = true;
+      break;
+    }
+    EXPECT_TRUE(failed) << "write " << nth;
+    io.failAt(-1);
+    data_.db().closeAll();
+    ASSERT_EQ(rows<store::reg>("reg").size(), 1u) << "write " << nth;
+    ASSERT_TRUE(rows<store::esp>("esp").empty()) << "write " << nth;
+  }
   store::setFileIo(nullptr);
   data_.db().closeAll();
-
-  EXPECT_EQ(rows<store::reg>("reg").size(), 2u);
-  EXPECT_EQ(rows<store::esp>("esp").size(), 1u);
-  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>(), 1), d("101"));
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(rows<store::reg>("reg").size(), 3u);
+  EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>(), 1), d("50"));
 }
 
 }  // namespace
