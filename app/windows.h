@@ -16,6 +16,11 @@ void registerShellWindows(shell::WindowRegistry& registry);
 void registerReferenceWindows(shell::WindowRegistry& registry);
 // The purchase window and the windows of purchasing and stock.
 void registerPurchasingWindows(shell::WindowRegistry& registry);
+// The treasury windows: fund entry, transfer, expenses, bank fees, bank loans and their
+// instalments, the cash-book and expense views, credit payments, cheque settlement, the credit
+// and cheque lists, the opening credits and cheques, staff presence, absence and pay, the
+// monthly VAT and the balance sheet.
+void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);
