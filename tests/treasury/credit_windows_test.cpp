@@ -70,6 +70,7 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   typeAndLeave("av", "0");
   typeAndLeave("mont_chcln", "600");
   EXPECT_EQ(shown(), QStringList{"    Montant non valide   "});
+  typeAndLeave("mont_chcln", "1000");  // a refused box keeps the focus until it is corrected
   typeAndLeave("av", "300");
   testing_support::leave(&window_, "lib_cpt");
   EXPECT_EQ(text("mont_chcln"), "700.00");

@@ -97,7 +97,9 @@ TEST_F(Frs, WithoutCashTheChequeIsTypedOrNothingIsPaid) {
   typeAndLeave("dtdb_chfrn", "10/03/2026");  // today: refused
   EXPECT_EQ(shown(), QStringList{"  Date non valide    "});
   EXPECT_FALSE(enabled("lib_cpt1"));
-  chequeFromLeftToBank();
+  typeAndLeave("dtdb_chfrn", "20/03/2026");
+  ASSERT_TRUE(enabled("lib_cpt1"));
+  chooseAndLeave("lib_cpt1", "BMCE");
   choose("nom_frn", "ALPHA");
   click("valider");
   EXPECT_EQ(rows<store::reg>("reg").size(), 2u);
@@ -113,6 +115,7 @@ TEST_F(Frs, RefusesCashAboveTheAmountOrTheAccount) {
   EXPECT_FALSE(enabled("lib_cpt"));
   typeAndLeave("av_frs", "100.01");
   shown();
+  typeAndLeave("av_frs", "100");  // a refused box keeps the focus until it is corrected
   typeAndLeave("mont", "200");
   typeAndLeave("av_frs", "150");
   chooseAndLeave("lib_cpt", "CAISSE");
