@@ -113,11 +113,9 @@ TEST_F(Frs, RefusesCashAboveTheAmountOrTheAccount) {
   expenseOf("100", "100.01");
   EXPECT_EQ(shown(), QStringList{"    Montant non valide   "});
   EXPECT_FALSE(enabled("lib_cpt"));
-  typeAndLeave("av_frs", "100.01");
-  shown();
-  typeAndLeave("av_frs", "100");  // a refused box keeps the focus until it is corrected
-  typeAndLeave("mont", "200");
-  typeAndLeave("av_frs", "150");
+  click("annuler");
+  shown();  // leaving the refused box for "Annuler" may refuse it once more
+  expenseOf("200", "150");
   chooseAndLeave("lib_cpt", "CAISSE");
   EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
   EXPECT_FALSE(enabled("valider"));
