@@ -12,7 +12,7 @@ namespace app {
 // The main windows "parent" and "parentc" (shown maximised, left open for the rest of the
 // run), the search chooser "rech", the user accounts, the audit journal and the data reset.
 void registerShellWindows(shell::WindowRegistry& registry);
-// The eight master-data windows.
+// The master-data windows, the photo catalogues, the barcode labels and the older parts window.
 void registerReferenceWindows(shell::WindowRegistry& registry);
 // The purchase window and the windows of purchasing and stock.
 void registerPurchasingWindows(shell::WindowRegistry& registry);

@@ -29,16 +29,20 @@ QString money(const store::Decimal& amount) { return store::numberText(amount, 2
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        QObject* parent) {
+                                        bool totalColumn, QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<DocumentLine>(
-      {{nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
-        right},
-       {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
-      parent);
+  std::vector<ui::GridModel<DocumentLine>::Column> columns{
+      {nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
+      {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
+      {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right}};
+  if (totalColumn) {
+    columns.push_back(
+        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
+         right});
+  }
+  columns.push_back(
+      {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
+  return new ui::GridModel<DocumentLine>(std::move(columns), parent);
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ void LineEntry::build() {
     return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
+  auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + u' ' + p_.texts.dots); };
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
@@ -87,24 +92,24 @@ void LineEntry::build() {
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(label(QStringLiteral("Réferance ........")), 0, 1);
+  entry->addWidget(dotted("Réferance"), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(label(QStringLiteral("Code ........")), 1, 1);
+  entry->addWidget(dotted("Code"), 1, 1);
   entry->addWidget(barcode_, 1, 2);
-  entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
+  entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
   entry->addWidget(hint_, 3, 4);
-  entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
+  entry->addWidget(dotted("Prix Unitaire"), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
-  entry->addWidget(label(QStringLiteral("Quantité ........")), 4, 1);
+  entry->addWidget(dotted("Quantité"), 4, 1);
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
     discount_ = lineBox("rem");
     ui::makeFieldBox<store::detacht>(discount_, "rem");
-    entry->addWidget(label(QStringLiteral("Remise ........")), 5, 1);
+    entry->addWidget(dotted("Remise"), 5, 1);
     entry->addWidget(discount_, 5, 2);
     entry->addWidget(label(QStringLiteral("%")), 5, 3);
   }
@@ -124,6 +129,7 @@ void LineEntry::build() {
     lotsGrid_->setModel(lotsModel_);
     lotsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lotsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dotted("Stock"));
     layout->addWidget(lotsGrid_);
     connect(lotsGrid_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { act([&] { lotChosen(index.row()); }); });
@@ -134,8 +140,9 @@ void LineEntry::build() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  idleModel_ = linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, this);
-  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, this);
+  idleModel_ =
+      linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
+  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
   showModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -163,7 +170,18 @@ void LineEntry::act(const std::function<void()>& step) {
   chain_.quietly([&] { ui::guarded(this, step); });
 }
 
-store::Decimal LineEntry::price() const { return valueOf(price_); }
+// A lot's price is carried as the lot holds it, never read back from its box.
+store::Decimal LineEntry::price() const {
+  if (p_.price == PriceSource::Lot) return lot_ ? lot_->pu : store::Decimal(0);
+  return valueOf(price_);
+}
+
+std::optional<qint64> LineEntry::typedQuantity() const {
+  if (quantity_->text().trimmed().isEmpty()) return std::nullopt;
+  const auto typed = ui::numberOf(quantity_->text());
+  if (!typed || typed->toWhole() < minQuantity()) return std::nullopt;
+  return typed->toWhole();
+}
 store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount_) : 0; }
 
 void LineEntry::open() {
@@ -232,7 +250,13 @@ void LineEntry::referencePicked() {
 
 void LineEntry::codeLeft() {
   if (reference_->text().trimmed().isEmpty()) return;
-  if (const auto part = partByCode(ui::data().open<store::pce>(), reference_->text())) {
+  const auto parts = ui::data().open<store::pce>();
+  const auto part =
+      p_.exactCode
+          ? parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                      reference_->text().trimmed()))
+          : partByCode(parts, reference_->text());
+  if (part) {
     takePart(*part, true);
     return;
   }
@@ -299,11 +323,13 @@ void LineEntry::priceLeft() {
 }
 
 void LineEntry::quantityLeft() {
-  const qint64 quantity = valueOf(quantity_).toWhole();
-  if (!part_ || quantity <= 0) return;
+  const auto typed = typedQuantity();
+  if (!part_ || !typed) return;
+  const qint64 quantity = *typed;
   if (p_.check) {
     const LineCheck check{*part_, quantity,
                           lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
+                          lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
                           lot_ ? &*lot_ : nullptr};
     if (auto refused = p_.check(check)) {
       ui::showRefusal(this, *refused);
@@ -340,23 +366,36 @@ void LineEntry::clearEntry() {
   lot_.reset();
 }
 
+void LineEntry::nextLine() {
+  const int mode = choice_->checkedId();
+  const QString barcode = barcode_->text();
+  clearEntry();
+  if (!p_.keepMode || mode <= 0) return;
+  (mode == 1 ? byReference_ : byBarcode_)->setChecked(true);
+  const bool byReference = mode == 1;
+  reference_->setEnabled(byReference);
+  references_->setEnabled(byReference);
+  barcode_->setEnabled(!byReference);
+  barcode_->setText(barcode);
+}
+
 void LineEntry::addLine() {
   if (!part_) return;
-  const auto quantity = ui::numberOf(quantity_->text());
-  if (!quantity || quantity->toWhole() <= 0) return;
+  const auto quantity = typedQuantity();
+  if (!quantity) return;
   if (p_.price == PriceSource::Typed && price() <= 0) {
     ui::showRefusal(this, store::warning(p_.texts.noPrice));
     price_->setFocus();
     price_->selectAll();
     return;
   }
-  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), price(),
-                                discount(), p_.maxQuantity)) {
+  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, *quantity, price(), discount(),
+                                p_.maxQuantity, minQuantity())) {
     ui::showRefusal(this, *refused);
     return;
   }
   showLines();
-  clearEntry();
+  nextLine();
   fin_->setEnabled(true);
   focusChoice();
   if (onLinesChanged) onLinesChanged();
@@ -370,6 +409,15 @@ void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
 
 // The next line is found as the last one was: the focus goes to that entry mode.
 void LineEntry::focusChoice() {
+  // A kept search mode goes on in its box.
+  if (p_.keepMode) {
+    for (QLineEdit* box : {reference_, barcode_}) {
+      if (box->isEnabled()) {
+        box->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    }
+  }
   QRadioButton* option = lastChoice_ == 2 ? byBarcode_ : byReference_;
   if (option->isEnabled()) option->setFocus(Qt::TabFocusReason);
 }
@@ -411,7 +459,7 @@ void LineEntry::removePart() {
   if (removed) lines_.removePart(selectedCode_);
   selectedCode_.clear();
   showLines();
-  clearEntry();
+  nextLine();
   remove_->hide();
   if (lines_.empty()) fin_->setEnabled(false);
   focusChoice();

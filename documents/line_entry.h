@@ -44,6 +44,7 @@ struct LineCheck {
   const store::pce& part;
   qint64 quantity = 0;      // typed
   qint64 onOtherLines = 0;  // of the same part, already on the document's other lines
+  qint64 onSameLine = 0;    // already on the line the entry adds to (from the same lot)
   const store::stk* lot = nullptr;  // the chosen lot (PriceSource::Lot)
 };
 
@@ -58,6 +59,8 @@ struct LineTexts {
   QString idleNameHeading = QStringLiteral("Pièce");
   QString nameHeading = QStringLiteral("PIECE");
   QString quantityHeading = QStringLiteral("QUANTITE");
+  // What follows each label's text ("Réferance", "Code", "Pièce", ...).
+  QString dots = QStringLiteral("........");
 };
 
 struct LinePolicies {
@@ -78,6 +81,15 @@ struct LinePolicies {
   std::function<void(const QString& code)> unknownCode;
   bool discount = true;  // without a discount box, the quantity enables ">>"
   qint64 maxQuantity = 9999;
+  // A quantity of 0 is taken (a stock move may list a line of 0); otherwise it must be above 0.
+  bool zeroQuantity = false;
+  // A typed code is found trimmed with case counting, not upper-cased on both sides.
+  bool exactCode = false;
+  // After ">>" and "X" the search mode stays chosen and its box takes the focus; otherwise
+  // each line starts with the choice of a mode.
+  bool keepMode = false;
+  // The lines grid shows each line's value in a column "Total".
+  bool totalColumn = true;
   LineTexts texts;
 };
 
@@ -125,7 +137,11 @@ class LineEntry : public QWidget {
   void removePart();
   void finish();
   void clearEntry();
+  // clearEntry() at the end of a line, taking the search mode up again when it is kept.
+  void nextLine();
   void showLines();
+  qint64 minQuantity() const { return p_.zeroQuantity ? 0 : 1; }
+  std::optional<qint64> typedQuantity() const;
   void act(const std::function<void()>& step);
   store::Decimal price() const;
   store::Decimal discount() const;
