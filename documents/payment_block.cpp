@@ -200,7 +200,9 @@ Payment PaymentBlock::payment() const {
 void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
-  if (a > restShown_) {
+  // A forced cheque follows the advance, so only the total bounds it.
+  const bool forced = split_ == Split::ChequePaysRest || split_ == Split::Whole;
+  if (a > (forced ? total_ : restShown_)) {
     ui::showRefusal(this, store::warning(kBadAmount));
     return chain_.holdFocus();
   }
@@ -209,6 +211,7 @@ void PaymentBlock::advanceLeft() {
     return;
   }
   cashAccount_->clear();
+  if (forced) cheque_->clear();
   cheque_->setEnabled(true);
   showRest();
 }
@@ -232,6 +235,19 @@ void PaymentBlock::cashAccountLeft() {
     }
   }
   fundsRefused_.reset();
+  if (split_ == Split::ChequePaysRest || split_ == Split::Whole) {
+    // The cheque pays the rest and is not typed; with the whole total in cash there is none.
+    const store::Decimal rest = total_ - advance();
+    cheque_->setText(rest.toString(2));
+    showRest();
+    if (rest > 0) {
+      chequeNumber_->setEnabled(true);
+      chequeNumber_->setFocus();
+    } else {
+      ready_(true);
+    }
+    return;
+  }
   showRest();
   if (split_ == Split::Free && advance() < total_) {
     cheque_->setEnabled(true);
@@ -244,7 +260,7 @@ void PaymentBlock::cashAccountLeft() {
 void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
-  if (c > restShown_) {
+  if (c > restShown_ || (split_ == Split::Whole && c != total_ - advance())) {
     ui::showRefusal(this, store::warning(kBadAmount));
     return chain_.holdFocus();
   }

@@ -53,8 +53,17 @@ class PaymentBlock : public QWidget {
   PaymentBlock(store::MoneyDirection direction, PaymentNames names, ui::FieldChain& chain,
                std::function<void(bool)> ready, QWidget* parent = nullptr);
 
-  // How the total may be split: freely, or wholly in cash (a walk-in client of a sale).
-  enum class Split { Free, CashOnly };
+  // How the total may be split.
+  enum class Split {
+    Free,      // cash, a cheque typed, the rest on credit
+    CashOnly,  // wholly in cash (a walk-in client of a sale)
+    // A cash part, the cheque forced to what it leaves (typed only without cash, up to the
+    // total): an expense.
+    ChequePaysRest,
+    // As ChequePaysRest, and without cash the cheque must be the whole total: cash + cheque is
+    // always the total (a credit payment).
+    Whole,
+  };
 
   void setRules(PaymentRules rules) { rules_ = std::move(rules); }
 

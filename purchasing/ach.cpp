@@ -350,15 +350,7 @@ void AchWindow::depotChosen() {
   document_->open();
 }
 
-void AchWindow::choosePicture() {
-  const QString path = ui::prompts().choosePicture(this, QStringLiteral("Inerer la photo"));
-  if (path.isEmpty() || !picture_->setPicture(path)) {
-    picture_->clear();
-    picturePath_.clear();
-    return;
-  }
-  picturePath_ = path;
-}
+void AchWindow::choosePicture() { picturePath_ = picture_->choose(QStringLiteral("Inerer la photo")); }
 
 // A code no part bears: offered to be added on the spot, the lines grid giving way to the
 // new-part panel.

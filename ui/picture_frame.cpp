@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/prompts.h"
+
 namespace ui {
 
 PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
@@ -17,6 +19,15 @@ void PictureFrame::setPixmap(const QPixmap& pixmap) {
 }
 
 void PictureFrame::clear() { setPixmap(QPixmap()); }
+
+QString PictureFrame::choose(const QString& title) {
+  const QString path = prompts().choosePicture(window(), title);
+  if (path.isEmpty() || !setPicture(path)) {
+    clear();
+    return {};
+  }
+  return path;
+}
 
 QRect PictureFrame::pictureRect() const {
   if (pixmap_.isNull()) return {};

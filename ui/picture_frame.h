@@ -18,6 +18,10 @@ class PictureFrame : public QWidget {
   void clear();
   bool hasPicture() const { return !pixmap_.isNull(); }
 
+  // "Inerer la photo": asks for a picture file through ui::Prompts and shows it. Returns its
+  // path; empty, with the frame emptied, when the dialog is cancelled or the file cannot be read.
+  QString choose(const QString& title);
+
   // Where the picture is drawn in the frame.
   QRect pictureRect() const;
 
