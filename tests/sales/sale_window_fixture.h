@@ -6,6 +6,7 @@
 
 #include "reports/output.h"
 #include "shell/current_user.h"
+#include "store/text.h"
 #include "tests/sales/sale_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
@@ -14,7 +15,7 @@
 // drivers the window tests share.
 namespace sales_tests {
 
-inline QString money(const char* text) { return amount(text).toLocaleString(QLocale(), 2); }
+inline QString money(const char* text) { return store::numberText(amount(text), 2); }
 
 template <class W>
 class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
