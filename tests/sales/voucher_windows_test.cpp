@@ -14,6 +14,7 @@
 #include "tests/sales/sale_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
+#include "ui/boxes.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using testing_support::control;
 using testing_support::leave;
 using testing_support::type;
 
-QString money(const Decimal& d) { return d.toLocaleString(QLocale(), 2); }
+// What a money box shows.
+QString money(const Decimal& d) { return ui::entryText(d, 2); }
 
 // What the seller windows store and print, end to end. The seller ALI sells from MAGASIN
 // (depot 1), which holds 10 FLT100 (proposed 115.00), 5 PLQ-2 (proposed 57.50) and 3 DSQ
