@@ -16,6 +16,7 @@
 #include "invoicing/window_parts.h"
 #include "sales/sale_rules.h"
 #include "store/filter.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -37,10 +38,13 @@ void FactclnWindow::build() {
   top->addWidget(new QLabel(kClientLabel, this));
   top->addWidget(client_, 1);
   layout->addLayout(top);
+  // The client's vouchers beside the lines they give, so the window fits a 1024x768 screen.
+  auto* grids = new QHBoxLayout;
   vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  layout->addWidget(vouchers_);
+  grids->addWidget(vouchers_);
   grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
+  grids->addWidget(grid_);
+  layout->addLayout(grids);
 
   auto* boxes = new QGridLayout;
   total_ = ui::shownBox(this, "mont_vnt");
@@ -55,9 +59,6 @@ void FactclnWindow::build() {
                                          [this](bool ready) {
                                            if (valider_) valider_->setEnabled(ready);
                                          }, this);
-  documents::PaymentRules rules;
-  rules.cashAgainstRestShown = true;
-  payment_->setRules(rules);
   layout->addWidget(payment_);
 
   auto* buttons = new QHBoxLayout;
@@ -90,8 +91,8 @@ void FactclnWindow::annuler() {
     grid_->clearLines();
     client_->clear();
     client_->setEnabled(false);
-    total_->setText(moneyText({}));
-    fees_->setText(moneyText({}));
+    ui::setNumber(total_, {}, 2);
+    ui::setNumber(fees_, {}, 2);
     fees_->setEnabled(false);
     fin_->setEnabled(false);
     payment_->reset();
@@ -117,7 +118,7 @@ void FactclnWindow::clientLeft() {
   lines_.clear();
   chosen_.clear();
   grid_->showLines(lines_);
-  total_->setText(moneyText({}));
+  ui::setNumber(total_, {}, 2);
   clientId_.clear();
   const QString name = client_->currentText();
   if (!name.trimmed().isEmpty()) {
@@ -151,7 +152,7 @@ void FactclnWindow::voucherChosen(const store::bon& voucher) {
     client_->setEnabled(false);
   }
   grid_->showLines(lines_);
-  total_->setText(moneyText(linesTotal(lines_)));
+  ui::setNumber(total_, linesTotal(lines_), 2);
 }
 
 void FactclnWindow::fin() {
@@ -167,7 +168,7 @@ void FactclnWindow::feesLeft() {
   if (!fees_->isEnabled()) return;
   // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
   // new total: nothing paid before the change is kept without being entered again.
-  total_->setText(moneyText(total()));
+  ui::setNumber(total_, total(), 2);
   payment_->reset();
   payment_->begin(total());
 }

@@ -15,6 +15,7 @@
 #include "shell/amount_in_words.h"
 #include "store/lookups.h"
 #include "store/tables.h"
+#include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -104,7 +105,7 @@ void MobileVoucherWindow::start() {
 }
 
 void MobileVoucherWindow::linesChanged() {
-  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
+  total_->setText(store::numberText(lines_->lines().total(), 2));
   // No voucher without a line: removing the last one withdraws "Valider".
   if (lines_->lines().empty()) c2_->setEnabled(false);
 }

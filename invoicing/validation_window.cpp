@@ -10,6 +10,7 @@
 
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -75,8 +76,8 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
   const bool found = !vouchers_.empty();
   chain_->quietly([&] {
     grid_->showLines(lines_);
-    total_->setText(moneyText(total()));
-    cash_->setText(moneyText({}));
+    ui::setNumber(total_, total(), 2);
+    ui::setNumber(cash_, {}, 2);
     account_->clear();
     account_->setEnabled(false);
     valider_->setEnabled(false);
@@ -90,8 +91,8 @@ void ValidationWindow::annuler() {
     vouchers_.clear();
     lines_.clear();
     grid_->clearLines();
-    total_->setText(moneyText({}));
-    cash_->setText(moneyText({}));
+    ui::setNumber(total_, {}, 2);
+    ui::setNumber(cash_, {}, 2);
     account_->clear();
     account_->setEnabled(false);
     fin_->setEnabled(false);
@@ -111,7 +112,7 @@ void ValidationWindow::offerAccounts() {
   chain_->quietly([this] {
     if (!offerCashAccounts(account_)) return;
     account_->setEnabled(true);
-    cash_->setText(moneyText(total()));
+    ui::setNumber(cash_, total(), 2);
     account_->setFocus();
   });
 }

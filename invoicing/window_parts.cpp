@@ -3,14 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include "ui/controls.h"
 #include "ui/validators.h"
 
 namespace invoicing {
-
-QString moneyText(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 
 QLineEdit* amountBox(QWidget* parent, const char* name) {
   QLineEdit* box = ui::textBox(parent, name);
