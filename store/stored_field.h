@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include <QByteArray>
 #include <QDate>
@@ -74,14 +75,73 @@ class StoredSum {
   Decimal rest_;
 };
 
-// A map keyed by stored texts (StoredField::text), looked up without making a string: the
-// grouping of a pass by party, code or name.
-struct StoredKeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+// Distinct texts numbered 0, 1, ... in the order they were first added, found again from
+// stored bytes (StoredField::text) without making a string: the grouping of a pass by party,
+// code or name. One flat table of hashes, so a lookup over a large set costs about one cache
+// miss.
+class StoredKeys {
+ public:
+  static constexpr std::size_t npos = ~std::size_t{0};
+
+  std::size_t size() const { return starts_.size() - 1; }
+  // The number of `key`, given to it now when it is new.
+  std::size_t add(std::string_view key) {
+    const std::uint64_t hash = hashOf(key);
+    if (const std::size_t found = find(key, hash); found != npos) return found;
+    if ((size() + 1) * 2 > table_.size()) grow();
+    const std::size_t number = size();
+    arena_.append(key);
+    starts_.push_back(arena_.size());
+    place(hash, number);
+    return number;
+  }
+  // The number of `key`, or npos.
+  std::size_t find(std::string_view key) const { return find(key, hashOf(key)); }
+  std::string_view key(std::size_t number) const {
+    return std::string_view(arena_).substr(starts_[number], starts_[number + 1] - starts_[number]);
+  }
+
+ private:
+  static std::uint64_t hashOf(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, key.data() + i, 8);
+      h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+      h ^= h >> 31;
+    }
+    std::uint64_t tail = 0;
+    if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
+    h = (h ^ tail) * 0x94D049BB133111EBu;
+    return h ^ (h >> 29);
+  }
+  std::size_t find(std::string_view key, std::uint64_t hash) const {
+    if (table_.empty()) return npos;
+    const std::size_t mask = table_.size() - 1;
+    const std::uint64_t mark = hash >> 32;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const std::uint64_t entry = table_[at];
+      if (entry == 0) return npos;
+      const std::size_t number = (entry & 0xFFFFFFFFu) - 1;
+      if (entry >> 32 == mark && this->key(number) == key) return number;
+    }
+  }
+  void place(std::uint64_t hash, std::size_t number) {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = hash & mask;
+    while (table_[at] != 0) at = (at + 1) & mask;
+    table_[at] = (hash >> 32 << 32) | (number + 1);
+  }
+  void grow() {
+    table_.assign(std::max<std::size_t>(16, table_.size() * 2), 0);
+    for (std::size_t n = 0; n < size(); ++n) place(hashOf(key(n)), n);
+  }
+
+  std::string arena_;
+  std::vector<std::size_t> starts_{0};  // key n is arena_[starts_[n], starts_[n + 1])
+  std::vector<std::uint64_t> table_;    // hash's high half, number + 1; 0 for an empty place
 };
-template <class Value>
-using StoredKeyMap = std::unordered_map<std::string, Value, StoredKeyHash, std::equal_to<>>;
 
 // One field of a table, read from stored records.
 class StoredField {

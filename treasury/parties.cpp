@@ -95,10 +95,10 @@ void eachCheque(store::Database& db, Party party, Visit&& visit) {
 }
 
 // Each party's "CREDIT" minus "PAYEE", from one pass over the ledger on the stored bytes:
-// sums[slot] for the rows whose party text is a key of `slotOf`.
+// sums[n] for the rows whose party is parties' key n.
 template <class Row>
 void sumByParty(const store::Table<Row>& ledger, QString Row::*party,
-                const store::StoredKeyMap<std::size_t>& slotOf, std::vector<store::StoredSum>& sums) {
+                const store::StoredKeys& parties, std::vector<store::StoredSum>& sums) {
   const store::StoredField partyOf(ledger, party);
   const store::StoredField op(ledger, &Row::op);
   const store::StoredField mont(ledger, &Row::mont);
@@ -107,8 +107,8 @@ void sumByParty(const store::Table<Row>& ledger, QString Row::*party,
   ledger.forEachStored([&](qint64, const char* record) {
     const bool isCredit = op.holds(record, credit);
     if (!isCredit && !op.holds(record, paid)) return true;
-    const auto slot = slotOf.find(partyOf.text(record));
-    if (slot != slotOf.end()) mont.addTo(sums[slot->second], record, !isCredit);
+    const std::size_t n = parties.find(partyOf.text(record));
+    if (n != store::StoredKeys::npos) mont.addTo(sums[n], record, !isCredit);
     return true;
   });
 }
@@ -163,19 +163,19 @@ std::vector<CreditLine> creditList(store::Database& db, Party party) {
   return db.read([&] {
     // The party rows first, each identifier given one sum; then one pass over the ledger.
     std::vector<CreditLine> lines;
-    std::vector<std::size_t> slotOfLine;
-    store::StoredKeyMap<std::size_t> slotOf;
+    std::vector<std::size_t> partyOfLine;
+    store::StoredKeys parties;
     eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool) {
-      slotOfLine.push_back(slotOf.try_emplace(std::string(id), slotOf.size()).first->second);
+      partyOfLine.push_back(parties.add(id));
       lines.push_back({name().left(20), {}});
     });
-    std::vector<store::StoredSum> sums(slotOf.size());
+    std::vector<store::StoredSum> sums(parties.size());
     if (party == Party::Client) {
-      sumByParty(db.open<store::crdcln>(), &store::crdcln::id_cln, slotOf, sums);
+      sumByParty(db.open<store::crdcln>(), &store::crdcln::id_cln, parties, sums);
     } else {
-      sumByParty(db.open<store::crdfrn>(), &store::crdfrn::id_frn, slotOf, sums);
+      sumByParty(db.open<store::crdfrn>(), &store::crdfrn::id_frn, parties, sums);
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].amount = sums[slotOfLine[i]].total();
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].amount = sums[partyOfLine[i]].total();
     return lines;
   });
 }
@@ -191,22 +191,22 @@ std::vector<PendingCheque> pendingCheques(store::Database& db, Party party, cons
 std::vector<PendingCheque> pendingChequeList(store::Database& db, Party party) {
   return db.read([&] {
     std::vector<PendingCheque> cheques;
-    std::vector<std::string> partyKeys;  // each cheque's party as stored
+    std::vector<std::size_t> partyOf;  // each cheque's party among `parties`
+    store::StoredKeys parties;
     eachCheque(db, party, [&](const PendingCheque& c) {
       cheques.push_back(c);
-      partyKeys.emplace_back(store::StoredText(c.partyId).bytes());
+      partyOf.push_back(parties.add(store::StoredText(c.partyId).bytes()));
     });
     // Only the names of the parties these cheques name are decoded; the first row of an
     // identifier gives its name.
-    store::StoredKeyMap<std::optional<QString>> names;
-    for (const auto& k : partyKeys) names.try_emplace(k);
+    std::vector<std::optional<QString>> names(parties.size());
     eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool placeholder) {
-      const auto found = names.find(id);
-      if (found != names.end() && !found->second && !placeholder) found->second = name();
+      const std::size_t n = parties.find(id);
+      if (n != store::StoredKeys::npos && !names[n] && !placeholder) names[n] = name();
     });
     std::vector<PendingCheque> listed;
     for (std::size_t i = 0; i < cheques.size(); ++i) {
-      const auto& name = names.find(partyKeys[i])->second;
+      const auto& name = names[partyOf[i]];
       if (!name) continue;
       cheques[i].partyName = *name;
       listed.push_back(std::move(cheques[i]));
