@@ -24,6 +24,27 @@
 // pass keeps are decoded (Table::decoded). Every reading agrees with the decoded row.
 namespace store {
 
+namespace detail {
+
+// a == b for two texts of bytes, a word at a time: the short keys of a pass compare inline.
+inline bool sameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
 // A text to compare with stored texts: its bytes in the table files' code page, trailing
 // blanks removed. A text the code page cannot hold equals no stored text.
 class StoredText {
@@ -77,8 +98,8 @@ class StoredSum {
 
 // Distinct texts numbered 0, 1, ... in the order they were first added, found again from
 // stored bytes (StoredField::text) without making a string: the grouping of a pass by party,
-// code or name. One flat table of hashes, so a lookup over a large set costs about one cache
-// miss.
+// code or name. One flat table whose places hold a key's first eight bytes, so that a short
+// key is found in one memory access: a pass over a large set of keys waits on memory.
 class StoredKeys {
  public:
   static constexpr std::size_t npos = ~std::size_t{0};
@@ -86,61 +107,80 @@ class StoredKeys {
   std::size_t size() const { return starts_.size() - 1; }
   // The number of `key`, given to it now when it is new.
   std::size_t add(std::string_view key) {
-    const std::uint64_t hash = hashOf(key);
-    if (const std::size_t found = find(key, hash); found != npos) return found;
+    const Probe probe(key);
+    if (const std::size_t found = find(key, probe); found != npos) return found;
     if ((size() + 1) * 2 > table_.size()) grow();
     const std::size_t number = size();
     arena_.append(key);
     starts_.push_back(arena_.size());
-    place(hash, number);
+    place(probe, number);
     return number;
   }
   // The number of `key`, or npos.
-  std::size_t find(std::string_view key) const { return find(key, hashOf(key)); }
+  std::size_t find(std::string_view key) const { return find(key, Probe(key)); }
   std::string_view key(std::size_t number) const {
     return std::string_view(arena_).substr(starts_[number], starts_[number + 1] - starts_[number]);
   }
 
  private:
-  static std::uint64_t hashOf(std::string_view key) {
-    std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
-    std::size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, key.data() + i, 8);
-      h = (h ^ word) * 0xBF58476D1CE4E5B9u;
-      h ^= h >> 31;
+  // What a place holds of its key: the first eight bytes (zeros past the end), the length, and
+  // the hash's high bits.
+  struct Place {
+    std::uint64_t prefix = 0;
+    std::uint32_t number = 0;  // + 1; 0 for an empty place
+    std::uint16_t length = 0;
+    std::uint16_t mark = 0;
+  };
+  struct Probe {
+    explicit Probe(std::string_view key) {
+      if (!key.empty()) std::memcpy(&prefix, key.data(), std::min<std::size_t>(8, key.size()));
+      std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+      std::size_t i = 0;
+      for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+        h ^= h >> 31;
+      }
+      std::uint64_t tail = 0;
+      if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
+      h = (h ^ tail) * 0x94D049BB133111EBu;
+      hash = h ^ (h >> 29);
+      length = static_cast<std::uint16_t>(std::min<std::size_t>(key.size(), 0xFFFF));
+      mark = static_cast<std::uint16_t>(hash >> 48);
     }
-    std::uint64_t tail = 0;
-    if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
-    h = (h ^ tail) * 0x94D049BB133111EBu;
-    return h ^ (h >> 29);
-  }
-  std::size_t find(std::string_view key, std::uint64_t hash) const {
+    std::uint64_t prefix = 0;
+    std::uint64_t hash = 0;
+    std::uint16_t length = 0;
+    std::uint16_t mark = 0;
+  };
+  std::size_t find(std::string_view key, const Probe& probe) const {
     if (table_.empty()) return npos;
     const std::size_t mask = table_.size() - 1;
-    const std::uint64_t mark = hash >> 32;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-      const std::uint64_t entry = table_[at];
-      if (entry == 0) return npos;
-      const std::size_t number = (entry & 0xFFFFFFFFu) - 1;
-      if (entry >> 32 == mark && this->key(number) == key) return number;
+    for (std::size_t at = probe.hash & mask;; at = (at + 1) & mask) {
+      const Place& place = table_[at];
+      if (place.number == 0) return npos;
+      if (place.prefix != probe.prefix || place.length != probe.length || place.mark != probe.mark) {
+        continue;
+      }
+      const std::size_t number = place.number - 1;
+      if (key.size() <= 8 || detail::sameBytes(this->key(number), key)) return number;
     }
   }
-  void place(std::uint64_t hash, std::size_t number) {
+  void place(const Probe& probe, std::size_t number) {
     const std::size_t mask = table_.size() - 1;
-    std::size_t at = hash & mask;
-    while (table_[at] != 0) at = (at + 1) & mask;
-    table_[at] = (hash >> 32 << 32) | (number + 1);
+    std::size_t at = probe.hash & mask;
+    while (table_[at].number != 0) at = (at + 1) & mask;
+    table_[at] = Place{probe.prefix, static_cast<std::uint32_t>(number + 1), probe.length, probe.mark};
   }
   void grow() {
-    table_.assign(std::max<std::size_t>(16, table_.size() * 2), 0);
-    for (std::size_t n = 0; n < size(); ++n) place(hashOf(key(n)), n);
+    table_.assign(std::max<std::size_t>(16, table_.size() * 2), Place{});
+    for (std::size_t n = 0; n < size(); ++n) place(Probe(key(n)), n);
   }
 
   std::string arena_;
   std::vector<std::size_t> starts_{0};  // key n is arena_[starts_[n], starts_[n + 1])
-  std::vector<std::uint64_t> table_;    // hash's high half, number + 1; 0 for an empty place
+  std::vector<Place> table_;
 };
 
 // One field of a table, read from stored records.
@@ -169,7 +209,7 @@ class StoredField {
     const std::string_view wanted = operand.bytes();
     // The first byte settles most rows.
     if (!wanted.empty() && record[offset_] != wanted[0]) return false;
-    return text(record) == wanted;
+    return detail::sameBytes(text(record), wanted);
   }
 
   // Date: the day as the number yyyymmdd, which sorts as the dates do; 0 for the empty date

@@ -104,18 +104,30 @@ void sumByParty(const store::Table<Row>& ledger, QString Row::*party,
   const store::StoredField mont(ledger, &Row::mont);
   const store::StoredText credit(kCredit);
   const store::StoredText paid(kPaid);
+  // Cents in a compact array while amounts come in the stored form; anything else, and a
+  // party's cents past the int64 range, go to its exact sum.
+  std::vector<std::int64_t> cents(sums.size());
+  const bool inCents = mont.field().decimals == 2;
   ledger.forEachStored([&](qint64, const char* record) {
     const bool isCredit = op.holds(record, credit);
     if (!isCredit && !op.holds(record, paid)) return true;
     const std::size_t n = parties.find(partyOf.text(record));
-    if (n != store::StoredKeys::npos) mont.addTo(sums[n], record, !isCredit);
+    if (n == store::StoredKeys::npos) return true;
+    std::int64_t units = 0;
+    std::int64_t sum = 0;
+    if (inCents && mont.units(record, units) &&
+        !__builtin_add_overflow(cents[n], isCredit ? units : -units, &sum)) {
+      cents[n] = sum;
+    } else {
+      mont.addTo(sums[n], record, !isCredit);
+    }
     return true;
   });
+  for (std::size_t n = 0; n < sums.size(); ++n) sums[n].addUnits(cents[n]);
 }
 
 // A stored identifier as its row holds it.
 QString idText(std::string_view id) { return store::fromCp1252(id.data(), static_cast<qsizetype>(id.size())); }
-
 
 }  // namespace
 
