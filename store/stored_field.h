@@ -101,28 +101,6 @@ class StoredSum {
 // code or name. One flat table whose places hold a key's first eight bytes, so that a short
 // key is found in one memory access: a pass over a large set of keys waits on memory.
 class StoredKeys {
- public:
-  static constexpr std::size_t npos = ~std::size_t{0};
-
-  std::size_t size() const { return starts_.size() - 1; }
-  // The number of `key`, given to it now when it is new.
-  std::size_t add(std::string_view key) {
-    const Probe probe(key);
-    if (const std::size_t found = find(key, probe); found != npos) return found;
-    if ((size() + 1) * 2 > table_.size()) grow();
-    const std::size_t number = size();
-    arena_.append(key);
-    starts_.push_back(arena_.size());
-    place(probe, number);
-    return number;
-  }
-  // The number of `key`, or npos.
-  std::size_t find(std::string_view key) const { return find(key, Probe(key)); }
-  std::string_view key(std::size_t number) const {
-    return std::string_view(arena_).substr(starts_[number], starts_[number + 1] - starts_[number]);
-  }
-
- private:
   // What a place holds of its key: the first eight bytes (zeros past the end), the length, and
   // the hash's high bits.
   struct Place {
@@ -154,6 +132,28 @@ class StoredKeys {
     std::uint16_t length = 0;
     std::uint16_t mark = 0;
   };
+ public:
+  static constexpr std::size_t npos = ~std::size_t{0};
+
+  std::size_t size() const { return starts_.size() - 1; }
+  // The number of `key`, given to it now when it is new.
+  std::size_t add(std::string_view key) {
+    const Probe probe(key);
+    if (const std::size_t found = find(key, probe); found != npos) return found;
+    if ((size() + 1) * 2 > table_.size()) grow();
+    const std::size_t number = size();
+    arena_.append(key);
+    starts_.push_back(arena_.size());
+    place(probe, number);
+    return number;
+  }
+  // The number of `key`, or npos.
+  std::size_t find(std::string_view key) const { return find(key, Probe(key)); }
+  std::string_view key(std::size_t number) const {
+    return std::string_view(arena_).substr(starts_[number], starts_[number + 1] - starts_[number]);
+  }
+
+ private:
   std::size_t find(std::string_view key, const Probe& probe) const {
     if (table_.empty()) return npos;
     const std::size_t mask = table_.size() - 1;
