@@ -13,12 +13,18 @@ namespace {
 struct Account {
   QString name;
   QString kind;
+  bool cash = false;  // of the cash kind
+  bool bank = false;  // of the bank kind
 };
 
 std::unordered_map<qint64, Account> accountMap(store::Database& db) {
   std::unordered_map<qint64, Account> map;
   db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
-    if (c.id_cpt != 0) map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), c.vnt_cpt.trimmed()});
+    const QString kind = c.vnt_cpt.trimmed();
+    if (c.id_cpt != 0) {
+      map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), kind, kind == store::kCashAccount,
+                                        kind == store::kBankAccount});
+    }
     return true;
   });
   return map;
@@ -55,8 +61,8 @@ CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDat
       if (day == 0 || day > last) return true;
       const auto found = accounts.find(account.whole(record));
       if (found == accounts.end()) return true;
-      const bool cash = found->second.kind == store::kCashAccount;
-      const bool bank = found->second.kind == store::kBankAccount;
+      const bool cash = found->second.cash;
+      const bool bank = found->second.bank;
       if (day >= first) p.rows.push_back(lineOf(cashBook.decoded(record), found->second));
       if (!cash && !bank) return true;
       const bool isIn = op.holds(record, in);
