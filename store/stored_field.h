@@ -261,4 +261,22 @@ class StoredField {
   int offset_ = 0;
 };
 
+// Σ amount over the rows whose text field `kind` holds `plus`, minus Σ over those holding
+// `minus` (money in and out, credit and payment), from one pass on the stored bytes.
+template <class Row>
+Decimal signedSum(const Table<Row>& table, QString Row::*kind, const QString& plus,
+                  const QString& minus, Decimal Row::*amount) {
+  const StoredField kindOf(table, kind);
+  const StoredField amountOf(table, amount);
+  const StoredText added(plus);
+  const StoredText taken(minus);
+  StoredSum sum(amountOf.field().decimals);
+  table.forEachStored([&](qint64, const char* record) {
+    const bool isAdded = kindOf.holds(record, added);
+    if (isAdded || kindOf.holds(record, taken)) amountOf.addTo(sum, record, !isAdded);
+    return true;
+  });
+  return sum.total();
+}
+
 }  // namespace store

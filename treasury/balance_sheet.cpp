@@ -15,20 +15,10 @@ namespace treasury {
 
 namespace {
 
-// "CREDIT" minus "PAYEE" over the whole ledger, from one pass on the stored bytes.
+// "CREDIT" minus "PAYEE" over the whole ledger.
 template <class Row>
 store::Decimal creditOf(const store::Table<Row>& ledger) {
-  const store::StoredField op(ledger, &Row::op);
-  const store::StoredField mont(ledger, &Row::mont);
-  const store::StoredText credit(store::kCredit);
-  const store::StoredText paid(store::kPaid);
-  store::StoredSum sum;
-  ledger.forEachStored([&](qint64, const char* record) {
-    const bool isCredit = op.holds(record, credit);
-    if (isCredit || op.holds(record, paid)) mont.addTo(sum, record, !isCredit);
-    return true;
-  });
-  return sum.total();
+  return store::signedSum(ledger, &Row::op, store::kCredit, store::kPaid, &Row::mont);
 }
 
 // The sum of the cheques still pending (their cashing or debit date empty).

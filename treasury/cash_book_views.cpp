@@ -89,18 +89,8 @@ QString journalLayout(qint64 rowCount) {
 }
 
 store::Decimal cashBookBalance(store::Database& db) {
-  const auto cashBook = db.open<store::reg>();
-  const store::StoredField op(cashBook, &store::reg::op);
-  const store::StoredField mont(cashBook, &store::reg::mont);
-  const store::StoredText in(store::kMoneyIn);
-  const store::StoredText out(store::kMoneyOut);
-  store::StoredSum balance;
-  cashBook.forEachStored([&](qint64, const char* record) {
-    const bool isIn = op.holds(record, in);
-    if (isIn || op.holds(record, out)) mont.addTo(balance, record, !isIn);
-    return true;
-  });
-  return balance.total();
+  return store::signedSum(db.open<store::reg>(), &store::reg::op, store::kMoneyIn, store::kMoneyOut,
+                          &store::reg::mont);
 }
 
 std::vector<CashBookLine> accountPeriod(store::Database& db, qint64 account, const QDate& from,

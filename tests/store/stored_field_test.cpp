@@ -152,3 +152,24 @@ TEST(StoredKeys, NumbersEachDistinctTextInTheOrderFirstAdded) {
   EXPECT_EQ(keys.key(2), "CL10");
   EXPECT_EQ(keys.find("CLIENT NUMERO 50000"), store::StoredKeys::npos);
 }
+
+TEST(SignedSum, AddsOneKindAndTakesTheOtherLeavingTheRest) {
+  auto table = store::Table<store::reg>::inMemory(QStringLiteral("reg"));
+  const struct {
+    const char* op;
+    const char* amount;
+  } rows[] = {{"ENTREE", "100.10"}, {"SORTIE", "30.05"}, {"ENTREE ", "0.01"}, {"AUTRE", "999"},
+              {"entree", "500"}, {"", "7"}};
+  for (const auto& r : rows) {
+    store::reg row;
+    row.op = QString::fromLatin1(r.op);
+    row.mont = d(r.amount);
+    table.append(row);
+  }
+  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("ENTREE"), QStringLiteral("SORTIE"),
+                             &store::reg::mont),
+            d("70.06"));
+  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("SORTIE"), QStringLiteral("ENTREE"),
+                             &store::reg::mont),
+            d("-70.06"));
+}
