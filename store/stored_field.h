@@ -111,17 +111,21 @@ class StoredKeys {
   };
   struct Probe {
     explicit Probe(std::string_view key) {
-      if (!key.empty()) std::memcpy(&prefix, key.data(), std::min<std::size_t>(8, key.size()));
       std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
       std::size_t i = 0;
       for (; i + 8 <= key.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, key.data() + i, 8);
+        if (i == 0) prefix = word;
         h = (h ^ word) * 0xBF58476D1CE4E5B9u;
         h ^= h >> 31;
       }
+      // The last bytes one by one: a copy of a varying length would be a library call.
       std::uint64_t tail = 0;
-      if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
+      for (std::size_t k = key.size(); k > i; --k) {
+        tail = tail << 8 | static_cast<unsigned char>(key[k - 1]);
+      }
+      if (i == 0) prefix = tail;
       h = (h ^ tail) * 0x94D049BB133111EBu;
       hash = h ^ (h >> 29);
       length = static_cast<std::uint16_t>(std::min<std::size_t>(key.size(), 0xFFFF));
@@ -196,6 +200,12 @@ class StoredField {
   std::string_view text(const char* record) const {
     const char* bytes = record + offset_;
     std::size_t n = static_cast<std::size_t>(field_.width);
+    // Codes and names are padded with blanks: skip them eight at a time first.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    for (std::uint64_t word = 0; n >= 8; n -= 8) {
+      std::memcpy(&word, bytes + n - 8, 8);
+      if (word != kBlanks) break;
+    }
     while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
     return {bytes, n};
   }
