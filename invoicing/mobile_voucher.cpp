@@ -82,6 +82,8 @@ void MobileVoucherWindow::build() {
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   for (QPushButton* b : {c1_, c2_, c4_}) buttons->addWidget(b);
   layout->addLayout(buttons);
+  setClearing(c1_);
+  setClearing(c4_);
 
   connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
   connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
@@ -111,6 +113,7 @@ void MobileVoucherWindow::linesChanged() {
 }
 
 void MobileVoucherWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     for (QComboBox* list : {representative_, depot_}) {
       if (!list) continue;
@@ -127,6 +130,7 @@ void MobileVoucherWindow::annuler() {
 
 void MobileVoucherWindow::autreBon() {
   annuler();
+  entering_ = true;
   auto& db = ui::data();
   for (const QString& name : db.open<store::dpt>().column(&store::dpt::lib_dpt))
     depot_->addItem(name);
@@ -157,12 +161,14 @@ void MobileVoucherWindow::depotLeft() {
   if (withRepresentative_) {
     if (depot && sales::isTruck(*depot)) {
       showRefusal(sales::aTruck());
+      chain_->holdFocus();
       depot_->setFocus();
       return;
     }
     if (!depot) return;
   } else if (!depot || !sales::isTruck(*depot)) {
     showRefusal(sales::notATruck());
+    chain_->holdFocus();
     depot_->setFocus();
     return;
   }

@@ -80,6 +80,7 @@ void OmWindow::depotChosen() {
     chosenIndex_ = -1;
     withdraw();
     showRefusal({QStringLiteral("Attention"), QStringLiteral("C'est pas un camion")});
+    chain_->holdFocus();
     depot_->setFocus();
     return;
   }
