@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "sales/print_lines.h"
 #include "sales/voucher_print.h"
 #include "store/stock.h"
@@ -84,6 +87,21 @@ TEST_F(MobileVoucher, BoncamRefusesNoChoiceThenTakesATruck) {
   EXPECT_FALSE(enabled("choix1"));
   choose("lib_dpt", QStringLiteral("CAMION"));
   EXPECT_TRUE(enabled("choix1"));
+}
+
+TEST_F(MobileVoucher, TheKeyboardNeverReachesAutreBonOrAnnulerDuringAVoucher) {
+  open<invoicing::BoncamWindow>();
+  header(nullptr, "CAMION");
+  line("DSQ", 1);
+  click("fin");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("c2"));
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QString at = QApplication::focusWidget()->objectName();
+    EXPECT_NE(at, QStringLiteral("c1"));
+    EXPECT_NE(at, QStringLiteral("c4"));
+  }
+  EXPECT_TRUE(all<store::bon>("bon").empty());
 }
 
 TEST_F(MobileVoucher, TheStockCheckLooksAtTheTruckOnly) {
