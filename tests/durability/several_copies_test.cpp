@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "store/cash_book.h"
 #include "store/database.h"
@@ -99,6 +101,42 @@ TEST(SeveralCopies, KeptFiguresFollowTheOtherCopysChanges) {
                store::StoreError);
   EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(-25));
   EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 4);
+}
+
+// The same while this copy holds no handle on the table between two reads: what it keeps of a
+// closed table is taken up again only as far as the other copy's changes allow. The number is
+// read after the balance, as a writer of the cash book does.
+TEST(SeveralCopies, KeptFiguresOfAClosedTableFollowTheOtherCopysChanges) {
+  testing_support::TempFolder folder;
+  store::Database mine(folder.path(), store::Database::Options{false});
+  store::Database other(folder.path(), store::Database::Options{false});
+  mine.create<store::reg>();
+  auto theirs = other.open<store::reg>();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int balance;
+    qint64 next;
+  };
+  const std::vector<Step> steps = {
+      {"appended",
+       [&] {
+         theirs.append(money(1, "ENTREE", 100, 1));
+         theirs.append(money(2, "SORTIE", 30, 1));
+       },
+       70, 3},
+      {"appended again", [&] { theirs.append(money(3, "ENTREE", 5, 1)); }, 75, 4},
+      {"rewritten in place", [&] { theirs.replace(0, money(9, "ENTREE", 10, 1)); }, -15, 10},
+      {"compacted", [&] { theirs.deleteWhere(store::where(&store::reg::num, 9)); }, -25, 4},
+      {"compacted to nothing", [&] { theirs.clear(); }, 0, 1},
+      {"appended after", [&] { theirs.append(money(7, "ENTREE", 8, 1)); }, 8, 8},
+  };
+  for (const auto& step : steps) {
+    other.write(step.change);
+    const auto seen = mine.open<store::reg>();  // the only handle, gone at the end of the round
+    EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(step.balance)) << step.what;
+    EXPECT_EQ(store::nextNumber(seen, &store::reg::num), step.next) << step.what;
+  }
 }
 
 }  // namespace
