@@ -1,6 +1,8 @@
 #include "purchasing/part_lookup.h"
 
-#include <set>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "reference/parts.h"
 #include "store/words.h"
@@ -12,26 +14,31 @@ namespace purchasing {
 store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
                                  const store::Table<store::detacht>& lines, const QString& code,
                                  const QString& supplierId, CancelledPurchases cancelled) {
-  std::set<qint64> mine;
-  purchases.forEach(store::where(&store::acht::id_frn, supplierId),
-                    [&](qint64, const store::acht& a) {
-                      if (cancelled == CancelledPurchases::Count || !store::same(a.ann, store::kYes)) {
-                        mine.insert(a.num_acht);
-                      }
+  // The part's lines first, matched on their stored code: a handful out of a large table, and
+  // only their purchase number and price decoded. The last line of a purchase gives its price.
+  std::map<qint64, store::Decimal> priceByPurchase;
+  lines.forEachOnly(store::where(&store::detacht::cd_pce, store::Compare::EqualIgnoringCase, code),
+                    {store::memberOffset(&store::detacht::num_acht),
+                     store::memberOffset(&store::detacht::pu)},
+                    [&](qint64, const store::detacht& l) {
+                      priceByPurchase[l.num_acht] = l.pu;
                       return true;
                     });
-  if (mine.empty()) return store::Decimal(0);
-  qint64 best = 0;
-  store::Decimal price(0);
-  lines.forEach(store::where(&store::detacht::cd_pce, store::Compare::EqualIgnoringCase, code),
-                [&](qint64, const store::detacht& l) {
-                  if (mine.count(l.num_acht) && l.num_acht >= best) {
-                    best = l.num_acht;
-                    price = l.pu;
-                  }
-                  return true;
-                });
-  return price;
+  if (priceByPurchase.empty()) return store::Decimal(0);
+  // Then the headers of those purchases only, matched on their stored number and supplier.
+  std::vector<std::int64_t> numbers;
+  for (const auto& [number, price] : priceByPurchase) numbers.push_back(number);
+  std::optional<qint64> best;
+  purchases.forEachOnly(
+      store::whereOneOf(&store::acht::num_acht, numbers) &&
+          store::where(&store::acht::id_frn, supplierId),
+      {store::memberOffset(&store::acht::num_acht), store::memberOffset(&store::acht::ann)},
+      [&](qint64, const store::acht& a) {
+        const bool counts = cancelled == CancelledPurchases::Count || !store::same(a.ann, store::kYes);
+        if (counts && (!best || a.num_acht > *best)) best = a.num_acht;
+        return true;
+      });
+  return best ? priceByPurchase[*best] : store::Decimal(0);
 }
 
 store::Verdict addPartOnTheSpot(store::Database& db, const NewPart& part) {
