@@ -6,16 +6,14 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerShellWindows(registry);
   registerReferenceWindows(registry);
   registerPurchasingWindows(registry);
+  registerSalesWindows(registry);
   registerTreasuryWindows(registry);
 }
 
 const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
-    QStringLiteral("ann_vnt"),
-    QStringLiteral("bon"),
     QStringLiteral("boncam"),
     QStringLiteral("bonrpr"),
-    QStringLiteral("compt"),
     QStringLiteral("factcam"),
     QStringLiteral("factcln"),
     QStringLiteral("factcompt"),
@@ -27,7 +25,6 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("ret_vnt"),
     QStringLiteral("valcam"),
     QStringLiteral("valrpr"),
-    QStringLiteral("vnt"), QStringLiteral("vntrpr"),
   };
   return names;
 }

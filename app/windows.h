@@ -22,6 +22,9 @@ void registerPurchasingWindows(shell::WindowRegistry& registry);
 // monthly VAT and the balance sheet.
 void registerTreasuryWindows(shell::WindowRegistry& registry);
 
+// The sale, voucher and cancellation windows.
+void registerSalesWindows(shell::WindowRegistry& registry);
+
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);
 

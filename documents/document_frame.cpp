@@ -41,6 +41,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   side_->addLayout(totals);
 
   payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
+  payment_->setRules(setup_.paymentRules);
   side_->addWidget(payment_);
 
   lines_->onLinesChanged = [this] {

@@ -35,6 +35,7 @@ struct DocumentSetup {
   QString totalBox;  // "mont_acht", "mont_vnt"
   QString feesBox;   // "frs_acht", "frs_vnt"
   PaymentNames payment;
+  PaymentRules paymentRules;
   // How the payment may split the total, asked each time the fees box is left.
   std::function<PaymentBlock::Split()> split;
 };

@@ -29,7 +29,8 @@ QString money(const store::Decimal& amount) { return store::numberText(amount, 2
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        bool totalColumn, QObject* parent) {
+                                        const QString& refHeading, bool totalColumn,
+                                        QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   std::vector<ui::GridModel<DocumentLine>::Column> columns{
       {nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
@@ -41,7 +42,7 @@ ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QStrin
          right});
   }
   columns.push_back(
-      {QStringLiteral("REF"), [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
+      {refHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
   return new ui::GridModel<DocumentLine>(std::move(columns), parent);
 }
 
@@ -79,7 +80,8 @@ void LineEntry::build() {
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
   ui::makeShownMoneyBox(hint_);
-  if (p_.price == PriceSource::Typed) {
+  const bool typed = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
+  if (typed) {
     price_ = lineBox("pu");
     ui::makePriceBox(price_);
   } else {
@@ -87,7 +89,7 @@ void LineEntry::build() {
     ui::makeShownMoneyBox(price_);
   }
   quantity_ = lineBox("qte");
-  ui::makeNumberBox(quantity_, 10, 0);
+  ui::makeNumberBox(quantity_, p_.quantityDigits, 0);
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
@@ -107,7 +109,16 @@ void LineEntry::build() {
   }
   entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
-  entry->addWidget(hint_, 3, 4);
+  if (p_.hint) {
+    entry->addWidget(hint_, 3, 4);
+  } else {
+    hint_->hide();
+  }
+  if (!p_.entryModes) {
+    byReference_->hide();
+    byBarcode_->hide();
+    references_->hide();
+  }
   entry->addWidget(dotted("Prix Unitaire"), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
@@ -148,9 +159,12 @@ void LineEntry::build() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  idleModel_ =
-      linesModel(p_.texts.idleNameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
-  linesModel_ = linesModel(p_.texts.nameHeading, p_.texts.quantityHeading, p_.totalColumn, this);
+  const LineTexts& t = p_.texts;
+  idleModel_ = linesModel(t.idleNameHeading,
+                          t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
+                          t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading,
+                          p_.totalColumn, this);
+  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, p_.totalColumn, this);
   showModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -167,7 +181,7 @@ void LineEntry::build() {
   grid_->viewport()->installEventFilter(this);
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
-  if (p_.price == PriceSource::Typed) chain_.onLeave(price_, [this] { priceLeft(); });
+  if (typed) chain_.onLeave(price_, [this] { priceLeft(); });
   chain_.onLeave(quantity_, [this] { quantityLeft(); });
   if (discount_) chain_.onLeave(discount_, [this] { discountLeft(); });
 }
@@ -194,6 +208,15 @@ store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount
 
 void LineEntry::open() {
   open_ = true;
+  if (!p_.entryModes) {
+    lines_.clear();
+    grid_->setModel(linesModel_);
+    showLines();
+    reference_->setEnabled(true);
+    barcode_->setEnabled(true);
+    barcode_->setFocus();
+    return;
+  }
   byReference_->setEnabled(p_.barcode);
   byBarcode_->setEnabled(p_.barcode);
   QStringList codes;
@@ -302,6 +325,17 @@ void LineEntry::barcodeLeft() {
     return;
   }
   const QString typed = barcode_->text();
+  if (!p_.entryModes) {
+    // Only shown: the user goes on from the code box, which takes the part when left.
+    part_.reset();
+    reference_->setText(part->cd_pce.trimmed());
+    description_->setText(partDescription(*part));
+    price_->setText(money(p_.proposedPrice ? p_.proposedPrice(*part).rounded(2) : 0));
+    price_->setEnabled(false);
+    quantity_->setEnabled(false);
+    reference_->setFocus();
+    return;
+  }
   takePart(*part, true);
   barcode_->setText(typed);
 }
@@ -312,7 +346,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   reference_->setText(part.cd_pce);
   description_->setText(p_.description == Description::Line ? lineDescription(part)
                                                              : partDescription(part));
-  barcode_->setText(part.bar_pce.trimmed());
+  if (p_.entryModes) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
     if (const auto hint = p_.hint(part)) hint_->setText(money(*hint));
@@ -326,6 +360,12 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
       price_->setText(money(p_.proposedPrice ? p_.proposedPrice(part).rounded(2) : 0));
       quantity_->setEnabled(true);
       quantity_->setFocus();
+      break;
+    case PriceSource::ProposedTyped:
+      price_->setText(money(p_.proposedPrice ? p_.proposedPrice(part).rounded(2) : 0));
+      quantity_->setEnabled(false);
+      price_->setEnabled(true);
+      price_->setFocus();
       break;
     case PriceSource::Lot:
       offeredLots_ = p_.lots ? p_.lots(part) : std::vector<store::stk>{};
@@ -345,7 +385,7 @@ void LineEntry::lotChosen(int row) {
 }
 
 void LineEntry::priceLeft() {
-  if (price() > 0) quantity_->setEnabled(true);
+  if (part_ && price() > 0) quantity_->setEnabled(true);
 }
 
 void LineEntry::quantityLeft() {
@@ -370,7 +410,7 @@ void LineEntry::quantityLeft() {
 }
 
 void LineEntry::discountLeft() {
-  if (ui::numberOf(discount_->text())) add_->setEnabled(true);
+  if (!p_.discountTested || ui::numberOf(discount_->text())) add_->setEnabled(true);
 }
 
 void LineEntry::clearEntry() {
@@ -434,7 +474,11 @@ void LineEntry::addLine() {
     return;
   }
   showLines();
+  const QString barcode = barcode_->text();
+  const bool barcodeOpen = barcode_->isEnabled();
   nextLine();
+  if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
+  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
   fin_->setEnabled(true);
   focusChoice();
   if (onLinesChanged) onLinesChanged();
@@ -448,6 +492,11 @@ void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
 
 // The next line is found as the last one was: the focus goes to that entry mode.
 void LineEntry::focusChoice() {
+  if (!p_.entryModes || p_.codeOpenAfterLine) {
+    reference_->setEnabled(true);
+    reference_->setFocus();
+    return;
+  }
   if (!p_.barcode) {
     reference_->setFocus();
     return;
@@ -513,6 +562,7 @@ void LineEntry::removePart() {
 }
 
 void LineEntry::finish() {
+  const bool barcodeOpen = barcode_->isEnabled();
   for (QLineEdit* box : {reference_, description_, price_, quantity_, barcode_}) box->clear();
   if (discount_) discount_->clear();
   if (lotsModel_) lotsModel_->setRows({});
@@ -523,6 +573,7 @@ void LineEntry::finish() {
   part_.reset();
   lot_.reset();
   remove_->hide();
+  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);  // a scan is then only shown
   if (onFinished) onFinished();
 }
 

@@ -36,6 +36,8 @@ namespace documents {
 enum class PriceSource {
   Typed,     // the user types it (purchases)
   Proposed,  // the window proposes it and the box is read-only (sales, vouchers)
+  // The window proposes it and the user may type another above 0 (the counter sale).
+  ProposedTyped,
   Lot,       // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
 };
 
@@ -66,6 +68,10 @@ struct LineTexts {
   QString idleNameHeading = QStringLiteral("Pièce");
   QString nameHeading = QStringLiteral("PIECE");
   QString quantityHeading = QStringLiteral("QUANTITE");
+  QString refHeading = QStringLiteral("REF");
+  // Before any line, where they differ from the headings above (empty: the same).
+  QString idleQuantityHeading;
+  QString idleRefHeading;
   // What follows each label's text ("Réferance", "Code", "Pièce", ...).
   QString dots = QStringLiteral("........");
 };
@@ -87,6 +93,20 @@ struct LinePolicies {
   // Run when a code is typed that no part bears; without it the entry says `codeNotFound`.
   std::function<void(const QString& code)> unknownCode;
   bool discount = true;  // without a discount box, the quantity enables ">>"
+  // ">>" leaves the last part's barcode in its box (otherwise it empties it with the others).
+  bool keepBarcodeAfterAdd = false;
+  // Without entry modes (the counter sale) the code and barcode boxes are open together from
+  // open() on and there is no pick list; a barcode found fills the code box only, the user
+  // going on from there; ">>" and "X" give the focus back to the code box, "X" closing the
+  // barcode box until the next open().
+  bool entryModes = true;
+  // ">>" and "X" give the focus back to the code box, open, though the entry mode is cleared
+  // (the sale windows); always so without entry modes.
+  bool codeOpenAfterLine = false;
+  // Whether the discount must be a number of 0 or more before ">>" opens.
+  bool discountTested = true;
+  // The whole digits the quantity box accepts.
+  int quantityDigits = 10;
   qint64 maxQuantity = 9999;
   // A quantity of 0 is taken (a stock move may list a line of 0); otherwise it must be above 0.
   bool zeroQuantity = false;

@@ -132,7 +132,11 @@ void PaymentBlock::showRest() {
 void PaymentBlock::offerAccounts(QComboBox* list, const QString& kind) {
   list->clear();
   const QStringList names = accountNames(kind);
-  if (names.isEmpty()) return;
+  if (names.isEmpty()) {
+    if (kind == store::kCashAccount && !rules_.noCashAccount.isEmpty())
+      ui::showRefusal(this, store::warning(rules_.noCashAccount));
+    return;
+  }
   list->addItems(names);
   list->setCurrentIndex(static_cast<int>(names.size()) - 1);
   list->setEnabled(true);

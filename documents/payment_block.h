@@ -34,6 +34,12 @@ struct PaymentNames {
   static PaymentNames sale();      // av_vnt, lib_cpt, mont_chcln, num_chcln, dtdb_chcln
 };
 
+// What a document window may change in the payment chain.
+struct PaymentRules {
+  // Shown when cash is to be received and there is no cash account; empty shows nothing.
+  QString noCashAccount;
+};
+
 // The payment chain of a document window: the cash advance and its cash account, the cheque
 // with its number and planned date (after today), for money out its bank account, and the
 // rest, shown read-only. Money out (purchases) checks the funds of the cash account when its
@@ -58,6 +64,8 @@ class PaymentBlock : public QWidget {
     // always the total (a credit payment).
     Whole,
   };
+
+  void setRules(PaymentRules rules) { rules_ = std::move(rules); }
 
   // Opens the chain on a total (the fees box was left): the advance box is enabled and the
   // rest shows total − (advance + cheque). CashOnly puts the whole total in the cash box,
@@ -87,6 +95,7 @@ class PaymentBlock : public QWidget {
   void bankAccountLeft();
 
   store::MoneyDirection direction_;
+  PaymentRules rules_;
   ui::FieldChain& chain_;
   std::function<void(bool)> ready_;
   store::Decimal total_;

@@ -227,36 +227,121 @@ void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64
   }
 }
 
-qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
-  // The candidate lots are read once; each pass then takes from the oldest one still holding
-  // stock, which is what one pass over the table per lot would find.
+namespace {
+
+// The lots a document moves, read once: those of its parts in its depots (above zero for a
+// take-out, whatever they hold for a give-back).
+class LotPlan {
+ public:
+  // `anyQuantity`: every lot of the parts, not only those above zero (a give-back).
+  LotPlan(const Table<stk>& lots, const std::vector<StockMove>& lines,
+              bool anyQuantity = false) {
+    QSet<QString> wanted;
+    std::optional<qint64> oneDepot;
+    bool severalDepots = false;
+    for (const auto& l : lines) {
+      wanted.insert(key(l.code, l.depot));
+      if (oneDepot && *oneDepot != l.depot) severalDepots = true;
+      oneDepot = l.depot;
+    }
+    if (lines.empty()) return;
+    Filter<stk> filter;
+    if (!anyQuantity) filter = where(&stk::qte, Compare::Greater, 0);
+    if (!severalDepots) filter = std::move(filter) && where(&stk::id_dpt, *oneDepot);
+    lots.forEach(filter, [&](qint64 index, const stk& lot) {
+      const QString k = key(lot.cd_pce, lot.id_dpt);
+      if (wanted.contains(k)) candidates_[k].push_back({index, lot});
+      return true;
+    });
+  }
+
+  // Takes one line out of the candidate lots, oldest date first (first in table order among
+  // equal dates); returns the quantity left untaken.
+  qint64 take(const StockMove& line) {
+    auto& lots = candidates_[key(line.code, line.depot)];
+    qint64 left = line.quantity;
+    while (left > 0) {
+      Candidate* oldest = nullptr;
+      for (auto& c : lots) {
+        if (c.lot.qte > 0 && (!oldest || c.lot.date < oldest->lot.date)) oldest = &c;
+      }
+      if (!oldest) break;
+      const qint64 taken = std::min(left, oldest->lot.qte);
+      oldest->lot.qte -= taken;
+      oldest->changed = true;
+      left -= taken;
+    }
+    return left;
+  }
+
+  // Adds the line to the oldest-dated lot (first in table order among equal dates); false when
+  // there is none.
+  bool giveBack(const StockMove& line) {
+    auto& lots = candidates_[key(line.code, line.depot)];
+    Candidate* oldest = nullptr;
+    for (auto& c : lots) {
+      if (!oldest || c.lot.date < oldest->lot.date) oldest = &c;
+    }
+    if (!oldest) return false;
+    oldest->lot.qte += line.quantity;
+    oldest->changed = true;
+    return true;
+  }
+
+  void write(Table<stk>& lots) const {
+    std::map<qint64, const stk*> changed;  // in table order
+    for (const auto& list : candidates_) {
+      for (const auto& c : list) {
+        if (c.changed) changed.emplace(c.index, &c.lot);
+      }
+    }
+    for (const auto& [index, lot] : changed) lots.replace(index, *lot);
+  }
+
+ private:
   struct Candidate {
     qint64 index;
     stk lot;
     bool changed = false;
   };
-  std::vector<Candidate> candidates;
-  lots.forEach(lotsOf(code) && where(&stk::id_dpt, depot) && where(&stk::qte, Compare::Greater, 0),
-               [&](qint64 index, const stk& lot) {
-                 candidates.push_back({index, lot});
-                 return true;
-               });
-  qint64 left = quantity;
-  for (std::size_t pass = 0; pass < candidates.size() && left > 0; ++pass) {
-    Candidate* oldest = nullptr;
-    for (auto& c : candidates) {
-      if (c.lot.qte > 0 && (!oldest || c.lot.date < oldest->lot.date)) oldest = &c;
-    }
-    if (!oldest) break;
-    const qint64 taken = std::min(left, oldest->lot.qte);
-    oldest->lot.qte -= taken;
-    oldest->changed = true;
-    left -= taken;
+  static QString key(QStringView code, qint64 depot) {
+    return trimmedUpper(code) + u'\x1f' + QString::number(depot);
   }
-  for (const auto& c : candidates) {
-    if (c.changed) lots.replace(c.index, c.lot);
-  }
+  QHash<QString, std::vector<Candidate>> candidates_;
+};
+
+}  // namespace
+
+qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
+  const std::vector<StockMove> line{{code, depot, quantity}};
+  LotPlan plan(lots, line);
+  const qint64 left = plan.take(line.front());
+  plan.write(lots);
   return left;
+}
+
+std::optional<std::size_t> takeOutDocument(Table<stk>& lots,
+                                           const std::vector<StockMove>& lines) {
+  LotPlan plan(lots, lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (plan.take(lines[i]) > 0) return i;
+  }
+  plan.write(lots);
+  return std::nullopt;
+}
+
+bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity) {
+  return !giveBackDocument(lots, {{code, depot, quantity}});
+}
+
+std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
+                                            const std::vector<StockMove>& lines) {
+  LotPlan plan(lots, lines, true);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!plan.giveBack(lines[i])) return i;
+  }
+  plan.write(lots);
+  return std::nullopt;
 }
 
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {

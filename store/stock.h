@@ -95,6 +95,32 @@ void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64
 // the quantity it could not take (0 when the depot held enough), so a caller can refuse.
 qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity);
 
+// One document line leaving or entering a depot, for takeOutDocument and giveBackDocument.
+struct StockMove {
+  QString code;
+  qint64 depot = 0;
+  qint64 quantity = 0;
+};
+
+// The take-out of a whole document, in line order, as if takeOutStock ran for each line (each
+// line taking from what the previous ones left), but reading the lots once. All or nothing:
+// when the depot cannot cover every line, no lot changes and the index of the first line left
+// short is returned.
+std::optional<std::size_t> takeOutDocument(Table<stk>& lots,
+                                           const std::vector<StockMove>& lines);
+
+// Stock given back (a cancellation or a return): the quantity is added to the part's
+// oldest-dated lot in the depot, whatever it holds (first in table order among equal dates).
+// No lot is created or re-dated. False, with nothing changed, when the depot has no lot of the
+// part.
+bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity);
+
+// The give-back of a whole document, in line order, as if giveBackStock ran for each line, but
+// reading the lots once. All or nothing: when the depot has no lot of a line's part, no lot
+// changes and the index of that line is returned.
+std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
+                                            const std::vector<StockMove>& lines);
+
 // What the lots of a part in a depot hold.
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot);
 

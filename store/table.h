@@ -172,6 +172,21 @@ class Table {
     return extreme(member, filter, true);
   }
 
+  // The member's value in every matching row, in table order, decoding only that field.
+  template <class M>
+  std::vector<M> column(M Row::*member, const Filter<Row>& filter = {}) const {
+    std::vector<M> values;
+    const int index = columnOf(memberOffset(member));
+    const auto& col = schema_->columns()[index];
+    const int offset = core().offsets()[index];
+    Row scratch = schema_->makeRow();
+    scanMatching(filter, [&](qint64, const char* record) {
+      col.decode(name(), record + offset, scratch);
+      values.push_back(scratch.*member);
+    });
+    return values;
+  }
+
   void append(const Row& row) {
     const QByteArray record = encodeRow(row);
     detail::TableCore::Access a(core(), true);

@@ -181,6 +181,41 @@ TEST_F(TakeOutTest, TwoLinesOfOnePartTakeFromWhatTheFirstLeft) {
   EXPECT_EQ(store::stockInDepot(lots, "x", 1), 5);
 }
 
+TEST_F(TakeOutTest, ADocumentTakesItsLinesInOrderOrNothing) {
+  add("Y", 1, 3, "1", "1", QDate(2026, 1, 1));
+  add("X", 2, 9, "1", "1", QDate(2020, 1, 1));
+  const auto document = [&](std::vector<store::StockMove> lines) {
+    return db.write([&] { return store::takeOutDocument(lots, lines); });
+  };
+  // Two lines of X share what depot 1 holds; the second starts from what the first left.
+  EXPECT_EQ(document({{"x", 1, 3}, {"Y", 1, 3}, {"X ", 1, 5}}), std::nullopt);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{3, 0, 0, 0, 9}));
+  // Short on the third line: nothing moves, not even the lines before it.
+  EXPECT_EQ(document({{"X", 1, 1}, {"X", 2, 9}, {"X", 1, 3}}), std::optional<std::size_t>(2));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{3, 0, 0, 0, 9}));
+  EXPECT_EQ(document({{"Z", 1, 1}}), std::optional<std::size_t>(0));
+}
+
+TEST_F(StockTest, GivenBackStockGoesToTheOldestLotOfTheDepot) {
+  add("X", 1, 5, "10", "12", kMarch1);
+  add("X", 1, 0, "11", "12", kFeb1);   // empty, oldest: receives
+  add("X", 1, 2, "12", "12", kFeb1);   // same date, later in table order
+  add("X", 2, 9, "13", "12", QDate(2020, 1, 1));  // older, other depot
+  EXPECT_TRUE(db.write([&] { return store::giveBackStock(lots, " x", 1, 4); }));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
+  EXPECT_EQ(lots.at(1).date, kFeb1);  // not re-dated
+  EXPECT_FALSE(db.write([&] { return store::giveBackStock(lots, "X", 3, 4); }));
+  EXPECT_FALSE(db.write([&] { return store::giveBackStock(lots, "Y", 1, 4); }));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
+  EXPECT_EQ(lots.size(), 4);
+  // A document: all its lines or none.
+  EXPECT_EQ(db.write([&] {
+              return store::giveBackDocument(lots, {{"X", 2, 1}, {"Y", 2, 1}});
+            }),
+            std::optional<std::size_t>(1));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
+}
+
 // Lots by identity: A P1 at 87.49 holding 5, B P1 at 87.50 holding 9, C P1 at 87.49 in
 // depot 2 holding 3, D a second P1 at 87.49 in depot 1 holding 4.
 class LotTakeOutTest : public StockTest {

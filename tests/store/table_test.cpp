@@ -139,6 +139,8 @@ TEST_F(TableTest, FiltersSumsCountsAndExtremes) {
   const auto predicate = store::matching<ledger>([](const ledger& r) { return r.num % 2 == 0; });
   EXPECT_EQ(t.count(predicate), 2);
   EXPECT_EQ(t.count(predicate && where(&ledger::op, "SORTIE")), 1);
+  EXPECT_EQ(t.column(&ledger::num), (std::vector<qint64>{1, 2, 3, 7, 4}));
+  EXPECT_EQ(t.column(&ledger::mont, where(&ledger::id_cpt, 2)), std::vector<Decimal>{d("500")});
   // A text longer than the field, or outside the code page, equals no stored row.
   EXPECT_EQ(t.count(where(&ledger::op, "ENTREES")), 0);
   EXPECT_EQ(t.count(where(&ledger::op, "日本")), 0);

@@ -1,0 +1,152 @@
+#include "sales/bon.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "documents/line_entry.h"
+#include "resources/resources.h"
+#include "sales/sale_store.h"
+#include "sales/sale_window_parts.h"
+#include "shell/amount_in_words.h"
+#include "store/lookups.h"
+#include "store/tables.h"
+#include "store/text.h"
+#include "ui/controls.h"
+#include "ui/environment.h"
+#include "ui/field_chain.h"
+
+namespace sales {
+
+BonWindow::BonWindow(QWidget* parent)
+    : ui::Window(QStringLiteral("bon"), QStringLiteral("Bon_Crédit"), parent) {
+  chain_ = new ui::FieldChain(this);
+  setBackground(resources::picture(QStringLiteral("plan.bmp")));
+  build();
+  annuler();
+}
+
+void BonWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  auto* header = new QGridLayout;
+  client_ = ui::listBox(this, "nom_cln");
+  orderNumber_ = ui::textBox(this, "bc", 20);
+  header->addWidget(new QLabel(QStringLiteral("Client ........"), this), 0, 0);
+  header->addWidget(client_, 0, 1);
+  header->addWidget(new QLabel(QStringLiteral("B.C N° ........"), this), 1, 0);
+  header->addWidget(orderNumber_, 1, 1);
+  layout->addLayout(header);
+
+  documents::LinePolicies p;
+  p.table = QStringLiteral("factbon");
+  p.merge = documents::LineMerge::ReplaceSamePrice;
+  p.price = documents::PriceSource::Proposed;
+  p.proposedPrice = proposedPrice;
+  p.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
+    auto& db = ui::data();
+    const QString client = store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
+                                           &store::cln::id_cln, client_->currentText());
+    return earlierVoucherPrice(db.open<store::bon>(), db.open<store::detbon>(), part.cd_pce,
+                               client);
+  };
+  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
+  p.maxQuantity = kMaxLineQuantity;
+  p.codeOpenAfterLine = true;
+  lines_ = new documents::LineEntry(std::move(p), *chain_, this);
+  lines_->onLinesChanged = [this] { showTotal(); };
+  lines_->onFinished = [this] {
+    c2_->setEnabled(true);
+    c2_->setFocus();
+  };
+  layout->addWidget(lines_);
+
+  auto* totals = new QHBoxLayout;
+  total_ = ui::shownBox(this, "mont_bon");
+  total_->setAlignment(Qt::AlignRight);
+  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
+  totals->addWidget(total_);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  layout->addLayout(totals);
+
+  auto* buttons = new QHBoxLayout;
+  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
+  buttons->addWidget(c1_);
+  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(c2_);
+  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  buttons->addWidget(c4_);
+  layout->addLayout(buttons);
+
+  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
+  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
+  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  connect(client_, &QComboBox::activated, this, [this] { act([this] { clientChosen(); }); });
+  chain_->onLeave(orderNumber_, [this] { orderNumberLeft(); });
+}
+
+void BonWindow::act(const std::function<void()>& work) {
+  chain_->quietly([&] { guard(work); });
+}
+
+void BonWindow::start() {
+  shell::clearChaine();
+  c1_->setFocus();
+}
+
+void BonWindow::showTotal() {
+  total_->setText(store::numberText(lines_->lines().total(), 2));
+}
+
+void BonWindow::annuler() {
+  chain_->quietly([this] {
+    client_->clear();
+    orderNumber_->clear();
+    total_->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{client_, orderNumber_, c2_})
+      w->setEnabled(false);
+    lines_->reset();
+    c1_->setEnabled(true);
+    c4_->setEnabled(true);
+  });
+}
+
+void BonWindow::autreBon() {
+  annuler();
+  for (const QString& name : ui::data().open<store::cln>().column(&store::cln::nom_cln))
+    client_->addItem(name);
+  client_->setCurrentIndex(-1);
+  client_->setEnabled(true);
+  client_->setFocus();
+}
+
+void BonWindow::clientChosen() {
+  if (client_->currentIndex() < 0) return;
+  orderNumber_->setEnabled(true);
+  orderNumber_->setFocus();
+}
+
+void BonWindow::orderNumberLeft() {
+  if (orderNumber_->text().trimmed().isEmpty()) return;  // the line entry stays closed
+  client_->setEnabled(false);
+  orderNumber_->setEnabled(false);
+  lines_->open();
+  showTotal();
+}
+
+void BonWindow::valider() {
+  VoucherEntry e;
+  e.kind = VoucherKind::Client;
+  e.clientName = client_->currentText();
+  e.orderNumber = orderNumber_->text();
+  VoucherPrint print;
+  print.clientName = e.clientName;
+  if (!storeAndPrintVoucher(*this, e, lines_->lines(), print)) return;
+  annuler();
+  c1_->setFocus();
+}
+
+}  // namespace sales

@@ -1,0 +1,49 @@
+#include "sales/sale_window_parts.h"
+
+#include "sales/sale_store.h"
+#include "sales/voucher_store.h"
+#include "shell/current_user.h"
+#include "store/stock.h"
+#include "ui/environment.h"
+#include "ui/window.h"
+
+namespace sales {
+
+store::Decimal proposedPrice(const store::pce& part) {
+  return store::proposedSalePrice(ui::data().open<store::stk>(), part.cd_pce)
+      .value_or(store::Decimal(0));
+}
+
+store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
+  const qint64 held = store::stockInDepot(ui::data().open<store::stk>(), c.part.cd_pce, depot);
+  if (held < c.quantity + c.onOtherLines) return store::warning(kNoStock);
+  return std::nullopt;
+}
+
+qint64 currentSellerDepot() {
+  return sellerDepot(ui::data().open<store::usr>(), shell::currentUser().ruser,
+                     shell::currentUser().rlogin);
+}
+
+std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
+  std::vector<PrintedLine> printed;
+  for (const auto& l : lines.rows()) printed.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, l.tot});
+  return printed;
+}
+
+bool storeAndPrintVoucher(ui::Window& window, VoucherEntry entry,
+                          const documents::DocumentLines& lines, VoucherPrint print) {
+  for (const auto& l : lines.rows()) entry.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem});
+  const VoucherOutcome outcome = storeVoucher(ui::data(), entry);
+  if (outcome.refusal) {
+    window.showRefusal(*outcome.refusal);
+    return false;
+  }
+  print.voucher = outcome.header;
+  print.lines = printedLines(lines);
+  // Printed once the write is done: no folder lock is held while the preview is open.
+  printVoucher(ui::data(), print, &window);
+  return true;
+}
+
+}  // namespace sales

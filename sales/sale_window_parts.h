@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "documents/document_lines.h"
+#include "documents/line_entry.h"
+#include "sales/print_lines.h"
+#include "sales/voucher_print.h"
+#include "sales/voucher_store.h"
+#include "store/decimal.h"
+#include "store/refusal.h"
+#include "store/tables.h"
+
+class QWidget;
+
+namespace ui {
+class Window;
+}  // namespace ui
+
+// What the sale and voucher windows share: their line policies, their lines as printed and the
+// storing and printing of a voucher.
+namespace sales {
+
+// The proposed sale price of a part, 0 when it has no lot.
+store::Decimal proposedPrice(const store::pce& part);
+// The stock check of a line against one depot: its lots hold the quantity with the part's
+// other lines, or "Quantité indisponible au dépôt de vente".
+store::Verdict depotHolds(qint64 depot, const documents::LineCheck& check);
+// The seller's depot, read again from the current user's account.
+qint64 currentSellerDepot();
+
+// The lines of the line table, as printed.
+std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines);
+
+// Stores the line table's lines as the voucher `entry` with storeVoucher(), then, once the
+// write is done, prints it with the party of `print`. A refusal is shown by the window. True
+// when the voucher was stored.
+bool storeAndPrintVoucher(ui::Window& window, VoucherEntry entry,
+                          const documents::DocumentLines& lines, VoucherPrint print);
+
+}  // namespace sales

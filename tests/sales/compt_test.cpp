@@ -1,0 +1,132 @@
+#include "sales/compt.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "reports/output.h"
+#include "shell/current_user.h"
+#include "tests/sales/sale_window_fixture.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/window_test.h"
+
+namespace {
+
+using sales_tests::amount;
+using sales_tests::money;
+using sales_tests::kToday;
+using store::Decimal;
+using testing_support::click;
+using testing_support::control;
+using testing_support::leave;
+using testing_support::type;
+
+class Compt : public sales_tests::SaleWindowTest<sales::ComptWindow> {
+ protected:
+  Compt() {
+    seller();
+    part("CRT-5", "CARTER", "FIAT", "UNO", "S", "5555");
+    lot("CRT-5", 1, 5, "90", "100", kToday.addDays(-2));  // proposed at 125
+  }
+
+  void line(const char* code, const char* price, const char* quantity) {
+    typeAndLeave("cd_pce", QString::fromLatin1(code));
+    typeAndLeave("pu", QString::fromLatin1(price));
+    typeAndLeave("qte", QString::fromLatin1(quantity));
+    leave(&window_, "rem");
+    click(&window_, "ajout");
+  }
+};
+
+TEST_F(Compt, ATypedPriceReplacesTheProposedOneAndZeroKeepsTheQuantityClosed) {
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Comptoire"));
+  EXPECT_FALSE(enabled("cd_pce"));
+  click(&window_, "c1");
+  EXPECT_TRUE(enabled("cd_pce"));
+  EXPECT_TRUE(enabled("bar_pce"));
+  EXPECT_FALSE(control(&window_, "choix1")->isVisible());
+  typeAndLeave("cd_pce", QStringLiteral("crt-5"));
+  EXPECT_EQ(text("pu"), money("125"));
+  EXPECT_TRUE(enabled("pu"));
+  EXPECT_FALSE(enabled("qte"));
+  typeAndLeave("pu", QStringLiteral("0"));
+  EXPECT_FALSE(enabled("qte"));
+  typeAndLeave("pu", QStringLiteral("110"));
+  EXPECT_TRUE(enabled("qte"));
+  typeAndLeave("qte", QStringLiteral("2"));
+  leave(&window_, "rem");  // left empty: not tested
+  ASSERT_TRUE(enabled("ajout"));
+  click(&window_, "ajout");
+  EXPECT_TRUE(enabled("cd_pce"));
+  click(&window_, "fin");
+  EXPECT_TRUE(enabled("fact"));
+  ASSERT_TRUE(enabled("c2"));
+  click(&window_, "c2");
+  const auto lines = rows<store::detbon>("detbon");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].pu, Decimal(110));
+  EXPECT_EQ(rows<store::bon>("bon")[0].mont_bon, Decimal(220));
+  EXPECT_EQ(rows<store::bon>("bon")[0].tpe_cln, 2);
+  EXPECT_EQ(output_.prints().size(), 1u);
+}
+
+TEST_F(Compt, PricesAndQuantitiesBeyondTheLinesWidthAreRefusedAtTheirBox) {
+  click(&window_, "c1");
+  typeAndLeave("cd_pce", QStringLiteral("CRT-5"));
+  type(&window_, "pu", QStringLiteral("1234567890"));
+  EXPECT_EQ(text("pu"), QStringLiteral("123456789"));
+  typeAndLeave("pu", QStringLiteral("110"));
+  type(&window_, "qte", QStringLiteral("12345"));
+  EXPECT_EQ(text("qte"), QStringLiteral("1234"));
+}
+
+TEST_F(Compt, AScanFillsTheCodeAndLeavingItOpensThePrice) {
+  click(&window_, "c1");
+  typeAndLeave("bar_pce", QStringLiteral("5555"));
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("CRT-5"));
+  EXPECT_EQ(text("pu"), money("125"));
+  EXPECT_FALSE(enabled("pu"));
+  EXPECT_FALSE(enabled("qte"));
+  leave(&window_, "cd_pce");
+  EXPECT_TRUE(enabled("pu"));
+}
+
+TEST_F(Compt, OnePriceOneLineTwoPricesTwoLinesCheckedTogether) {
+  click(&window_, "c1");
+  line("CRT-5", "110", "2");
+  line("CRT-5", "110", "3");
+  ASSERT_EQ(lineRows(), 1);
+  EXPECT_EQ(control<QTableView>(&window_, "grille")->model()->index(0, 1).data().toInt(), 3);
+  // At another price: a second line, and the depot's 5 are shared with the first line's 3.
+  typeAndLeave("cd_pce", QStringLiteral("CRT-5"));
+  typeAndLeave("pu", QStringLiteral("120"));
+  typeAndLeave("qte", QStringLiteral("3"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  typeAndLeave("qte", QStringLiteral("2"));
+  leave(&window_, "rem");
+  click(&window_, "ajout");
+  EXPECT_EQ(lineRows(), 2);
+}
+
+TEST_F(Compt, AfterXTheBarcodeBoxStaysOffAndAnnulerUnticksTheInvoiceRequest) {
+  click(&window_, "c1");
+  line("CRT-5", "125", "1");
+  EXPECT_TRUE(enabled("bar_pce"));
+  testing_support::doubleClickRow(&window_, "grille", 0);
+  prompts_.answer(true);
+  click(&window_, "supp");
+  EXPECT_FALSE(enabled("bar_pce"));
+  EXPECT_TRUE(enabled("cd_pce"));
+  line("CRT-5", "125", "1");
+  EXPECT_FALSE(enabled("bar_pce"));
+  click(&window_, "fin");
+  control<QCheckBox>(&window_, "fact")->setChecked(true);
+  click(&window_, "c4");
+  EXPECT_FALSE(control<QCheckBox>(&window_, "fact")->isChecked());
+  EXPECT_FALSE(enabled("c2"));
+}
+
+}  // namespace

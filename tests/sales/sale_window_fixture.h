@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QTableView>
+
+#include "reports/output.h"
+#include "shell/current_user.h"
+#include "store/text.h"
+#include "tests/sales/sale_fixture.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/window_test.h"
+
+// A sale window of class W shown offscreen over the sale shop, its prints kept, and the
+// drivers the window tests share.
+namespace sales_tests {
+
+inline QString money(const char* text) { return store::numberText(amount(text), 2); }
+
+template <class W>
+class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
+ protected:
+  SaleWindowTest() {
+    reports::setOutput(&output_);
+    testing_support::showActive(&window_);
+  }
+  ~SaleWindowTest() override { reports::setOutput(nullptr); }
+
+  // Logs in as the seller ALI, whose account sells from MAGASIN.
+  void seller() {
+    store::usr row;
+    row.user = QStringLiteral("VENDEUR");
+    row.login = QStringLiteral("ALI");
+    row.pwd = QStringLiteral("x");
+    row.id_dpt = 1;
+    this->data_.append(QStringLiteral("usr"), row);
+    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+  }
+
+  void typeAndLeave(const char* name, const QString& text) {
+    testing_support::type(&window_, QString::fromLatin1(name), text);
+    testing_support::leave(&window_, QString::fromLatin1(name));
+  }
+  bool enabled(const char* name) {
+    return testing_support::control(&window_, QString::fromLatin1(name))->isEnabled();
+  }
+  QString text(const char* name) {
+    return testing_support::control<QLineEdit>(&window_, QString::fromLatin1(name))->text();
+  }
+  int lineRows() {
+    return testing_support::control<QTableView>(&window_, "grille")->model()->rowCount();
+  }
+
+  reports::PdfOutput output_;
+  W window_;
+};
+
+}  // namespace sales_tests
