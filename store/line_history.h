@@ -1,6 +1,9 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -12,28 +15,30 @@ namespace store {
 
 // The unit price a part had on earlier documents of one party: among the documents that
 // `mine` takes, the highest-numbered one holding the part, and its last such line in table
-// order. Part codes are compared trimmed, case ignored. 0 when no such line. Reads each table
-// once.
+// order. Part codes are compared trimmed, case ignored. 0 when no such line.
+//
+// The part's lines are found first, on their stored code, decoding only their number and price;
+// then only the headers of those numbers are decoded. Reads each table once.
 template <class Header, class Line>
 Decimal lastLinePrice(const Table<Header>& headers, const Filter<Header>& mine,
                       qint64 Header::*number, const Table<Line>& lines, qint64 Line::*lineNumber,
                       QString Line::*code, Decimal Line::*price, const QString& part) {
-  std::set<qint64> numbers;
-  headers.forEach(mine, [&](qint64, const Header& h) {
-    numbers.insert(h.*number);
-    return true;
-  });
-  Decimal found(0);
-  if (numbers.empty()) return found;
+  std::map<qint64, Decimal> priceByNumber;  // the last line of each document holding the part
+  lines.forEachOnly(where(code, Compare::EqualIgnoringCase, part),
+                    {memberOffset(lineNumber), memberOffset(price)},
+                    [&](qint64, const Line& l) {
+                      priceByNumber[l.*lineNumber] = l.*price;
+                      return true;
+                    });
+  if (priceByNumber.empty()) return Decimal(0);
+  std::vector<std::int64_t> numbers;
+  for (const auto& [n, p] : priceByNumber) numbers.push_back(n);
   std::optional<qint64> best;
-  lines.forEach(where(code, Compare::EqualIgnoringCase, part), [&](qint64, const Line& l) {
-    if (numbers.count(l.*lineNumber) && (!best || l.*lineNumber >= *best)) {
-      best = l.*lineNumber;
-      found = l.*price;
-    }
+  headers.forEach(whereOneOf(number, std::move(numbers)) && mine, [&](qint64, const Header& h) {
+    if (!best || h.*number > *best) best = h.*number;
     return true;
   });
-  return found;
+  return best ? priceByNumber[*best] : Decimal(0);
 }
 
 }  // namespace store
