@@ -334,7 +334,7 @@ class Table {
     return bound;
   }
 
-  bool matchesConditions(const Bound& bound, const char* record) const {
+  [[gnu::always_inline]] bool matchesConditions(const Bound& bound, const char* record) const {
     for (const auto& c : bound) {
       if (!detail::matchesFast(core().name(), c, record)) return false;
     }

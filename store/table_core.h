@@ -140,6 +140,7 @@ struct ExtremeCache : Storage::Derived {
   }
   std::int64_t units = 0;
   if (c.hasUnits && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
+    if (c.compare == Compare::Equal) return units == c.units;
     return compareValues(c.compare, units, c.units);
   }
   return matches(table, c, record);
