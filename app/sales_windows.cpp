@@ -3,6 +3,8 @@
 #include "sales/ann_vnt.h"
 #include "sales/bon.h"
 #include "sales/compt.h"
+#include "sales/ret_bon.h"
+#include "sales/ret_vnt.h"
 #include "sales/vnt.h"
 
 namespace app {
@@ -34,6 +36,16 @@ void registerSalesWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Bon_Crédit"),
                    QStringLiteral("Seller's voucher for a registered client taking parts on "
                                   "account, with the client's order number")));
+  registry.add(QStringLiteral("ret_vnt"),
+               modalWindow<sales::RetVntWindow>(
+                   QStringLiteral("Retour_Pièces_Vente"),
+                   QStringLiteral("Sale return: parts given back and parts taken in exchange on "
+                                  "a stored sale, the difference settled in cash or on credit")));
+  registry.add(QStringLiteral("ret_bon"),
+               modalWindow<sales::RetBonWindow>(
+                   QStringLiteral("Retour_Pièces_Vente"),
+                   QStringLiteral("Seller's voucher return and exchange: the voucher's lines and "
+                                  "total change, the stock moves in the seller's depot")));
 }
 
 }  // namespace app

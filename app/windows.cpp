@@ -8,6 +8,7 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerPurchasingWindows(registry);
   registerSalesWindows(registry);
   registerTreasuryWindows(registry);
+  registerInvoicingWindows(registry);
 }
 
 const QStringList& windowsNotBuiltYet() {
@@ -15,14 +16,9 @@ const QStringList& windowsNotBuiltYet() {
     QStringLiteral("boncam"),
     QStringLiteral("bonrpr"),
     QStringLiteral("factcam"),
-    QStringLiteral("factcln"),
-    QStringLiteral("factcompt"),
-    QStringLiteral("factjour"),
     QStringLiteral("factrpr"),
     QStringLiteral("facturev"),
     QStringLiteral("om"),
-    QStringLiteral("ret_bon"),
-    QStringLiteral("ret_vnt"),
     QStringLiteral("valcam"),
     QStringLiteral("valrpr"),
   };

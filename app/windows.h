@@ -24,6 +24,8 @@ void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // The sale, voucher and cancellation windows.
 void registerSalesWindows(shell::WindowRegistry& registry);
+// The validations and invoices of vouchers (invoicing/).
+void registerInvoicingWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);

@@ -10,6 +10,9 @@
 // credit rows, gives its 20 lines back to the depot's lots and writes the counter-rows; the
 // list of sale numbers reads `num_vnt` alone. A counter voucher of 20 lines against 1,000,000
 // voucher lines and the same lots, and the earlier price over the voucher lines, likewise.
+// A return of 10 rows on a sale (5 parts given back to their lots, 5 taken in exchange, the
+// difference in cash) finds the sale and its lines, moves the depot's lots of those parts read
+// once each way, numbers the cash row and appends it with the audit row.
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +31,7 @@
 
 #include "bench/bench_data.h"
 #include "sales/sale_cancel.h"
+#include "sales/sale_return.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
@@ -60,6 +64,7 @@ struct Context {
   QString earlierCode;
   QString earlierClient;
   sales::VoucherEntry voucher;
+  std::vector<sales::SaleReturnEntry> returns;  // one per iteration, on sales of the fill
   QString earlierVoucherCode;
   QString earlierVoucherClient;
 };
@@ -114,7 +119,7 @@ void fill() {
     }
     auto sales = db.open<store::vnt>();
     auto lines = db.open<store::detvnt>();
-    Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt) VALUES(?1, ?2, 1)");
+    Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt, ann) VALUES(?1, ?2, 1, '')");
     Statement insLine(lite, "INSERT INTO detvnt VALUES(?1, ?2, 1, ?3, 0, '')");
     for (qint64 n = 1; n <= kSales; ++n) {
       store::vnt h;
@@ -245,6 +250,32 @@ void fill() {
   e.debitDate = QDate::currentDate().addDays(30);
   e.rest = e.total - e.cash - e.cheque;
 
+  // Returns on 20 sales of the fill: up to 5 of their parts that depot 1 holds lots of given
+  // back, 5 parts taken at 20.00, the difference (above 0) in cash.
+  db.read([&] {
+    auto lines = db.open<store::detvnt>();
+    for (qint64 n = kSales / 4; ctx->returns.size() < 20; ++n) {
+      sales::SaleReturnEntry r;
+      r.number = n;
+      Decimal back;
+      std::vector<QString> seen;
+      lines.forEach(store::where(&store::detvnt::num_vnt, n), [&](qint64, const store::detvnt& l) {
+        if (r.returned.size() < 5 && l.cd_pce.mid(1).toInt() < kParts / 2 &&
+            std::find(seen.begin(), seen.end(), l.cd_pce) == seen.end()) {
+          seen.push_back(l.cd_pce);
+          r.returned.push_back({l.cd_pce, 1});
+          back += l.pu;
+        }
+        return true;
+      });
+      if (r.returned.size() < 5) continue;
+      for (int i = 0; i < 5; ++i) r.added.push_back({partCode(3000 + i * 613), 1, Decimal(2000), Decimal(0)});
+      r.cash = Decimal(5 * 2000) - back;
+      r.cashAccount = QStringLiteral("CAISSE");
+      ctx->returns.push_back(r);
+    }
+  });
+
   sales::VoucherEntry& v = ctx->voucher;
   v.kind = sales::VoucherKind::Counter;
   for (int i = 0; i < kSaleLines; ++i)
@@ -283,6 +314,12 @@ Decimal ourEarlierVoucherPrice() {
   return sales::earlierVoucherPrice(ctx->db->open<store::bon>(),
                                     ctx->db->open<store::detbon>(),
                                     ctx->earlierVoucherCode, ctx->earlierVoucherClient);
+}
+
+std::size_t ourReturns = 0;
+void ourReturn() {
+  const auto outcome = sales::storeSaleReturn(*ctx->db, ctx->returns.at(ourReturns++));
+  if (outcome.refusal) throw std::runtime_error(outcome.refusal->text.toStdString());
 }
 
 std::size_t ourNumbers() { return sales::saleNumbers(*ctx->db).size(); }
@@ -560,6 +597,81 @@ void liteVoucher() {
   lite.exec("COMMIT");
 }
 
+std::size_t liteReturns = 0;
+void liteReturn() {
+  bench::Lite& lite = *ctx->lite;
+  const sales::SaleReturnEntry& e = ctx->returns.at(liteReturns++);
+  const std::string number = std::to_string(e.number);
+  lite.exec("BEGIN IMMEDIATE");
+  Statement sale(lite, "SELECT id_dpt FROM vnt WHERE num_vnt = ?1 AND ann <> 'OUI' LIMIT 1");
+  sale.bind(1, e.number);
+  if (!sale.step()) throw std::runtime_error("no sale");
+  const std::int64_t depot = sale.integer(0);
+  // The sale's lines once: the first of each code given back is lowered.
+  Statement lines(lite, "SELECT rowid, cd_pce, qte, pu FROM detvnt WHERE num_vnt = ?1");
+  lines.bind(1, e.number);
+  std::map<std::string, std::pair<std::int64_t, std::int64_t>> first;
+  std::int64_t back = 0;
+  while (lines.step()) first.try_emplace(lines.text(1).toStdString(), lines.integer(0), lines.integer(2));
+  std::vector<std::pair<std::string, std::int64_t>> backMoves;
+  Statement lower(lite, "UPDATE detvnt SET qte = qte - ?1 WHERE rowid = ?2");
+  for (const auto& r : e.returned) {
+    const std::string code = r.code.toStdString();
+    const auto& [rowid, qte] = first.at(code);
+    if (qte < r.quantity) throw std::runtime_error("too many");
+    lower.bind(1, static_cast<std::int64_t>(r.quantity));
+    lower.bind(2, rowid);
+    lower.step();
+    lower.reset();
+    backMoves.emplace_back(code, r.quantity);
+  }
+  Statement price(lite, "SELECT pu FROM detvnt WHERE rowid = ?1");
+  for (const auto& r : e.returned) {
+    price.bind(1, first.at(r.code.toStdString()).first);
+    price.step();
+    back += price.integer(0) * r.quantity;
+    price.reset();
+  }
+  liteMoveLots(lite, depot, backMoves, true);
+  Statement part(lite, "SELECT cd_pce FROM pce WHERE upper(trim(cd_pce)) = ?1 LIMIT 1");
+  Statement line(lite, "INSERT INTO detvnt VALUES(?1, ?2, ?3, ?4, 0, '')");
+  std::vector<std::pair<std::string, std::int64_t>> outMoves;
+  std::int64_t added = 0;
+  for (const auto& a : e.added) {
+    const std::string typed = a.code.trimmed().toUpper().toStdString();
+    part.bind(1, typed);
+    if (!part.step()) throw std::runtime_error("part missing");
+    const std::string code = part.text(0).toStdString();
+    part.reset();
+    line.bind(1, e.number);
+    line.bind(2, code);
+    line.bind(3, static_cast<std::int64_t>(a.quantity));
+    line.bind(4, a.price.rounded(2).mantissa());
+    line.step();
+    line.reset();
+    added += a.price.rounded(2).mantissa() * a.quantity;
+    outMoves.emplace_back(code, a.quantity);
+  }
+  liteMoveLots(lite, depot, outMoves, false);
+  const std::int64_t difference = added - back;
+  Statement total(lite, "UPDATE vnt SET mont_vnt = mont_vnt + ?1 WHERE num_vnt = ?2");
+  total.bind(1, difference);
+  total.bind(2, e.number);
+  total.step();
+  const std::int64_t regNum = maxOf("SELECT coalesce(max(num), 0) FROM reg") + 1;
+  Statement cash(lite, "INSERT INTO reg VALUES(?1, '2026-12-27', 'ENTREE', ?2, 7, ?3)");
+  cash.bind(1, regNum);
+  cash.bind(2, difference);
+  const std::string label = "Régularisation de la facture N°: " + number;
+  cash.bind(3, label);
+  cash.step();
+  Statement audit(lite, "INSERT INTO esp VALUES('VENDEUR', 'bench', '2026-12-27', ?1)");
+  const std::string action = "Modification facture de vente N° :" + number;
+  audit.bind(1, action);
+  audit.step();
+  lite.exec("COMMIT");
+}
+
 std::int64_t liteEarlierVoucherPrice() {
   Statement s(*ctx->lite,
               "SELECT d.pu FROM detbon d WHERE upper(trim(d.cd_pce)) = ?1 AND d.num_bon IN "
@@ -638,6 +750,8 @@ int main(int argc, char** argv) {
   add("cancelSale/SQLite", liteCancel, 20);
   add("saleNumbers/ours", ourNumbers, 20);
   add("saleNumbers/SQLite", liteNumbers, 20);
+  add("storeSaleReturn/ours", ourReturn, 20);
+  add("storeSaleReturn/SQLite", liteReturn, 20);
   add("storeVoucher/ours", ourVoucher, 20);
   add("storeVoucher/SQLite", liteVoucher, 20);
   add("earlierVoucherPrice/ours", ourEarlierVoucherPrice, 20);

@@ -20,10 +20,7 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
   return std::nullopt;
 }
 
-qint64 currentSellerDepot() {
-  return sellerDepot(ui::data().open<store::usr>(), shell::currentUser().ruser,
-                     shell::currentUser().rlogin);
-}
+qint64 currentSellerDepot() { return sellerDepot(ui::data()); }
 
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
   std::vector<PrintedLine> printed;

@@ -43,6 +43,11 @@ qint64 nextVoucherNumber(const store::Table<store::bon>& vouchers) {
   return store::nextNumber(vouchers, &store::bon::num_bon);
 }
 
+qint64 sellerDepot(store::Database& db) {
+  return sellerDepot(db.open<store::usr>(), shell::currentUser().ruser,
+                     shell::currentUser().rlogin);
+}
+
 qint64 sellerDepot(const store::Table<store::usr>& accounts, const QString& ruser,
                    const QString& rlogin) {
   const auto account = accounts.locate(store::where(&store::usr::login, rlogin) &&
@@ -66,8 +71,7 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     store::bon header;
     header.tpe_cln = static_cast<qint64>(e.kind);
     if (e.kind == VoucherKind::Client || e.kind == VoucherKind::Counter) {
-      header.id_dpt = sellerDepot(db.open<store::usr>(),
-                                  shell::currentUser().ruser, shell::currentUser().rlogin);
+      header.id_dpt = sellerDepot(db);
     } else {
       header.id_dpt = store::idByName(db.open<store::dpt>(),
                                       &store::dpt::lib_dpt, &store::dpt::id_dpt, e.depotName);

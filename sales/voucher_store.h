@@ -28,6 +28,8 @@ qint64 nextVoucherNumber(const store::Table<store::bon>& vouchers);
 // user's (trailing blanks ignored, case counting); 0 when none.
 qint64 sellerDepot(const store::Table<store::usr>& accounts, const QString& ruser,
                    const QString& rlogin);
+// The current user's seller's depot, read in `usr` now.
+qint64 sellerDepot(store::Database& db);
 
 // The unit price of the part on the client's earlier vouchers: the highest-numbered voucher
 // of the client holding the part, its last such line. 0 for a blank client or none.

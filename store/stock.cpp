@@ -344,6 +344,22 @@ std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
   return std::nullopt;
 }
 
+std::optional<ExchangeRefusal> exchangeDocument(Table<stk>& lots,
+                                                const std::vector<StockMove>& back,
+                                                const std::vector<StockMove>& out) {
+  std::vector<StockMove> both = back;
+  both.insert(both.end(), out.begin(), out.end());
+  LotPlan plan(lots, both, !back.empty());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    if (!plan.giveBack(back[i])) return ExchangeRefusal{i, std::nullopt};
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (plan.take(out[i]) > 0) return ExchangeRefusal{std::nullopt, i};
+  }
+  plan.write(lots);
+  return std::nullopt;
+}
+
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
   return lots.sum(&stk::qte, lotsOf(code) && where(&stk::id_dpt, depot)).toWhole();
 }

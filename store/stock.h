@@ -121,6 +121,17 @@ bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 q
 std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
                                             const std::vector<StockMove>& lines);
 
+// A return: the give-back of one list, then the take-out of the other from what the give-back
+// left, reading the lots once. All or nothing: nothing changes when a returned part has no lot
+// in its depot (`noLot`, that line's index) or the depot cannot cover the take-out (`shortLine`).
+struct ExchangeRefusal {
+  std::optional<std::size_t> noLot;
+  std::optional<std::size_t> shortLine;
+};
+std::optional<ExchangeRefusal> exchangeDocument(Table<stk>& lots,
+                                                const std::vector<StockMove>& back,
+                                                const std::vector<StockMove>& out);
+
 // What the lots of a part in a depot hold.
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot);
 

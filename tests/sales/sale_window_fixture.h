@@ -26,17 +26,6 @@ class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
   }
   ~SaleWindowTest() override { reports::setOutput(nullptr); }
 
-  // Logs in as the seller ALI, whose account sells from MAGASIN.
-  void seller() {
-    store::usr row;
-    row.user = QStringLiteral("VENDEUR");
-    row.login = QStringLiteral("ALI");
-    row.pwd = QStringLiteral("x");
-    row.id_dpt = 1;
-    this->data_.append(QStringLiteral("usr"), row);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
-  }
-
   void typeAndLeave(const char* name, const QString& text) {
     testing_support::type(&window_, QString::fromLatin1(name), text);
     testing_support::leave(&window_, QString::fromLatin1(name));

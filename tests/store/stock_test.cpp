@@ -216,6 +216,25 @@ TEST_F(StockTest, GivenBackStockGoesToTheOldestLotOfTheDepot) {
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
 }
 
+TEST_F(StockTest, AnExchangeTakesOutWhatItsGiveBackLeftOrChangesNothing) {
+  add("X", 1, 0, "10", "12", kFeb1);    // empty: the give-back fills it, the take-out empties it
+  add("X", 1, 3, "11", "12", kMarch1);
+  add("Y", 1, 2, "12", "12", kFeb1);
+  const auto exchange = [&](std::vector<store::StockMove> back, std::vector<store::StockMove> out) {
+    return db.write([&] { return store::exchangeDocument(lots, back, out); });
+  };
+  // Short on the second take-out, then a returned part with no lot: nothing moves either time.
+  auto refused = exchange({{"X", 1, 2}}, {{"X", 1, 4}, {"Y", 1, 3}});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->shortLine, std::optional<std::size_t>(1));
+  refused = exchange({{"X", 1, 2}, {"Z", 1, 1}}, {{"X", 1, 1}});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->noLot, std::optional<std::size_t>(1));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{0, 3, 2}));
+  EXPECT_EQ(exchange({{"x ", 1, 2}}, {{"X", 1, 4}, {"Y", 1, 2}}), std::nullopt);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{0, 1, 0}));
+}
+
 // Lots by identity: A P1 at 87.49 holding 5, B P1 at 87.50 holding 9, C P1 at 87.49 in
 // depot 2 holding 3, D a second P1 at 87.49 in depot 1 holding 4.
 class LotTakeOutTest : public StockTest {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "invoicing/voucher_sale.h"
+#include "ui/window.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
+namespace invoicing {
+
+class LineGrid;
+class VoucherGrid;
+
+// "Facture_Comptoire": the invoice of one pending counter voucher whose customer asked for
+// one, for a typed name, wholly paid in cash on a cash account; prints the invoice.
+class FactcomptWindow : public ui::Window {
+ public:
+  explicit FactcomptWindow(QWidget* parent = nullptr);
+
+ protected:
+  void start() override;
+
+ private:
+  void build();
+  void annuler();
+  void voucherChosen(const store::bon& voucher);
+  void fin();
+  void clientLeft();
+  void feesLeft();
+  void accountChosen();
+  void valider();
+  store::Decimal total() const;
+
+  ui::FieldChain* chain_;
+  VoucherGrid* vouchers_;
+  LineGrid* grid_;
+  QLineEdit* total_;
+  QPushButton* fin_;
+  QLineEdit* client_;
+  QLineEdit* fees_;
+  QLineEdit* cash_;
+  QComboBox* account_;
+  QPushButton* valider_;
+  QPushButton* annuler_;
+  std::optional<store::bon> chosen_;  // the one voucher of the invoice
+  std::vector<InvoiceLine> lines_;
+};
+
+}  // namespace invoicing

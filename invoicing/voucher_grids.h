@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QTableView>
+
+#include "invoicing/voucher_sale.h"
+#include "store/tables.h"
+#include "ui/grid_model.h"
+
+class QComboBox;
+
+// The grids of the windows that turn vouchers into sales.
+namespace invoicing {
+
+// The line list `grille`, read-only: headed "Pièce", "Quantité", "PU", "Total", "Réf" while
+// empty before a load, then "PIECE", "QUANTITE", "PU", "Total", "REF".
+class LineGrid : public QTableView {
+ public:
+  explicit LineGrid(QWidget* parent);
+  void showLines(const std::vector<InvoiceLine>& lines);
+  // Empty; the idle headings.
+  void clearLines();
+
+ private:
+  ui::GridModel<InvoiceLine>* idle_;
+  ui::GridModel<InvoiceLine>* loaded_;
+};
+
+// The voucher list `liste_bon` ("NUMERO", "Montant", "Date"): a double-click on a row hands
+// that voucher to `chosen`.
+class VoucherGrid : public QTableView {
+ public:
+  VoucherGrid(QWidget* parent, std::function<void(const store::bon&)> chosen);
+  void showVouchers(std::vector<store::bon> vouchers);
+  void clearVouchers();
+  int count() const;
+
+ private:
+  ui::GridModel<store::bon>* model_;
+};
+
+// Fills the list with the names of the cash accounts, ascending, the last preselected; false,
+// leaving the list as it was, when there is none.
+bool offerCashAccounts(QComboBox* list);
+
+}  // namespace invoicing

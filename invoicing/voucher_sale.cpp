@@ -1,0 +1,181 @@
+#include "invoicing/voucher_sale.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "documents/document_lines.h"
+#include "sales/sale_rules.h"
+#include "shell/audit.h"
+#include "store/clock.h"
+#include "store/document_links.h"
+#include "store/filter.h"
+#include "store/payment_posting.h"
+#include "store/words.h"
+
+namespace invoicing {
+
+namespace {
+
+QString partKey(const QString& code) { return code.trimmed().toUpper(); }
+
+}  // namespace
+
+std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
+                                        const std::function<bool(const store::bon&)>& wanted) {
+  std::vector<store::bon> found;
+  vouchers.forEach({}, [&](qint64, const store::bon& b) {
+    if (b.exp != 1 && wanted(b)) found.push_back(b);
+    return true;
+  });
+  return found;
+}
+
+std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
+                                      const store::Table<store::pce>& parts,
+                                      const std::vector<store::bon>& vouchers) {
+  std::unordered_map<qint64, std::size_t> place;  // voucher number -> its place in the order
+  for (std::size_t i = 0; i < vouchers.size(); ++i) place.emplace(vouchers[i].num_bon, i);
+  std::vector<std::vector<InvoiceLine>> byVoucher(vouchers.size());
+  std::unordered_map<QString, QString> names;  // part key -> name, filled from `pce` below
+  lines.forEach({}, [&](qint64, const store::detbon& d) {
+    const auto it = place.find(d.num_bon);
+    if (it == place.end()) return true;
+    InvoiceLine l;
+    l.cd_pce = d.cd_pce;
+    l.qte = d.qte;
+    l.pu = d.pu;
+    l.rem = d.rem;
+    l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
+    l.num_bon = d.num_bon;
+    l.bc = vouchers[it->second].bc;
+    names.emplace(partKey(d.cd_pce), QString());
+    byVoucher[it->second].push_back(std::move(l));
+    return true;
+  });
+  if (!names.empty()) {
+    std::unordered_set<QString> named;
+    parts.forEach({}, [&](qint64, const store::pce& p) {
+      const QString key = partKey(p.cd_pce);
+      const auto it = names.find(key);
+      if (it != names.end() && named.insert(key).second) it->second = p.lib_pce.trimmed().left(20);
+      return named.size() < names.size();
+    });
+  }
+  std::vector<InvoiceLine> all;
+  for (auto& group : byVoucher) {
+    for (auto& l : group) {
+      l.lib_pce = names[partKey(l.cd_pce)];
+      all.push_back(std::move(l));
+    }
+  }
+  return all;
+}
+
+store::Decimal linesTotal(const std::vector<InvoiceLine>& lines) {
+  store::Decimal total;
+  for (const auto& l : lines) total += l.tot;
+  return total.rounded(2);
+}
+
+QString paymentLabel(qint64 sale) {
+  return QStringLiteral("Paiement de la facture N°: ") + store::wholeNumberText(sale);
+}
+
+QString dayTakingsLabel() {
+  return QStringLiteral("Recette journée du : ") +
+         store::today().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+store::Refusal alreadyTaken(qint64 voucher) {
+  return store::warning(QStringLiteral("Bon N° ") + QString::number(voucher) +
+                        QStringLiteral(" déjà exploité : rien n'est enregistré"));
+}
+
+VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
+  auto refuse = [](const QString& text) { return VoucherSaleOutcome{store::warning(text), 0, {}}; };
+  if (s.vouchers.empty()) return refuse(QStringLiteral("Aucun bon à exploiter."));
+  const store::Decimal total = linesTotal(s.lines) + s.fees;
+  const documents::Payment& p = s.payment;
+  if (s.fees < 0 || p.advance < 0 || p.cheque < 0 || p.advance + p.cheque > total)
+    return refuse(documents::kBadAmount);
+  if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today()))
+    return refuse(documents::kBadDate);
+  const bool rest = p.advance + p.cheque < total;
+  if ((p.cheque > 0 || rest) && s.clientId.trimmed().isEmpty())
+    return refuse(QStringLiteral("Le chèque et le crédit demandent un client enregistré."));
+
+  return db.write([&]() -> VoucherSaleOutcome {
+    // Every voucher on screen, still pending: one pass over `bon`.
+    auto vouchers = db.open<store::bon>();
+    std::unordered_map<qint64, bool> pending;
+    for (qint64 n : s.vouchers) pending.emplace(n, false);
+    vouchers.forEach({}, [&](qint64, const store::bon& b) {
+      const auto it = pending.find(b.num_bon);
+      if (it != pending.end() && !it->second) it->second = b.exp != 1;
+      return true;
+    });
+    for (qint64 n : s.vouchers) {
+      if (!pending[n]) return {alreadyTaken(n), 0, {}};
+    }
+
+    store::PaymentPosting money;
+    money.direction = store::MoneyDirection::In;
+    money.party = s.clientId;
+    money.total = total;
+    money.advance = p.advance;
+    money.cheque = p.cheque;
+    money.chequeNumber = p.chequeNumber;
+    money.debitDate = p.debitDate;
+    if (p.advance > 0) {
+      const auto account = db.open<store::cpt>().locate(
+          store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, p.cashAccount));
+      if (p.cashAccount.trimmed().isEmpty() || !account ||
+          account->vnt_cpt.trimmed() != store::kCashAccount) {
+        return {store::warning(QStringLiteral("Aucun compte numéraire")), 0, {}};
+      }
+      money.cashAccount = account->id_cpt;
+    }
+
+    auto sales = db.open<store::vnt>();
+    const qint64 n = sales::nextSaleNumber(sales);
+    store::vnt header;
+    header.num_vnt = n;
+    header.date_vnt = store::today();
+    header.id_cln = s.clientId;
+    header.id_dpt = 0;
+    header.frs_vnt = s.fees;
+    header.mont_vnt = total;
+    header.av_vnt = p.advance;
+    sales.append(header);
+
+    auto saleLines = db.open<store::detvnt>();
+    for (const auto& l : s.lines) saleLines.append({n, l.cd_pce, l.qte, l.pu, l.rem, l.bc});
+
+    const std::unordered_set<qint64> taken(s.vouchers.begin(), s.vouchers.end());
+    vouchers.replaceWhere(store::matching<store::bon>([&](const store::bon& b) {
+                            return taken.count(b.num_bon) > 0;
+                          }),
+                          [&](store::bon& b) {
+                            b.exp = 1;
+                            if (s.clearInvoiceRequest) b.fact = 0;
+                          });
+
+    money.document = n;
+    if (s.cashLabel) money.advanceText = s.cashLabel(n);
+    store::postPayment(db, money);
+
+    if (s.commission) {
+      store::payrpr row;
+      row.cin_rpr = s.commission->cin_rpr;
+      row.date = store::today();
+      row.op = store::kMoneyIn;
+      row.mont = sales::commission(total, s.commission->rate);
+      row.obs = store::commissionLink(n, total, s.commission->rate);
+      db.open<store::payrpr>().append(row);
+    }
+    shell::appendAudit(db, sales::kSaleAudit, store::Decimal(n));
+    return {std::nullopt, n, header};
+  });
+}
+
+}  // namespace invoicing

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+
+#include "documents/payment.h"
+#include "store/database.h"
+#include "store/decimal.h"
+#include "store/refusal.h"
+#include "store/table.h"
+#include "store/tables.h"
+
+// Vouchers turned into sales: the pending vouchers a window offers, the lines it takes from
+// them, and the one function that stores a sale made from vouchers. The day validations and
+// the invoices of vouchers all go through here.
+namespace invoicing {
+
+// One row of the line table `factvnt` of a sale made from vouchers.
+struct InvoiceLine {
+  QString cd_pce;   // as the voucher line holds it
+  QString lib_pce;  // the part's name in `pce`, first 20 characters; blank when no part has it
+  qint64 qte = 0;
+  store::Decimal pu;
+  store::Decimal rem;
+  store::Decimal tot;  // the line value, rounded to 2 decimals
+  qint64 num_bon = 0;  // the voucher the line comes from
+  QString bc;          // that voucher's client order number
+};
+
+// The pending vouchers (`exp` not 1) that `wanted` accepts, in table order; one pass.
+std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
+                                        const std::function<bool(const store::bon&)>& wanted);
+
+// The lines of the given vouchers: the vouchers in the given order, each one's lines in
+// `detbon` order, its `bc` on each. One pass over `detbon`; the names come from one pass over
+// `pce`, codes compared trimmed and upper-cased.
+std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
+                                      const store::Table<store::pce>& parts,
+                                      const std::vector<store::bon>& vouchers);
+
+// The sum of the lines' values.
+store::Decimal linesTotal(const std::vector<InvoiceLine>& lines);
+
+// A representative's commission on the sale: his identity-card number and rate in percent.
+struct Commission {
+  QString cin_rpr;
+  store::Decimal rate;
+};
+
+// What a window took and gathered, as shown when "Valider" is pressed.
+struct VoucherSale {
+  // The vouchers taken, exactly as the window loaded or chose them; each must still be
+  // pending when the sale is stored.
+  std::vector<qint64> vouchers;
+  std::vector<InvoiceLine> lines;
+  QString clientId;  // blank: the sale has no registered client
+  store::Decimal fees;
+  // The split of the total (lines + fees); account by name. Cheque and rest need a client.
+  documents::Payment payment;
+  // The cash-book label for sale number n; none: "Avance sur la facture N°: " + n.
+  std::function<QString(qint64 n)> cashLabel;
+  bool clearInvoiceRequest = false;  // also sets `fact` 0 on the vouchers taken
+  std::optional<Commission> commission;
+};
+
+struct VoucherSaleOutcome {
+  std::optional<store::Refusal> refusal;  // set when nothing was written
+  qint64 number = 0;
+  store::vnt header;
+};
+
+// The cash-book label of the cash of an invoice of a counter voucher.
+QString paymentLabel(qint64 sale);
+// The cash-book label of a day validation stored today.
+QString dayTakingsLabel();
+
+// The refusal of a voucher taken meanwhile by another copy of the program.
+store::Refusal alreadyTaken(qint64 voucher);
+
+// Inside one Database::write: checks that every voucher is still pending (else the refusal of
+// the first one that is not, nothing written) and that the payment adds up; then appends the
+// `vnt` row (today, `id_dpt` 0, numbered after the highest), the `detvnt` rows in line order,
+// marks the vouchers `exp` 1 in one pass, posts the money (cash, cheque, rest, each above 0),
+// the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n.
+VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);
+
+}  // namespace invoicing

@@ -1,0 +1,115 @@
+#include "invoicing/factcompt.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/invoicing/voucher_fixture.h"
+#include "tests/sales/sale_window_fixture.h"
+
+namespace invoicing_tests {
+namespace {
+
+using testing_support::click;
+using testing_support::doubleClickRow;
+using testing_support::leave;
+
+// The window lists its vouchers as it opens: it is opened once the vouchers are stored.
+class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::WindowTest>> {
+ protected:
+  Factcompt() {
+    reports::setOutput(&output_);
+    voucher(1, 2, QDate(2026, 3, 1), "", "", 1);
+    voucher(2, 2, QDate(2026, 3, 2));              // no invoice asked
+    voucher(3, 2, QDate(2026, 3, 2), "", "", 1, 1); // exploited
+    voucher(4, 1, QDate(2026, 3, 2), "C1", "B", 1); // a client voucher
+    voucher(5, 2, QDate(2026, 3, 4), "", "", 1);    // no line (older files)
+    lines(1, {{"FLT100", 2, "100", "0"}});
+    testing_support::showActive(&window_);
+  }
+  ~Factcompt() override { reports::setOutput(nullptr); }
+
+  void typeAndLeave(const char* name, const QString& text) {
+    testing_support::type(&window_, QString::fromLatin1(name), text);
+    leave(&window_, QString::fromLatin1(name));
+  }
+  bool enabled(const char* name) {
+    return testing_support::control(&window_, QString::fromLatin1(name))->isEnabled();
+  }
+  int rowsOf(const char* grid) {
+    return testing_support::control<QTableView>(&window_, QString::fromLatin1(grid))->model()->rowCount();
+  }
+  int listed() { return rowsOf("liste_bon"); }
+  int lineRows() { return rowsOf("grille"); }
+  void invoice(const QString& name) {
+    prompts_.answer(true);
+    doubleClickRow(&window_, "liste_bon", 0);
+    click(&window_, "fin");
+    typeAndLeave("nom_cln", name);
+    typeAndLeave("frs_vnt", QStringLiteral("5"));
+    leave(&window_, "lib_cpt");
+    ASSERT_TRUE(enabled("valider"));
+    click(&window_, "valider");
+  }
+
+  reports::PdfOutput output_;
+  invoicing::FactcomptWindow window_;
+};
+
+TEST_F(Factcompt, OnlyRequestedPendingCounterVouchersAreListedAndTheStoredOneIsCleared) {
+  EXPECT_EQ(window_.windowTitle(), "Facture_Comptoire");
+  EXPECT_EQ(listed(), 2);  // vouchers 1 and 5
+  invoice(QStringLiteral("KARIM"));
+  const auto sale = rows<store::vnt>("vnt");
+  ASSERT_EQ(sale.size(), 1u);
+  EXPECT_EQ(sale[0].mont_vnt, amount("205"));
+  EXPECT_EQ(sale[0].av_vnt, amount("205"));
+  EXPECT_EQ(sale[0].id_cln.trimmed(), "C1");
+  const auto v = rows<store::bon>("bon")[0];
+  EXPECT_EQ(v.exp, 1);
+  EXPECT_EQ(v.fact, 0);
+  const auto cash = rows<store::reg>("reg");
+  ASSERT_EQ(cash.size(), 1u);
+  EXPECT_EQ(cash[0].lib.trimmed(), "Paiement de la facture N°: 1");
+  EXPECT_EQ(cash[0].mont, amount("205"));
+  EXPECT_TRUE(rows<store::chcln>("chcln").empty());
+  EXPECT_TRUE(rows<store::crdcln>("crdcln").empty());
+  ASSERT_EQ(output_.prints().size(), 1u);
+  EXPECT_EQ(listed(), 0);  // nothing listed until the window opens again
+}
+
+struct NameCase {
+  const char* name;
+  const char* typed;
+  const char* client;
+};
+
+class FactcomptNames : public Factcompt, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(FactcomptNames, TheTypedNameGivesTheClientOnlyWhenItIsExact) {
+  invoice(QString::fromUtf8(GetParam().typed));
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].id_cln.trimmed(), QString::fromUtf8(GetParam().client));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FactcomptNames,
+                         ::testing::Values(NameCase{"Exact", " KARIM ", "C1"},
+                                           NameCase{"OtherCase", "karim", ""},
+                                           NameCase{"Empty", "", ""}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Factcompt, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 1);  // voucher 5, without a line
+  EXPECT_EQ(lineRows(), 0);
+  EXPECT_TRUE(enabled("fin"));
+  doubleClickRow(&window_, "liste_bon", 0);
+  EXPECT_EQ(prompts_.shown().back().title, "Information");
+  EXPECT_EQ(prompts_.shown().back().text, "Un Bon pour une facture");
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QString());
+  typeAndLeave("frs_vnt", QStringLiteral("0"));
+  leave(&window_, "lib_cpt");
+  click(&window_, "valider");
+  EXPECT_EQ(exploited(), (std::vector<qint64>{3, 5}));  // voucher 5 does not stay pending
+}
+
+}  // namespace
+}  // namespace invoicing_tests

@@ -1,0 +1,178 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "sales/ret_bon.h"
+#include "sales/ret_vnt.h"
+#include "sales/sale_store.h"
+#include "sales/voucher_store.h"
+#include "store/words.h"
+#include "tests/sales/sale_fixture.h"
+#include "tests/support/widget_driver.h"
+#include "tests/support/window_test.h"
+
+namespace {
+
+using sales_tests::amount;
+using store::Decimal;
+using testing_support::choose;
+using testing_support::click;
+using testing_support::control;
+using testing_support::doubleClickRow;
+using testing_support::leave;
+using testing_support::type;
+
+// Sale 1: KARIM takes 5 FLT100 at 100 less 10 % (450 in cash on CAISSE) from MAGASIN.
+// Voucher 1: ALI's counter voucher of 2 PLQ-2 at 50 from MAGASIN.
+class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
+ protected:
+  ReturnWindow() {
+    sellFiveFilters();
+    seller();
+    sales::VoucherEntry v;
+    v.kind = sales::VoucherKind::Counter;
+    v.lines = {{QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};
+    EXPECT_FALSE(sales::storeVoucher(data_.db(), v).refusal);
+  }
+
+  template <class W>
+  void open(const char* numberList) {
+    window_ = std::make_unique<W>();
+    testing_support::showActive(window_.get());
+    click(w(), QStringLiteral("c1"));
+    choose(w(), QString::fromLatin1(numberList), QStringLiteral("1"));
+  }
+  QWidget* w() { return window_.get(); }
+  void enter(const char* name, const QString& text) {
+    type(w(), QString::fromLatin1(name), text);
+    leave(w(), QString::fromLatin1(name));
+  }
+  bool enabled(const char* name) { return control(w(), QString::fromLatin1(name))->isEnabled(); }
+  QString text(const char* name) { return control<QLineEdit>(w(), QString::fromLatin1(name))->text(); }
+  int rowsOf(const char* grid) {
+    return control<QTableView>(w(), QString::fromLatin1(grid))->model()->rowCount();
+  }
+  QString cell(const char* grid, int row, int column) {
+    auto* model = control<QTableView>(w(), QString::fromLatin1(grid))->model();
+    return model->data(model->index(row, column)).toString();
+  }
+  void giveBack(const char* quantity) {
+    doubleClickRow(w(), QStringLiteral("grille"), 0);
+    enter("qte", QString::fromLatin1(quantity));
+    click(w(), QStringLiteral("ajout"));
+  }
+  void addPart(const char* code, const char* price, const char* quantity) {
+    click(w(), QStringLiteral("nouv"));
+    enter("cd_pce", QString::fromLatin1(code));
+    enter("pu", QString::fromLatin1(price));
+    enter("qte", QString::fromLatin1(quantity));
+    enter("rem", QStringLiteral("0"));
+    click(w(), QStringLiteral("ajout"));
+  }
+
+  std::unique_ptr<ui::Window> window_;
+};
+
+TEST_F(ReturnWindow, AReturnAboveTheSoldQuantityIsRefused) {
+  open<sales::RetVntWindow>("num_vnt");
+  EXPECT_EQ(w()->windowTitle(), QStringLiteral("Retour_Pièces_Vente"));
+  EXPECT_EQ(text("mont"), Decimal(450).toLocaleString(QLocale(), 2));
+  doubleClickRow(w(), QStringLiteral("grille"), 0);
+  EXPECT_EQ(text("qte"), QStringLiteral("5"));
+  ASSERT_TRUE(enabled("qte"));
+  enter("qte", QStringLiteral("6"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité non valide")});
+  EXPECT_FALSE(enabled("ajout"));
+  enter("qte", QStringLiteral("5"));
+  EXPECT_TRUE(enabled("ajout"));
+}
+
+TEST_F(ReturnWindow, ALineWhoseLotWasMovedCannotBeTakenBack) {
+  lot("FLT100", 1, 2, "100", "120", QDate(2026, 3, 1));  // bought at the sale price, now 2
+  open<sales::RetVntWindow>("num_vnt");
+  doubleClickRow(w(), QStringLiteral("grille"), 0);
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Piéce mouventée après l'achat")});
+  EXPECT_FALSE(enabled("qte"));
+}
+
+TEST_F(ReturnWindow, AReturnedPartReplacesItsRowAnAddedOneAtAnotherPriceAddsOne) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  giveBack("3");
+  ASSERT_EQ(rowsOf("retour"), 1);
+  EXPECT_EQ(cell("retour", 0, 1), QStringLiteral("3"));
+  addPart("PLQ-2", "60", "1");
+  addPart("PLQ-2", "70", "1");
+  EXPECT_EQ(rowsOf("renouv"), 2);
+  // 5 PLQ-2 in MAGASIN: 2 on the other row and 4 here do not fit.
+  click(w(), QStringLiteral("nouv"));
+  enter("cd_pce", QStringLiteral("PLQ-2"));
+  enter("pu", QStringLiteral("80"));
+  enter("qte", QStringLiteral("4"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(text("diff"), Decimal(130 - 270).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("nouv_mont"), Decimal(310).toLocaleString(QLocale(), 2));
+}
+
+TEST_F(ReturnWindow, AListChangedAfterTheSettlementWithdrawsValider) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  enter("avance", QStringLiteral("180"));
+  ASSERT_TRUE(enabled("lib_cpt"));
+  choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
+  ASSERT_TRUE(enabled("c2"));
+  addPart("PLQ-2", "60", "1");
+  EXPECT_FALSE(enabled("c2"));
+  EXPECT_FALSE(enabled("lib_cpt"));
+  // Settled again on the new difference of −120, then stored.
+  enter("avance", QStringLiteral("120"));
+  choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
+  click(w(), QStringLiteral("c2"));
+  ASSERT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, Decimal(330));
+  EXPECT_EQ(rows<store::reg>("reg").back().mont, Decimal(120));
+  EXPECT_EQ(rows<store::reg>("reg").back().op, store::kMoneyOut);
+  EXPECT_FALSE(enabled("c2"));
+}
+
+TEST_F(ReturnWindow, AnnulerAfterAddingLeavesTheSaleUnchanged) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  click(w(), QStringLiteral("c4"));
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, Decimal(450));
+  EXPECT_EQ(rows<store::detvnt>("detvnt")[0].qte, 5);
+  EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 1, 50, 3}));
+  EXPECT_EQ(rows<store::esp>("esp").size(), 2u);
+  // The same sale chosen again starts with empty lists.
+  click(w(), QStringLiteral("c1"));
+  choose(w(), QStringLiteral("num_vnt"), QStringLiteral("1"));
+  EXPECT_EQ(rowsOf("retour"), 0);
+}
+
+TEST_F(ReturnWindow, AVoucherReturnAsksNothingOnAnEmptyListAndStoresWithoutMoney) {
+  open<sales::RetBonWindow>("num_bon");
+  EXPECT_EQ(w()->findChild<QWidget*>(QStringLiteral("avance")), nullptr);
+  doubleClickRow(w(), QStringLiteral("retour"), 0);
+  EXPECT_TRUE(prompts_.shown().empty());
+  giveBack("1");
+  ASSERT_TRUE(enabled("c2"));
+  prompts_.answer(true);
+  doubleClickRow(w(), QStringLiteral("retour"), 0);
+  EXPECT_EQ(rowsOf("retour"), 0);
+  EXPECT_TRUE(enabled("c2")) << "Valider stays once a row was added";
+  giveBack("2");
+  click(w(), QStringLiteral("c2"));
+  ASSERT_EQ(prompts_.texts(), QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
+  EXPECT_EQ(rows<store::bon>("bon")[0].mont_bon, Decimal(0));
+  EXPECT_EQ(rows<store::detbon>("detbon")[0].qte, 0);
+  EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 1, 50, 5}));
+  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Retour de vente N° :1"));
+  EXPECT_EQ(rows<store::reg>("reg").size(), 1u);
+}
+
+}  // namespace
