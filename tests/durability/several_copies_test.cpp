@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "purchasing/part_lookup.h"
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/numbering.h"
@@ -136,6 +137,64 @@ TEST(SeveralCopies, KeptFiguresOfAClosedTableFollowTheOtherCopysChanges) {
     const auto seen = mine.open<store::reg>();  // the only handle, gone at the end of the round
     EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(step.balance)) << step.what;
     EXPECT_EQ(store::nextNumber(seen, &store::reg::num), step.next) << step.what;
+  }
+}
+
+// The purchase window's price hint reads the lines through a map by code that this copy keeps
+// between blocks; it follows what another copy appends, rewrites in place and compacts.
+TEST(SeveralCopies, ThePriceHintFollowsTheOtherCopysLines) {
+  testing_support::TempFolder folder;
+  store::Database mine(folder.path(), store::Database::Options{false});
+  store::Database other(folder.path(), store::Database::Options{false});
+  mine.create<store::acht>();
+  mine.create<store::detacht>();
+  auto headers = other.open<store::acht>();
+  auto lines = other.open<store::detacht>();
+  const auto header = [](qint64 number) {
+    store::acht h;
+    h.num_acht = number;
+    h.id_frn = QStringLiteral("F1");
+    return h;
+  };
+  const auto line = [](qint64 number, const char* code, const char* price) {
+    return store::detacht{number, QString::fromLatin1(code), 1,
+                          *store::Decimal::parse(QString::fromLatin1(price)), store::Decimal(0)};
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* price;
+  };
+  const std::vector<Step> steps = {
+      {"bought once",
+       [&] {
+         headers.append(header(1));
+         lines.append(line(1, "FLT-1", "10"));
+       },
+       "10"},
+      {"another part bought",
+       [&] {
+         headers.append(header(2));
+         lines.append(line(2, "PLQ-2", "99"));
+       },
+       "10"},
+      {"bought again",
+       [&] {
+         headers.append(header(3));
+         lines.append(line(3, " flt-1", "12.50"));
+       },
+       "12.50"},
+      {"that line rewritten", [&] { lines.replace(2, line(3, "FLT-1", "13")); }, "13"},
+      {"that line deleted",
+       [&] { lines.deleteWhere(store::where(&store::detacht::num_acht, 3)); }, "10"},
+      {"every line deleted", [&] { lines.clear(); }, "0"},
+  };
+  for (const auto& step : steps) {
+    other.write(step.change);
+    EXPECT_EQ(purchasing::lastPurchasePrice(mine.open<store::acht>(), mine.open<store::detacht>(),
+                                            QStringLiteral("FLT-1"), QStringLiteral("F1")),
+              *store::Decimal::parse(QString::fromLatin1(step.price)))
+        << step.what;
   }
 }
 
