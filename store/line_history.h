@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include "store/code_key.h"
@@ -22,10 +23,17 @@ namespace store {
 namespace detail {
 
 // The lines of a table by part code, kept with the open table between blocks (see
-// Table::folded): for each code in its stored form (see storedCodeKey), the document number and
-// the price, in units of the price field's decimals, of each of its lines in table order.
+// Table::folded): the document number and the price, in units of the price field's decimals,
+// of every line in table order, each linked to the code's line before it; and for each code in
+// its stored form (see storedCodeKey), its last line. Both containers are shared when copied.
 struct LinesByCode : Storage::Derived {
-  QHash<QByteArray, std::vector<std::pair<std::int64_t, std::int64_t>>> byCode;
+  struct Line {
+    std::int64_t number = 0;
+    std::int64_t price = 0;
+    qsizetype before = 0;  // the code's line before this one: its place + 1, 0 when none
+  };
+  QList<Line> lines;
+  QHash<QByteArray, qsizetype> lastOfCode;  // the place + 1 of the code's last line
   bool regular = true;  // every number and price so far in the stored form; else not kept
 };
 
@@ -63,16 +71,21 @@ Decimal lastLinePrice(const Table<Header>& headers, const Filter<Header>& mine,
               !codec::storedUnits(record + numberAt, numberField.width, 0, n) ||
               !codec::storedUnits(record + priceAt, priceField.width, priceField.decimals, p)) {
             f.regular = false;
-            f.byCode.clear();
+            f.lines.clear();
+            f.lastOfCode.clear();
             return;
           }
           storedCodeKey(record + codeAt, codeField.width, key);
-          f.byCode[key].emplace_back(n, p);
+          qsizetype& last = f.lastOfCode[key];
+          f.lines.append({n, p, last});
+          last = f.lines.size();
         });
     if (kept.regular) {
-      const auto it = kept.byCode.constFind(*wanted);
-      if (it != kept.byCode.constEnd()) {
-        for (const auto& [n, p] : *it) priceByNumber[n] = Decimal::fromUnits(p, priceField.decimals);
+      // From the code's last line back: the first line met of a document is its last one.
+      for (qsizetype at = kept.lastOfCode.value(*wanted); at > 0;) {
+        const auto& line = kept.lines.at(at - 1);
+        priceByNumber.try_emplace(line.number, Decimal::fromUnits(line.price, priceField.decimals));
+        at = line.before;
       }
     } else {
       lines.forEachOnly(where(code, Compare::EqualIgnoringCase, part),
