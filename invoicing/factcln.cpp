@@ -189,15 +189,8 @@ void FactclnWindow::valider() {
   VoucherInvoicePrint print;
   print.sale = outcome.header;
   print.lines = lines_;
+  print.entry = storedEntry(outcome.header, p);
   print.entry.clientName = client_->currentText();
-  print.entry.fees = sale.fees;
-  print.entry.total = outcome.header.mont_vnt;
-  print.entry.cash = p.advance;
-  print.entry.cashAccount = p.cashAccount;
-  print.entry.cheque = p.cheque;
-  print.entry.chequeNumber = p.chequeNumber;
-  print.entry.debitDate = p.debitDate;
-  print.entry.rest = outcome.header.mont_vnt - p.advance - p.cheque;
   print.lastVoucher = chosen_.back();
   // Printed once the write is done: no folder lock is held while the preview is open.
   printVoucherInvoice(db, print, this);
