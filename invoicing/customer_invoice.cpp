@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "invoicing/window_parts.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
+#include "sales/sale_window_parts.h"
 #include "store/filter.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -28,14 +28,6 @@ namespace invoicing {
 namespace {
 
 const QString kTruckKind = QStringLiteral("MOBILE");
-
-// Every row's name of a table, in table order, nothing chosen.
-template <class Row>
-void fillNames(QComboBox* list, QString Row::*name) {
-  list->clear();
-  for (const QString& n : ui::data().open<Row>().column(name)) list->addItem(n.trimmed());
-  list->setCurrentIndex(-1);
-}
 
 template <class Row>
 std::optional<Row> firstNamed(QString Row::*name, const QString& wanted) {
@@ -85,42 +77,28 @@ void CustomerInvoiceWindow::build() {
   layout->addWidget(grid_);
 
   auto* boxes = new QGridLayout;
-  total_ = ui::shownBox(this, "mont_vnt");
-  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
-  int row = 0;
-  addAmountRow(boxes, row, kTotalLabel, total_);
-  boxes->addWidget(fin_, row++, 3);
+  const TotalRow totalRow = addTotalRow(this, boxes, 0);
+  total_ = totalRow.total;
+  fin_ = totalRow.fin;
   if (throughRepresentative()) {
     rate_ = ui::textBox(this, "comm");
     rate_->setValidator(new ui::NumberValidator(2, 2, rate_));
     rate_->setAlignment(Qt::AlignRight);
     boxes->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
-                     row, 0);
-    boxes->addWidget(rate_, row, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("%"), this), row++, 2);
+                     1, 0);
+    boxes->addWidget(rate_, 1, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
   }
   fees_ = amountBox(this, "frs_vnt");  // after the rate, in the order of entry
-  addAmountRow(boxes, row, QStringLiteral("Frais"), fees_);
+  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
   layout->addLayout(boxes);
-  payment_ = new documents::PaymentBlock(store::MoneyDirection::In,
-                                         documents::PaymentNames::sale(), *chain_,
-                                         [this](bool ready) {
-                                           if (valider_) valider_->setEnabled(ready);
-                                         }, this);
-  documents::PaymentRules rules;
-  rules.cashAgainstRestShown = true;
-  rules.noCashAccount = sales::kNoCashAccount;
-  payment_->setRules(rules);
-  layout->addWidget(payment_);
-
-  auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(autre_);
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
+  payment_ = addSalePayment(this, layout, *chain_, [this](bool ready) {
+    if (valider_) valider_->setEnabled(ready);
+  });
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
+  autre_ = buttons.autre;
+  valider_ = buttons.valider;
+  annuler_ = buttons.annuler;
 
   onClick(autre_, [this] { autreFacture(); });
   onClick(annuler_, [this] { annuler(); });
@@ -175,9 +153,9 @@ void CustomerInvoiceWindow::autreFacture() {
   annuler();
   chain_->quietly([this] {
     if (throughRepresentative()) {
-      fillNames(source_, &store::rpr::nom_rpr);
+      sales::fillNames(source_, &store::rpr::nom_rpr);
     } else {
-      fillNames(source_, &store::dpt::lib_dpt);
+      sales::fillNames(source_, &store::dpt::lib_dpt);
     }
     type_->setEnabled(true);
     type_->setFocus();
@@ -195,22 +173,7 @@ void CustomerInvoiceWindow::typeLeft() {
     typedName_->setEnabled(false);
     return;
   }
-  if (walkIn()) {
-    client_->setEnabled(false);
-    client_->hide();
-    typedName_->clear();
-    typedName_->show();
-    typedName_->setEnabled(true);
-    typedName_->setFocus();
-    return;
-  }
-  typedName_->hide();
-  typedName_->setEnabled(false);
-  typedName_->clear();
-  fillNames(client_, &store::cln::nom_cln);
-  client_->show();
-  client_->setEnabled(true);
-  client_->setFocus();
+  sales::showClientBox(type_, client_, typedName_);
 }
 
 void CustomerInvoiceWindow::clientLeft() {

@@ -43,31 +43,19 @@ void FactclnWindow::build() {
   layout->addWidget(grid_);
 
   auto* boxes = new QGridLayout;
-  total_ = ui::shownBox(this, "mont_vnt");
-  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
+  const TotalRow totalRow = addTotalRow(this, boxes, 0);
+  total_ = totalRow.total;
+  fin_ = totalRow.fin;
   fees_ = amountBox(this, "frs_vnt");
-  addAmountRow(boxes, 0, kTotalLabel, total_);
-  boxes->addWidget(fin_, 0, 3);
   addAmountRow(boxes, 1, QStringLiteral("Frais"), fees_);
   layout->addLayout(boxes);
-  payment_ = new documents::PaymentBlock(store::MoneyDirection::In,
-                                         documents::PaymentNames::sale(), *chain_,
-                                         [this](bool ready) {
-                                           if (valider_) valider_->setEnabled(ready);
-                                         }, this);
-  documents::PaymentRules rules;
-  rules.cashAgainstRestShown = true;
-  payment_->setRules(rules);
-  layout->addWidget(payment_);
-
-  auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(autre_);
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
+  payment_ = addSalePayment(this, layout, *chain_, [this](bool ready) {
+    if (valider_) valider_->setEnabled(ready);
+  });
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
+  autre_ = buttons.autre;
+  valider_ = buttons.valider;
+  annuler_ = buttons.annuler;
 
   onClick(autre_, [this] { autreFacture(); });
   onClick(annuler_, [this] { annuler(); });
