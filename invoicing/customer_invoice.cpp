@@ -37,18 +37,32 @@ std::optional<Row> firstNamed(QString Row::*name, const QString& wanted) {
 }  // namespace
 
 CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
-    : ui::Window(kind == Kind::Truck ? QStringLiteral("factcam") : QStringLiteral("factrpr"),
-                 kind == Kind::Truck ? QStringLiteral("Facture_Camion")
-                                     : QStringLiteral("Facture_Représentant"),
-                 parent),
+    : VoucherInvoiceWindow(kind == Kind::Truck ? QStringLiteral("factcam") : QStringLiteral("factrpr"),
+                           kind == Kind::Truck ? QStringLiteral("Facture_Camion")
+                                               : QStringLiteral("Facture_Représentant"),
+                           parent),
       kind_(kind) {
-  chain_ = new ui::FieldChain(this);
-  build();
+  auto* layout = new QVBoxLayout(this);
+  buildHeader(layout);
+  buildBody(layout, [this](QGridLayout* boxes) {
+    if (!throughRepresentative()) return;
+    rate_ = ui::textBox(this, "comm");
+    rate_->setValidator(new ui::NumberValidator(2, 2, rate_));
+    rate_->setAlignment(Qt::AlignRight);
+    boxes->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
+                     1, 0);
+    boxes->addWidget(rate_, 1, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
+  });
+  chain_->onLeave(type_, [this] { typeLeft(); });
+  chain_->onLeave(client_, [this] { clientLeft(); });
+  chain_->onLeave(typedName_, [this] { typedNameLeft(); });
+  chain_->onLeave(source_, [this] { sourceLeft(); });
+  if (rate_) chain_->onLeave(rate_, [this] { rateLeft(); });
   annuler();
 }
 
-void CustomerInvoiceWindow::build() {
-  auto* layout = new QVBoxLayout(this);
+void CustomerInvoiceWindow::buildHeader(QVBoxLayout* layout) {
   auto* header = new QGridLayout;
   type_ = ui::listBox(this, "type");
   type_->addItems({sales::kOfficialClient, sales::kWalkInClient});
@@ -70,72 +84,31 @@ void CustomerInvoiceWindow::build() {
   header->addWidget(source_, 2, 1);
   header->setColumnStretch(1, 1);
   layout->addLayout(header);
-
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  layout->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
-
-  auto* boxes = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, boxes, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  if (throughRepresentative()) {
-    rate_ = ui::textBox(this, "comm");
-    rate_->setValidator(new ui::NumberValidator(2, 2, rate_));
-    rate_->setAlignment(Qt::AlignRight);
-    boxes->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
-                     1, 0);
-    boxes->addWidget(rate_, 1, 1);
-    boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
-  }
-  fees_ = amountBox(this, "frs_vnt");  // after the rate, in the order of entry
-  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  layout->addLayout(boxes);
-  payment_ = addSalePayment(this, layout, *chain_, [this](bool ready) {
-    if (valider_) valider_->setEnabled(ready);
-  });
-  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
-  autre_ = buttons.autre;
-  valider_ = buttons.valider;
-  annuler_ = buttons.annuler;
-
-  onClick(autre_, [this] { autreFacture(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(fin_, [this] { fin(); });
-  onClick(valider_, [this] { valider(); });
-  chain_->onLeave(type_, [this] { typeLeft(); });
-  chain_->onLeave(client_, [this] { clientLeft(); });
-  chain_->onLeave(typedName_, [this] { typedNameLeft(); });
-  chain_->onLeave(source_, [this] { sourceLeft(); });
-  if (rate_) chain_->onLeave(rate_, [this] { rateLeft(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
 }
-
-void CustomerInvoiceWindow::start() { autre_->setFocus(); }
 
 bool CustomerInvoiceWindow::walkIn() const { return type_->currentText() == sales::kWalkInClient; }
 
-store::Decimal CustomerInvoiceWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
+documents::PaymentBlock::Split CustomerInvoiceWindow::split() const {
+  return walkIn() ? documents::PaymentBlock::Split::CashOnly : documents::PaymentBlock::Split::Free;
+}
 
 void CustomerInvoiceWindow::annuler() {
+  resetBody();
   chain_->quietly([this] {
     representative_.reset();
-    clearVoucherChoice();
+    chosen_.reset();
     type_->setCurrentIndex(-1);
     client_->clear();
     typedName_->clear();
     source_->clear();
     client_->show();
     typedName_->hide();
-    fees_->setText(moneyText({}));
-    if (rate_) rate_->setText(QStringLiteral("0"));
-    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, source_, fees_,
-                                                      fin_, valider_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, source_})
       w->setEnabled(false);
+    if (rate_) {
+      rate_->setText(QStringLiteral("0"));
+      rate_->setEnabled(false);
     }
-    if (rate_) rate_->setEnabled(false);
-    payment_->reset();
   });
 }
 
@@ -249,16 +222,13 @@ void CustomerInvoiceWindow::voucherChosen(const store::bon& voucher) {
 }
 
 void CustomerInvoiceWindow::fin() {
-  chain_->quietly([this] {
-    if (rate_) {  // the voucher list stays until the rate is given
-      rate_->setEnabled(true);
-      rate_->setFocus();
-      return;
-    }
-    vouchers_->clearVouchers();
-    fees_->setEnabled(true);
-    fees_->setFocus();
-    fin_->setEnabled(false);
+  if (!rate_) {
+    VoucherInvoiceWindow::fin();
+    return;
+  }
+  chain_->quietly([this] {  // the voucher list stays until the rate is given
+    rate_->setEnabled(true);
+    rate_->setFocus();
   });
 }
 
@@ -271,15 +241,6 @@ void CustomerInvoiceWindow::rateLeft() {
   fin_->setEnabled(false);
   fees_->setEnabled(true);
   fees_->setFocus();
-}
-
-void CustomerInvoiceWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // Leaving the fees (again) restarts the payment on the new total.
-  total_->setText(moneyText(total()));
-  payment_->reset();
-  payment_->begin(total(), walkIn() ? documents::PaymentBlock::Split::CashOnly
-                                    : documents::PaymentBlock::Split::Free);
 }
 
 void CustomerInvoiceWindow::valider() {
@@ -296,21 +257,10 @@ void CustomerInvoiceWindow::valider() {
     return;
   }
   sale.vouchers = {chosen_->num_bon};
-  sale.lines = lines_;
-  sale.fees = amountIn(fees_);
-  sale.payment = payment_->payment();
   const store::Decimal rate = rate_ ? ui::numberOf(rate_->text()).value_or(0) : store::Decimal();
   if (representative_) sale.commission = Commission{representative_->cin_rpr, rate};
-  const auto outcome = storeVoucherSale(db, sale);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
 
   VoucherInvoicePrint print;
-  print.sale = outcome.header;
-  print.lines = lines_;
-  print.entry = storedEntry(outcome.header, sale.payment);
   print.entry.clientType = type_->currentText();
   print.entry.clientName = name;
   print.typedName = typed;
@@ -322,13 +272,10 @@ void CustomerInvoiceWindow::valider() {
     print.truck = db.open<store::dpt>().locate(store::where(&store::dpt::id_dpt, chosen_->id_dpt));
     if (print.truck) print.entry.depotName = print.truck->lib_dpt;
   }
-  if (!typed.trimmed().isEmpty() && !typedNames_->stringList().contains(typed.trimmed())) {
+  if (storeAndPrint(std::move(sale), std::move(print)) && !typed.trimmed().isEmpty() &&
+      !typedNames_->stringList().contains(typed.trimmed())) {
     typedNames_->setStringList(typedNames_->stringList() << typed.trimmed());
   }
-  // Printed once the write is done: no folder lock is held while the preview is open.
-  printVoucherInvoice(db, print, this);
-  annuler();
-  autre_->setFocus();
 }
 
 }  // namespace invoicing

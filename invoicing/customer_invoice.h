@@ -1,29 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "invoicing/voucher_sale.h"
+#include "invoicing/voucher_invoice_window.h"
 #include "store/tables.h"
-#include "ui/window.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QStringListModel;
 
-namespace documents {
-class PaymentBlock;
-}  // namespace documents
-
-namespace ui {
-class FieldChain;
-}  // namespace ui
-
 namespace invoicing {
-
-class LineGrid;
-class VoucherGrid;
 
 // The invoice of one pending voucher of a truck or of a representative, for a customer stated
 // here: a registered client ("OFFICIEL", who may pay in cash, one cheque and a rest on credit)
@@ -33,23 +19,20 @@ class VoucherGrid;
 //
 // Once a voucher is chosen the customer and the truck or representative are locked until
 // "Annuler" or "Autre Facture", so the payment entered always belongs to the customer stored.
-class CustomerInvoiceWindow : public ui::Window {
+class CustomerInvoiceWindow : public VoucherInvoiceWindow {
  public:
   enum class Kind { Truck, Representative };
 
   CustomerInvoiceWindow(Kind kind, QWidget* parent = nullptr);
 
- protected:
-  void start() override;
-
  private:
   bool throughRepresentative() const { return kind_ == Kind::Representative; }
   bool walkIn() const;
-  store::Decimal total() const;
+  documents::PaymentBlock::Split split() const override;
 
-  void build();
-  void annuler();
-  void autreFacture();
+  void buildHeader(QVBoxLayout* layout);
+  void annuler() override;
+  void autreFacture() override;
   void typeLeft();
   void clientLeft();
   void typedNameLeft();
@@ -58,33 +41,21 @@ class CustomerInvoiceWindow : public ui::Window {
   void truckLeft();
   void representativeLeft();
   void clearVoucherChoice();
-  void voucherChosen(const store::bon& voucher);
-  void fin();
+  void voucherChosen(const store::bon& voucher) override;
+  void fin() override;
   void rateLeft();
-  void feesLeft();
-  void valider();
+  void valider() override;
 
   Kind kind_;
-  ui::FieldChain* chain_;
   QComboBox* type_;
   QComboBox* client_;
   QLineEdit* typedName_;
   QStringListModel* typedNames_;  // the names typed for the invoices stored here
   QComboBox* source_;             // the trucks (`lib_dpt`) or the representatives (`nom_rpr`)
-  VoucherGrid* vouchers_;
-  LineGrid* grid_;
-  QLineEdit* total_;
-  QPushButton* fin_;
-  QLineEdit* rate_ = nullptr;  // through a representative only
-  QLineEdit* fees_;
-  documents::PaymentBlock* payment_;
-  QPushButton* autre_;
-  QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
-  QPushButton* annuler_;
+  QLineEdit* rate_ = nullptr;     // through a representative only
 
   std::optional<store::rpr> representative_;  // whose vouchers are listed
   std::optional<store::bon> chosen_;          // the one voucher of the invoice
-  std::vector<InvoiceLine> lines_;
 };
 
 // The two configurations, as the registry builds them.

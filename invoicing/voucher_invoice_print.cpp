@@ -13,8 +13,8 @@ sales::InvoicePrint asSalePrint(const VoucherInvoicePrint& print) {
 
 }  // namespace
 
-sales::SaleEntry storedEntry(const store::vnt& sale, const documents::Payment& payment) {
-  sales::SaleEntry e;
+void takeStoredPayment(sales::SaleEntry& e, const store::vnt& sale,
+                       const documents::Payment& payment) {
   e.fees = sale.frs_vnt;
   e.total = sale.mont_vnt;
   e.cash = payment.advance;
@@ -23,7 +23,6 @@ sales::SaleEntry storedEntry(const store::vnt& sale, const documents::Payment& p
   e.chequeNumber = payment.chequeNumber;
   e.debitDate = payment.debitDate;
   e.rest = sale.mont_vnt - payment.advance - payment.cheque;
-  return e;
 }
 
 reports::Rows invoiceRows(const std::vector<InvoiceLine>& lines) {

@@ -25,9 +25,10 @@ struct VoucherInvoicePrint {
   std::optional<store::dpt> truck;  // the truck of a truck voucher: `lib_dpt`, `adr_dpt`, `tpe_dpt`
 };
 
-// The entry part of the print as the store took it: fees and total of the stored row, the
+// The money of the print's entry as the store took it: fees and total of the stored row, the
 // payment's cash, account and cheque, and the rest they leave.
-sales::SaleEntry storedEntry(const store::vnt& sale, const documents::Payment& payment);
+void takeStoredPayment(sales::SaleEntry& entry, const store::vnt& sale,
+                       const documents::Payment& payment);
 
 // The line table as printed: `cd_pce`, `lib_pce`, `qte`, `pu`, `rem`, `tot`, `num_bon`, `BC`.
 reports::Rows invoiceRows(const std::vector<InvoiceLine>& lines);
