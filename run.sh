@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts GESTION ORBILAN on ./data.
+# Installs what is missing, builds the application and starts GESTION ORBILAN on ./data.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only what runs here: the application and the data-folder tool (not the tests or benchmarks).
+cmake --build --preset default --target orbilan newdata
 if [ ! -f data/usr.dbf ]; then
   echo "Premier démarrage : création du dossier de données ./data et du compte administrateur."
+  echo "Choisissez le login de l'administrateur et son mot de passe (6 caractères au moins)."
   build/default/tools/newdata data
 fi
-if [ -x build/default/orbilan ]; then
-  cd data
-  exec ../build/default/orbilan
-else
-  echo "Le dossier de données est prêt ; les fenêtres de l'application ne sont pas encore construites (voir README.md)." >&2
-fi
+cd data
+exec ../build/default/orbilan

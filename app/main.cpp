@@ -15,6 +15,7 @@
 #include "ui/prompts.h"
 
 int main(int argc, char** argv) {
+  shell::provideRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("GESTION ORBILAN"));
   shell::installFrenchTranslations(app);

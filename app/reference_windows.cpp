@@ -1,6 +1,10 @@
 #include "app/windows.h"
 
 #include "reference/art.h"
+#include "reference/art1.h"
+#include "reference/bar.h"
+#include "reference/cata.h"
+#include "reference/catatof.h"
 #include "reference/cln.h"
 #include "reference/cpt.h"
 #include "reference/dpt.h"
@@ -38,6 +42,22 @@ void registerReferenceWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("immo"),
                modalWindow<ImmoWindow>(QStringLiteral("Immobilisation"),
                                        QStringLiteral("Fixed assets and their value, with a print")));
+  registry.add(QStringLiteral("cata"),
+               modalWindow<CataWindow>(
+                   QStringLiteral("Catalogue"),
+                   QStringLiteral("Photo catalogue of parts chosen by reference, at the sale price")));
+  registry.add(QStringLiteral("bar"),
+               modalWindow<BarWindow>(QStringLiteral("Code Barre"),
+                                      QStringLiteral("Sheet of EAN-13 barcode labels of a part")));
+  // No menu opens these; the registry can.
+  registry.add(QStringLiteral("catatof"),
+               modalWindow<CatatofWindow>(
+                   QStringLiteral("Catalogue"),
+                   QStringLiteral("Photo catalogue of the parts of one name, at cost plus 20 %")));
+  registry.add(QStringLiteral("art1"),
+               modalWindow<Art1Window>(
+                   QStringLiteral("Pièces"),
+                   QStringLiteral("Older parts window: categories, brands and types cascaded")));
 }
 
 }  // namespace app

@@ -12,10 +12,15 @@ namespace app {
 // The main windows "parent" and "parentc" (shown maximised, left open for the rest of the
 // run), the search chooser "rech", the user accounts, the audit journal and the data reset.
 void registerShellWindows(shell::WindowRegistry& registry);
-// The eight master-data windows.
+// The master-data windows, the photo catalogues, the barcode labels and the older parts window.
 void registerReferenceWindows(shell::WindowRegistry& registry);
 // The purchase window and the windows of purchasing and stock.
 void registerPurchasingWindows(shell::WindowRegistry& registry);
+// The treasury windows: fund entry, transfer, expenses, bank fees, bank loans and their
+// instalments, the cash-book and expense views, credit payments, cheque settlement, the credit
+// and cheque lists, the opening credits and cheques, staff presence, absence and pay, the
+// monthly VAT and the balance sheet.
+void registerTreasuryWindows(shell::WindowRegistry& registry);
 
 // The sale, voucher and cancellation windows.
 void registerSalesWindows(shell::WindowRegistry& registry);

@@ -1,10 +1,14 @@
 #include "documents/document_frame.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "store/text.h"
+#include "ui/boxes.h"
+#include "ui/controls.h"
 #include "ui/field_chain.h"
 #include "ui/validators.h"
 
@@ -13,32 +17,32 @@ namespace documents {
 DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
                              std::function<void(bool)> ready, QWidget* parent)
     : QWidget(parent), setup_(std::move(setup)) {
-  auto* layout = new QVBoxLayout(this);
+  // Two columns, so a document fits a small screen: the lines on the left; the total, the
+  // fees, the payment and the window's own controls on the right.
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   lines_ = new LineEntry(setup_.lines, chain, this);
-  layout->addWidget(lines_);
+  layout->addWidget(lines_, 1);
+  side_ = new QVBoxLayout;
+  layout->addLayout(side_);
 
-  auto* totals = new QHBoxLayout;
-  total_ = new QLineEdit(this);
-  total_->setObjectName(setup_.totalBox);
-  total_->setReadOnly(true);
-  total_->setFocusPolicy(Qt::NoFocus);
-  total_->setAlignment(Qt::AlignRight);
-  fees_ = new QLineEdit(this);
-  fees_->setObjectName(setup_.feesBox);
-  fees_->setAlignment(Qt::AlignRight);
-  fees_->setValidator(ui::moneyValidator(fees_));
-  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this));
-  totals->addWidget(total_);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
-  totals->addWidget(new QLabel(QStringLiteral("Frais"), this));
-  totals->addWidget(fees_);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this));
-  layout->addLayout(totals);
+  auto* totals = new QGridLayout;
+  total_ = ui::shownBox(this, setup_.totalBox.toLatin1().constData());
+  ui::makeShownMoneyBox(total_);
+  fees_ = ui::textBox(this, setup_.feesBox.toLatin1().constData());
+  ui::makeMoneyBox(fees_);
+  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this), 0, 0);
+  totals->addWidget(total_, 0, 1);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 0, 2);
+  totals->addWidget(new QLabel(QStringLiteral("Frais"), this), 1, 0);
+  totals->addWidget(fees_, 1, 1);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 1, 2);
+  totals->setColumnStretch(3, 1);
+  side_->addLayout(totals);
 
   payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
   payment_->setRules(setup_.paymentRules);
-  layout->addWidget(payment_);
+  side_->addWidget(payment_);
 
   lines_->onLinesChanged = [this] {
     showTotal(lines_->lines().total());
@@ -55,7 +59,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
 store::Decimal DocumentFrame::fees() const { return ui::numberOf(fees_->text()).value_or(0); }
 
 void DocumentFrame::showTotal(const store::Decimal& total) {
-  total_->setText(total.toLocaleString(QLocale(), 2));
+  total_->setText(store::numberText(total, 2));
 }
 
 void DocumentFrame::open() { lines_->open(); }

@@ -12,6 +12,7 @@
 #include "store/payment_posting.h"
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace ui {
 class FieldChain;
@@ -51,6 +52,8 @@ class DocumentFrame : public QWidget {
   void reset();
 
   LineEntry* lineEntry() const { return lines_; }
+  // The column under the payment, for the window's own controls (its buttons, a picture).
+  QVBoxLayout* side() const { return side_; }
   const DocumentLines& lines() const { return lines_->lines(); }
   store::Decimal fees() const;
   Payment payment() const { return payment_->payment(); }
@@ -64,6 +67,7 @@ class DocumentFrame : public QWidget {
   QLineEdit* total_;
   QLineEdit* fees_;
   PaymentBlock* payment_;
+  QVBoxLayout* side_;
 };
 
 }  // namespace documents

@@ -1,5 +1,7 @@
 #include "documents/document_lines.h"
 
+#include <algorithm>
+
 #include "store/stock.h"
 #include "store/text.h"
 
@@ -14,8 +16,9 @@ const store::Schema<DocumentLine>& DocumentLine::schema() {
   static const store::Schema<DocumentLine> s{
       store::text("cd_pce", &DocumentLine::cd_pce, 20),
       store::text("lib_pce", &DocumentLine::lib_pce, 60),
-      store::number("qte", &DocumentLine::qte, 4),
-      store::number("pu", &DocumentLine::pu, 12, 2),
+      // As wide as the widest document's: a purchase order's quantity and unit price.
+      store::number("qte", &DocumentLine::qte, 10),
+      store::number("pu", &DocumentLine::pu, 14, 2),
       store::number("rem", &DocumentLine::rem, 5, 2),
       store::number("tot", &DocumentLine::tot, 14, 2),
   };
@@ -36,11 +39,10 @@ std::optional<qint64> DocumentLines::mergingLine(const QString& code, const stor
 
 store::Verdict DocumentLines::add(const QString& code, const QString& name, qint64 quantity,
                                   const store::Decimal& price, const store::Decimal& discount,
-                                  qint64 maxQuantity) {
+                                  qint64 maxQuantity, qint64 minQuantity) {
   const auto index = mergingLine(code, price, discount);
-  const bool replaces = merge_ == LineMerge::ReplaceSamePrice;
-  const qint64 held = index && !replaces ? table_.at(*index).qte : 0;
-  if (quantity <= 0 || held + quantity > maxQuantity) {
+  const qint64 held = quantityOnSameLine(code, price, discount);
+  if (quantity < std::max<qint64>(minQuantity, 0) || held + quantity > maxQuantity) {
     return store::warning(
         QStringLiteral("Une ligne ne peut contenir plus de %1 pièces.").arg(maxQuantity));
   }
@@ -67,6 +69,13 @@ qint64 DocumentLines::quantityOnOtherLines(const QString& code, const store::Dec
     if (const auto index = mergingLine(code, price, discount)) quantity -= table_.at(*index).qte;
   }
   return quantity;
+}
+
+qint64 DocumentLines::quantityOnSameLine(const QString& code, const store::Decimal& price,
+                                         const store::Decimal& discount) const {
+  if (merge_ == LineMerge::ReplaceSamePrice) return 0;
+  const auto index = mergingLine(code, price, discount);
+  return index ? table_.at(*index).qte : 0;
 }
 
 qint64 DocumentLines::removePart(const QString& code) {

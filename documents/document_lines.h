@@ -50,14 +50,18 @@ class DocumentLines {
 
   // Adds a quantity of a part at a price and discount, by the merge rule, or as a new line
   // after the others. Refused, changing nothing, when the line would hold more than
-  // `maxQuantity` or a quantity of 0 or less.
+  // `maxQuantity` or the quantity is below `minQuantity` (a move may add a line of 0).
   store::Verdict add(const QString& code, const QString& name, qint64 quantity,
                      const store::Decimal& price, const store::Decimal& discount,
-                     qint64 maxQuantity = 9999);
+                     qint64 maxQuantity = 9999, qint64 minQuantity = 1);
   // The quantity of the part the document already holds apart from what an entry at this
   // price and discount would replace: what a per-line stock check counts besides the entry.
   qint64 quantityOnOtherLines(const QString& code, const store::Decimal& price,
                               const store::Decimal& discount) const;
+  // The quantity of the line an entry at this price and discount adds to (0 when there is none,
+  // or when the entry would replace it).
+  qint64 quantityOnSameLine(const QString& code, const store::Decimal& price,
+                            const store::Decimal& discount) const;
   // Removes every line of the part, at whatever price; returns how many went.
   qint64 removePart(const QString& code);
   void clear();

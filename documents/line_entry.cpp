@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -12,6 +13,8 @@
 
 #include "documents/part_lookup.h"
 #include "store/text.h"
+#include "ui/boxes.h"
+#include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -22,20 +25,25 @@ namespace documents {
 
 namespace {
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString money(const store::Decimal& amount) { return store::numberText(amount, 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QString& quantityHeading,
-                                        const QString& refHeading, QObject* parent) {
+                                        const QString& refHeading, bool totalColumn,
+                                        QObject* parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<DocumentLine>(
-      {{nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
-        right},
-       {refHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
-      parent);
+  std::vector<ui::GridModel<DocumentLine>::Column> columns{
+      {nameHeading, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
+      {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
+      {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right}};
+  if (totalColumn) {
+    columns.push_back(
+        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
+         right});
+  }
+  columns.push_back(
+      {refHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
+  return new ui::GridModel<DocumentLine>(std::move(columns), parent);
 }
 
 }  // namespace
@@ -49,27 +57,17 @@ LineEntry::LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* pare
 void LineEntry::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto lineBox = [this](const char* name, int width = 0) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    if (width > 0) box->setMaxLength(width);
-    return box;
-  };
-  auto readOnly = [&](const char* name) {
-    auto* box = lineBox(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-  };
+  auto lineBox = [this](const char* name, int width = 0) { return ui::textBox(this, name, width); };
+  auto readOnly = [this](const char* name) { return ui::shownBox(this, name); };
   auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
+  auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + u' ' + p_.texts.dots); };
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
+  choice_->setObjectName(QStringLiteral("choix"));
   byReference_ = new QRadioButton(this);
   byReference_->setObjectName(QStringLiteral("choix1"));
   byBarcode_ = new QRadioButton(this);
@@ -77,30 +75,41 @@ void LineEntry::build() {
   choice_->addButton(byReference_, 1);
   choice_->addButton(byBarcode_, 2);
   reference_ = lineBox("cd_pce", 20);
-  references_ = new QComboBox(this);
-  references_->setObjectName(QStringLiteral("liste"));
+  references_ = ui::listBox(this, "liste");
   barcode_ = lineBox("bar_pce", 20);
   description_ = readOnly("lib_pce");
   hint_ = readOnly("aa");
+  ui::makeShownMoneyBox(hint_);
   const bool typed = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
-  price_ = typed ? lineBox("pu") : readOnly("pu");
-  price_->setValidator(new ui::NumberValidator(p_.priceDigits, 2, price_));
+  if (typed) {
+    price_ = lineBox("pu");
+    ui::makePriceBox(price_);
+  } else {
+    price_ = readOnly("pu");
+    ui::makeShownMoneyBox(price_);
+  }
   quantity_ = lineBox("qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, p_.quantityDigits));
+  ui::makeNumberBox(quantity_, p_.quantityDigits, 0);
   add_ = button("ajout", QStringLiteral(">>"));
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(label(QStringLiteral("Réferance ........")), 0, 1);
+  entry->addWidget(p_.texts.codeLabel.isEmpty() ? dotted("Réferance") : label(p_.texts.codeLabel), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  entry->addWidget(label(QStringLiteral("Code ........")), 1, 1);
+  auto* barcodeLabel = dotted("Code");
+  entry->addWidget(barcodeLabel, 1, 1);
   entry->addWidget(barcode_, 1, 2);
-  entry->addWidget(label(QStringLiteral("Pièce ........")), 2, 1);
+  if (!p_.barcode) {
+    for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, barcodeLabel,
+                                                      barcode_}) {
+      w->hide();
+    }
+  }
+  entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
   if (p_.hint) {
-    entry->addWidget(label(QStringLiteral("{")), 3, 3);
     entry->addWidget(hint_, 3, 4);
   } else {
     hint_->hide();
@@ -110,21 +119,22 @@ void LineEntry::build() {
     byBarcode_->hide();
     references_->hide();
   }
-  entry->addWidget(label(QStringLiteral("Prix Unitaire ........")), 3, 1);
+  entry->addWidget(dotted("Prix Unitaire"), 3, 1);
   entry->addWidget(price_, 3, 2);
   entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
-  entry->addWidget(label(QStringLiteral("Quantité ........")), 4, 1);
+  entry->addWidget(dotted("Quantité"), 4, 1);
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
     discount_ = lineBox("rem");
-    discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
-    entry->addWidget(label(QStringLiteral("Remise ........")), 5, 1);
+    ui::makeFieldBox<store::detacht>(discount_, "rem");
+    entry->addWidget(dotted("Remise"), 5, 1);
     entry->addWidget(discount_, 5, 2);
     entry->addWidget(label(QStringLiteral("%")), 5, 3);
   }
   entry->addWidget(add_, 6, 1);
   entry->addWidget(remove_, 6, 2);
   entry->addWidget(fin_, 6, 3);
+  if (!p_.finish) fin_->hide();
   layout->addLayout(entry);
 
   if (p_.price == PriceSource::Lot) {
@@ -138,6 +148,7 @@ void LineEntry::build() {
     lotsGrid_->setModel(lotsModel_);
     lotsGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lotsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dotted("Stock"));
     layout->addWidget(lotsGrid_);
     connect(lotsGrid_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { act([&] { lotChosen(index.row()); }); });
@@ -151,9 +162,10 @@ void LineEntry::build() {
   const LineTexts& t = p_.texts;
   idleModel_ = linesModel(t.idleNameHeading,
                           t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
-                          t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, this);
-  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, this);
-  grid_->setModel(idleModel_);
+                          t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading,
+                          p_.totalColumn, this);
+  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, p_.totalColumn, this);
+  showModel(idleModel_);
   layout->addWidget(grid_);
 
   auto onClick = [this](QPushButton* b, void (LineEntry::*step)()) {
@@ -164,9 +176,9 @@ void LineEntry::build() {
   onClick(fin_, &LineEntry::finish);
   connect(choice_, &QButtonGroup::idClicked, this,
           [this](int option) { act([&] { choiceMade(option); }); });
-  connect(references_, &QComboBox::activated, this, [this] { act([&] { referencePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([&] { lineDoubleClicked(index.row()); }); });
+  chain_.onChoice(references_, [this] { act([&] { referencePicked(); }); });
+  // A double-click anywhere in the grid, on a line or on the empty grid.
+  grid_->viewport()->installEventFilter(this);
   chain_.onLeave(reference_, [this] { codeLeft(); });
   chain_.onLeave(barcode_, [this] { barcodeLeft(); });
   if (typed) chain_.onLeave(price_, [this] { priceLeft(); });
@@ -180,10 +192,22 @@ void LineEntry::act(const std::function<void()>& step) {
   chain_.quietly([&] { ui::guarded(this, step); });
 }
 
-store::Decimal LineEntry::price() const { return valueOf(price_); }
+// A lot's price is carried as the lot holds it, never read back from its box.
+store::Decimal LineEntry::price() const {
+  if (p_.price == PriceSource::Lot) return lot_ ? lot_->pu : store::Decimal(0);
+  return valueOf(price_);
+}
+
+std::optional<qint64> LineEntry::typedQuantity() const {
+  if (quantity_->text().trimmed().isEmpty()) return std::nullopt;
+  const auto typed = ui::numberOf(quantity_->text());
+  if (!typed || typed->toWhole() < minQuantity()) return std::nullopt;
+  return typed->toWhole();
+}
 store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount_) : 0; }
 
 void LineEntry::open() {
+  open_ = true;
   if (!p_.entryModes) {
     lines_.clear();
     grid_->setModel(linesModel_);
@@ -193,8 +217,8 @@ void LineEntry::open() {
     barcode_->setFocus();
     return;
   }
-  byReference_->setEnabled(true);
-  byBarcode_->setEnabled(true);
+  byReference_->setEnabled(p_.barcode);
+  byBarcode_->setEnabled(p_.barcode);
   QStringList codes;
   ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
     codes << part.cd_pce;
@@ -204,11 +228,29 @@ void LineEntry::open() {
   references_->addItems(codes);
   references_->setCurrentIndex(-1);
   lines_.clear();
-  grid_->setModel(linesModel_);
+  showModel(linesModel_);
   showLines();
+  lastChoice_ = 1;
+  byReference_->setFocus(Qt::TabFocusReason);
+  if (!p_.barcode) {
+    clearEntry();
+    reference_->setFocus();
+  }
+}
+
+void LineEntry::load(const std::vector<DocumentLine>& lines) {
+  lines_.clear();
+  for (const DocumentLine& l : lines) {
+    if (auto refused = lines_.add(l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, p_.maxQuantity)) {
+      ui::showRefusal(this, *refused);
+    }
+  }
+  showLines();
+  fin_->setEnabled(!lines_.empty());
 }
 
 void LineEntry::reset() {
+  open_ = false;
   chain_.quietly([this] {
     clearEntry();
     references_->clear();
@@ -218,7 +260,7 @@ void LineEntry::reset() {
     remove_->hide();
     selectedCode_.clear();
     grid_->show();
-    grid_->setModel(idleModel_);
+    showModel(idleModel_);
   });
 }
 
@@ -237,6 +279,7 @@ void LineEntry::choiceMade(int option) {
   if (lotsModel_) lotsModel_->setRows({});
   lot_.reset();
   quantity_->setEnabled(false);
+  lastChoice_ = option;
   const bool byReference = option == 1;
   reference_->setEnabled(byReference);
   references_->setEnabled(byReference);
@@ -255,7 +298,13 @@ void LineEntry::referencePicked() {
 
 void LineEntry::codeLeft() {
   if (reference_->text().trimmed().isEmpty()) return;
-  if (const auto part = partByCode(ui::data().open<store::pce>(), reference_->text())) {
+  const auto parts = ui::data().open<store::pce>();
+  const auto part =
+      p_.exactCode
+          ? parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                      reference_->text().trimmed()))
+          : partByCode(parts, reference_->text());
+  if (part) {
     takePart(*part, true);
     return;
   }
@@ -295,7 +344,8 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   part_ = part;
   lot_.reset();
   reference_->setText(part.cd_pce);
-  description_->setText(partDescription(part));
+  description_->setText(p_.description == Description::Line ? lineDescription(part)
+                                                             : partDescription(part));
   if (p_.entryModes) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
@@ -339,11 +389,13 @@ void LineEntry::priceLeft() {
 }
 
 void LineEntry::quantityLeft() {
-  const qint64 quantity = valueOf(quantity_).toWhole();
-  if (!part_ || quantity <= 0) return;
+  const auto typed = typedQuantity();
+  if (!part_ || !typed) return;
+  const qint64 quantity = *typed;
   if (p_.check) {
     const LineCheck check{*part_, quantity,
                           lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
+                          lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
                           lot_ ? &*lot_ : nullptr};
     if (auto refused = p_.check(check)) {
       ui::showRefusal(this, *refused);
@@ -378,29 +430,98 @@ void LineEntry::clearEntry() {
   }
   part_.reset();
   lot_.reset();
+  // Without the entry mode, the code box stays open for the next line.
+  if (!p_.barcode && open_) {
+    reference_->setEnabled(true);
+    references_->setEnabled(true);
+  }
+}
+
+void LineEntry::nextLine() {
+  const int mode = choice_->checkedId();
+  const QString barcode = barcode_->text();
+  clearEntry();
+  if (!p_.keepMode || mode <= 0) return;
+  (mode == 1 ? byReference_ : byBarcode_)->setChecked(true);
+  const bool byReference = mode == 1;
+  reference_->setEnabled(byReference);
+  references_->setEnabled(byReference);
+  barcode_->setEnabled(!byReference);
+  barcode_->setText(barcode);
 }
 
 void LineEntry::addLine() {
   if (!part_) return;
-  const auto quantity = ui::numberOf(quantity_->text());
-  if (!quantity || quantity->toWhole() <= 0) return;
-  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, quantity->toWhole(), price(),
-                                discount(), p_.maxQuantity)) {
+  const auto quantity = typedQuantity();
+  if (!quantity) return;
+  if (p_.price == PriceSource::Typed && price() <= 0) {
+    ui::showRefusal(this, store::warning(p_.texts.noPrice));
+    price_->setFocus();
+    price_->selectAll();
+    return;
+  }
+  if (p_.storeLine) {
+    const DocumentLine entered{part_->cd_pce, part_->lib_pce, *quantity, price(),
+                               discount(), {}};
+    if (auto refused = p_.storeLine(entered)) {
+      ui::showRefusal(this, *refused);
+      return;
+    }
+  }
+  if (auto refused = lines_.add(part_->cd_pce, part_->lib_pce, *quantity, price(), discount(),
+                                p_.maxQuantity, minQuantity())) {
     ui::showRefusal(this, *refused);
     return;
   }
   showLines();
   const QString barcode = barcode_->text();
   const bool barcodeOpen = barcode_->isEnabled();
-  clearEntry();
+  nextLine();
   if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
   if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
+  fin_->setEnabled(true);
+  focusChoice();
+  if (onLinesChanged) onLinesChanged();
+}
+
+// The part's name takes the grid's spare width, so long names are not cut.
+void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
+  grid_->setModel(model);
+  ui::stretchColumn(grid_, 0);
+}
+
+// The next line is found as the last one was: the focus goes to that entry mode.
+void LineEntry::focusChoice() {
   if (!p_.entryModes || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
+    return;
   }
-  fin_->setEnabled(true);
-  if (onLinesChanged) onLinesChanged();
+  if (!p_.barcode) {
+    reference_->setFocus();
+    return;
+  }
+  // A kept search mode goes on in its box.
+  if (p_.keepMode) {
+    for (QLineEdit* box : {reference_, barcode_}) {
+      if (box->isEnabled()) {
+        box->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    }
+  }
+  QRadioButton* option = lastChoice_ == 2 ? byBarcode_ : byReference_;
+  if (option->isEnabled()) option->setFocus(Qt::TabFocusReason);
+}
+
+bool LineEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = grid_->indexAt(at).row();
+    act([&] { lineDoubleClicked(row); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void LineEntry::lineDoubleClicked(int row) {
@@ -414,27 +535,29 @@ void LineEntry::lineDoubleClicked(int row) {
   remove_->show();
   remove_->setEnabled(true);
   selectedCode_ = line.cd_pce;
+  // The boxes show this line's part: it is the one ">>" adds if the line is entered again.
+  part_ = partByCode(ui::data().open<store::pce>(), line.cd_pce);
+  lot_.reset();
   reference_->setText(line.cd_pce);
   quantity_->setText(QString::number(line.qte));
   price_->setText(money(line.pu));
   if (discount_) discount_->setText(money(line.rem));
-  const auto part = partByCode(ui::data().open<store::pce>(), line.cd_pce);
-  description_->setText(part ? lineDescription(*part) : line.lib_pce.trimmed());
+  description_->setText(part_ ? lineDescription(*part_) : line.lib_pce.trimmed());
   reference_->setEnabled(false);
 }
 
 void LineEntry::removePart() {
   const bool removed = ui::prompts().ask(window(), p_.texts.removeTitle, p_.texts.removeQuestion);
-  if (removed) lines_.removePart(selectedCode_);
+  if (removed) {
+    if (p_.unstorePart) p_.unstorePart(selectedCode_);
+    lines_.removePart(selectedCode_);
+  }
   selectedCode_.clear();
   showLines();
-  clearEntry();
+  nextLine();
   remove_->hide();
-  if (!p_.entryModes || p_.codeOpenAfterLine) {
-    reference_->setEnabled(true);
-    reference_->setFocus();
-  }
   if (lines_.empty()) fin_->setEnabled(false);
+  focusChoice();
   if (removed && onLinesChanged) onLinesChanged();
 }
 

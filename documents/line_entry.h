@@ -46,13 +46,22 @@ struct LineCheck {
   const store::pce& part;
   qint64 quantity = 0;      // typed
   qint64 onOtherLines = 0;  // of the same part, already on the document's other lines
+  qint64 onSameLine = 0;    // already on the line the entry adds to (from the same lot)
   const store::stk* lot = nullptr;  // the chosen lot (PriceSource::Lot)
 };
 
+// What the description box shows of a part found by its code.
+enum class Description {
+  Part,  // partDescription: "NAME  POUR : BRAND  SERIE :SERIES  MODEL : MODEL"
+  Line,  // lineDescription: "NAME  POUR  MODEL  BRAND  SERIES" (purchase orders)
+};
+
 struct LineTexts {
+  QString codeLabel;  // empty: "Réferance" and the dots
   QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
   QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
   QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
+  QString noPrice = QStringLiteral("Tapez un prix unitaire supérieur à 0.");  // ">>" at price 0
   QString removeTitle = QStringLiteral("Supprission");
   QString removeQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
   // The grid's headings: first, before any line, then once the document is open.
@@ -63,6 +72,8 @@ struct LineTexts {
   // Before any line, where they differ from the headings above (empty: the same).
   QString idleQuantityHeading;
   QString idleRefHeading;
+  // What follows each label's text ("Réferance", "Code", "Pièce", ...).
+  QString dots = QStringLiteral("........");
 };
 
 struct LinePolicies {
@@ -94,10 +105,30 @@ struct LinePolicies {
   bool codeOpenAfterLine = false;
   // Whether the discount must be a number of 0 or more before ">>" opens.
   bool discountTested = true;
-  // The widths the price and quantity boxes accept, in whole digits.
-  int priceDigits = 11;
+  // The whole digits the quantity box accepts.
   int quantityDigits = 10;
   qint64 maxQuantity = 9999;
+  // A quantity of 0 is taken (a stock move may list a line of 0); otherwise it must be above 0.
+  bool zeroQuantity = false;
+  // A typed code is found trimmed with case counting, not upper-cased on both sides.
+  bool exactCode = false;
+  // After ">>" and "X" the search mode stays chosen and its box takes the focus; otherwise
+  // each line starts with the choice of a mode.
+  bool keepMode = false;
+  // The lines grid shows each line's value in a column "Total".
+  bool totalColumn = true;
+  // Without the barcode mode (purchase orders): no `choix1`, `choix2` or `bar_pce`; the code box
+  // and the pick list are enabled whenever the entry is open, and take the focus after each line.
+  bool barcode = true;
+  // Without "FIN" (a document with no payment to reach): the button stays hidden, and is still
+  // enabled exactly while the document has lines, which is what a double-click on the grid asks.
+  bool finish = true;
+  Description description = Description::Part;
+  // A document stored line by line (purchase orders): run when ">>" is pressed, before the line
+  // enters the line table; a refusal is shown and nothing is added. `unstorePart` runs once the
+  // removal of a part's lines is confirmed, with the code shown.
+  std::function<store::Verdict(const DocumentLine& entered)> storeLine;
+  std::function<void(const QString& code)> unstorePart;
   LineTexts texts;
 };
 
@@ -109,6 +140,8 @@ class LineEntry : public QWidget {
   void open();
   // Empties and disables every box, shows the grid idle; the lines stay until the next open().
   void reset();
+  // Shows a stored document's lines (one called back) in place of the line table's.
+  void load(const std::vector<DocumentLine>& lines);
   // Takes a part as if found by its code (a part added on the spot); `withHint` shows `aa`.
   void takePart(const store::pce& part, bool withHint);
 
@@ -125,8 +158,13 @@ class LineEntry : public QWidget {
   std::function<void()> onLinesChanged;
   std::function<void()> onFinished;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build();
+  void focusChoice();
+  void showModel(ui::GridModel<DocumentLine>* model);
   void choiceMade(int option);
   void referencePicked();
   void codeLeft();
@@ -140,7 +178,11 @@ class LineEntry : public QWidget {
   void removePart();
   void finish();
   void clearEntry();
+  // clearEntry() at the end of a line, taking the search mode up again when it is kept.
+  void nextLine();
   void showLines();
+  qint64 minQuantity() const { return p_.zeroQuantity ? 0 : 1; }
+  std::optional<qint64> typedQuantity() const;
   void act(const std::function<void()>& step);
   store::Decimal price() const;
   store::Decimal discount() const;
@@ -150,8 +192,10 @@ class LineEntry : public QWidget {
   DocumentLines lines_;
   std::optional<store::pce> part_;
   std::optional<store::stk> lot_;
+  bool open_ = false;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;
+  int lastChoice_ = 1;  // the entry mode of the last line: 1 by code, 2 by barcode
 
   QButtonGroup* choice_;
   QRadioButton* byReference_;

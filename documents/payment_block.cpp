@@ -14,6 +14,8 @@
 #include "store/tables.h"
 #include "store/text.h"
 #include "store/words.h"
+#include "ui/boxes.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -27,17 +29,15 @@ namespace {
 QLineEdit* moneyBox(const QString& name, QWidget* parent, bool readOnly) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setAlignment(Qt::AlignRight);
   if (readOnly) {
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    ui::makeShownMoneyBox(box);
   } else {
-    box->setValidator(ui::moneyValidator(box));
+    ui::makeMoneyBox(box);
   }
   return box;
 }
 
-QString shown(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString shown(const store::Decimal& amount) { return store::numberText(amount, 2); }
 
 }  // namespace
 
@@ -77,11 +77,10 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   cheque_ = moneyBox(names.cheque, this, false);
   chequeNumber_ = new QLineEdit(this);
   chequeNumber_->setObjectName(names.chequeNumber);
-  chequeNumber_->setMaxLength(20);
+  ui::makeTextBox(chequeNumber_, 20);
   debitDate_ = new QLineEdit(this);
   debitDate_->setObjectName(names.debitDate);
-  debitDate_->setMaxLength(10);
-  debitDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(debitDate_);
   if (direction_ == store::MoneyDirection::Out) {
     bankAccount_ = new QComboBox(this);
     bankAccount_->setObjectName(names.bankAccount);
@@ -123,7 +122,10 @@ QWidget* PaymentBlock::firstBox() const { return advance_; }
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
 
-void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
+void PaymentBlock::showRest() {
+  restShown_ = total_ - (advance() + cheque());
+  rest_->setText(shown(restShown_));
+}
 
 // Fills the list with the accounts of the kind, the last one chosen, and moves to it; leaves
 // it empty and disabled when there is none.
@@ -160,6 +162,8 @@ void PaymentBlock::withdraw() { disableAfter(0); }
 void PaymentBlock::reset() {
   chain_.quietly([this] {
     total_ = store::Decimal(0);
+    restShown_ = store::Decimal(0);
+    fundsRefused_.reset();
     advance_->clear();
     cashAccount_->clear();
     cheque_->clear();
@@ -187,7 +191,7 @@ Payment PaymentBlock::payment() const {
   p.cashAccount = cashAccount_->currentText();
   p.cheque = cheque();
   p.chequeNumber = chequeNumber_->text();
-  p.debitDate = store::parseDateText(debitDate_->text()).value_or(QDate());
+  p.debitDate = ui::dateIn(debitDate_).date.value_or(QDate());
   if (bankAccount_) p.bankAccount = bankAccount_->currentText();
   p.total = total_;
   return p;
@@ -196,19 +200,18 @@ Payment PaymentBlock::payment() const {
 void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
-  // Tested against what the cheque leaves; on the chain's first pass that is the rest shown.
-  const store::Decimal bound = rules_.cashAgainstRestShown
-                                   ? ui::numberOf(rest_->text()).value_or(total_)
-                                   : total_ - cheque();
-  if (a > bound) {
+  // A forced cheque follows the advance, so only the total bounds it.
+  const bool forced = split_ == Split::ChequePaysRest || split_ == Split::Whole;
+  if (a > (forced ? total_ : restShown_)) {
     ui::showRefusal(this, store::warning(kBadAmount));
-    return;
+    return chain_.holdFocus();
   }
   if (a > 0) {
     offerAccounts(cashAccount_, store::kCashAccount);
     return;
   }
   cashAccount_->clear();
+  if (forced) cheque_->clear();
   cheque_->setEnabled(true);
   showRest();
 }
@@ -222,9 +225,28 @@ void PaymentBlock::cashAccountLeft() {
                                       &store::cpt::id_cpt, cashAccount_->currentText());
     if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
                                          store::FundsMessage::Account)) {
-      ui::showRefusal(this, *refused);
+      const std::pair tried{cashAccount_->currentText(), advance()};
+      if (fundsRefused_ != tried) {
+        fundsRefused_ = tried;
+        ui::showRefusal(this, *refused);
+        chain_.holdFocus();
+      }
       return;
     }
+  }
+  fundsRefused_.reset();
+  if (split_ == Split::ChequePaysRest || split_ == Split::Whole) {
+    // The cheque pays the rest and is not typed; with the whole total in cash there is none.
+    const store::Decimal rest = total_ - advance();
+    cheque_->setText(rest.toString(2));
+    showRest();
+    if (rest > 0) {
+      chequeNumber_->setEnabled(true);
+      chequeNumber_->setFocus();
+    } else {
+      ready_(true);
+    }
+    return;
   }
   showRest();
   if (split_ == Split::Free && advance() < total_) {
@@ -238,9 +260,9 @@ void PaymentBlock::cashAccountLeft() {
 void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
-  if (c > total_ - advance()) {
+  if (c > restShown_ || (split_ == Split::Whole && c != total_ - advance())) {
     ui::showRefusal(this, store::warning(kBadAmount));
-    return;
+    return chain_.holdFocus();
   }
   showRest();
   if (c > 0) {
@@ -257,10 +279,10 @@ void PaymentBlock::chequeNumberLeft() {
 
 void PaymentBlock::debitDateLeft() {
   disableAfter(5);
-  const auto date = store::parseDateText(debitDate_->text().trimmed());
+  const auto date = ui::dateIn(debitDate_).date;
   if (!date || *date <= store::today()) {
     ui::showRefusal(this, store::warning(kBadDate));
-    return;
+    return chain_.holdFocus();
   }
   if (!bankAccount_) {
     ready_(true);  // a client's cheque names no bank

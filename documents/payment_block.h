@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <QString>
 #include <QWidget>
@@ -34,10 +36,6 @@ struct PaymentNames {
 
 // What a document window may change in the payment chain.
 struct PaymentRules {
-  // The cash is tested against the rest shown at that moment (which, once the chain has
-  // passed, already leaves out the cash entered before) instead of against what the cheque
-  // leaves.
-  bool cashAgainstRestShown = false;
   // Shown when cash is to be received and there is no cash account; empty shows nothing.
   QString noCashAccount;
 };
@@ -55,8 +53,17 @@ class PaymentBlock : public QWidget {
   PaymentBlock(store::MoneyDirection direction, PaymentNames names, ui::FieldChain& chain,
                std::function<void(bool)> ready, QWidget* parent = nullptr);
 
-  // How the total may be split: freely, or wholly in cash (a walk-in client of a sale).
-  enum class Split { Free, CashOnly };
+  // How the total may be split.
+  enum class Split {
+    Free,      // cash, a cheque typed, the rest on credit
+    CashOnly,  // wholly in cash (a walk-in client of a sale)
+    // A cash part, the cheque forced to what it leaves (typed only without cash, up to the
+    // total): an expense.
+    ChequePaysRest,
+    // As ChequePaysRest, and without cash the cheque must be the whole total: cash + cheque is
+    // always the total (a credit payment).
+    Whole,
+  };
 
   void setRules(PaymentRules rules) { rules_ = std::move(rules); }
 
@@ -92,6 +99,9 @@ class PaymentBlock : public QWidget {
   ui::FieldChain& chain_;
   std::function<void(bool)> ready_;
   store::Decimal total_;
+  store::Decimal restShown_;  // the rest as the box shows it: what a retyped amount may take
+  // The cash account and advance the funds check last refused: told once, not at every leave.
+  std::optional<std::pair<QString, store::Decimal>> fundsRefused_;
   Split split_ = Split::Free;
   QLineEdit* advance_;
   QComboBox* cashAccount_;

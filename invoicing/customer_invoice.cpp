@@ -17,6 +17,7 @@
 #include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
 #include "store/filter.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -118,7 +119,7 @@ void CustomerInvoiceWindow::clearVoucherChoice() {
   lines_.clear();
   vouchers_->clearVouchers();
   grid_->clearLines();
-  total_->setText(moneyText({}));
+  ui::setNumber(total_, {}, 2);
   fin_->setEnabled(false);
 }
 
@@ -212,7 +213,7 @@ void CustomerInvoiceWindow::voucherChosen(const store::bon& voucher) {
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
   grid_->showLines(lines_);
-  total_->setText(moneyText(linesTotal(lines_)));
+  ui::setNumber(total_, linesTotal(lines_), 2);
   chain_->quietly([this] {
     for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, source_})
       w->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
 #include "store/filter.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -61,7 +62,7 @@ void FactclnWindow::clientLeft() {
   lines_.clear();
   chosen_.clear();
   grid_->showLines(lines_);
-  total_->setText(moneyText({}));
+  ui::setNumber(total_, {}, 2);
   clientId_.clear();
   const QString name = client_->currentText();
   if (!name.trimmed().isEmpty()) {
@@ -95,7 +96,7 @@ void FactclnWindow::voucherChosen(const store::bon& voucher) {
     client_->setEnabled(false);
   }
   grid_->showLines(lines_);
-  total_->setText(moneyText(linesTotal(lines_)));
+  ui::setNumber(total_, linesTotal(lines_), 2);
 }
 
 void FactclnWindow::valider() {

@@ -12,6 +12,7 @@
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
 #include "store/filter.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -78,9 +79,9 @@ void FactcomptWindow::annuler() {
     lines_.clear();
     vouchers_->clearVouchers();
     grid_->clearLines();
-    total_->setText(moneyText({}));
-    cash_->setText(moneyText({}));
-    fees_->setText(moneyText({}));
+    ui::setNumber(total_, {}, 2);
+    ui::setNumber(cash_, {}, 2);
+    ui::setNumber(fees_, {}, 2);
     client_->clear();
     account_->clear();
     for (QWidget* w : {static_cast<QWidget*>(client_), static_cast<QWidget*>(fees_),
@@ -102,7 +103,7 @@ void FactcomptWindow::voucherChosen(const store::bon& voucher) {
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
   grid_->showLines(lines_);
-  total_->setText(moneyText(linesTotal(lines_)));
+  ui::setNumber(total_, linesTotal(lines_), 2);
   fin_->setEnabled(true);
   fin_->setFocus();
 }
@@ -125,8 +126,8 @@ void FactcomptWindow::feesLeft() {
   if (!fees_->isEnabled()) return;
   // A change of fees offers the account again before anything can be stored.
   valider_->setEnabled(false);
-  total_->setText(moneyText(total()));
-  cash_->setText(moneyText(total()));
+  ui::setNumber(total_, total(), 2);
+  ui::setNumber(cash_, total(), 2);
   account_->setEnabled(offerCashAccounts(account_));
 }
 

@@ -12,6 +12,7 @@
 #include "invoicing/window_parts.h"
 #include "store/clock.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -77,8 +78,8 @@ void FactjourWindow::annuler() {
     vouchers_.clear();
     lines_.clear();
     grid_->clearLines();
-    total_->setText(moneyText({}));
-    cash_->setText(moneyText({}));
+    ui::setNumber(total_, {}, 2);
+    ui::setNumber(cash_, {}, 2);
     account_->clear();
     account_->setEnabled(false);
     day_->clear();
@@ -107,7 +108,7 @@ void FactjourWindow::dayLeft() {
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), vouchers_);
   const bool found = !vouchers_.empty();
   grid_->showLines(lines_);
-  total_->setText(moneyText(linesTotal(lines_)));
+  ui::setNumber(total_, linesTotal(lines_), 2);
   fin_->setEnabled(found);
   if (found) {
     fin_->setFocus();
@@ -120,7 +121,7 @@ void FactjourWindow::fin() {
     fin_->setEnabled(false);
     if (!offerCashAccounts(account_)) return;
     account_->setEnabled(true);
-    cash_->setText(moneyText(linesTotal(lines_)));
+    ui::setNumber(cash_, linesTotal(lines_), 2);
     account_->setFocus();
   });
 }

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "invoicing/sale_reprint.h"
-#include "invoicing/window_parts.h"
 #include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -40,7 +39,7 @@ void FacturevWindow::build() {
   // The cells are formatted as the grid asks for them: only the rows it shows.
   rows_ = new ui::GridModel<SaleRow>(
       {{QStringLiteral("NUMERO"), [](const SaleRow& r) { return QString::number(r.number); }, kRight},
-       {QStringLiteral("Montant"), [](const SaleRow& r) { return moneyText(r.total); }, kRight},
+       {QStringLiteral("Montant"), [](const SaleRow& r) { return store::numberText(r.total, 2); }, kRight},
        {QStringLiteral("Date"), [](const SaleRow& r) { return store::dateText(r.date); }},
        {QStringLiteral("Client"), [](const SaleRow& r) { return r.clientName; }}},
       this);

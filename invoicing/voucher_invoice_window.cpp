@@ -1,12 +1,14 @@
 #include "invoicing/voucher_invoice_window.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -18,10 +20,13 @@ VoucherInvoiceWindow::VoucherInvoiceWindow(const QString& name, const QString& c
 
 void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
                                      const std::function<void(QGridLayout*)>& beforeFees) {
+  // The vouchers beside the lines they give, so the window fits a 1024x768 screen.
+  auto* grids = new QHBoxLayout;
   vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  layout->addWidget(vouchers_);
+  grids->addWidget(vouchers_);
   grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
+  grids->addWidget(grid_);
+  layout->addLayout(grids);
 
   auto* boxes = new QGridLayout;
   const TotalRow totalRow = addTotalRow(this, boxes, 0);
@@ -55,8 +60,8 @@ void VoucherInvoiceWindow::resetBody() {
     lines_.clear();
     vouchers_->clearVouchers();
     grid_->clearLines();
-    total_->setText(moneyText({}));
-    fees_->setText(moneyText({}));
+    ui::setNumber(total_, {}, 2);
+    ui::setNumber(fees_, {}, 2);
     fees_->setEnabled(false);
     fin_->setEnabled(false);
     payment_->reset();
@@ -77,7 +82,7 @@ void VoucherInvoiceWindow::feesLeft() {
   if (!fees_->isEnabled()) return;
   // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
   // new total: nothing paid before the change is kept without being entered again.
-  total_->setText(moneyText(total()));
+  ui::setNumber(total_, total(), 2);
   payment_->reset();
   payment_->begin(total(), split());
 }

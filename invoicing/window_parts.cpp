@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include "documents/payment_block.h"
@@ -13,8 +12,6 @@
 #include "ui/validators.h"
 
 namespace invoicing {
-
-QString moneyText(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 
 QLineEdit* amountBox(QWidget* parent, const char* name) {
   QLineEdit* box = ui::textBox(parent, name);
@@ -60,7 +57,6 @@ documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout,
                                             documents::PaymentNames::sale(), chain,
                                             std::move(ready), parent);
   documents::PaymentRules rules;
-  rules.cashAgainstRestShown = true;
   rules.noCashAccount = sales::kNoCashAccount;
   block->setRules(rules);
   layout->addWidget(block);

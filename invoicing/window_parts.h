@@ -28,8 +28,6 @@ inline const QString kTakeVoucherQuestion = QStringLiteral("Voulez-Vous vraiment
 inline const QString kTotalLabel = QStringLiteral("Total Facture..................................");
 inline const QString kClientLabel = QStringLiteral("Client..................................");
 
-// An amount as the boxes show it.
-QString moneyText(const store::Decimal& amount);
 // A money box (11 digits and 2 decimals).
 QLineEdit* amountBox(QWidget* parent, const char* name);
 // The amount a box holds, 0 when it holds none.

@@ -15,7 +15,9 @@
 #include "reference/suppliers.h"
 #include "store/error.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -78,9 +80,9 @@ void AchWindow::build() {
   newId_ = lineBox("id", 20);
   ok_ = button("c20", QStringLiteral("Ok"));
   documentNumber_ = lineBox("numf");
-  documentNumber_->setValidator(ui::quantityValidator(documentNumber_, 10));
-  documentDate_ = lineBox("datef", 10);
-  documentDate_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeFieldBox<store::acht>(documentNumber_, "numf");
+  documentDate_ = lineBox("datef");
+  ui::makeDateBox(documentDate_);
   depot_ = list("lib_dpt");
   photo_ = button("c10", QStringLiteral("Inerer la photo"));
   header->addWidget(kind_, 0, 0);
@@ -129,12 +131,7 @@ void AchWindow::build() {
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("panel"));
   auto* p = new QGridLayout(panel_);
-  auto panelBox = [this](const char* name) {
-    auto* box = new QLineEdit(panel_);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(60);
-    return box;
-  };
+  auto panelBox = [this](const char* name) { return ui::textBox(panel_, name, 60); };
   partName_ = panelBox("pce");
   brand_ = panelBox("lib_mrq");
   series_ = panelBox("lib_tpe");
@@ -156,7 +153,7 @@ void AchWindow::build() {
   p->addWidget(new QLabel(QStringLiteral("CONSOMMATION"), panel_), 4, 0);
   p->addWidget(fuel_, 4, 1);
   p->addWidget(partValider_, 5, 1);
-  layout->addWidget(panel_);
+  document_->side()->addWidget(panel_);
 
   auto* buttons = new QHBoxLayout;
   c1_ = button("c1", QStringLiteral("Autre Facture"));
@@ -165,27 +162,28 @@ void AchWindow::build() {
   buttons->addWidget(c1_);
   buttons->addWidget(c2_);
   buttons->addWidget(c4_);
-  layout->addLayout(buttons);
+  document_->side()->addLayout(buttons);
 
   picture_ = new ui::PictureFrame(this);
   picture_->setObjectName(QStringLiteral("image"));
-  picture_->setMinimumSize(200, 150);
-  layout->addWidget(picture_);
+  picture_->setMinimumSize(200, 120);
+  document_->side()->addWidget(picture_, 1);
 }
 
 void AchWindow::connectChain() {
   auto onChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
   };
   auto onClick = [this](QPushButton* b, std::function<void()> step) {
     connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
   };
   onClick(c1_, [this] { autreFacture(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onClick(c2_, [this] { valider(); });
   onChoice(kind_, [this] { kindChosen(); });
-  connect(supplier_, &QComboBox::activated, this,
-          [this](int index) { act([this, index] { supplierChosen(index); }); });
+  onChoice(supplier_, [this] { supplierChosen(supplier_->currentIndex()); });
   chain_->onLeave(newName_, [this] { newSupplierNameLeft(); });
   chain_->onLeave(newId_, [this] { newSupplierIdLeft(); });
   onClick(ok_, [this] { newSupplierOk(); });
@@ -218,6 +216,7 @@ void AchWindow::start() {
 }
 
 void AchWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     kind_->setCurrentIndex(-1);
     supplier_->clear();
@@ -255,6 +254,7 @@ void AchWindow::fillSuppliers() {
 
 void AchWindow::autreFacture() {
   annuler();
+  entering_ = true;
   kind_->setEnabled(true);
   kind_->setFocus();
   renewPlaceholderSupplier(ui::data());
@@ -332,7 +332,12 @@ void AchWindow::documentNumberLeft() {
 }
 
 void AchWindow::documentDateLeft() {
-  if (store::parseDateText(documentDate_->text().trimmed())) depot_->setEnabled(true);
+  const ui::DateEntry entry = ui::dateIn(documentDate_);
+  if (entry.bad()) {
+    warn(ui::badDateMessage(documentDate_));
+    return chain_->holdFocus();
+  }
+  if (entry.date) depot_->setEnabled(true);
 }
 
 void AchWindow::depotChosen() {
@@ -345,15 +350,7 @@ void AchWindow::depotChosen() {
   document_->open();
 }
 
-void AchWindow::choosePicture() {
-  const QString path = ui::prompts().choosePicture(this, QStringLiteral("Inerer la photo"));
-  if (path.isEmpty() || !picture_->setPicture(path)) {
-    picture_->clear();
-    picturePath_.clear();
-    return;
-  }
-  picturePath_ = path;
-}
+void AchWindow::choosePicture() { picturePath_ = picture_->choose(QStringLiteral("Inerer la photo")); }
 
 // A code no part bears: offered to be added on the spot, the lines grid giving way to the
 // new-part panel.
@@ -400,7 +397,7 @@ void AchWindow::valider() {
   }
   e.depotName = depot_->currentText();
   e.documentNumber = valueOf(documentNumber_).toWhole();
-  e.documentDate = store::parseDateText(documentDate_->text().trimmed()).value_or(QDate());
+  e.documentDate = ui::dateIn(documentDate_).date.value_or(QDate());
   e.picture = picturePath_;
   for (const auto& l : document_->lines().rows()) e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem});
   e.fees = document_->fees();
@@ -411,6 +408,8 @@ void AchWindow::valider() {
     return;
   }
   annuler();
+  // Stored: the next purchase starts from "Autre Facture".
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

@@ -11,11 +11,13 @@ namespace purchasing {
 
 store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
                                  const store::Table<store::detacht>& lines, const QString& code,
-                                 const QString& supplierId) {
+                                 const QString& supplierId, CancelledPurchases cancelled) {
   std::set<qint64> mine;
   purchases.forEach(store::where(&store::acht::id_frn, supplierId),
                     [&](qint64, const store::acht& a) {
-                      if (!store::same(a.ann, store::kYes)) mine.insert(a.num_acht);
+                      if (cancelled == CancelledPurchases::Count || !store::same(a.ann, store::kYes)) {
+                        mine.insert(a.num_acht);
+                      }
                       return true;
                     });
   if (mine.empty()) return store::Decimal(0);

@@ -21,6 +21,7 @@ inline const QString kPurchaseAudit = QStringLiteral("Facture d'achat N°: ");
 inline const QString kWarning = store::kWarningTitle;
 using documents::kBadAmount;
 using documents::kBadDate;
+inline const QString kBadDiscount = QStringLiteral("Remise non valide");
 
 // A line holds at most this quantity (the width of `detacht.qte`).
 inline constexpr qint64 kMaxLineQuantity = 9999;

@@ -27,7 +27,8 @@ Description parts() {
   Description d;
   d.name = QStringLiteral("art");
   d.caption = QStringLiteral("Pièces");
-  d.listLabel = QStringLiteral("Liste_Pièces");
+  // The pick list above bears "Liste_Pièces" already.
+  d.listLabel = QString();
   d.keyHeading = QStringLiteral("REF");
   d.nameHeading = QStringLiteral("PIECE");
   d.boxes = {
@@ -107,7 +108,6 @@ ArtWindow::ArtWindow(QWidget* parent)
   picture_->setObjectName(QStringLiteral("tof"));
   picture_->setFixedSize(220, 160);
   photo_->setObjectName(QStringLiteral("inserer_photo"));
-  photo_->setAutoDefault(false);
   auto* label = new QLabel(QStringLiteral("PHOTO"), this);
   label->setStyleSheet(QStringLiteral("font-weight: bold;"));
   extras()->addWidget(names_, 0, 0, 1, 2);
@@ -132,6 +132,7 @@ void ArtWindow::opened() {
 }
 
 void ArtWindow::cleared() {
+  names_->setCurrentIndex(-1);
   picture_->clear();
   photo_->setEnabled(false);
 }

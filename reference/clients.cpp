@@ -34,7 +34,7 @@ Verdict storeClient(store::Database& db, const store::cln& client) {
   return db.write([&]() -> Verdict {
     if (auto refused = clientIdTest(db, Mode::New, client.id_cln, {})) return refused;
     store::cln row = client;
-    row.nom_cln = client.nom_cln.toUpper();
+    row.nom_cln = store::trimmedUpper(client.nom_cln);
     db.open<store::cln>().append(row);
     shell::appendAudit(db, QStringLiteral("Ajout client :") + shell::auditName(client.nom_cln));
     return std::nullopt;
@@ -48,7 +48,7 @@ Verdict changeClient(store::Database& db, const QString& oldId, const store::cln
     const QString id = edited.id_cln;
     db.open<store::cln>().replaceWhere(store::where(&store::cln::id_cln, oldId),
                                                 [&](store::cln& c) {
-                                                  c.nom_cln = edited.nom_cln.toUpper();
+                                                  c.nom_cln = store::trimmedUpper(edited.nom_cln);
                                                   c.adr_cln = edited.adr_cln;
                                                   c.id_cln = id;
                                                 });

@@ -42,7 +42,10 @@ Description accounts() {
   d.nextKey = [] { return nextAccountId(ui::data()); };
   d.storeNew = [](const Entry& e) {
     store::cpt account = rowOf<store::cpt>(e);
-    return storeAccount(ui::data(), account);
+    const qint64 shown = account.id_cpt;
+    const Verdict verdict = storeAccount(ui::data(), account);
+    if (!verdict) tellStoredKey(shown, account.id_cpt, QStringLiteral("Le compte"));
+    return verdict;
   };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
     return changeAccount(ui::data(), loaded.row.key.toLongLong(), rowOf<store::cpt>(e));

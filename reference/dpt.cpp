@@ -50,7 +50,10 @@ Description depots() {
   d.nextKey = [] { return nextDepotId(ui::data()); };
   d.storeNew = [](const Entry& e) {
     store::dpt depot = rowOf<store::dpt>(e);
-    return storeDepot(ui::data(), depot);
+    const qint64 shown = depot.id_dpt;
+    const Verdict verdict = storeDepot(ui::data(), depot);
+    if (!verdict) tellStoredKey(shown, depot.id_dpt, QStringLiteral("Le dépôt"));
+    return verdict;
   };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
     return changeDepot(ui::data(), loaded.row.key.toLongLong(), rowOf<store::dpt>(e));

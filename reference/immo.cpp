@@ -5,6 +5,7 @@
 #include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/validators.h"
 
 namespace reference {
 
@@ -20,7 +21,8 @@ reports::Rows assetRows(store::Database& db) {
 namespace {
 
 store::immo loadedAsset(const Loaded& loaded) {
-  return {loaded.row.key, store::Decimal::parse(loaded.row.name).value_or(store::Decimal())};
+  // The list shows the value as the windows show numbers.
+  return {loaded.row.key, ui::numberOf(loaded.row.name).value_or(store::Decimal())};
 }
 
 Description assets() {
@@ -30,6 +32,7 @@ Description assets() {
   d.listLabel = QStringLiteral("Liste_Immoboliers");
   d.keyHeading = QStringLiteral("OBJET");
   d.nameHeading = QStringLiteral("VALEUR");
+  d.nameAlignment = Qt::AlignRight | Qt::AlignVCenter;
   d.boxes = {
       {.name = QStringLiteral("lib"), .label = QStringLiteral("Désignation ..............................."),
        .width = 150},
@@ -43,7 +46,7 @@ Description assets() {
   d.list = [] {
     std::vector<ListRow> rows;
     ui::data().open<store::immo>().forEach({}, [&](qint64 i, const store::immo& r) {
-      rows.push_back({r.lib, r.val.toString(2), i});
+      rows.push_back({r.lib, store::numberText(r.val, 2), i});
       return true;
     });
     return rows;
@@ -73,7 +76,6 @@ Description assets() {
 ImmoWindow::ImmoWindow(QWidget* parent)
     : MasterFrame(assets(), parent), apercu_(new QPushButton(QStringLiteral("Apercu"), this)) {
   apercu_->setObjectName(QStringLiteral("apercu"));
-  apercu_->setAutoDefault(false);
   extras()->addWidget(apercu_, 0, 0, Qt::AlignRight);
   onClick(apercu_, [this] {
     guard([this] { reports::print(QStringLiteral("immo"), assetRows(ui::data()), {}, this); });

@@ -1,20 +1,20 @@
 #include "reference/master_frame.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "store/error.h"
+#include "ui/boxes.h"
 #include "ui/prompts.h"
+#include "ui/remembered.h"
 #include "ui/validators.h"
 
 namespace reference {
@@ -35,13 +35,23 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 
 QString shownNumber(const QString& stored) {
   QString text = stored;
-  text.replace(u'.', QLocale().decimalPoint());
+  text.replace(u'.', u',');
   return text;
 }
 
 QString storedNumber(const QString& shown, int decimals) {
   const auto number = ui::numberOf(shown);
   return (number ? *number : store::Decimal()).toString(decimals);
+}
+
+void tellStoredKey(qint64 shown, qint64 stored, const QString& what) {
+  if (shown == stored) return;
+  ui::prompts().tell(QApplication::activeWindow(), QStringLiteral("Information"),
+                     QStringLiteral("Le numéro %1 a été pris entre-temps sur un autre poste : %2 "
+                                    "est enregistré sous le numéro %3.")
+                         .arg(shown)
+                         .arg(what.toLower())
+                         .arg(stored));
 }
 
 MasterFrame::MasterFrame(Description description, QWidget* parent)
@@ -56,6 +66,7 @@ void MasterFrame::build() {
   listLabel_ = boldLabel(d_.listLabel, this);
   listLabel_->setObjectName(QStringLiteral("liste_label"));
   listSide->addWidget(listLabel_);
+  listLabel_->setVisible(!d_.listLabel.isEmpty());
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("grille"));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,20 +97,15 @@ void MasterFrame::build() {
     } else {
       auto* edit = new QLineEdit(this);
       if (b.kind == Box::Kind::Number) {
-        edit->setValidator(new ui::NumberValidator(b.digits, b.decimals, edit));
-        edit->setAlignment(Qt::AlignRight);
+        ui::makeNumberBox(edit, b.digits, b.decimals);
       } else {
-        edit->setMaxLength(b.width);
-        if (b.completes) {
-          auto* completer = new QCompleter(new QStringListModel(edit), edit);
-          completer->setCaseSensitivity(Qt::CaseInsensitive);
-          edit->setCompleter(completer);
-        }
+        ui::makeTextBox(edit, b.width);
+        if (!b.completes) ui::forgetTyped(edit);
       }
       w = edit;
     }
     w->setObjectName(b.name);
-    chain_.onLeave(w, [this, name = b.name] { left(name, false); });
+    if (b.kind != Box::Kind::List) chain_.onLeave(w, [this, name = b.name] { left(name, false); });
     boxes_[b.name] = w;
     form->addWidget(boldLabel(b.label, this), line, 0);
     form->addWidget(w, line, 1);
@@ -117,7 +123,6 @@ void MasterFrame::build() {
   auto makeButton = [&](const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    b->setAutoDefault(false);
     buttons->addWidget(b);
     return b;
   };
@@ -132,12 +137,14 @@ void MasterFrame::build() {
   onClick(modifier_, [this] { pressModifier(); });
   onClick(supprimer_, [this] { pressSupprimer(); });
   onClick(annuler_, [this] { clear(); });
+  setClearing(annuler_);
   resize(860, 420);
 }
 
 void MasterFrame::start() {
   clear();
   opened();
+  nouveau_->setFocus();
 }
 
 QWidget* MasterFrame::box(const QString& name) const {
@@ -188,7 +195,7 @@ void MasterFrame::setListHeadings(const QString& key, const QString& name) {
   auto* old = rows_;
   rows_ = new ui::GridModel<ListRow>(
       {{key, [](const ListRow& r) { return QVariant(r.key); }},
-       {name, [](const ListRow& r) { return QVariant(r.name); }}},
+       {name, [](const ListRow& r) { return QVariant(r.name); }, d_.nameAlignment}},
       grid_);
   grid_->setModel(rows_);
   delete old;
@@ -202,6 +209,7 @@ void MasterFrame::showList(std::vector<ListRow> rows, const QString& keyHeading,
 
 void MasterFrame::clear() {
   mode_ = Mode::None;
+  setClearing(nouveau_, false);
   isLoaded_ = false;
   loaded_ = {};
   nouveau_->setText(kNouveau);
@@ -233,7 +241,11 @@ bool MasterFrame::refused(const Verdict& verdict) {
 
 void MasterFrame::commit(const std::function<Verdict()>& store) {
   Verdict verdict;
-  if (guard([&] { verdict = store(); }) && !refused(verdict)) clear();
+  if (guard([&] { verdict = store(); }) && !refused(verdict)) {
+    clear();
+    // Stored: the next entry starts from "Nouveau".
+    nouveau_->setFocus();
+  }
 }
 
 void MasterFrame::pressNouveau() {
@@ -258,11 +270,13 @@ void MasterFrame::pressModifier() {
   if (mode_ == Mode::Change) return commit([this] { return d_.storeChange(entry(), loaded_); });
   if (!isLoaded_) return;
   mode_ = Mode::Change;
+  // "Nouveau" now throws the modification away.
+  setClearing(nouveau_, true);
   for (const QString& name : d_.editable) enable(name, true);
   modifier_->setText(kValiderCaption);
   modifier_->setEnabled(true);
   modifying();
-  if (!d_.editable.isEmpty()) box(d_.editable.front())->setFocus();
+  if (!d_.editable.isEmpty()) box(d_.editable.front())->setFocus(Qt::TabFocusReason);
 }
 
 void MasterFrame::pressSupprimer() {
@@ -311,25 +325,12 @@ void MasterFrame::doubleClicked(int row) {
   loadedRow(loaded_);
 }
 
-void MasterFrame::rememberTyped(const QString& name) {
-  auto* edit = qobject_cast<QLineEdit*>(box(name));
-  if (!edit || !edit->completer()) return;
-  const QString text = edit->text().trimmed();
-  QStringList& seen = typed_[name];
-  if (text.isEmpty() || seen.contains(text)) return;
-  seen << text;
-  if (auto* model = qobject_cast<QStringListModel*>(edit->completer()->model())) {
-    model->setStringList(seen);
-  }
-}
-
 void MasterFrame::left(const QString& name, bool byChoice) {
   // Left with Tab or Enter, the focus goes on to the first box the step enables, wherever it
   // stands in the tab order.
   const bool byKey = chain_.onward();
   QWidget* w = box(name);
   if (mode_ == Mode::None || !w || !w->isEnabled()) return;
-  rememberTyped(name);
   for (const Step& step : d_.chain) {
     if (step.box != name) continue;
     const Entry e = entry();
@@ -338,7 +339,7 @@ void MasterFrame::left(const QString& name, bool byChoice) {
     if (step.test) {
       Verdict verdict;
       if (!guard([&] { verdict = step.test(mode_, e, loaded_); })) return;
-      if (refused(verdict)) return;
+      if (refused(verdict)) return chain_.holdFocus();
     }
     // A modification has its boxes enabled already and may store at once.
     if (mode_ != Mode::New) return;

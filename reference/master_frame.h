@@ -29,7 +29,7 @@ class QWidget;
 namespace reference {
 
 // The texts of the boxes, by box name (the field's name). Numbers are in their stored form
-// ("1234.50"); the frame shows them with the locale's decimal point.
+// ("1234.50"); the frame shows them with a decimal comma.
 using Entry = QMap<QString, QString>;
 
 // One row of the list: the key and name columns and where the row stood in its table.
@@ -89,6 +89,7 @@ struct Description {
   QString listLabel;
   QString keyHeading;
   QString nameHeading;
+  Qt::Alignment nameAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // right for an amount
   std::vector<Box> boxes;
   std::vector<Step> chain;  // chain[0].box gets the focus at "Nouveau"
   QStringList editable;     // boxes "Modifier" enables
@@ -114,6 +115,7 @@ class MasterFrame : public ui::Window {
   MasterFrame(Description description, QWidget* parent = nullptr);
 
   Mode mode() const { return mode_; }
+  bool entryInProgress() const override { return mode_ != Mode::None; }
 
  protected:
   void start() override;
@@ -150,7 +152,6 @@ class MasterFrame : public ui::Window {
   bool refused(const Verdict& verdict);
   // The storing button's work: a refusal or a store failure is shown, a stored entry cleared.
   void commit(const std::function<Verdict()>& store);
-  void rememberTyped(const QString& box);
 
   Description d_;
   Mode mode_ = Mode::None;
@@ -167,12 +168,16 @@ class MasterFrame : public ui::Window {
   ui::GridModel<ListRow>* rows_ = nullptr;
   QGridLayout* extras_ = nullptr;
   std::map<QString, QWidget*> boxes_;
-  std::map<QString, QStringList> typed_;
   QString keyHeading_;
   QString nameHeading_;
 };
 
-// Number texts between the stored form and a box: the locale's decimal point, no grouping.
+// After a new row was stored under an identifier the window gives itself ("Nouveau" showed
+// `shown`): when another workstation took that identifier meanwhile, the user is told the one
+// the row was stored under. `what` names the row ("Le dépôt").
+void tellStoredKey(qint64 shown, qint64 stored, const QString& what);
+
+// Number texts between the stored form and a box: a decimal comma, no grouping.
 QString shownNumber(const QString& stored);
 QString storedNumber(const QString& shown, int decimals);
 

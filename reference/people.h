@@ -34,15 +34,13 @@ bool personTaken(store::Database& db, const Person<Row>& p, const QString& cin) 
 
 template <class Row>
 Verdict storePerson(store::Database& db, const Person<Row>& p, const Row& person) {
-  if ((person.*p.cin).trimmed().isEmpty()) {
-    return nameRefusal(QStringLiteral("Information"), QStringLiteral("Numéro CIN obligatoire"));
-  }
+  // A blank number is refused only while a row holds a blank one (the test below).
   return db.write([&]() -> Verdict {
     if (personTaken(db, p, person.*p.cin)) return keyRefusal(QStringLiteral("Information"), p.taken);
     Row row = person;
     row.*p.cin = store::trimmedUpper(person.*p.cin);
-    row.*p.nom = (person.*p.nom).toUpper();
-    row.*p.prenom = (person.*p.prenom).toUpper();
+    row.*p.nom = store::trimmedUpper(person.*p.nom);
+    row.*p.prenom = store::trimmedUpper(person.*p.prenom);
     db.open<Row>().append(row);
     return std::nullopt;
   });
@@ -55,8 +53,8 @@ Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& c
     db.open<Row>().replaceWhere(
         store::where(p.cin, store::Compare::EqualTrimmed, key),
         [&](Row& r) {
-          r.*p.nom = (edited.*p.nom).toUpper();
-          r.*p.prenom = (edited.*p.prenom).toUpper();
+          r.*p.nom = store::trimmedUpper(edited.*p.nom);
+          r.*p.prenom = store::trimmedUpper(edited.*p.prenom);
           r.*p.adr = edited.*p.adr;
           r.*p.tel = edited.*p.tel;
           r.*p.sal = edited.*p.sal;
@@ -78,8 +76,8 @@ Verdict deletePerson(store::Database& db, const Person<Row>& p, const QString& c
 const Person<store::emp>& employee();
 const Person<store::rpr>& representative();
 
-// Append the person: number, surname and first name upper-cased, the rest as typed. Refuse a
-// blank number and one in use (compared trimmed and upper-cased).
+// Append the person: number, surname and first name trimmed and upper-cased, the rest as
+// typed. Refuse a number in use (compared trimmed and upper-cased), a blank one included.
 Verdict storeEmp(store::Database& db, const store::emp& person);
 Verdict storeRpr(store::Database& db, const store::rpr& person);
 // Give every row whose trimmed number is `cin` trimmed the edited names, address, telephone

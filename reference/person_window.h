@@ -43,7 +43,6 @@ Description personWindow(const Person<Row>& p, const PersonTexts& t) {
          }
          return std::nullopt;
        },
-       .needsValue = true,
        .enables = {b[1]}},
       {.box = b[1], .enables = {b[2]}},
       {.box = b[2], .enables = {b[4]}},

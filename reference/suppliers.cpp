@@ -54,7 +54,7 @@ Verdict storeSupplier(store::Database& db, const store::frn& supplier) {
   return db.write([&]() -> Verdict {
     if (auto refused = supplierIdTest(db, Mode::New, supplier.id_frn, {})) return refused;
     store::frn row = supplier;
-    row.nom_frn = supplier.nom_frn.toUpper();
+    row.nom_frn = store::trimmedUpper(supplier.nom_frn);
     db.open<store::frn>().append(row);
     return std::nullopt;
   });
@@ -68,7 +68,7 @@ Verdict changeSupplier(store::Database& db, const QString& oldId, const store::f
     const QString id = edited.id_frn.toUpper();
     db.open<store::frn>().replaceWhere(store::where(&store::frn::id_frn, oldId),
                                                 [&](store::frn& f) {
-                                                  f.nom_frn = edited.nom_frn.toUpper();
+                                                  f.nom_frn = store::trimmedUpper(edited.nom_frn);
                                                   f.adr_frn = edited.adr_frn;
                                                   f.tel_frn = edited.tel_frn;
                                                   f.rpr = edited.rpr;

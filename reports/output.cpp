@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -38,11 +39,15 @@ class PrinterOutput : public Output {
     setUpPrinter(printer);
     printer.setDocName(layout);
     {
+      // Maximised at the page's width, so the page reads without zooming.
       QPrintPreviewDialog preview(&printer, parent);
       preview.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+      preview.setWindowState(Qt::WindowMaximized);
+      if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->fitToWidth();
       QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                        [&html](QPrinter* device) { paintPages(html, *device); });
-      preview.exec();
+      // Printed from the preview's own button (through its printer dialog): done.
+      if (preview.exec() == QDialog::Accepted) return;
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted) paintPages(html, printer);

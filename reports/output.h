@@ -23,7 +23,8 @@ void paintPages(const QString& html, QPagedPaintDevice& device);
 // file cannot be created.
 void writePdf(const QString& html, const QString& path);
 
-// The default output: the preview window, then, once it is closed, the printer-choice dialog.
+// The default output: the preview window (maximised, at page width), then, once it is closed
+// without printing from its own button, the printer-choice dialog.
 Output& printerOutput();
 
 // The output of tests: keeps every print (layout and HTML) instead of showing it; a test

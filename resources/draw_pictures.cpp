@@ -25,21 +25,21 @@ QImage canvas(int w, int h, const QColor& fill = Qt::transparent) {
   return image;
 }
 
-// The shop's mark: a wheel (tyre and rim) on a blue rounded square.
-QImage icon(int size) {
+// The shop's mark: a wheel (tyre and rim) on a rounded square, blue unless told.
+QImage icon(int size, const QColor& square = QColor(20, 70, 140)) {
   QImage image = canvas(size, size);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal s = size;
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 70, 140));
+  p.setBrush(square);
   p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.18, s * 0.18);
   const QPointF c(s / 2, s / 2);
   p.setBrush(QColor(35, 35, 35));
   p.drawEllipse(c, s * 0.40, s * 0.40);
   p.setBrush(QColor(200, 205, 215));
   p.drawEllipse(c, s * 0.24, s * 0.24);
-  p.setBrush(QColor(20, 70, 140));
+  p.setBrush(square);
   p.drawEllipse(c, s * 0.08, s * 0.08);
   return image;
 }
@@ -222,6 +222,9 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = writeBytes(dir.filePath("icone.ico"), iconFile({icon(32), icon(16)}, 1));
+  // The older parts window's own icon: the same wheel on orange.
+  const QColor orange(210, 110, 20);
+  ok &= writeBytes(dir.filePath("ic.ico"), iconFile({icon(32, orange), icon(16, orange)}, 1));
   ok &= save(light(QColor(15, 15, 15)).convertToFormat(QImage::Format_RGB888),
              dir.filePath("noir.bmp"), "BMP");
   ok &= save(light(QColor(210, 20, 20)).convertToFormat(QImage::Format_RGB888),

@@ -19,7 +19,7 @@ namespace sales {
 
 namespace {
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+QString money(const store::Decimal& amount) { return store::numberText(amount, 2); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "shell/amount_in_words.h"
 #include "store/lookups.h"
 #include "store/tables.h"
+#include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -97,7 +98,7 @@ void BonWindow::start() {
 }
 
 void BonWindow::showTotal() {
-  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
+  total_->setText(store::numberText(lines_->lines().total(), 2));
 }
 
 void BonWindow::annuler() {

@@ -13,6 +13,7 @@
 #include "sales/sale_window_parts.h"
 #include "shell/amount_in_words.h"
 #include "store/tables.h"
+#include "store/text.h"
 #include "ui/controls.h"
 #include "ui/field_chain.h"
 
@@ -38,7 +39,6 @@ void ComptWindow::build() {
   p.discountTested = false;
   p.keepBarcodeAfterAdd = true;
   p.maxQuantity = kMaxLineQuantity;
-  p.priceDigits = static_cast<int>(kMaxPriceDigits);
   p.quantityDigits = 4;
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.idleRefHeading = QStringLiteral("Réf");
@@ -94,7 +94,7 @@ void ComptWindow::start() {
 }
 
 void ComptWindow::showTotal() {
-  total_->setText(lines_->lines().total().toLocaleString(QLocale(), 2));
+  total_->setText(store::numberText(lines_->lines().total(), 2));
 }
 
 void ComptWindow::annuler() {

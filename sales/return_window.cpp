@@ -109,13 +109,16 @@ void ReturnWindow::build() {
     header->addWidget(cheque_, 5, 1);
     header->addWidget(label(QStringLiteral("DHS  N°")), 5, 2);
     header->addWidget(chequeNumber_, 5, 3);
-    header->addWidget(label(QStringLiteral("Date débit prévu")), 5, 4);
-    header->addWidget(debitDate_, 5, 5);
-    header->addWidget(label(QStringLiteral("Reste")), 6, 0);
-    header->addWidget(rest_, 6, 1);
-    header->addWidget(label(QStringLiteral("DHS")), 6, 2);
+    header->addWidget(label(QStringLiteral("Date débit prévu")), 6, 0);
+    header->addWidget(debitDate_, 6, 1);
+    header->addWidget(label(QStringLiteral("Reste")), 7, 0);
+    header->addWidget(rest_, 7, 1);
+    header->addWidget(label(QStringLiteral("DHS")), 7, 2);
   }
-  layout->addLayout(header);
+  // The document's lines beside its header, so the window fits a 1024x768 screen.
+  auto* top = new QHBoxLayout;
+  top->addLayout(header);
+  layout->addLayout(top);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   documentModel_ = new ui::GridModel<CancelLine>(
@@ -126,7 +129,7 @@ void ReturnWindow::build() {
       this);
   documentGrid_ = grid(this, "grille");
   documentGrid_->setModel(documentModel_);
-  layout->addWidget(documentGrid_);
+  top->addWidget(documentGrid_);
 
   auto* entry = new QGridLayout;
   code_ = ui::textBox(this, "cd_pce", 20);
@@ -367,7 +370,8 @@ void ReturnWindow::quantityLeft() {
   // The part's other added rows count too, but not the one this entry would replace.
   const documents::LineCheck check{
       *part_, quantity,
-      added_.quantityOnOtherLines(part_->cd_pce, valueOf(price_), valueOf(discount_)), nullptr};
+      added_.quantityOnOtherLines(part_->cd_pce, valueOf(price_), valueOf(discount_)), 0,
+      nullptr};
   if (auto refused = depotHolds(stockDepot(), check)) {
     showRefusal(*refused);
     return;

@@ -86,13 +86,15 @@ void moveStock(store::Database& db, qint64 depot, const std::vector<ReturnedPart
   auto lots = db.open<store::stk>();
   std::vector<store::StockMove> back;
   for (const auto& r : returned) back.push_back({r.code, depot, r.quantity});
-  if (const auto missing = store::giveBackDocument(lots, back)) {
-    refuse(QStringLiteral("La pièce %1 n'a aucun lot au dépôt où elle revient.")
-               .arg(back[*missing].code.trimmed()));
-  }
   std::vector<store::StockMove> out;
   for (const auto& a : added) out.push_back({a.code, depot, a.quantity});
-  if (store::takeOutDocument(lots, out)) refuse(kNoStock);
+  const auto refused = store::exchangeDocument(lots, back, out);
+  if (!refused) return;
+  if (refused->noLot) {
+    refuse(QStringLiteral("La pièce %1 n'a aucun lot au dépôt où elle revient.")
+               .arg(back[*refused->noLot].code.trimmed()));
+  }
+  refuse(kNoStock);
 }
 
 template <class Work>

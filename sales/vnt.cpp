@@ -100,7 +100,6 @@ void VntWindow::build() {
   setup.totalBox = QStringLiteral("mont_vnt");
   setup.feesBox = QStringLiteral("frs_vnt");
   setup.payment = documents::PaymentNames::sale();
-  setup.paymentRules.cashAgainstRestShown = true;
   setup.paymentRules.noCashAccount = kNoCashAccount;
   setup.split = [this] {
     return walkIn() ? documents::PaymentBlock::Split::CashOnly

@@ -9,6 +9,7 @@
 
 #include "store/error.h"
 #include "store/tables.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -50,11 +51,10 @@ QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
 QLineEdit* AccountWindow::addBox(const QString& name, const QString& label, bool password) {
   auto* box = new QLineEdit(this);
   box->setObjectName(name);
-  box->setMaxLength(kAccountTextWidth);
   if (password) {
-    // Each character shows as "*"; a password box proposes no earlier entry.
-    box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ui::makePasswordBox(box, kAccountTextWidth);
+  } else {
+    ui::makeTextBox(box, kAccountTextWidth);
   }
   lastLabel_ = new QLabel(label, this);
   lastLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -67,14 +67,12 @@ void AccountWindow::addRoleList(const QString& label) {
   role_ = addList(QStringLiteral("user"), label);
   role_->addItems(accountRoles());
   onChoice(role_, [this] { quietly([this] { roleChosen(); }); });
-  chain(role_, [this] { roleChosen(); });
 }
 
 void AccountWindow::addDepotList() {
   depot_ = addList(QStringLiteral("lib_dpt"),
                    QStringLiteral("Dépôt de Vente.................................."));
   onChoice(depot_, [this] { depotChosen(); });
-  chain(depot_, [this] { depotChosen(); });
 }
 
 void AccountWindow::addButtons(const QString& firstName, const QString& firstCaption) {
@@ -84,16 +82,19 @@ void AccountWindow::addButtons(const QString& firstName, const QString& firstCap
   onClick(first_, [this] { nouveau(); });
   onClick(valider_, [this] { valider(); });
   onClick(cancel, [this] { annuler(); });
+  setClearing(first_);
+  setClearing(cancel);
 }
 
 QPushButton* AccountWindow::addButton(const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
-  button->setAutoDefault(false);
   button->setMinimumWidth(100);
   buttons_->addWidget(button, 0, buttons_->count());
   return button;
 }
+
+bool AccountWindow::entryInProgress() const { return role_ && role_->isEnabled(); }
 
 void AccountWindow::nouveau() {
   annuler();
@@ -110,6 +111,7 @@ void AccountWindow::depotChosen() {
 
 void AccountWindow::refuse(const QString& message) {
   ui::prompts().tell(this, kAccountMessageTitle, message);
+  chain_.holdFocus();
 }
 
 void AccountWindow::tellStoreError(const store::StoreError& e) {
@@ -124,6 +126,8 @@ void AccountWindow::commit(const std::function<store::Verdict()>& storing) {
     return;
   }
   annuler();
+  // Stored: the next entry starts from the first button.
+  first_->setFocus();
 }
 
 }  // namespace shell

@@ -41,8 +41,12 @@ class AccountWindow : public ui::Window {
   // "Valider": the whole entry stored through commit().
   virtual void valider() = 0;
 
+  // An entry is under way from "Nouveau" (or "Autre") until it is stored or emptied.
+  bool entryInProgress() const override;
+
   // Runs `step` each time `box` is left.
   void chain(QWidget* box, std::function<void()> step) { chain_.onLeave(box, std::move(step)); }
+
   // Runs `work` (clearing, disabling, moving the focus) without running any step.
   void quietly(const std::function<void()>& work) { chain_.quietly(work); }
 
@@ -58,7 +62,7 @@ class AccountWindow : public ui::Window {
   // The label shown beside the input of the last row added.
   QLabel* lastLabel() const { return lastLabel_; }
 
-  // Shows a refusal with the title "Attention".
+  // Shows a refusal with the title "Attention"; during a step the focus stays in its box.
   void refuse(const QString& message);
   // Shows a table that cannot be read or written, with the title "Avertissement".
   void tellStoreError(const store::StoreError& e);

@@ -15,7 +15,6 @@ Crtl::Crtl(QWidget* parent)
     : ui::Window(QStringLiteral("crtl"), QStringLiteral("CONTROL"), parent),
       apercu_(new QPushButton(QStringLiteral("Aperçu"), this)) {
   apercu_->setObjectName(QStringLiteral("apercu"));
-  apercu_->setAutoDefault(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(apercu_, 0, Qt::AlignCenter);
   resize(280, 120);

@@ -20,7 +20,6 @@ DptvntWindow::DptvntWindow(QWidget* parent)
   addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
   onChoice(login_, [this] { quietly([this] { loginChosen(); }); });
-  chain(login_, [this] { loginChosen(); });
   annuler();
 }
 

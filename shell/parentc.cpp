@@ -21,6 +21,8 @@ ParentcWindow::ParentcWindow()
     auto* b = new QPushButton(QString::fromUtf8(caption), backdrop());
     b->setObjectName(QString::fromUtf8(name));
     b->setMinimumSize(220, 90);
+    // Outside a dialog a button takes Enter only when told to.
+    b->setAutoDefault(true);
     b->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
     grid->addWidget(b, row, column);
     return b;

@@ -18,7 +18,6 @@ RechWindow::RechWindow(QWidget* parent)
     auto* b = new QPushButton(QString::fromUtf8(caption), this);
     b->setObjectName(QString::fromUtf8(name));
     b->setMinimumSize(200, 50);
-    b->setAutoDefault(false);
     b->setEnabled(windows().has(window));
     connect(b, &QPushButton::clicked, this, [this, window] { windows().open(window, this); });
     layout->addWidget(b);

@@ -16,6 +16,7 @@
 #include "shell/window_registry.h"
 #include "store/error.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -44,12 +45,11 @@ UsrWindow::UsrWindow(QWidget* parent)
 
   login_ = new QLineEdit(this);
   login_->setObjectName(QStringLiteral("login"));
-  login_->setMaxLength(kAccountTextWidth);
+  ui::makeTextBox(login_, kAccountTextWidth);
 
   pwd_ = new QLineEdit(this);
   pwd_->setObjectName(QStringLiteral("pwd"));
-  pwd_->setMaxLength(kAccountTextWidth);
-  pwd_->setEchoMode(QLineEdit::Password);
+  ui::makePasswordBox(pwd_, kAccountTextWidth);
   pwd_->setEnabled(false);
 
   light_ = new QLabel(this);
@@ -67,7 +67,6 @@ UsrWindow::UsrWindow(QWidget* parent)
   exit_->setObjectName(QStringLiteral("sortie"));
   exit_->setIcon(QIcon(resources::picture(QStringLiteral("sortie2.bmp"))));
   exit_->setIconSize(QSize(48, 48));
-  exit_->setAutoDefault(false);
   // Choosing to quit is not leaving the password box: clicking here runs no check.
   exit_->setFocusPolicy(Qt::NoFocus);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "store/table.h"
 #include "store/text.h"
 
@@ -12,6 +14,17 @@ template <class Row, class Id>
 Id idByName(const Table<Row>& table, QString Row::*name, Id Row::*id, QStringView chosen) {
   const auto found = table.locate(where(name, Compare::EqualTrimmed, chosen.toString()));
   return found ? (*found).*id : Id{};
+}
+
+// One text member of every row, in table order, as stored: what a pick list offers.
+template <class Row>
+QStringList textsOf(const Table<Row>& table, QString Row::*member) {
+  QStringList texts;
+  table.forEach({}, [&](qint64, const Row& r) {
+    texts << r.*member;
+    return true;
+  });
+  return texts;
 }
 
 }  // namespace store

@@ -11,19 +11,29 @@ namespace store {
 namespace {
 
 template <class Ledger>
-void postRest(Database& db, QString Ledger::*party, const PaymentPosting& p, const Decimal& rest) {
+void postCredit(Database& db, QString Ledger::*party, const QString& op, const Decimal& amount,
+                const QString& who, const QString& remark) {
   auto credits = db.open<Ledger>();
   Ledger row;
   row.num = nextNumber(credits, &Ledger::num);
   row.date = today();
-  row.op = kCredit;
-  row.mont = rest;
-  row.*party = p.party;
-  row.obs = restLink(p.document);
+  row.op = op;
+  row.mont = amount;
+  row.*party = who;
+  row.obs = remark;
   credits.append(row);
 }
 
 }  // namespace
+
+void postToCreditLedger(Database& db, MoneyDirection direction, const QString& op,
+                        const Decimal& amount, const QString& party, const QString& remark) {
+  if (direction == MoneyDirection::In) {
+    postCredit(db, &crdcln::id_cln, op, amount, party, remark);
+  } else {
+    postCredit(db, &crdfrn::id_frn, op, amount, party, remark);
+  }
+}
 
 Decimal restOf(const PaymentPosting& p) { return p.total - p.advance - p.cheque; }
 
@@ -58,13 +68,7 @@ void postPayment(Database& db, const PaymentPosting& p) {
     }
   }
   const Decimal rest = restOf(p);
-  if (rest > 0) {
-    if (in) {
-      postRest(db, &crdcln::id_cln, p, rest);
-    } else {
-      postRest(db, &crdfrn::id_frn, p, rest);
-    }
-  }
+  if (rest > 0) postToCreditLedger(db, p.direction, kCredit, rest, p.party, restLink(p.document));
 }
 
 }  // namespace store

@@ -47,4 +47,11 @@ Decimal restOf(const PaymentPosting& posting);
 // money out among it). Run inside that function's Database::write(...).
 void postPayment(Database& db, const PaymentPosting& posting);
 
+// Appends one row to the credit ledger of the direction (`crdcln` in, `crdfrn` out): `num` the
+// highest + 1, dated today, with the op ("CREDIT" or "PAYEE"), amount, party and remark given.
+// What cancellations and returns write to settle with the party. Run inside a
+// Database::write(...).
+void postToCreditLedger(Database& db, MoneyDirection direction, const QString& op,
+                        const Decimal& amount, const QString& party, const QString& remark);
+
 }  // namespace store

@@ -17,11 +17,52 @@ Filter<stk> lotsOf(const QString& code) {
   return where(&stk::cd_pce, Compare::EqualIgnoringCase, code);
 }
 
-Decimal priceFrom(const stk& lot) {
-  return ((lot.pv * Decimal(35)).divided(Decimal(100), 6) - (lot.pv - lot.pu) + lot.pv).rounded(2);
+QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
+                                     const QSet<QString>* codes) {
+  QHash<QString, PartLots> byPart;
+  lots.forEach({}, [&](qint64, const stk& lot) {
+    const QString key = partKey(lot.cd_pce, match);
+    if (codes && !codes->contains(key)) return true;
+    PartLots& part = byPart[key];
+    part.stock += lot.qte;
+    if (!part.first) part.first = lot;
+    if (!part.newest || part.newest->date < lot.date) part.newest = lot;
+    return true;
+  });
+  return byPart;
+}
+
+// The lots of a part in a depot by the code trimmed, case counting; the stored bytes are matched
+// ignoring case first, so only the candidates are decoded.
+Filter<stk> lotsInDepot(const QString& code, qint64 depot) {
+  const QString wanted = code.trimmed();
+  return where(&stk::id_dpt, depot) && lotsOf(code) &&
+         matching<stk>([wanted](const stk& l) { return l.cd_pce.trimmed() == wanted; });
 }
 
 }  // namespace
+
+Decimal salePriceOf(const stk& lot) {
+  return ((lot.pv * Decimal(35)).divided(Decimal(100), 6) - (lot.pv - lot.pu) + lot.pv).rounded(2);
+}
+
+QString partKey(QStringView code, CodeMatch match) {
+  return match == CodeMatch::IgnoringCase ? trimmedUpper(code) : code.trimmed().toString();
+}
+
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match) {
+  return collectLots(lots, match, nullptr);
+}
+
+QHash<QString, PartLots> lotsByPart(const Table<stk>& lots, CodeMatch match,
+                                    const QSet<QString>& codes) {
+  return collectLots(lots, match, &codes);
+}
+
+QString lotIdentity(QStringView code, const Decimal& netPrice, qint64 depot) {
+  return trimmedUpper(code) + u'\x1f' + netPrice.toString(Decimal::kMaxScale) + u'\x1f' +
+         QString::number(depot);
+}
 
 Decimal netUnitPrice(const Decimal& gross, const Decimal& discount) {
   return (gross - (gross * discount).divided(Decimal(100), 6)).rounded(2);
@@ -36,22 +77,36 @@ void receiveIntoLot(Table<stk>& lots, const QString& code, const Decimal& netPri
   receiveIntoLots(lots, {{code, netPrice, depot, quantity, grossPrice}});
 }
 
-void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
-  // A lot's identity: code trimmed and upper-cased, net price at 2 decimals, depot.
-  auto identity = [](QStringView code, const Decimal& price, qint64 depot) {
-    return trimmedUpper(code) + u'\x1f' + price.toString(2) + u'\x1f' + QString::number(depot);
-  };
-  QHash<QString, qint64> firstLot;  // identity -> index of its first lot, -1 while none
-  // The codes wanted, as their stored bytes trimmed and upper-cased: a lot of another code is
-  // passed over on its bytes, without decoding it.
+namespace {
+
+// The first lot of an identity, as one pass over the lots found it.
+struct FoundLot {
+  qint64 index = -1;
+  stk lot;
+};
+
+QString receiptIdentity(const LotReceipt& r) {
+  return lotIdentity(r.code, r.netPrice.rounded(2), r.depot);
+}
+QString takeOutIdentity(const LotTakeOut& t) { return lotIdentity(t.code, t.netPrice, t.depot); }
+
+// The first lot of each identity asked, in one pass that stops once every one is found. The
+// codes wanted are kept as their stored bytes trimmed and upper-cased: a lot of another code is
+// passed over on its bytes, without decoding it.
+QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
+                                   const std::vector<LotReceipt>& receipts) {
+  QHash<QString, FoundLot> found;
   QSet<QByteArray> codes;
-  for (const auto& r : receipts) {
-    firstLot.insert(identity(r.code, r.netPrice.rounded(2), r.depot), -1);
-    if (fitsCp1252(r.code)) codes.insert(toCp1252(trimmedUpper(r.code)));
-  }
+  auto want = [&](const QString& code, const QString& identity) {
+    found.insert(identity, {});
+    if (fitsCp1252(code)) codes.insert(toCp1252(trimmedUpper(code)));
+  };
+  for (const auto& t : takeOuts) want(t.code, takeOutIdentity(t));
+  for (const auto& r : receipts) want(r.code, receiptIdentity(r));
+  qint64 missing = found.size();
+  if (missing == 0) return found;
   const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
   QByteArray code;
-  std::map<qint64, stk> received;
   lots.forEachStored([&](qint64 index, const char* record) {
     const char* bytes = record + codeAt;
     int begin = 0;
@@ -62,33 +117,114 @@ void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) 
     for (int i = begin; i < end; ++i) code[i - begin] = upperCp1252(bytes[i]);
     if (!codes.contains(code)) return true;
     const stk lot = lots.decoded(record);
-    const auto it = firstLot.find(identity(lot.cd_pce, lot.pu, lot.id_dpt));
-    if (it != firstLot.end() && *it < 0) {
-      *it = index;
-      received.emplace(index, lot);
+    const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
+    if (it != found.end() && it->index < 0) {
+      *it = {index, lot};
+      --missing;
     }
-    return true;
+    return missing > 0;
   });
+  return found;
+}
+
+// The take-out at which a lot is missing or the running sum of what leaves it passes what it
+// holds.
+std::optional<std::size_t> firstShort(const QHash<QString, FoundLot>& found,
+                                      const std::vector<LotTakeOut>& takeOuts) {
+  QHash<QString, qint64> taken;
+  for (std::size_t i = 0; i < takeOuts.size(); ++i) {
+    const LotTakeOut& t = takeOuts[i];
+    const QString key = takeOutIdentity(t);
+    const FoundLot f = found.value(key);
+    qint64& sum = taken[key];
+    sum += t.quantity;
+    if (f.index < 0 || t.quantity < 0 || f.lot.qte < sum) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void receiveIntoLots(Table<stk>& lots, const std::vector<LotReceipt>& receipts) {
+  moveLots(lots, {}, receipts);
+}
+
+std::optional<std::size_t> lotShortfall(const Table<stk>& lots,
+                                        const std::vector<LotTakeOut>& takeOuts) {
+  return firstShort(firstLots(lots, takeOuts, {}), takeOuts);
+}
+
+std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts) {
+  return moveLots(lots, takeOuts, {});
+}
+
+std::optional<std::size_t> moveLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
+                                    const std::vector<LotReceipt>& receipts) {
+  const QHash<QString, FoundLot> found = firstLots(lots, takeOuts, receipts);
+  if (auto refused = firstShort(found, takeOuts)) return refused;
+  std::map<qint64, stk> changed;  // by position, written in table order
+  auto lotAt = [&](const FoundLot& f) -> stk& {
+    return changed.try_emplace(f.index, f.lot).first->second;
+  };
+  for (const auto& t : takeOuts) {
+    if (t.quantity != 0) lotAt(found.value(takeOutIdentity(t))).qte -= t.quantity;
+  }
   std::vector<stk> added;
   QHash<QString, std::size_t> addedLot;
   for (const auto& r : receipts) {
-    const Decimal net = r.netPrice.rounded(2);
-    const QString key = identity(r.code, net, r.depot);
-    if (const qint64 index = firstLot.value(key); index >= 0) {
-      stk& lot = received[index];
-      lot.qte += r.quantity;
-      lot.date = today();
+    const QString key = receiptIdentity(r);
+    stk* lot = nullptr;
+    if (const FoundLot f = found.value(key); f.index >= 0) {
+      lot = &lotAt(f);
     } else if (const auto it = addedLot.find(key); it != addedLot.end()) {
-      stk& lot = added[*it];
-      lot.qte += r.quantity;
-      lot.date = today();
+      lot = &added[*it];
     } else {
       addedLot.insert(key, added.size());
-      added.push_back(stk{r.code, r.depot, r.quantity, net, r.grossPrice, today()});
+      added.push_back(stk{r.code, r.depot, 0, r.netPrice.rounded(2), r.grossPrice, today()});
+      lot = &added.back();
     }
+    lot->qte += r.quantity;
+    lot->date = today();
   }
-  for (const auto& [index, lot] : received) lots.replace(index, lot);
+  for (const auto& [index, lot] : changed) lots.replace(index, lot);
   for (const auto& lot : added) lots.append(lot);
+  return std::nullopt;
+}
+
+std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
+  return lots.locate(lotsInDepot(code, depot));
+}
+
+Decimal lotDiscount(const stk& lot) {
+  if (lot.pv.isZero()) return Decimal(0);
+  return (Decimal(100) - (lot.pu * Decimal(100)).divided(lot.pv, 6)).rounded(2);
+}
+
+void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity,
+                     const Decimal& grossPrice, const Decimal& discount) {
+  std::vector<std::pair<qint64, stk>> inDepot;
+  lots.forEach(lotsInDepot(code, depot), [&](qint64 index, const stk& lot) {
+    inDepot.emplace_back(index, lot);
+    return true;
+  });
+  const Decimal net = netUnitPrice(grossPrice, discount);
+  if (inDepot.empty()) {
+    lots.append(stk{code, depot, quantity, net, grossPrice, today()});
+    return;
+  }
+  for (auto& [index, lot] : inDepot) {
+    if (index == inDepot.front().first) {
+      lot.qte = quantity;
+      lot.date = today();
+      lot.pv = grossPrice;
+      lot.pu = net;
+    } else if (lot.qte == 0) {
+      continue;
+    } else {
+      lot.qte = 0;
+    }
+    lots.replace(index, lot);
+  }
 }
 
 namespace {
@@ -208,6 +344,22 @@ std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
   return std::nullopt;
 }
 
+std::optional<ExchangeRefusal> exchangeDocument(Table<stk>& lots,
+                                                const std::vector<StockMove>& back,
+                                                const std::vector<StockMove>& out) {
+  std::vector<StockMove> both = back;
+  both.insert(both.end(), out.begin(), out.end());
+  LotPlan plan(lots, both, !back.empty());
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    if (!plan.giveBack(back[i])) return ExchangeRefusal{i, std::nullopt};
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (plan.take(out[i]) > 0) return ExchangeRefusal{std::nullopt, i};
+  }
+  plan.write(lots);
+  return std::nullopt;
+}
+
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
   return lots.sum(&stk::qte, lotsOf(code) && where(&stk::id_dpt, depot)).toWhole();
 }
@@ -219,13 +371,13 @@ std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& 
     return true;
   });
   if (!newest) return std::nullopt;
-  return priceFrom(*newest);
+  return salePriceOf(*newest);
 }
 
 std::optional<Decimal> labelSheetPrice(const Table<stk>& lots, const QString& code) {
   const auto first = lots.locate(lotsOf(code));
   if (!first) return std::nullopt;
-  return priceFrom(*first);
+  return salePriceOf(*first);
 }
 
 }  // namespace store

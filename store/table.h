@@ -75,6 +75,29 @@ class Table {
     });
   }
 
+  // forEach for a scan that needs a few members only: the row handed to visit holds the
+  // listed members (given as memberOffset(&Row::m)), the others stay at their defaults, so a
+  // pass over a large table decodes only what it reads. The filter takes no predicate.
+  void forEachOnly(const Filter<Row>& filter, const std::vector<std::ptrdiff_t>& members,
+                   const std::function<bool(qint64 index, const Row& row)>& visit) const {
+    if (filter.predicate()) throw StoreError(QStringLiteral("Filtre non pris en charge."));
+    std::vector<int> columns;
+    for (const std::ptrdiff_t member : members) columns.push_back(columnOf(member));
+    const Bound bound = bind(filter);
+    const auto& offsets = core().offsets();
+    const auto& all = schema_->columns();
+    Row row = schema_->makeRow();
+    detail::TableCore::Access a(core(), false);
+    eachRecord(a.storage(), [&](qint64 index, const char* record) {
+      if (!matchesConditions(bound, record)) return true;
+      for (const int c : columns) {
+        const auto i = static_cast<std::size_t>(c);
+        all[i].decode(core().name(), record + offsets[i], row);
+      }
+      return visit(index, row);
+    });
+  }
+
   std::vector<Row> select(const Filter<Row>& filter = {}) const {
     std::vector<Row> rows;
     forEach(filter, [&](qint64, const Row& row) {

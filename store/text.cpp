@@ -14,13 +14,27 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The byte of a character, or -1 when the code page cannot hold it.
+// The byte of a character, or -1 when the code page cannot hold it. The five bytes without a
+// character (0x81, 0x8D, 0x8F, 0x90, 0x9D) are read as the C1 control they name and written
+// back as the same byte, so a row another program stored them in can be saved again.
 int cp1252Byte(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  if (c < 0xA0 && kHigh[c - 0x80] == 0) return c;
   for (int i = 0; i < 32; ++i) {
     if (kHigh[i] != 0 && kHigh[i] == c) return 0x80 + i;
   }
   return -1;
+}
+
+// The character at `i` in whole: both halves of a surrogate pair.
+QString characterAt(QStringView text, qsizetype i) {
+  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    return text.sliced(i, 2).toString();
+  }
+  if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()) {
+    return text.sliced(i - 1, 2).toString();
+  }
+  return QString(text[i]);
 }
 
 }  // namespace
@@ -75,16 +89,30 @@ std::optional<QDate> parseDateText(QStringView text) {
 
 QString wholeNumberText(const Decimal& number) { return QString::number(number.toWhole()); }
 
+QString numberText(const Decimal& number, int decimals) {
+  const QString plain = number.toString(decimals);
+  const bool negative = plain.startsWith(u'-');
+  const qsizetype point = plain.indexOf(u'.');
+  const QString whole = plain.mid(negative ? 1 : 0, (point < 0 ? plain.size() : point) - (negative ? 1 : 0));
+  QString grouped;
+  for (qsizetype i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u' ';
+    grouped += whole[i];
+  }
+  if (point >= 0) grouped += u',' + plain.mid(point + 1);
+  return negative ? u'-' + grouped : grouped;
+}
+
 QByteArray toCp1252(QStringView text) {
   QByteArray bytes;
   bytes.reserve(text.size());
-  for (const QChar c : text) {
-    const int b = cp1252Byte(c.unicode());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int b = cp1252Byte(text[i].unicode());
     if (b < 0) {
       throw StoreError(
           QStringLiteral("Le texte « %1 » contient le caractère « %2 », que les tables ne "
                          "peuvent pas enregistrer.")
-              .arg(text.toString(), QString(c)));
+              .arg(text.toString(), characterAt(text, i)));
     }
     bytes.append(static_cast<char>(b));
   }

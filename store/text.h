@@ -50,6 +50,11 @@ std::optional<QDate> parseDateText(QStringView text);
 // (7.00 -> "7", -12 -> "-12"); a fraction is rounded half away from zero.
 QString wholeNumberText(const Decimal& number);
 
+// A number as the windows show it, in one French form whatever the machine's locale: a
+// decimal comma, a blank between thousands, `decimals` decimals rounded half away from zero
+// (1234.5 with 2 decimals -> "1 234,50", -0.5 -> "-0,50").
+QString numberText(const Decimal& number, int decimals);
+
 // Windows-1252, the code page of the table files.
 // Encodes a text; throws StoreError naming the first character the code page cannot hold.
 QByteArray toCp1252(QStringView text);

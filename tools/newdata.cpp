@@ -43,8 +43,10 @@ bool readLine(const char* prompt, bool secret, std::string& line) {
   return ok;
 }
 
+void tell(const QString& message) { std::cerr << message.toStdString() << '\n'; }
+
 int refuse(const QString& message) {
-  std::cerr << message.toStdString() << '\n';
+  tell(message);
   return 1;
 }
 
@@ -64,24 +66,37 @@ int main(int argc, char** argv) {
                       .arg(folder));
   }
 
-  std::string login, password, confirmation;
-  if (!readLine("Login de l'administrateur : ", false, login) ||
-      !readLine("Mot de passe : ", true, password) ||
-      !readLine("Confirmez le mot de passe : ", true, confirmation)) {
-    return refuse(QStringLiteral("Login, mot de passe et confirmation attendus."));
+  // A bad entry is said and asked again; only the end of the input gives up.
+  const QString expected = QStringLiteral("Login, mot de passe et confirmation attendus.");
+  QString rlogin;
+  for (;;) {
+    std::string login;
+    if (!readLine("Login de l'administrateur : ", false, login)) return refuse(expected);
+    rlogin = store::trimmedRight(QString::fromStdString(login)).toString();
+    if (rlogin.isEmpty()) {
+      tell(QStringLiteral("Le login est vide."));
+    } else if (rlogin.startsWith(u' ')) {
+      tell(QStringLiteral("Le login ne doit pas commencer par un blanc."));
+    } else {
+      break;
+    }
   }
-  const QString rlogin = store::trimmedRight(QString::fromStdString(login)).toString();
-  const QString rpwd = QString::fromStdString(password).trimmed();
-  if (rlogin.isEmpty()) return refuse(QStringLiteral("Le login est vide."));
-  if (rlogin.startsWith(u' ')) {
-    return refuse(QStringLiteral("Le login ne doit pas commencer par un blanc."));
-  }
-  if (rpwd.size() < kMinimumPasswordLength) {
-    return refuse(QStringLiteral("Le mot de passe doit avoir au moins %1 caractères.")
-                      .arg(kMinimumPasswordLength));
-  }
-  if (QString::fromStdString(confirmation).trimmed() != rpwd) {
-    return refuse(QStringLiteral("La confirmation ne correspond pas au mot de passe."));
+  QString rpwd;
+  for (;;) {
+    std::string password, confirmation;
+    if (!readLine("Mot de passe (6 caractères au moins) : ", true, password) ||
+        !readLine("Confirmez le mot de passe : ", true, confirmation)) {
+      return refuse(expected);
+    }
+    rpwd = QString::fromStdString(password).trimmed();
+    if (rpwd.size() < kMinimumPasswordLength) {
+      tell(QStringLiteral("Le mot de passe doit avoir au moins %1 caractères.")
+               .arg(kMinimumPasswordLength));
+    } else if (QString::fromStdString(confirmation).trimmed() != rpwd) {
+      tell(QStringLiteral("La confirmation ne correspond pas au mot de passe."));
+    } else {
+      break;
+    }
   }
 
   try {

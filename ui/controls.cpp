@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/boxes.h"
+
 namespace ui {
 
 QLineEdit* textBox(QWidget* parent, const char* name, int width) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
-  if (width > 0) box->setMaxLength(width);
+  if (width > 0) makeTextBox(box, width);
   return box;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 // their objectName.
 namespace ui {
 
-// A text box; `width` characters at the most (0: no limit).
+// A text box; `width` characters at the most (0: no limit), a longer text refused with a
+// message (see makeTextBox).
 QLineEdit* textBox(QWidget* parent, const char* name, int width = 0);
 // A text box the user cannot type into nor tab to (a description, a total).
 QLineEdit* shownBox(QWidget* parent, const char* name);

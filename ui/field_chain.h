@@ -2,16 +2,28 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include <QObject>
 
+class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 // The field-by-field chain of an entry window: a box's step runs each time the box is left.
-// Left with Tab or Enter, the step runs before the focus moves, so the box it enables is the
-// one the focus goes to; left otherwise (a click elsewhere), it runs as the focus leaves.
+// Left with Tab or Enter, the step runs before the focus moves, so the focus goes on to the
+// control the step enabled (the first in tab order), else to the next control; left otherwise
+// (a click elsewhere), it runs as the focus leaves. A step that refuses the box's value calls
+// holdFocus(): the focus stays in (or comes back to) the box to correct.
+//
+// A list's step runs when the user chooses: Enter on the list, Enter or a click on an entry of
+// its drop-down, or leaving the list after the arrows (or a typed letter) moved it to another
+// entry. On the closed list the arrows only move the entry shown; a fill by the program runs
+// nothing. An open drop-down highlights the current entry (the first when none is chosen).
+//
 // Work done quietly (clearing, disabling, moving the focus) runs no step. Every step runs
-// under the guard of its ui::Window: a store error is shown and the entry stays.
+// under the guard of its ui::Window: a store error is shown, the entry stays and so does the
+// focus.
 namespace ui {
 
 class FieldChain : public QObject {
@@ -20,19 +32,33 @@ class FieldChain : public QObject {
 
   // Runs `step` each time `box` is left.
   void onLeave(QWidget* box, std::function<void()> step);
+  // Runs `step` each time the user chooses an entry of `list`.
+  void onChoice(QComboBox* list, std::function<void()> step);
   void quietly(const std::function<void()>& work);
   bool quiet() const { return quiet_; }
   // While a step runs: whether its box was left with Tab or Enter (not Shift+Tab, not a click).
   bool onward() const { return onward_; }
+  // While a step runs: keep the focus in its box once the step is done.
+  void holdFocus() { hold_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs the step of `box`; `move` says whether the focus is to move on from it afterwards
+  // (left with Tab or Enter: +1 onward, -1 back; 0 when the focus has moved already or stays).
+  void run(QWidget* box, int move);
+  bool listKey(QComboBox* list, QKeyEvent* key);
+  void browse(QComboBox* list, int index);
+
   QWidget* window_;
   std::map<QObject*, std::function<void()>> steps_;
+  std::set<QObject*> lists_;
+  std::set<QObject*> browsed_;  // lists whose shown entry the user moved since the last choice
   bool quiet_ = false;
   bool onward_ = false;
+  bool hold_ = false;
+  bool browsing_ = false;
 };
 
 }  // namespace ui

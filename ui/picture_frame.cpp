@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/prompts.h"
+
 namespace ui {
 
 PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
@@ -18,6 +20,15 @@ void PictureFrame::setPixmap(const QPixmap& pixmap) {
 
 void PictureFrame::clear() { setPixmap(QPixmap()); }
 
+QString PictureFrame::choose(const QString& title) {
+  const QString path = prompts().choosePicture(window(), title);
+  if (path.isEmpty() || !setPicture(path)) {
+    clear();
+    return {};
+  }
+  return path;
+}
+
 QRect PictureFrame::pictureRect() const {
   if (pixmap_.isNull()) return {};
   const QSize size = pixmap_.size().scaled(this->size(), Qt::KeepAspectRatio);
@@ -25,8 +36,11 @@ QRect PictureFrame::pictureRect() const {
 }
 
 void PictureFrame::paintEvent(QPaintEvent*) {
-  if (pixmap_.isNull()) return;
   QPainter painter(this);
+  // The frame shows where a picture goes, also while it is empty.
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (pixmap_.isNull()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(pictureRect(), pixmap_);
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -40,6 +41,16 @@ class NoticeEnder : public QObject {
   QEventLoop& loop_;
 };
 
+// A message box at least as wide as its title needs, which the title bar would cut otherwise.
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // The title bar also holds the icon and the close box.
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Prompts& prompts() {
@@ -53,27 +64,36 @@ bool QtPrompts::ask(QWidget* parent, const QString& title, const QString& text) 
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No,
                   parent);
   box.setDefaultButton(QMessageBox::Yes);
+  fitTitle(box);
   return box.exec() == QMessageBox::Yes;
 }
 
 void QtPrompts::tell(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  fitTitle(box);
   box.exec();
 }
 
 void QtPrompts::notice(QWidget* parent, const QString& text, int milliseconds) {
   QLabel label(text);
+  label.setObjectName(QStringLiteral("notice"));
   label.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                        Qt::WindowDoesNotAcceptFocus);
   label.setAttribute(Qt::WA_ShowWithoutActivating);
   label.setFrameStyle(QFrame::Box | QFrame::Plain);
-  label.setMargin(10);
+  label.setLineWidth(2);
+  label.setMargin(24);
+  label.setAlignment(Qt::AlignCenter);
+  QFont font = label.font();
+  font.setPointSizeF(font.pointSizeF() * 1.8);
+  font.setBold(true);
+  label.setFont(font);
   label.setStyleSheet(QStringLiteral("QLabel { background: #ffffe1; color: black; }"));
   label.adjustSize();
-  // Top right of the window it concerns, as a notice stands out of the way of the entry.
+  // Centred over the window it concerns, where the user is looking.
   const QRect area = parent ? parent->window()->frameGeometry()
                             : QApplication::primaryScreen()->availableGeometry();
-  label.move(area.right() - label.width() - 8, area.top() + 8);
+  label.move(area.center() - label.rect().center());
 
   QEventLoop loop;
   NoticeEnder ender(loop);

@@ -1,22 +1,40 @@
 #include "ui/window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
 #include <QtDebug>
 
 #include "resources/resources.h"
 #include "ui/environment.h"
 #include "store/error.h"
 #include "ui/grid_model.h"
+#include "ui/field_chain.h"
 #include "ui/prompts.h"
+#include "ui/remembered.h"
 
 namespace ui {
+
+namespace {
+const char* const kClearing = "ui_clearing";
+const char* const kStretched = "ui_stretched_column";
+}  // namespace
 
 Window::Window(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
   setObjectName(name);
@@ -36,7 +54,60 @@ void Window::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!opened_) {
     opened_ = true;
+    finish();
     runOpening();
+  }
+}
+
+void Window::finish() {
+  for (QWidget* box : findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box)) continue;
+    // A box the chain keeps disabled still shows its value plainly.
+    QPalette palette = box->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+      palette.setColor(QPalette::Disabled, role, QColor(0x20, 0x20, 0x20));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xec, 0xec));
+    box->setPalette(palette);
+  }
+  for (QComboBox* list : findChildren<QComboBox*>()) {
+    // Long enough for the names it holds, never wider than a column of the window.
+    if (list->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow) {
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      list->setMinimumWidth(std::max(list->minimumWidth(), 140));
+      if (list->maximumWidth() == QWIDGETSIZE_MAX) list->setMaximumWidth(360);
+    }
+  }
+  for (QTableView* grid : findChildren<QTableView*>()) {
+    // Columns as wide as what they show, the last one (or the one chosen) taking the rest; six
+    // rows at least.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QVariant stretched = grid->property(kStretched);
+    if (stretched.isValid()) {
+      stretchColumn(grid, stretched.toInt());
+    } else {
+      grid->horizontalHeader()->setStretchLastSection(true);
+    }
+    const int rows = grid->verticalHeader()->defaultSectionSize() * kGridRows;
+    grid->setMinimumHeight(std::max(grid->minimumHeight(),
+                                    rows + grid->horizontalHeader()->sizeHint().height() +
+                                        2 * grid->frameWidth()));
+  }
+  // As wide as its caption needs, beside the title bar's icon and close box.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    grid->addItem(new QSpacerItem(titleWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (auto* box = qobject_cast<QBoxLayout*>(layout());
+             box && (box->direction() == QBoxLayout::TopToBottom ||
+                     box->direction() == QBoxLayout::BottomToTop)) {
+    box->addStrut(titleWidth);
+  }
+  // Sized to its content, and the user cannot change it.
+  if (layout()) {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  } else {
+    setFixedSize(size());
   }
 }
 
@@ -44,6 +115,7 @@ void Window::runOpening() {
   for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
     if (auto* grid = qobject_cast<GridModelBase*>(view->model())) grid->clear();
   }
+  rememberTypedIn(this);
   guard([this] {
     openingStep();
     start();
@@ -80,7 +152,12 @@ void Window::onClick(QAbstractButton* button, std::function<void()> step) {
 }
 
 void Window::onChoice(QComboBox* list, std::function<void()> step) {
-  connect(list, &QComboBox::activated, this, [this, step = std::move(step)] { guard(step); });
+  lists().onChoice(list, std::move(step));
+}
+
+FieldChain& Window::lists() {
+  if (!lists_) lists_ = new FieldChain(this);
+  return *lists_;
 }
 
 void showRefusal(QWidget* widget, const store::Refusal& refusal) {
@@ -99,20 +176,76 @@ bool guarded(QWidget* widget, const std::function<void()>& step) {
   return true;
 }
 
+namespace {
+
+
+// A control the keyboard can bring the focus to, as Tab does.
+bool takesKeyFocus(const QWidget* w, const QWidget* window) {
+  return w->window() == window && w->isEnabled() && w->isVisibleTo(window) &&
+         (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
+}
+
+// Pressed by Enter when focused: push buttons and option buttons (not check boxes).
+bool pressedByEnter(QWidget* w) {
+  return qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w) ||
+         qobject_cast<QRadioButton*>(w);
+}
+
+}  // namespace
+
+void stretchColumn(QTableView* grid, int column) {
+  grid->setProperty(kStretched, column);
+  QHeaderView* header = grid->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  if (column < header->count()) header->setSectionResizeMode(column, QHeaderView::Stretch);
+}
+
+void Window::setClearing(QWidget* button, bool clears) { button->setProperty(kClearing, clears); }
+
+bool Window::isClearing(const QWidget* control) {
+  return control && control->property(kClearing).toBool();
+}
+
+bool Window::moveFocusOn(QWidget* from, bool next, const std::function<bool(QWidget*)>& only) {
+  if (!from) return false;
+  QWidget* window = from->window();
+  const auto* base = qobject_cast<const Window*>(window);
+  const bool skipClearing = base && base->entryInProgress();
+  for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (!takesKeyFocus(w, window) || (skipClearing && isClearing(w)) || (only && !only(w))) {
+      continue;
+    }
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  return moveFocusOn(from ? from : this, next);
+}
+
 void Window::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
       event->accept();
       return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // A button with the focus takes Enter itself; a box hands it on here.
-      if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+    case Qt::Key_Enter: {
+      // Never handed on to the dialog, which would press its default button whatever has
+      // the focus: a focused button is pressed, a box moves on like Tab.
+      QWidget* focused = QApplication::focusWidget();
+      if (focused && focused->window() == this && pressedByEnter(focused)) {
+        if (focused->isEnabled()) static_cast<QAbstractButton*>(focused)->click();
+      } else if (!(event->modifiers() & ~Qt::KeypadModifier)) {
         focusNextPrevChild(true);
-        event->accept();
-        return;
       }
-      break;
+      event->accept();
+      return;
+    }
     default:
       break;
   }

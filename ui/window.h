@@ -10,13 +10,27 @@
 
 class QAbstractButton;
 class QComboBox;
+class QTableView;
 
+namespace ui {
+class FieldChain;
+}
 // The base of every working window: a modal dialog, centred in the window that opens it,
 // with its caption, the shop's icon and an optional background picture. Esc never closes or
-// interrupts it; Enter in a box moves on like Tab; the close box closes it.
+// interrupts it; Enter in a box moves on like Tab, Enter on a focused button presses it; the
+// close box closes it.
 //
 // When it is first shown it runs the opening step (empties its grids, closes every open table,
 // applies the environment settings), then start(), the window's own start work.
+//
+// Its look, set when it is first shown: sized to its content and not resizable (no minimise
+// or maximise button), grids showing six rows at least with columns as wide as their
+// contents, lists as wide as their names, disabled boxes still readable, and every text box
+// offering what was typed in it before (see remembered.h).
+//
+// Keyboard flow: the focus moves on (Tab, Enter in a box, the focused control disabled or
+// hidden) to the next enabled control, never onto a button that throws the entry in progress
+// away (see setClearing); such a button is pressed by a click only.
 namespace ui {
 
 class Window : public QDialog {
@@ -29,6 +43,22 @@ class Window : public QDialog {
   // A picture of the resources (":/fond.bmp"), stretched over the whole window.
   void setBackground(const QString& picture);
 
+  // Marks a button that empties the entry ("Annuler", "Autre Facture", "Nouveau" during a
+  // modification): while entryInProgress(), the keyboard never brings the focus to it.
+  static void setClearing(QWidget* button, bool clears = true);
+  static bool isClearing(const QWidget* control);
+  // Whether an entry the clearing buttons would throw away is under way.
+  virtual bool entryInProgress() const { return false; }
+
+  // Moves the focus from `from` to the next (or previous) control of its window that takes
+  // the keyboard focus, skipping clearing buttons during an entry; with `only`, to the first
+  // such control it accepts. False when there is none.
+  static bool moveFocusOn(QWidget* from, bool next,
+                          const std::function<bool(QWidget*)>& only = {});
+
+  // The rows every grid shows at least.
+  static constexpr int kGridRows = 6;
+
   // Shows a rule's refusal, its title and text, through ui::Prompts.
   void showRefusal(const store::Refusal& refusal);
 
@@ -39,7 +69,7 @@ class Window : public QDialog {
   bool guard(const std::function<void()>& step);
 
   // Runs `step` under the guard each time the button is pressed or a value is chosen in the
-  // list (the user's choice only, never a fill by the program).
+  // list (the user's choice only, never a fill by the program: see FieldChain::onChoice).
   void onClick(QAbstractButton* button, std::function<void()> step);
   void onChoice(QComboBox* list, std::function<void()> step);
 
@@ -52,11 +82,20 @@ class Window : public QDialog {
   void runOpening();
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  void finish();
+  FieldChain& lists();
+
+  FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()
   bool opened_ = false;
   QPixmap background_;
 };
+
+// Gives the spare width of a grid to one column (a name) instead of the last; the other columns
+// stay as wide as their contents. Again after each setModel().
+void stretchColumn(QTableView* grid, int column);
 
 // Runs `step` under the guard of the window holding `widget` (directly when it is in no
 // ui::Window). What the field chain and the drivers of other controls call.

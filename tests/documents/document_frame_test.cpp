@@ -162,7 +162,7 @@ TEST_F(DocumentFrameTest, TheChainRunsFromLinesToFeesToPaymentAndWithdrawsValide
   EXPECT_TRUE(enabled("fin"));
   EXPECT_FALSE(enabled("frs_acht"));
   finish("10");
-  EXPECT_EQ(text("mont_acht"), Decimal(110).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("mont_acht"), store::numberText(Decimal(110), 2));
   EXPECT_TRUE(enabled("av_acht"));
   enter("av_acht", QStringLiteral("0"));
   enter("mont_chfrn", QStringLiteral("0"));
@@ -182,11 +182,11 @@ TEST_F(DocumentFrameTest, TheChainRunsFromLinesToFeesToPaymentAndWithdrawsValide
   line("P2", "1", "5");
   EXPECT_FALSE(window_->valider->isEnabled());
   EXPECT_FALSE(enabled("av_acht"));
-  EXPECT_EQ(text("mont_acht"), Decimal(105).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("mont_acht"), store::numberText(Decimal(105), 2));
   // The fees box left again counts the fees on the new lines, once.
   click(w(), QStringLiteral("fin"));
   enter("frs_acht", QStringLiteral("10"));
-  EXPECT_EQ(text("mont_acht"), Decimal(115).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("mont_acht"), store::numberText(Decimal(115), 2));
   EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
 }
 
@@ -194,7 +194,7 @@ TEST_F(DocumentFrameTest, AProposedPriceIsNotTypedAndReplacesItsLine) {
   show(sale());
   click(w(), QStringLiteral("choix1"));
   enter("cd_pce", QStringLiteral("p1"));  // any case finds the part
-  EXPECT_EQ(text("pu"), Decimal(115).toLocaleString(QLocale(), 2)) << "pu + 35 % of pv";
+  EXPECT_EQ(text("pu"), store::numberText(Decimal(115), 2)) << "pu + 35 % of pv";
   EXPECT_FALSE(enabled("pu"));
   enter("qte", QStringLiteral("4"));  // 3 in the selling depot, 10 elsewhere
   ASSERT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
@@ -317,7 +317,7 @@ TEST_F(DocumentFrameTest, ALotChosenInTheLotsGridGivesThePriceAndBoundsTheQuanti
   auto* lots = control<QTableView>(w(), QStringLiteral("lots"));
   ASSERT_EQ(lots->model()->rowCount(), 2) << "the depot's lots, the empty one included";
   doubleClickRow(w(), QStringLiteral("lots"), 0);
-  EXPECT_EQ(text("pu"), Decimal(80).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("pu"), store::numberText(Decimal(80), 2));
   enter("qte", QStringLiteral("4"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de sortie")});
   EXPECT_FALSE(enabled("ajout"));

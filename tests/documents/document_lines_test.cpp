@@ -60,3 +60,21 @@ TEST(DocumentLines, RemovingAPartTakesEachOfItsLinesAndNoOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DocumentLines, AMoveMayListALineOfZeroAndCountsWhatALineHolds) {
+  DocumentLines lines(QStringLiteral("factacht"), documents::LineMerge::AddToSamePrice);
+  const QString code = QStringLiteral("FLT-1");
+  EXPECT_TRUE(lines.add(code, QStringLiteral("FILTRE"), 0, Decimal(90), Decimal(0)));
+  ASSERT_FALSE(lines.add(code, QStringLiteral("FILTRE"), 0, Decimal(90), Decimal(0), 9999, 0));
+  ASSERT_FALSE(lines.add(code, QStringLiteral("FILTRE"), 3, Decimal(90), Decimal(0), 9999, 0));
+  ASSERT_FALSE(lines.add(code, QStringLiteral("FILTRE"), 2, Decimal(80), Decimal(0), 9999, 0));
+  EXPECT_TRUE(lines.add(code, QStringLiteral("FILTRE"), -1, Decimal(80), Decimal(0), 9999, 0));
+  ASSERT_EQ(lines.rows().size(), 2u);
+  EXPECT_EQ(lines.quantityOnSameLine(QStringLiteral("flt-1"), Decimal(90), Decimal(0)), 3);
+  EXPECT_EQ(lines.quantityOnSameLine(code, Decimal(70), Decimal(0)), 0);
+  EXPECT_EQ(lines.quantityOnOtherLines(code, Decimal(90), Decimal(0)), 5);
+}
+
+}  // namespace

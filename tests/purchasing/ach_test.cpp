@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "purchasing/ach.h"
 #include "store/database.h"
@@ -83,7 +86,7 @@ class Ach : public purchasing_tests::PurchaseTest {
   bool enabled(const char* name) { return control(&window_, name)->isEnabled(); }
   bool shown(const char* name) { return !control(&window_, name)->isHidden(); }
   QString text(const char* name) { return control<QLineEdit>(&window_, name)->text(); }
-  QString shownMoney(int amount) { return Decimal(amount).toLocaleString(QLocale(), 2); }
+  QString shownMoney(int amount) { return store::numberText(Decimal(amount), 2); }
 
   purchasing::AchWindow window_;
 };
@@ -204,7 +207,7 @@ TEST_F(Ach, AnAdvanceIsCheckedAgainstTheRestAndTheCashAccountsBalance) {
   leave(&window_, "lib_cpt");
   EXPECT_TRUE(prompts_.shown().empty());
   EXPECT_TRUE(enabled("mont_chfrn"));
-  EXPECT_EQ(text("reste"), Decimal::fromUnits(1, 2).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("reste"), store::numberText(Decimal::fromUnits(1, 2), 2));
 }
 
 TEST_F(Ach, ADebitDateMustBeAfterToday) {
@@ -540,6 +543,117 @@ TEST_F(Ach, AStoreErrorWhileReadingThePartsKeepsTheEntry) {
     EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
     EXPECT_TRUE(enabled("pu")) << "tried again, the step goes on";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A double-click on a line shows that line's part: ">>" adds to that part, not to the part
+// looked up before.
+TEST_F(Ach, AfterADoubleClickGreaterAddsThePartTheBoxesShow) {
+  open();
+  header("FACTURE", 0);
+  line("FLT-1", "100", "1", "0");
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("PLQ-2"));  // looked up and priced, not added
+  typeAndLeave("pu", QStringLiteral("50"));
+  typeAndLeave("qte", QStringLiteral("5"));
+  doubleClickRow(&window_, "grille", 0);
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("FLT-1"));
+  leave(&window_, "rem");
+  ASSERT_TRUE(enabled("ajout"));
+  click(&window_, "ajout");
+  auto* grid = control<QTableView>(&window_, "grille");
+  ASSERT_EQ(grid->model()->rowCount(), 1) << "the part looked up before was added";
+  EXPECT_EQ(grid->model()->index(0, 4).data().toString(), QStringLiteral("FLT-1"));
+  EXPECT_EQ(grid->model()->index(0, 1).data().toInt(), 2);
+}
+
+TEST_F(Ach, GreaterRefusesAPriceOfZeroAndGoesBackToThePrice) {
+  open();
+  header("FACTURE", 0);
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("FLT-1"));
+  typeAndLeave("pu", QStringLiteral("100"));
+  typeAndLeave("qte", QStringLiteral("1"));
+  typeAndLeave("rem", QStringLiteral("0"));
+  typeAndLeave("pu", QStringLiteral("0"));
+  click(&window_, "ajout");
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Tapez un prix unitaire supérieur à 0.")});
+  EXPECT_EQ(control<QTableView>(&window_, "grille")->model()->rowCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "pu"));
+}
+
+// Before the first line and once every line is removed, a double-click anywhere in the grid
+// says the invoice is finished.
+TEST_F(Ach, ADoubleClickOnTheEmptyGridSaysTheInvoiceIsFinished) {
+  open();
+  header("FACTURE", 0);
+  EXPECT_NE(window_.findChild<QButtonGroup*>(QStringLiteral("choix")), nullptr);
+  auto* grid = control<QTableView>(&window_, "grille");
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Facture finie     ")});
+
+  line("FLT-1", "100", "1", "0");
+  doubleClickRow(&window_, "grille", 0);
+  prompts_.answer(true);
+  click(&window_, "supp");
+  ASSERT_EQ(grid->model()->rowCount(), 0);
+  prompts_.forget();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Facture finie     ")});
+}
+
+TEST_F(Ach, AnAmountRetypedAboveTheRestShownIsRefused) {
+  open();
+  header("FACTURE", 0);
+  line("BGE-3", "100", "10", "0");
+  finishWithFees("0");
+  typeAndLeave("av_acht", QStringLiteral("300"));
+  leave(&window_, "lib_cpt");
+  EXPECT_EQ(text("reste"), shownMoney(700));
+  typeAndLeave("av_acht", QStringLiteral("800"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("    Montant non valide   ")});
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "av_acht")) << "back to correct it";
+  EXPECT_FALSE(enabled("lib_cpt"));
+}
+
+// The funds refusal is said once for an account and an amount, again when either changes.
+TEST_F(Ach, TheFundsMessageComesOncePerAmountOrAccount) {
+  open();
+  header("FACTURE", 0);
+  line("BGE-3", "200", "10", "0");
+  finishWithFees("0");
+  typeAndLeave("av_acht", QStringLiteral("1500"));  // CAISSE holds 1000
+  auto* cash = control<QComboBox>(&window_, "lib_cpt");
+  ASSERT_EQ(cash->currentText(), QStringLiteral("CAISSE"));
+  leave(&window_, "lib_cpt");
+  const QString funds = QStringLiteral("   Fonds indisponibles au compte choisi   ");
+  EXPECT_EQ(prompts_.texts(), QStringList{funds});
+  leave(&window_, "lib_cpt");
+  leave(&window_, "lib_cpt");
+  EXPECT_EQ(prompts_.texts(), QStringList{funds}) << "told again at every leave";
+  cash->setCurrentIndex(0);  // AAA CAISSE, empty
+  leave(&window_, "lib_cpt");
+  EXPECT_EQ(prompts_.texts(), (QStringList{funds, funds}));
+  EXPECT_FALSE(enabled("mont_chfrn"));
+}
+
+TEST_F(Ach, TheDocumentDateTakesEightDigitsAndRefusesADateThatIsNone) {
+  open();
+  click(&window_, "c1");
+  choose(&window_, "tpe", QStringLiteral("FACTURE"));
+  choose(&window_, "nom_frn", QStringLiteral("ALPHA"));
+  typeAndLeave("numf", QStringLiteral("12"));
+  typeAndLeave("datef", QStringLiteral("31022026"));
+  ASSERT_EQ(prompts_.texts().size(), 1);
+  EXPECT_TRUE(prompts_.texts()[0].contains(QStringLiteral("31/02/2026")));
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "datef"));
+  EXPECT_FALSE(enabled("lib_dpt"));
+  typeAndLeave("datef", QStringLiteral("20122025"));
+  EXPECT_EQ(text("datef"), QStringLiteral("20/12/2025"));
+  EXPECT_TRUE(enabled("lib_dpt"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "purchasing/purchase_store.h"
 #include "shell/current_user.h"
 #include "store/clock.h"
 #include "store/tables.h"
@@ -75,6 +76,27 @@ class PurchaseShop : public Base {
     row.cons_pce = QStringLiteral("ESSENCE");
     row.bar_pce = QString::fromUtf8(barcode);
     this->data_.append(QStringLiteral("pce"), row);
+  }
+
+  // A purchase from ALPHA into MAGASIN, document 4521 of 02/03/2026, without lines or payment;
+  // paid, it pays cash on CAISSE and its cheque CH-778 on BMCE, debited in 20 days.
+  static purchasing::PurchaseEntry purchaseEntry() {
+    purchasing::PurchaseEntry e;
+    e.supplierId = QStringLiteral("F1");
+    e.supplierName = QStringLiteral("ALPHA");
+    e.depotName = QStringLiteral("MAGASIN");
+    e.documentNumber = 4521;
+    e.documentDate = QDate(2026, 3, 2);
+    e.payment.cashAccount = QStringLiteral("CAISSE");
+    e.payment.chequeNumber = QStringLiteral("CH-778");
+    e.payment.debitDate = kToday.addDays(20);
+    e.payment.bankAccount = QStringLiteral("BMCE");
+    return e;
+  }
+  // Stores the purchase; a test failure when it is refused.
+  void storeEntry(const purchasing::PurchaseEntry& e) {
+    const auto outcome = purchasing::storePurchase(this->data_.db(), e);
+    EXPECT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
   }
 
   template <class Row>

@@ -208,6 +208,13 @@ TEST_F(Parts, PickListFiltersTheListUntilTheNextClearing) {
   EXPECT_EQ(text("cd_pce"), "P3");
   EXPECT_EQ(listed(), 3);
   EXPECT_EQ(heading(1), "PIECE");
+  // "Annuler" puts the pick list back too, and the list's title does not repeat its name.
+  choose("lib_pce1", "BOUGIE");
+  ASSERT_EQ(listed(), 1);
+  click("annuler");
+  EXPECT_EQ(testing_support::control<QComboBox>(w(), QStringLiteral("lib_pce1"))->currentIndex(), -1);
+  EXPECT_EQ(listed(), 3);
+  EXPECT_FALSE(testing_support::control(w(), QStringLiteral("liste_label"))->isVisible());
 }
 
 TEST_F(Parts, DeletionAsksFirstAndIsRefusedWhileALotExists) {

@@ -70,6 +70,19 @@ TEST_F(Accounts, NewAccountIsStoredWithItsAuditRow) {
   EXPECT_EQ(audit[0].date, clock_.now());
 }
 
+TEST_F(Accounts, AnIdentifierTakenMeanwhileIsToldWithTheOneStored) {
+  open<CptWindow>();
+  click("nouveau");
+  data_.append("cpt", store::cpt{1, "CAISSE", "NUMERAIRE"});
+  enter("lib_cpt", "Banque");
+  choose("vnt_cpt", "BANQUE");
+  click("nouveau");
+  ASSERT_EQ(data_.rows<store::cpt>("cpt").size(), 2u);
+  EXPECT_EQ(data_.rows<store::cpt>("cpt")[1].id_cpt, 2);
+  EXPECT_EQ(texts(), QStringList{"Le numéro 1 a été pris entre-temps sur un autre poste : le "
+                                 "compte est enregistré sous le numéro 2."});
+}
+
 // A change of kind keeps the cash-book rows; no name test and no audit row in a modification.
 TEST_F(Accounts, ModificationRewritesNameAndKindOnly) {
   data_.append("cpt", store::cpt{1, "CAISSE", "NUMERAIRE"});

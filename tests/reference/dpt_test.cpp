@@ -79,6 +79,27 @@ TEST_F(Depots, ChainEnablesOneBoxAtATimeAndStores) {
   EXPECT_TRUE(data_.rows<store::esp>("esp").empty()) << "no audit row for depots";
 }
 
+// Another workstation stored a depot under the identifier shown: the user learns the new one.
+TEST_F(Depots, AnIdentifierTakenMeanwhileIsToldWithTheOneStored) {
+  open<DptWindow>();
+  click("nouveau");
+  EXPECT_EQ(text("id_dpt"), "1");
+  data_.append("dpt", depot(1, "SUD"));
+  enter("lib_dpt", "Nord");
+  leave("adr_dpt");
+  choose("tpe_dpt", "FIXE");
+  choose("vnt_dpt", "OUI");
+  click("nouveau");
+  const auto rows = data_.rows<store::dpt>("dpt");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].id_dpt, 2);
+  ASSERT_EQ(prompts_.shown().size(), 1u);
+  EXPECT_EQ(prompts_.shown()[0].title, "Information");
+  EXPECT_EQ(prompts_.shown()[0].text,
+            "Le numéro 1 a été pris entre-temps sur un autre poste : le dépôt est enregistré sous "
+            "le numéro 2.");
+}
+
 TEST_F(Depots, ANameInUseIsRefusedAndLeftForCorrection) {
   data_.append("dpt", depot(1, "CENTRAL"));
   open<DptWindow>();

@@ -35,6 +35,16 @@ TEST_F(Assets, ValiderRightAfterNouveauStoresAnEmptyAsset) {
   EXPECT_EQ(rows[0].val, store::Decimal());
 }
 
+TEST_F(Assets, TheValueColumnShowsMoneyRightAligned) {
+  asset("Camion", 1234567);
+  open<ImmoWindow>();
+  EXPECT_EQ(cell(0, 1), "1 234 567,00");
+  EXPECT_EQ(grid()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  doubleClick(0);
+  EXPECT_EQ(text("val"), "1234567,00");
+}
+
 // Two assets of one designation: the one clicked is loaded, changed and deleted, never the other.
 TEST_F(Assets, TheClickedAssetAloneIsModifiedAndDeleted) {
   asset("Camion", 100);
@@ -42,7 +52,7 @@ TEST_F(Assets, TheClickedAssetAloneIsModifiedAndDeleted) {
   asset("Bureau", 50);
   open<ImmoWindow>();
   doubleClick(1);
-  EXPECT_EQ(text("val"), "200.00");
+  EXPECT_EQ(text("val"), "200,00");
   click("modifier");
   enter("lib", "Camion Isuzu");
   click("modifier");

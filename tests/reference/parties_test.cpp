@@ -198,7 +198,7 @@ TEST_F(Clients, NewClientIsStoredAsTypedWithItsAuditRow) {
   const auto rows = data_.rows<store::cln>("cln");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].id_cln, "c1");
-  EXPECT_EQ(rows[1].nom_cln, " GARAGE ATLAS");
+  EXPECT_EQ(rows[1].nom_cln, "GARAGE ATLAS") << "names are stored trimmed";
   const auto audit = data_.rows<store::esp>("esp");
   ASSERT_EQ(audit.size(), 1u);
   EXPECT_EQ(audit[0].action, "Ajout client :Garage Atlas");

@@ -75,7 +75,34 @@ TEST_F(Employees, NumberInUseIsRefusedWithoutCase) {
   EXPECT_EQ(texts(), QStringList{"Employé déja saisie"});
   EXPECT_EQ(prompts_.shown()[0].title, "Information");
   EXPECT_FALSE(enabled("cin_emp"));
-  EXPECT_TRUE(reference::storeEmp(data_.db(), store::emp{"", "X", "Y", {}, {}, {}}));
+}
+
+// A blank number is taken while no row holds one, then refused as in use; names are trimmed.
+TEST_F(Employees, ABlankNumberIsTakenOnceAndNamesAreStoredTrimmed) {
+  open<EmpWindow>();
+  click("nouveau");
+  enter("cin_emp", "");
+  EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+  ASSERT_TRUE(enabled("nom_emp"));
+  EXPECT_EQ(QApplication::focusWidget(), testing_support::control(w(), "nom_emp"));
+  enter("nom_emp", "  idrissi ");
+  enter("prenom_emp", " ali");
+  enter("tel_emp", "0600");
+  enter("adr_emp", "rue 1");
+  enter("sal_emp", "3000");
+  click("nouveau");
+  auto rows = data_.rows<store::emp>("emp");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].cin_emp, "");
+  EXPECT_EQ(rows[0].nom_emp, "IDRISSI");
+  EXPECT_EQ(rows[0].prenom_emp, "ALI");
+
+  click("nouveau");
+  enter("cin_emp", "  ");
+  EXPECT_EQ(texts(), QStringList{"Employé déja saisie"});
+  EXPECT_TRUE(reference::storeEmp(data_.db(), store::emp{"", "X", "Y", {}, {}, {}}))
+      << "a second blank number was stored";
+  EXPECT_EQ(data_.rows<store::emp>("emp").size(), 1u);
 }
 
 // The number stays fixed; only the other fields change, and only the loaded person's.
@@ -85,7 +112,7 @@ TEST_F(Employees, ModificationKeepsTheNumberAndNoClearsAfterNo) {
   data_.append("payemp", store::payemp{"AB12", {}, "ENTREE", store::Decimal(1), {}, 2026, "MARS"});
   open<EmpWindow>();
   doubleClick(0);
-  EXPECT_EQ(text("sal_emp"), "3000.00");
+  EXPECT_EQ(text("sal_emp"), "3000,00");
   click("modifier");
   EXPECT_FALSE(enabled("cin_emp"));
   enter("nom_emp", "idrissi alaoui");

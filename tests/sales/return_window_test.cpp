@@ -32,22 +32,8 @@ using testing_support::type;
 class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
   ReturnWindow() {
-    sales::SaleEntry e;
-    e.clientType = QStringLiteral("OFFICIEL");
-    e.clientName = QStringLiteral("KARIM");
-    e.depotName = QStringLiteral("MAGASIN");
-    e.lines = {{QStringLiteral("FLT100"), 5, Decimal(100), Decimal(10), {}}};
-    e.total = Decimal(450);
-    e.cash = Decimal(450);
-    e.cashAccount = QStringLiteral("CAISSE");
-    EXPECT_FALSE(sales::storeSale(data_.db(), e).refusal);
-    store::usr seller;
-    seller.user = QStringLiteral("VENDEUR");
-    seller.login = QStringLiteral("ALI");
-    seller.pwd = QStringLiteral("x");
-    seller.id_dpt = 1;
-    data_.append(QStringLiteral("usr"), seller);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+    sellFiveFilters();
+    seller();
     sales::VoucherEntry v;
     v.kind = sales::VoucherKind::Counter;
     v.lines = {{QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0)}};

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include "sales/sale_store.h"
 #include "shell/current_user.h"
 #include "store/clock.h"
 #include "store/tables.h"
@@ -92,6 +93,30 @@ class SaleShop : public Base {
     this->data_.append(QStringLiteral("stk"), store::stk{QString::fromUtf8(code), depot, qte,
                                                          amount(pu), amount(pv), date});
   }
+  // Logs in as the seller ALI, whose account sells from MAGASIN.
+  void seller() {
+    store::usr row;
+    row.user = QStringLiteral("VENDEUR");
+    row.login = QStringLiteral("ALI");
+    row.pwd = QStringLiteral("x");
+    row.id_dpt = 1;
+    this->data_.append(QStringLiteral("usr"), row);
+    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+  }
+  // Sale 1: KARIM takes 5 FLT100 at 100 less 10 % from MAGASIN, 450 paid in cash on CAISSE;
+  // MAGASIN is left with FLT100 lots of 4 and 1.
+  void sellFiveFilters() {
+    sales::SaleEntry e;
+    e.clientType = QStringLiteral("OFFICIEL");
+    e.clientName = QStringLiteral("KARIM");
+    e.depotName = QStringLiteral("MAGASIN");
+    e.lines = {{QStringLiteral("FLT100"), 5, store::Decimal(100), store::Decimal(10), {}}};
+    e.total = store::Decimal(450);
+    e.cash = store::Decimal(450);
+    e.cashAccount = QStringLiteral("CAISSE");
+    EXPECT_FALSE(sales::storeSale(this->data_.db(), e).refusal);
+  }
+
   // An earlier sale of the client with its lines (code, unit price).
   void earlierSale(qint64 number, const char* clientId,
                    std::vector<std::pair<const char*, const char*>> lines) {

@@ -28,15 +28,7 @@ using store::Decimal;
 class SaleReturn : public sales_tests::SaleRulesTest {
  protected:
   SaleReturn() {
-    sales::SaleEntry e;
-    e.clientType = QStringLiteral("OFFICIEL");
-    e.clientName = QStringLiteral("KARIM");
-    e.depotName = QStringLiteral("MAGASIN");
-    e.lines = {{QStringLiteral("FLT100"), 5, Decimal(100), Decimal(10), {}}};
-    e.total = Decimal(450);
-    e.cash = Decimal(450);
-    e.cashAccount = QStringLiteral("CAISSE");
-    EXPECT_FALSE(sales::storeSale(data_.db(), e).refusal);
+    sellFiveFilters();
     EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 1, 50, 5}));
   }
   static SaleReturnEntry returning(qint64 quantity) {
@@ -240,13 +232,7 @@ TEST_F(SaleReturn, RefusalsChangeNothing) {
 class VoucherReturn : public sales_tests::SaleRulesTest {
  protected:
   VoucherReturn() {
-    store::usr seller;
-    seller.user = QStringLiteral("VENDEUR");
-    seller.login = QStringLiteral("ALI");
-    seller.pwd = QStringLiteral("x");
-    seller.id_dpt = 1;
-    data_.append(QStringLiteral("usr"), seller);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+    seller();
     part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "CLIO", "RS", "3333");
     lot("DSQ", 2, 3, "90", "100", QDate(2026, 2, 1));
     sales::VoucherEntry counter;

@@ -6,6 +6,7 @@
 
 #include "reports/output.h"
 #include "shell/current_user.h"
+#include "store/text.h"
 #include "tests/sales/sale_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
@@ -14,7 +15,7 @@
 // drivers the window tests share.
 namespace sales_tests {
 
-inline QString money(const char* text) { return amount(text).toLocaleString(QLocale(), 2); }
+inline QString money(const char* text) { return store::numberText(amount(text), 2); }
 
 template <class W>
 class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
@@ -25,17 +26,6 @@ class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
   enum class Shown { Later };
   explicit SaleWindowTest(Shown) { reports::setOutput(&output_); }
   ~SaleWindowTest() override { reports::setOutput(nullptr); }
-
-  // Logs in as the seller ALI, whose account sells from MAGASIN.
-  void seller() {
-    store::usr row;
-    row.user = QStringLiteral("VENDEUR");
-    row.login = QStringLiteral("ALI");
-    row.pwd = QStringLiteral("x");
-    row.id_dpt = 1;
-    this->data_.append(QStringLiteral("usr"), row);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
-  }
 
   void typeAndLeave(const char* name, const QString& text) {
     testing_support::type(&window_, QString::fromLatin1(name), text);

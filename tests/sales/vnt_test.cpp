@@ -13,6 +13,7 @@
 #include "tests/sales/sale_window_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
+#include "ui/validators.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(Vnt, AWalkInSaleIsStoredPrintedAndTheScreenEmptied) {
   header("NORMAL", "MONSIEUR TAZI");
   line("PLQ-2", "2");  // 115
   finishWithFees("10");
-  EXPECT_EQ(text("av_vnt"), money("125"));
+  EXPECT_EQ(ui::numberOf(text("av_vnt")), Decimal(125));
   EXPECT_FALSE(enabled("av_vnt"));
   leave(&window_, "lib_cpt");
   ASSERT_TRUE(enabled("c2"));

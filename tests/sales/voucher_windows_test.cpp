@@ -14,6 +14,7 @@
 #include "tests/sales/sale_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
+#include "ui/boxes.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using testing_support::control;
 using testing_support::leave;
 using testing_support::type;
 
-QString money(const Decimal& d) { return d.toLocaleString(QLocale(), 2); }
+// What a money box shows.
+QString money(const Decimal& d) { return ui::entryText(d, 2); }
 
 // What the seller windows store and print, end to end. The seller ALI sells from MAGASIN
 // (depot 1), which holds 10 FLT100 (proposed 115.00), 5 PLQ-2 (proposed 57.50) and 3 DSQ
@@ -33,13 +35,7 @@ QString money(const Decimal& d) { return d.toLocaleString(QLocale(), 2); }
 class VoucherWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
   VoucherWindow() {
-    store::usr seller;
-    seller.user = QStringLiteral("VENDEUR");
-    seller.login = QStringLiteral("ALI");
-    seller.pwd = QStringLiteral("x");
-    seller.id_dpt = 1;
-    data_.append(QStringLiteral("usr"), seller);
-    shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("ALI"));
+    seller();
     part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "CLIO", "RS", "3333");
     lot("DSQ", 1, 3, "90", "100", QDate(2026, 2, 1));
     reports::setOutput(&output_);

@@ -153,6 +153,10 @@ TEST_F(MainWindows, SellerButtonsOpenTheirWindowsAndWaitForTheirIssueWhenMissing
   click(&seller, "recherche");
   EXPECT_EQ(opened_, (QStringList{"compt", "rech"}));
   EXPECT_EQ(openedIn_, (QList<QWidget*>{&seller, &seller}));
+  // From the keyboard too: Enter on a focused button presses it.
+  control(&seller, "vente")->setFocus();
+  QTest::keyClick(control(&seller, "vente"), Qt::Key_Return);
+  EXPECT_EQ(opened_.size(), 3);
 
   click(&seller, "quitter");
   EXPECT_EQ(prompts_.shown().size(), 1u);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +78,10 @@ TEST_F(Login, OpensWithNothingChosenAndThePasswordBoxDisabled) {
   auto* pwd = control<QLineEdit>(&window_, "pwd");
   EXPECT_FALSE(pwd->isEnabled());
   EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), u'*')
+      << "each character shows as *";
+  EXPECT_EQ(pwd->completer(), nullptr) << "a password box offers nothing typed before";
+  EXPECT_NE(control<QLineEdit>(&window_, "login")->completer(), nullptr);
   EXPECT_EQ(light(), QString());
   EXPECT_FALSE(timer("timer_rouge")->isActive());
   EXPECT_FALSE(timer("timer_vert")->isActive());

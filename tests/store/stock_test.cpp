@@ -216,6 +216,175 @@ TEST_F(StockTest, GivenBackStockGoesToTheOldestLotOfTheDepot) {
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
 }
 
+TEST_F(StockTest, AnExchangeTakesOutWhatItsGiveBackLeftOrChangesNothing) {
+  add("X", 1, 0, "10", "12", kFeb1);    // empty: the give-back fills it, the take-out empties it
+  add("X", 1, 3, "11", "12", kMarch1);
+  add("Y", 1, 2, "12", "12", kFeb1);
+  const auto exchange = [&](std::vector<store::StockMove> back, std::vector<store::StockMove> out) {
+    return db.write([&] { return store::exchangeDocument(lots, back, out); });
+  };
+  // Short on the second take-out, then a returned part with no lot: nothing moves either time.
+  auto refused = exchange({{"X", 1, 2}}, {{"X", 1, 4}, {"Y", 1, 3}});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->shortLine, std::optional<std::size_t>(1));
+  refused = exchange({{"X", 1, 2}, {"Z", 1, 1}}, {{"X", 1, 1}});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->noLot, std::optional<std::size_t>(1));
+  EXPECT_EQ(quantities(), (std::vector<qint64>{0, 3, 2}));
+  EXPECT_EQ(exchange({{"x ", 1, 2}}, {{"X", 1, 4}, {"Y", 1, 2}}), std::nullopt);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{0, 1, 0}));
+}
+
+// Lots by identity: A P1 at 87.49 holding 5, B P1 at 87.50 holding 9, C P1 at 87.49 in
+// depot 2 holding 3, D a second P1 at 87.49 in depot 1 holding 4.
+class LotTakeOutTest : public StockTest {
+ protected:
+  void SetUp() override {
+    StockTest::SetUp();
+    add("P1", 1, 5, "87.49", "99.99", kFeb1);
+    add("P1", 1, 9, "87.50", "100", kFeb1);
+    add("P1", 2, 3, "87.49", "99.99", kFeb1);
+    add("P1", 1, 4, "87.49", "99.99", kFeb1);
+  }
+  std::optional<std::size_t> takeOut(const std::vector<store::LotTakeOut>& list) {
+    return db.write([&] { return store::takeOutOfLots(lots, list); });
+  }
+};
+
+TEST_F(LotTakeOutTest, TakesFromTheFirstLotOfTheIdentityOnly) {
+  struct Case {
+    std::vector<store::LotTakeOut> list;
+    std::optional<std::size_t> refused;
+    std::vector<qint64> left;
+  } cases[] = {
+      // the price as the lot holds it; the code trimmed and upper-cased
+      {{{" p1", store::netUnitPrice(d("99.99"), d("12.5")), 1, 2}}, {}, {3, 9, 3, 4}},
+      {{{"P1", d("87.490"), 1, 5}}, {}, {0, 9, 3, 4}},  // the whole lot, kept at 0
+      {{{"P1", d("87.49"), 1, 6}}, 0, {5, 9, 3, 4}},    // more than the first lot: not the next
+      // two take-outs of one lot count together
+      {{{"P1", d("87.49"), 1, 3}, {"P1", d("87.49"), 1, 3}}, 1, {5, 9, 3, 4}},
+      {{{"P1", d("87.49"), 1, 3}, {"P1", d("87.49"), 2, 3}, {"P1", d("87.5"), 1, 9}},
+       {},
+       {2, 0, 0, 4}},
+      // a neighbouring or unrounded price finds no lot, and nothing is taken from any
+      {{{"P1", d("87.49"), 1, 1}, {"P1", d("87.48"), 1, 1}}, 1, {5, 9, 3, 4}},
+      {{{"P1", d("87.4875"), 1, 1}}, 0, {5, 9, 3, 4}},
+      {{{"P1", d("87.49"), 3, 0}}, 0, {5, 9, 3, 4}},  // no lot in that depot, even for 0
+      {{{"P1", d("87.49"), 1, 0}}, {}, {5, 9, 3, 4}},
+      {{{"P1", d("87.49"), 1, -1}}, 0, {5, 9, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    db.write([&] {
+      lots.replace(0, stk{"P1", 1, 5, d("87.49"), d("99.99"), kFeb1});
+      lots.replace(1, stk{"P1", 1, 9, d("87.50"), d("100"), kFeb1});
+      lots.replace(2, stk{"P1", 2, 3, d("87.49"), d("99.99"), kFeb1});
+    });
+    EXPECT_EQ(store::lotShortfall(lots, c.list), c.refused);
+    EXPECT_EQ(takeOut(c.list), c.refused);
+    EXPECT_EQ(quantities(), c.left);
+  }
+  for (const auto& lot : lots.select()) EXPECT_EQ(lot.date, kFeb1);
+}
+
+TEST_F(LotTakeOutTest, AReceiptAndATakeOutMeanTheSameLot) {
+  const Decimal net = store::netUnitPrice(d("99.99"), d("12.5"));
+  db.write([&] { store::receiveIntoLot(lots, "p1 ", net, 1, 10); });
+  EXPECT_EQ(quantities(), (std::vector<qint64>{15, 9, 3, 4}));
+  EXPECT_EQ(takeOut({{"P1", lots.at(0).pu, 1, 15}}), std::nullopt);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{0, 9, 3, 4}));
+}
+
+TEST_F(LotTakeOutTest, AMoveTakesOutThenReceivesOrDoesNeither) {
+  const std::vector<store::LotReceipt> receipts{{"P1", d("87.49"), 2, 4, d("0")},
+                                                {"P1", d("87.49"), 1, 1, d("0")},
+                                                {"P2", d("10"), 2, 3, d("0")}};
+  // one lot more than the first holds: neither the take-outs nor the receipts are written
+  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 6}}, receipts); }),
+            0u);
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 9, 3, 4}));
+  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 5}}, receipts); }),
+            std::nullopt);
+  // the first lot gave 5 and got 1 back; the depot-2 lot grew; P2 is a new lot without pv
+  EXPECT_EQ(quantities(), (std::vector<qint64>{1, 9, 7, 4, 3}));
+  EXPECT_EQ(lots.at(0).date, QDate(2026, 4, 10));
+  EXPECT_EQ(lots.at(2).pv, d("99.99"));
+  EXPECT_EQ(lots.at(4).pv, d("0"));
+}
+
+TEST_F(LotTakeOutTest, ALotBelowZeroCoversNothing) {
+  add("P2", 1, -2, "10", "10", kFeb1);
+  EXPECT_EQ(takeOut({{"P2", d("10"), 1, 0}}), 0u);
+}
+
+class CarryForwardTest : public StockTest {
+ protected:
+  void carry(const char* code, qint64 depot, qint64 quantity, const char* price,
+             const char* discount) {
+    db.write([&] {
+      store::carryForwardLot(lots, QString::fromLatin1(code), depot, quantity, d(price),
+                             d(discount));
+    });
+  }
+};
+
+TEST_F(CarryForwardTest, SetsTheFirstLotAndEmptiesTheOthersOfTheDepot) {
+  add("P1", 1, 7, "80", "100", kFeb1);
+  add("P1", 2, 6, "80", "100", kFeb1);
+  add("P1", 1, 3, "70", "100", kFeb1);
+  add("P2", 1, 4, "10", "10", kFeb1);
+  carry("P1 ", 1, 5, "120", "25");
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 6, 0, 4}));
+  const stk first = lots.at(0);
+  EXPECT_EQ(first.pv, d("120"));
+  EXPECT_EQ(first.pu, d("90"));
+  EXPECT_EQ(first.date, QDate(2026, 4, 10));
+  const stk other = lots.at(2);
+  EXPECT_EQ(other.pu, d("70"));
+  EXPECT_EQ(other.date, kFeb1);
+  EXPECT_EQ(store::stockInDepot(lots, "P1", 1), 5);
+}
+
+TEST_F(CarryForwardTest, NetPriceFromTheDiscount) {
+  struct Case {
+    const char* price;
+    const char* discount;
+    const char* net;
+  } cases[] = {{"100", "0", "100"}, {"100", "100", "0"}, {"99.99", "12.5", "87.49"}};
+  for (const auto& c : cases) {
+    carry("P9", 4, 2, c.price, c.discount);
+    const stk lot = lots.at(0);
+    EXPECT_EQ(lot.pu, d(c.net)) << c.price << " at " << c.discount;
+    EXPECT_EQ(lot.pv, d(c.price));
+  }
+  EXPECT_EQ(lots.size(), 1);  // found again by code and depot, whatever its new price
+}
+
+TEST_F(CarryForwardTest, WithoutALotInTheDepotOneIsAppended) {
+  add("P1", 2, 7, "80", "100", kFeb1);
+  carry("P1", 1, 5, "50", "10");
+  ASSERT_EQ(lots.size(), 2);
+  const stk lot = lots.at(1);
+  EXPECT_EQ(lot.cd_pce, "P1");
+  EXPECT_EQ(lot.id_dpt, 1);
+  EXPECT_EQ(lot.qte, 5);
+  EXPECT_EQ(lot.pu, d("45"));
+  EXPECT_EQ(lot.pv, d("50"));
+  EXPECT_EQ(lot.date, QDate(2026, 4, 10));
+}
+
+TEST(StockRules, TheDiscountALotStandsFor) {
+  struct Case {
+    const char* pu;
+    const char* pv;
+    const char* discount;
+  } cases[] = {{"80", "100", "20"}, {"87.49", "99.99", "12.5"}, {"5", "0", "0"},
+               {"100", "100", "0"}, {"0", "100", "100"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(store::lotDiscount(stk{"P", 1, 1, d(c.pu), d(c.pv), {}}), d(c.discount))
+        << c.pu << " of " << c.pv;
+  }
+}
+
 TEST_F(StockTest, ProposedPriceComesFromTheNewestLot) {
   EXPECT_FALSE(store::proposedSalePrice(lots, "P1"));
   add("P1", 1, 3, "50", "60", kFeb1);
@@ -227,3 +396,27 @@ TEST_F(StockTest, ProposedPriceComesFromTheNewestLot) {
 }
 
 }  // namespace
+
+TEST_F(StockTest, LotsOfManyPartsInOnePass) {
+  add("P1", 1, 4, "100", "120", kFeb1);
+  add("P1", 2, 0, "80", "0", kMarch1);   // newest, empty
+  add("P1", 1, -1, "90", "0", kMarch1);  // same date, later in table order
+  add("p2 ", 3, 6, "10", "12", kFeb1);
+  add("P3", 1, 2, "5", "0", QDate());
+  const auto all = store::lotsByPart(lots, store::CodeMatch::IgnoringCase);
+  ASSERT_EQ(all.size(), 3);
+  const store::PartLots& p1 = all.value("P1");
+  EXPECT_EQ(p1.stock, 3);
+  EXPECT_EQ(p1.first->pu, d("100"));
+  EXPECT_EQ(p1.newest->pu, d("80"));
+  EXPECT_EQ(store::salePriceOf(*p1.newest), d("80"));
+  EXPECT_EQ(store::salePriceOf(*p1.first), d("142"));
+  EXPECT_EQ(all.value("P2").stock, 6);
+  // An empty date is older than any date.
+  EXPECT_EQ(all.value("P3").newest->pu, d("5"));
+
+  const auto exact = store::lotsByPart(lots, store::CodeMatch::CaseCounts, {"P2", "p2", "P9"});
+  EXPECT_EQ(exact.size(), 1);
+  EXPECT_EQ(exact.value("p2").stock, 6);
+  EXPECT_FALSE(exact.contains("P9"));
+}

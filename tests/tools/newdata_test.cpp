@@ -56,6 +56,22 @@ TEST(NewData, MakesEveryTableAndTheFirstAdministrator) {
   EXPECT_TRUE(out.contains(QStringLiteral("  login patron")));
 }
 
+TEST(NewData, AsksAgainAfterABadLoginAShortPasswordOrADifferingConfirmation) {
+  testing_support::TempFolder temp;
+  const QString folder = temp.file(QStringLiteral("data"));
+  const Outcome run =
+      newdata(folder, "   \npatron\nabc12\nabc12\nsecret1\nSECRET1\nsecret2\nsecret2\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  for (const char* said : {"vide", "au moins 6", "confirmation"}) {
+    EXPECT_TRUE(run.errors.contains(QString::fromUtf8(said))) << said;
+  }
+  store::Database db(folder);
+  const auto accounts = db.open<store::usr>(QStringLiteral("usr")).select();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0].login, "patron");
+  EXPECT_TRUE(store::passwordMatches(QStringLiteral("secret2"), accounts[0].pwd));
+}
+
 TEST(NewData, RefusesBadEntriesAndAFolderThatHoldsTables) {
   testing_support::TempFolder temp;
   struct Case {

@@ -64,18 +64,17 @@ TEST(Leave, AnotherWindowTakingTheFocusIsNotLeaving) {
   a->setFocus();
 
   // A real message box takes the focus, then gives it back when answered.
-  QWidget* focusInBox = nullptr;
+  bool focusInBox = false;
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();
     ASSERT_NE(box, nullptr);
     box->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 2000));
-    focusInBox = QApplication::focusWidget();
+    focusInBox = QApplication::focusWidget() && QApplication::focusWidget()->window() != &f;
     QTest::keyClick(box, Qt::Key_Escape);
   });
   ui::QtPrompts().ask(&f, QStringLiteral("Quitter"), QStringLiteral("?"));
-  ASSERT_NE(focusInBox, nullptr);
-  EXPECT_NE(focusInBox->window(), &f);
+  EXPECT_TRUE(focusInBox) << "the message box did not take the focus";
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   EXPECT_EQ(QApplication::focusWidget(), a);

@@ -56,6 +56,17 @@ TEST(QtPrompts, MessageIsPlainWithItsTitle) {
   prompts.tell(nullptr, QStringLiteral("Avertissement"), QStringLiteral("Fonds indisponibles"));
 }
 
+TEST(QtPrompts, ABoxIsWideEnoughForItsTitle) {
+  ui::QtPrompts prompts;
+  const QString title = QStringLiteral("Conffirmation de la suppression du compte");
+  whenBoxShows(
+      [&](QMessageBox* box) {
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(title) + 100);
+      },
+      Qt::Key_Return);
+  prompts.tell(nullptr, title, QStringLiteral("Ok"));
+}
+
 class Box : public ui::Window {
  public:
   Box() : ui::Window(QStringLiteral("box"), QStringLiteral("Essai")) {
@@ -96,6 +107,31 @@ TEST(QtPrompts, NoticeKeepsTheFocusAndAKeyEndsItEarly) {
   clock.restart();
   prompts.notice(&w, QStringLiteral("BIENVENUE"), 30);  // ends by itself
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST(QtPrompts, ANoticeShowsCentredOverItsWindowInLargeLetters) {
+  ui::QtPrompts prompts;
+  Box w;
+  w.resize(600, 400);
+  testing_support::showActive(&w);
+  QWidget* shown = nullptr;
+  QRect where;
+  qreal points = 0;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == QStringLiteral("notice") && top->isVisible()) shown = top;
+    }
+    if (shown) {
+      where = shown->frameGeometry();
+      points = shown->font().pointSizeF();
+    }
+    QTest::keyClick(w.edit, Qt::Key_A);
+  });
+  prompts.notice(&w, QStringLiteral("Authentification éronnée"), 2500);
+  ASSERT_NE(shown, nullptr) << "no notice shown";
+  const QPoint off = where.center() - w.frameGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 4) << "not centred over its window";
+  EXPECT_GE(points, 1.5 * w.font().pointSizeF());
 }
 
 TEST(ScriptedPrompts, RecordsEverythingAndAnswersInOrder) {

@@ -1,0 +1,111 @@
+#include "purchasing/ann_ach.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "purchasing/purchase_cancellation.h"
+#include "purchasing/purchase_display.h"
+#include "purchasing/purchase_store.h"
+#include "ui/controls.h"
+#include "ui/environment.h"
+#include "ui/prompts.h"
+
+namespace purchasing {
+
+AnnAchWindow::AnnAchWindow(QWidget* parent)
+    : ui::Window(QStringLiteral("ann_ach"), QStringLiteral("Annulation_Achat"), parent) {
+  auto* layout = new QVBoxLayout(this);
+  display_ = new PurchaseDisplay(this);
+  layout->addWidget(display_);
+
+  grid_ = new QTableView(this);
+  grid_->setObjectName(QStringLiteral("grille"));
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  lines_ = new ui::GridModel<StoredLine>(
+      {{QStringLiteral("REF"),
+        [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }},
+       {QStringLiteral("QAUNTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
+        right},
+       {QStringLiteral("PU"),
+        [](const StoredLine& l) { return QVariant(l.line.pu.toLocaleString(QLocale(), 2)); },
+        right},
+       {QStringLiteral("Pièce"),
+        [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }}},
+      this);
+  grid_->setModel(lines_);
+  layout->addWidget(grid_);
+
+  auto* buttons = new QHBoxLayout;
+  auto button = [this, buttons](const char* name, const QString& caption) {
+    auto* b = ui::namedButton(this, name, caption);
+    buttons->addWidget(b);
+    return b;
+  };
+  c1_ = button("c1", QStringLiteral("Autre Facture"));
+  c2_ = button("c2", QStringLiteral("Valider"));
+  c4_ = button("c4", QStringLiteral("Annuler"));
+  layout->addLayout(buttons);
+  c2_->setEnabled(false);
+
+  onClick(c1_, [this] { autreFacture(); });
+  onClick(c2_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
+  onChoice(display_->numbers(), [this] { numberChosen(); });
+}
+
+// The opening leaves every box, the list and "Valider" disabled without clearing anything.
+void AnnAchWindow::start() { c1_->setFocus(); }
+
+void AnnAchWindow::annuler() {
+  number_ = 0;
+  display_->clear();
+  display_->numbers()->setEnabled(false);
+  lines_->clear();
+  c2_->setEnabled(false);
+}
+
+void AnnAchWindow::autreFacture() {
+  annuler();
+  display_->fillNumbers();
+  display_->numbers()->setEnabled(true);
+  display_->numbers()->setFocus();
+}
+
+void AnnAchWindow::numberChosen() {
+  const qint64 n = display_->chosenNumber();
+  if (n == 0) return;
+  auto& db = ui::data();
+  const auto purchase = db.read([&] { return loadPurchase(db, n); });
+  if (!purchase) {
+    showRefusal({kInformation, kNoPurchaseToCancel});
+    return;
+  }
+  number_ = n;
+  display_->show(*purchase);
+  lines_->setRows(purchase->listedLines());
+  display_->numbers()->setEnabled(false);
+  if (const auto refused = cancellationRefusal(db, n)) {
+    c2_->setEnabled(false);
+    showRefusal(*refused);
+    c1_->setFocus();
+    return;
+  }
+  c2_->setEnabled(true);
+  c2_->setFocus();
+}
+
+void AnnAchWindow::valider() {
+  if (number_ == 0) return;
+  if (const auto refused = cancelPurchase(ui::data(), number_)) {
+    showRefusal(*refused);
+    return;
+  }
+  annuler();
+}
+
+}  // namespace purchasing

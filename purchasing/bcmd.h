@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "store/refusal.h"
+#include "ui/window.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace documents {
+class LineEntry;
+struct DocumentLine;
+}  // namespace documents
+
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
+namespace purchasing {
+
+// "Bon de commande": purchase orders to a supplier, each line stored the moment ">>" adds it,
+// printed ("bcmd") as often as wanted, called back by number, trimmed or deleted whole.
+class BcmdWindow : public ui::Window {
+ public:
+  explicit BcmdWindow(QWidget* parent = nullptr);
+
+ protected:
+  void start() override;
+
+ private:
+  void build();
+  // A step of the window: under its guard, its own focus moves running no leave step.
+  void run(const std::function<void()>& work);
+
+  void annuler();
+  void autreBon();
+  void orderChosen();
+  void supplierLeft();
+  store::Verdict storeLine(const documents::DocumentLine& line);
+  void showTotal();
+  void print();
+  void deleteOrder();
+
+  void fillOrders();
+  qint64 number() const;
+
+  ui::FieldChain* chain_;
+  QPushButton* autre_;
+  QPushButton* annuler_;
+  QComboBox* orders_;
+  QLineEdit* number_;
+  QComboBox* supplier_;
+  documents::LineEntry* entry_;
+  QLineEdit* total_;
+  QPushButton* print_;
+  QPushButton* deleteOrder_;
+
+  bool stored_ = false;   // the order on screen has its header
+  QString supplierName_;  // as chosen, or as its header keeps it
+};
+
+}  // namespace purchasing

@@ -1,0 +1,82 @@
+#include "purchasing/stored_purchase.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "store/document_links.h"
+#include "store/text.h"
+#include "store/words.h"
+
+namespace purchasing {
+
+store::Decimal StoredPurchase::chequeAmount() const {
+  return cheque ? cheque->mont_chfrn : store::Decimal(0);
+}
+
+store::Decimal StoredPurchase::rest() const {
+  return header.mont_acht - (header.av_acht + chequeAmount());
+}
+
+std::vector<StoredLine> StoredPurchase::listedLines() const {
+  std::vector<StoredLine> listed;
+  for (const auto& l : lines) {
+    if (l.inParts) listed.push_back(l);
+  }
+  return listed;
+}
+
+std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
+  const auto header = db.open<store::acht>().locate(
+      store::where(&store::acht::num_acht, number) &&
+      store::where(&store::acht::ann, store::Compare::NotEqual, store::kYes));
+  if (!header) return std::nullopt;
+  StoredPurchase p;
+  p.header = *header;
+  if (const auto supplier =
+          db.open<store::frn>().locate(store::where(&store::frn::id_frn, header->id_frn))) {
+    p.supplierName = supplier->nom_frn;
+  }
+  db.open<store::chfrn>().forEach(store::where(&store::chfrn::obs, store::chequeLink(number)) &&
+                                      store::where(&store::chfrn::id_frn, header->id_frn),
+                                  [&](qint64 index, const store::chfrn& c) {
+                                    p.cheque = c;
+                                    p.chequeIndex = index;
+                                    return false;
+                                  });
+  QSet<QString> wanted;  // the codes of the lines
+  db.open<store::detacht>().forEach(store::where(&store::detacht::num_acht, number),
+                                    [&](qint64, const store::detacht& line) {
+                                      wanted.insert(store::trimmedRight(line.cd_pce).toString());
+                                      p.lines.push_back({line, QString(), false});
+                                      return true;
+                                    });
+  // The parts of the lines, by their code as the lines hold it.
+  QHash<QString, QString> names;
+  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
+    const QString code = store::trimmedRight(part.cd_pce).toString();
+    if (wanted.contains(code) && !names.contains(code)) names.insert(code, part.lib_pce);
+    return names.size() < wanted.size();
+  });
+  for (auto& l : p.lines) {
+    const auto it = names.constFind(store::trimmedRight(l.line.cd_pce).toString());
+    if (it == names.constEnd()) continue;
+    l.inParts = true;
+    l.partName = *it;
+  }
+  return p;
+}
+
+std::vector<store::LotTakeOut> purchaseLots(const StoredPurchase& purchase) {
+  std::vector<store::LotTakeOut> lots;
+  for (const auto& l : purchase.lines) {
+    lots.push_back({l.line.cd_pce, store::netUnitPrice(l.line.pu, l.line.rem),
+                    purchase.header.id_dpt, l.line.qte});
+  }
+  return lots;
+}
+
+bool partsMoved(const store::Table<store::stk>& lots, const StoredPurchase& purchase) {
+  return store::lotShortfall(lots, purchaseLots(purchase)).has_value();
+}
+
+}  // namespace purchasing

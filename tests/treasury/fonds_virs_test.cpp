@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "treasury/fonds.h"
+#include "app/windows.h"
+#include "treasury/virs.h"
+#include "tests/treasury/window_fixture.h"
+
+namespace {
+
+using treasury_tests::d;
+using treasury_tests::kToday;
+
+using Fonds = treasury_tests::WindowOf<treasury::FondsWindow>;
+using Virs = treasury_tests::WindowOf<treasury::VirsWindow>;
+
+TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
+  open();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Entrée_Fonds"));
+  for (const char* box : {"mont", "lib_cpt", "obs", "valider"}) EXPECT_FALSE(enabled(box)) << box;
+
+  click("nouveau");
+  EXPECT_TRUE(enabled("mont"));
+  typeAndLeave("mont", "0");
+  EXPECT_FALSE(enabled("lib_cpt"));
+  typeAndLeave("mont", "250.5");
+  ASSERT_TRUE(enabled("lib_cpt"));
+  EXPECT_EQ(entries("lib_cpt"), (QStringList{"CAISSE", "BMCE", "AAA CAISSE", "CIH"}));
+  choose("lib_cpt", "BMCE");
+  ASSERT_TRUE(enabled("obs"));
+  EXPECT_FALSE(enabled("valider"));
+  typeAndLeave("obs", "apport");
+  ASSERT_TRUE(enabled("valider"));
+
+  // Going back to the amount withdraws "Valider" until the chain is walked again.
+  typeAndLeave("mont", "300");
+  EXPECT_FALSE(enabled("valider"));
+  choose("lib_cpt", "BMCE");
+  typeAndLeave("obs", "apport");
+  click("valider");
+  EXPECT_TRUE(shown().isEmpty());
+
+  const auto book = rows<store::reg>("reg");
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].mont, d("300"));
+  EXPECT_EQ(book[0].id_cpt, 2);
+  EXPECT_EQ(book[0].lib, QStringLiteral("Entée Fonds : apport"));
+  EXPECT_EQ(rows<store::esp>("esp").size(), 1u);
+  // "Annuler" ran: empty and closed again.
+  EXPECT_TRUE(text("mont").isEmpty());
+  EXPECT_FALSE(enabled("mont"));
+  EXPECT_FALSE(enabled("valider"));
+}
+
+TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
+  money(1, "ENTREE", d("100"));
+  money(3, "SORTIE", d("5"));
+  open();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Virsements"));
+  click("nouveau");
+  choose("lib_cpt", "AAA CAISSE");
+  EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
+  EXPECT_FALSE(enabled("lib_cpt1"));
+
+  choose("lib_cpt", "CAISSE");
+  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_EQ(text("avoir"), QLocale().toString(100.0, 'f', 2));
+  ASSERT_TRUE(enabled("lib_cpt1"));
+  choose("lib_cpt1", "CAISSE");
+  EXPECT_EQ(shown(), QStringList{"Même compte opération impossible"});
+  EXPECT_FALSE(enabled("mont"));
+
+  choose("lib_cpt1", "BMCE");
+  ASSERT_TRUE(enabled("mont"));
+  typeAndLeave("mont", "100.01");
+  EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
+  EXPECT_FALSE(enabled("valider"));
+  typeAndLeave("mont", "100");
+  ASSERT_TRUE(enabled("valider"));
+
+  // Money leaves the source meanwhile (another workstation): "Valider" checks again.
+  money(1, "SORTIE", d("1"));
+  click("valider");
+  EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
+  EXPECT_EQ(rows<store::reg>("reg").size(), 3u);
+  EXPECT_EQ(text("mont"), "100");
+
+  typeAndLeave("mont", "99");
+  click("valider");
+  EXPECT_TRUE(shown().isEmpty());
+  const auto book = rows<store::reg>("reg");
+  ASSERT_EQ(book.size(), 5u);
+  EXPECT_EQ(book[3].op, "SORTIE");
+  EXPECT_EQ(book[3].id_cpt, 1);
+  EXPECT_EQ(book[4].op, "ENTREE");
+  EXPECT_EQ(book[4].id_cpt, 2);
+  EXPECT_EQ(book[4].date, kToday);
+  EXPECT_FALSE(enabled("lib_cpt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
+  shell::WindowRegistry registry;
+  app::registerTreasuryWindows(registry);
+  EXPECT_EQ(registry.names(),
+            (QStringList{"absemp", "chcln", "chfrn", "crdbnq", "crdcln", "crdfrn", "detcrdbnq",
+                         "fonds", "frs", "frscpt", "inv", "liscrdcln", "liscrdfrn", "listchcln",
+                         "listchfrn", "listfrs", "payemp", "payrpr", "premp", "prrpr", "reg",
+                         "regc", "repchcln", "repchfrn", "repcrdcln", "repcrdfrn", "tva", "virs"}));
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "treasury/entry_form.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "store/clock.h"
+#include "store/text.h"
+#include "ui/controls.h"
+#include "ui/environment.h"
+#include "ui/field_chain.h"
+#include "ui/prompts.h"
+#include "ui/validators.h"
+
+namespace treasury {
+
+store::Decimal amountOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
+
+QDate dateOf(const QLineEdit* box) {
+  return store::parseDateText(box->text().trimmed()).value_or(QDate());
+}
+
+EntryForm::EntryForm(const QString& name, const QString& caption, Buttons buttons,
+                     QWidget* parent)
+    : ui::Window(name, caption, parent), chain_(new ui::FieldChain(this)) {
+  auto* layout = new QVBoxLayout(this);
+  grid_ = new QGridLayout;
+  layout->addLayout(grid_);
+  auto button = [this](const QString& objectName, const QString& text) {
+    return ui::namedButton(this, objectName.toLatin1().constData(), text);
+  };
+  start_ = button(buttons.startName, buttons.startCaption);
+  finish_ = button(buttons.finishName, buttons.finishCaption);
+  annuler_ = button(QStringLiteral("annuler"), QStringLiteral("Annuler"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(start_);
+  row->addWidget(finish_);
+  row->addWidget(annuler_);
+  layout->addLayout(row);
+  connect(start_, &QPushButton::clicked, this, [this] { act([this] { begin(); }); });
+  connect(finish_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+}
+
+QLineEdit* EntryForm::moneyBox(const char* name) {
+  auto* box = textBox(name, 0);
+  box->setAlignment(Qt::AlignRight);
+  box->setValidator(ui::moneyValidator(box));
+  return box;
+}
+
+QLineEdit* EntryForm::textBox(const char* name, int width) {
+  QLineEdit* box = ui::textBox(this, name, width);
+  boxes_.push_back(box);
+  return box;
+}
+
+QLineEdit* EntryForm::dateBox(const char* name) {
+  auto* box = textBox(name, 10);
+  box->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  return box;
+}
+
+QLineEdit* EntryForm::shownBox(const char* name) {
+  QLineEdit* box = ui::shownBox(this, name);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+QComboBox* EntryForm::list(const char* name) {
+  QComboBox* l = ui::listBox(this, name);
+  boxes_.push_back(l);
+  return l;
+}
+
+void EntryForm::addRow(const QString& label, QWidget* control, const QString& unit) {
+  grid_->addWidget(new QLabel(label, this), rows_, 0);
+  grid_->addWidget(control, rows_, 1);
+  if (!unit.isEmpty()) grid_->addWidget(new QLabel(unit, this), rows_, 2);
+  ++rows_;
+}
+
+void EntryForm::addHeading(const QString& text) {
+  grid_->addWidget(new QLabel(text, this), rows_++, 0, 1, 3);
+}
+
+void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
+  chain_->onLeave(box, [this, box, step = std::move(step)] {
+    if (!box->isEnabled()) return;
+    leaving([&] {
+      closeAfter(box);
+      step();
+    });
+  });
+}
+
+void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
+  // The entry the last step ran for; the program's fills forget it.
+  auto handled = std::make_shared<int>(-1);
+  connect(l, &QComboBox::currentIndexChanged, this, [this, handled](int) {
+    if (chain_->quiet()) *handled = -1;
+  });
+  auto run = [this, l, handled, step](bool leaving) {
+    if (!l->isEnabled() || l->currentIndex() < 0) return;
+    if (leaving && *handled == l->currentIndex()) return;
+    *handled = l->currentIndex();
+    auto work = [&] {
+      closeAfter(l);
+      step();
+    };
+    if (leaving) {
+      this->leaving(work);
+    } else {
+      act(work);
+    }
+  };
+  connect(l, &QComboBox::activated, this, [run] { run(false); });
+  chain_->onLeave(l, [run] { run(true); });
+}
+
+void EntryForm::open(QWidget* box) {
+  box->setEnabled(true);
+  // Left by a click on another control, the focus stays where the user put it.
+  if (!leaving_ || chain_->onward()) box->setFocus();
+}
+
+void EntryForm::leaving(const std::function<void()>& work) {
+  const bool was = leaving_;
+  leaving_ = true;
+  act(work);
+  leaving_ = was;
+}
+
+void EntryForm::closeAfter(QWidget* box) {
+  const auto at = std::find(boxes_.begin(), boxes_.end(), box);
+  if (at != boxes_.end()) {
+    for (auto it = at + 1; it != boxes_.end(); ++it) (*it)->setEnabled(false);
+  }
+  finish_->setEnabled(false);
+}
+
+void EntryForm::ready() const {
+  finish_->setEnabled(true);
+  if (!leaving_ || chain_->onward()) finish_->setFocus();
+}
+
+void EntryForm::act(const std::function<void()>& work) {
+  chain_->quietly([&] { guard(work); });
+}
+
+void EntryForm::warn(const QString& text) { showRefusal(store::warning(text)); }
+
+void EntryForm::annuler() {
+  chain_->quietly([this] {
+    clearEntry();
+    for (QWidget* box : boxes_) box->setEnabled(false);
+    finish_->setEnabled(false);
+    start_->setFocus();
+  });
+}
+
+void EntryForm::begin() {
+  annuler();
+  open(firstBox());
+}
+
+void EntryForm::valider() {
+  if (auto refused = finish()) {
+    showRefusal(*refused);
+    if (refused->clearsEntry) annuler();
+    return;
+  }
+  finished();
+}
+
+bool EntryForm::fundsPass(const QComboBox* account, const store::Decimal& amount,
+                          store::FundsMessage message) {
+  auto& db = ui::data();
+  const qint64 id = accountId(db.open<store::cpt>(), account->currentText());
+  if (auto refused = store::checkFunds(db.open<store::reg>(), id, amount, message)) {
+    showRefusal(*refused);
+    return false;
+  }
+  return true;
+}
+
+bool EntryForm::laterThanToday(const QLineEdit* date) {
+  const QDate day = dateOf(date);
+  if (day.isValid() && day > store::today()) return true;
+  warn(kBadDate);
+  return false;
+}
+
+void EntryForm::fillAllAccounts(QComboBox* l) {
+  chain_->quietly([&] {
+    l->clear();
+    l->addItems(allAccountNames(ui::data()));
+    l->setCurrentIndex(-1);
+  });
+}
+
+bool EntryForm::fillKindList(QComboBox* l, const QString& kind) {
+  const QStringList names = accountNamesOfKind(ui::data(), kind);
+  if (names.isEmpty()) return false;
+  chain_->quietly([&] {
+    l->clear();
+    l->addItems(names);
+    l->setCurrentIndex(static_cast<int>(names.size()) - 1);
+  });
+  open(l);
+  return true;
+}
+
+}  // namespace treasury

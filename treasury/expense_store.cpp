@@ -1,0 +1,98 @@
+#include "treasury/expense_store.h"
+
+#include "store/clock.h"
+#include "store/filter.h"
+#include "store/numbering.h"
+#include "store/text.h"
+
+namespace treasury {
+
+namespace {
+
+store::frs expenseRow(store::Database& db, const QString& text, const store::Decimal& amount) {
+  auto expenses = db.open<store::frs>();
+  store::frs row;
+  row.num = store::lastRowNumber(expenses, &store::frs::num);
+  row.date = store::today();
+  row.lib_frs = text;
+  row.mont = amount;
+  expenses.append(row);
+  return row;
+}
+
+void checkParts(const Expense& e) {
+  refuseIf(e.amount <= 0 || e.cash < 0 || e.cheque < 0, kBadAmount);
+  refuseIf(e.cash > e.amount || e.cash + e.cheque > e.amount, kBadAmount);
+  // A cash part below the amount forces the cheque to the rest; equal to it, no cheque.
+  refuseIf(e.cash > 0 && e.cheque != e.amount - e.cash, kBadAmount);
+  refuseIf(e.cheque > 0 && !(e.debitDate.isValid() && e.debitDate > store::today()), kBadDate);
+}
+
+}  // namespace
+
+store::Verdict storeExpense(store::Database& db, const Expense& e) {
+  return storing(db, [&] {
+    checkParts(e);
+    const auto accounts = db.open<store::cpt>();
+    qint64 cashAccount = 0;
+    if (e.cash > 0) {
+      cashAccount = requireAccount(accounts, e.cashAccount, store::kCashAccount).id_cpt;
+      requireFunds(db.open<store::reg>(), cashAccount, e.cash,
+                   store::FundsMessage::Account);
+    }
+    qint64 bank = 0;
+    if (e.cheque > 0) {
+      bank = requireAccount(accounts, e.bank, store::kBankAccount).id_cpt;
+      const QString supplier = e.supplierId.trimmed();
+      const bool known =
+          !supplier.isEmpty() &&
+          db.open<store::frn>()
+              .locate(store::matching<store::frn>(
+                  [&](const store::frn& f) { return f.id_frn.trimmed() == supplier; }));
+      refuseIf(!known, kNoSupplier);
+    }
+    const QString text = e.text.trimmed();
+    expenseRow(db, e.text, e.amount);
+    if (e.cash > 0) {
+      post(db, store::kMoneyOut, e.cash, cashAccount, QStringLiteral("Frais : ") + text,
+           store::Numbering::LastRow);
+    }
+    audit(db, QStringLiteral("Frais : ") + text);
+    if (e.cheque > 0) {
+      store::chfrn cheque;
+      cheque.num_chfrn = e.chequeNumber;
+      cheque.date = store::today();
+      cheque.mont_chfrn = e.cheque;
+      cheque.dtdb_chfrn = e.debitDate;
+      cheque.id_frn = e.supplierId;
+      cheque.obs = QStringLiteral("Chèque contre Frais  ") + text;
+      cheque.id_cpt = bank;
+      db.open<store::chfrn>().append(cheque);
+    }
+  });
+}
+
+store::Verdict storeBankFee(store::Database& db, const BankFee& fee) {
+  return storing(db, [&] {
+    refuseIf(fee.amount <= 0, kBadAmount);
+    const store::cpt bank =
+        requireAccount(db.open<store::cpt>(), fee.bank, store::kBankAccount);
+    requireFunds(db.open<store::reg>(), bank.id_cpt, fee.amount,
+                 store::FundsMessage::Bank);
+    const QString text = QStringLiteral("Frais compte : ") + bank.lib_cpt.trimmed();
+    expenseRow(db, text, fee.amount);
+    post(db, store::kMoneyOut, fee.amount, bank.id_cpt, text, store::Numbering::LastRow);
+    audit(db, text);
+  });
+}
+
+ExpensePeriod expensesOf(store::Database& db, const QDate& from, const QDate& to) {
+  ExpensePeriod period;
+  period.rows = db.open<store::frs>()
+                    .select(store::where(&store::frs::date, store::Compare::GreaterOrEqual, from) &&
+                            store::where(&store::frs::date, store::Compare::LessOrEqual, to));
+  for (const auto& row : period.rows) period.total += row.mont;
+  return period;
+}
+
+}  // namespace treasury
