@@ -119,7 +119,7 @@ void fill() {
     }
     auto sales = db.open<store::vnt>();
     auto lines = db.open<store::detvnt>();
-    Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt) VALUES(?1, ?2, 1)");
+    Statement insVnt(lite, "INSERT INTO vnt(num_vnt, id_cln, id_dpt, ann) VALUES(?1, ?2, 1, '')");
     Statement insLine(lite, "INSERT INTO detvnt VALUES(?1, ?2, 1, ?3, 0, '')");
     for (qint64 n = 1; n <= kSales; ++n) {
       store::vnt h;
