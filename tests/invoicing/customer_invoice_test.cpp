@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "invoicing/voucher_invoice_print.h"
+#include "reports/report.h"
 #include "sales/sale_rules.h"
 #include "tests/invoicing/voucher_fixture.h"
 #include "tests/sales/sale_window_fixture.h"
@@ -308,6 +310,70 @@ TEST_F(Factcam, ThePrintNamesTheCustomerAndTheTruckOfTheVoucher) {
   EXPECT_TRUE(html.contains("Client : ALI BABA"));
   EXPECT_TRUE(html.contains("PLAQUETTE"));
   EXPECT_FALSE(html.contains("Représentant"));
+}
+
+TEST_F(Factcam, ARegisteredClientGoneBeforeValiderIsRefused) {
+  customer(sales::kOfficialClient, QStringLiteral("KARIM"));
+  take();
+  finish("0");
+  typeAndLeave("av_vnt", QStringLiteral("245"));
+  leave(&w(), "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  data_.db().write([&] {
+    data_.db().open<store::cln>().deleteWhere(store::where(&store::cln::id_cln, QStringLiteral("C1")));
+  });
+  const auto before = snapshot();
+  click(&w(), "valider");
+  EXPECT_EQ(prompts_.shown().back().text, "Ce client n'existe plus.");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(enabled("valider"));
+}
+
+TEST_F(Factcam, ThePrintRowsAndValuesAsData) {
+  auto& db = data_.db();
+  const auto voucher = db.open<store::bon>().select(store::where(&store::bon::num_bon, 10));
+  invoicing::VoucherInvoicePrint print;
+  print.lines = invoicing::voucherLines(db.open<store::detbon>(), db.open<store::pce>(), voucher);
+  print.sale.num_vnt = 7;
+  print.sale.mont_vnt = amount("250");
+  print.entry.clientType = sales::kWalkInClient;
+  print.entry.clientName = QStringLiteral("ALI BABA");
+  print.entry.depotName = QStringLiteral("CAMION 1");
+  print.typedName = QStringLiteral("ALI BABA");
+  print.truck = db.open<store::dpt>().locate(store::where(&store::dpt::id_dpt, 3));
+  print.lastVoucher = voucher.at(0);
+  const auto rowsPrinted = invoicing::invoiceRows(print.lines);
+  ASSERT_EQ(rowsPrinted.size(), 2);
+  EXPECT_EQ(rowsPrinted[1]["lib_pce"], "PLAQUETTE");
+  EXPECT_EQ(rowsPrinted[1]["num_bon"], "10");
+  EXPECT_EQ(rowsPrinted[1]["tot"], reports::amountText(amount("45")));
+  auto values = invoicing::voucherInvoiceValues(db, print);
+  EXPECT_EQ(values["rtype"], "NORMAL");
+  EXPECT_EQ(values["rnom_cln"], "ALI BABA");
+  EXPECT_EQ(values["rnom_cln1"], "ALI BABA");
+  EXPECT_EQ(values["rlib_dpt"], "CAMION 1");
+  EXPECT_EQ(values["lib_dpt"], "CAMION 1");
+  EXPECT_EQ(values["tpe_dpt"], "MOBILE");
+  EXPECT_EQ(values["id_dpt"], "0");  // the sale's: no depot
+  EXPECT_EQ(values["rnum_bon"], "10");
+  EXPECT_EQ(values["rdate_bon"], "20/11/2025");
+  EXPECT_TRUE(values["rnom_rpr"].isEmpty());
+
+  // Through a representative: his name, card and rate, no depot.
+  print.truck.reset();
+  print.entry.depotName.clear();
+  print.entry.clientType = sales::kOfficialClient;
+  print.entry.clientName = QStringLiteral("KARIM");
+  print.typedName.clear();
+  print.entry.representative = sales::Representative{QStringLiteral("ALAMI"), amount("2.75")};
+  values = invoicing::voucherInvoiceValues(db, print);
+  EXPECT_EQ(values["rtype"], "OFFICIEL");
+  EXPECT_TRUE(values["rnom_cln1"].isEmpty());
+  EXPECT_TRUE(values["rlib_dpt"].isEmpty());
+  EXPECT_TRUE(values["lib_dpt"].isEmpty());
+  EXPECT_EQ(values["rnom_rpr"], "ALAMI");
+  EXPECT_EQ(values["rcin_rpr"], "R1");
+  EXPECT_EQ(values["rcomm"], reports::numberText(amount("2.75"), 2));
 }
 
 TEST_F(Factrpr, TheCommissionOnTheTotalWithFees) {
