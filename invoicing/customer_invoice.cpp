@@ -1,12 +1,10 @@
 #include "invoicing/customer_invoice.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "documents/payment_block.h"
@@ -48,8 +46,7 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
   buildBody(layout, [this](QGridLayout* boxes) {
     if (!throughRepresentative()) return;
     rate_ = ui::textBox(this, "comm");
-    rate_->setValidator(new ui::NumberValidator(2, 2, rate_));
-    rate_->setAlignment(Qt::AlignRight);
+    ui::makeNumberBox(rate_, 2, 2);
     boxes->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
                      1, 0);
     boxes->addWidget(rate_, 1, 1);
@@ -69,8 +66,6 @@ void CustomerInvoiceWindow::buildHeader(QVBoxLayout* layout) {
   type_->addItems({sales::kOfficialClient, sales::kWalkInClient});
   client_ = ui::listBox(this, "nom_cln");
   typedName_ = ui::textBox(this, "nom_cln1", 60);
-  typedNames_ = new QStringListModel(this);
-  typedName_->setCompleter(new QCompleter(typedNames_, typedName_));
   source_ = throughRepresentative() ? ui::listBox(this, "nom_rpr") : ui::listBox(this, "lib_dpt");
   header->addWidget(new QLabel(QStringLiteral("Type Client.................................."), this), 0, 0);
   header->addWidget(type_, 0, 1);
@@ -273,10 +268,7 @@ void CustomerInvoiceWindow::valider() {
     print.truck = db.open<store::dpt>().locate(store::where(&store::dpt::id_dpt, chosen_->id_dpt));
     if (print.truck) print.entry.depotName = print.truck->lib_dpt;
   }
-  if (storeAndPrint(std::move(sale), std::move(print)) && !typed.trimmed().isEmpty() &&
-      !typedNames_->stringList().contains(typed.trimmed())) {
-    typedNames_->setStringList(typedNames_->stringList() << typed.trimmed());
-  }
+  storeAndPrint(std::move(sale), std::move(print));
 }
 
 }  // namespace invoicing

@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QStringListModel;
 
 namespace invoicing {
 
@@ -49,10 +48,9 @@ class CustomerInvoiceWindow : public VoucherInvoiceWindow {
   Kind kind_;
   QComboBox* type_;
   QComboBox* client_;
-  QLineEdit* typedName_;
-  QStringListModel* typedNames_;  // the names typed for the invoices stored here
-  QComboBox* source_;             // the trucks (`lib_dpt`) or the representatives (`nom_rpr`)
-  QLineEdit* rate_ = nullptr;     // through a representative only
+  QLineEdit* typedName_;  // offers the names typed in it before, as every text box does
+  QComboBox* source_;     // the trucks (`lib_dpt`) or the representatives (`nom_rpr`)
+  QLineEdit* rate_ = nullptr;  // through a representative only
 
   std::optional<store::rpr> representative_;  // whose vouchers are listed
   std::optional<store::bon> chosen_;          // the one voucher of the invoice

@@ -13,8 +13,10 @@
 #include "invoicing/sale_reprint.h"
 #include "store/text.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/search_boxes.h"
 #include "ui/validators.h"
 
 namespace invoicing {
@@ -58,10 +60,10 @@ void FacturevWindow::build() {
   number_->setValidator(ui::quantityValidator(number_, 10));
   client_ = ui::listBox(this, "nom_cln");
   date_ = ui::textBox(this, "date1");
-  date_->setMaxLength(10);
-  date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(date_);
   part_ = ui::textBox(this, "cd_pce");
   part_->setMaxLength(20);
+  searchBoxes_ = ui::SearchBoxes({number_, client_, date_, part_});
   search->addWidget(new QLabel(QStringLiteral("N° ..............................."), this), 1, 0);
   search->addWidget(number_, 1, 1);
   search->addWidget(new QLabel(QStringLiteral("Client.............................."), this), 2, 0);
@@ -116,17 +118,7 @@ void FacturevWindow::start() {
 
 void FacturevWindow::listAll() { rows_->setRows(saleRows(ui::data())); }
 
-void FacturevWindow::searchOnly(QWidget* box) {
-  for (QWidget* w : std::initializer_list<QWidget*>{number_, client_, date_, part_}) {
-    if (w == box) continue;
-    if (auto* list = qobject_cast<QComboBox*>(w)) {
-      list->setCurrentIndex(-1);
-    } else {
-      static_cast<QLineEdit*>(w)->clear();
-    }
-    w->setEnabled(false);
-  }
-}
+void FacturevWindow::searchOnly(QWidget* box) { searchBoxes_.keepOnly(box); }
 
 void FacturevWindow::dropChoice() {
   choice_.reset();
@@ -136,13 +128,7 @@ void FacturevWindow::dropChoice() {
 
 void FacturevWindow::rechercher() {
   dropChoice();
-  for (QWidget* w : std::initializer_list<QWidget*>{number_, client_, date_, part_}) {
-    w->setEnabled(true);
-  }
-  number_->clear();
-  client_->setCurrentIndex(-1);
-  date_->clear();
-  part_->clear();
+  searchBoxes_.openAll();
   listAll();
   number_->setFocus();
 }
@@ -172,11 +158,11 @@ void FacturevWindow::clientChosen() {
 
 void FacturevWindow::dateLeft() {
   if (!date_->isEnabled()) return;
-  const auto date = store::parseDateText(date_->text().trimmed());
-  if (!date) return;
+  const auto entry = ui::dateIn(date_);
+  if (!entry.date) return;
   searchOnly(date_);
   dropChoice();
-  rows_->setRows(saleRows(ui::data(), store::where(&store::vnt::date_vnt, *date)));
+  rows_->setRows(saleRows(ui::data(), store::where(&store::vnt::date_vnt, *entry.date)));
 }
 
 void FacturevWindow::partLeft() {

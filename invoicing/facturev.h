@@ -5,6 +5,7 @@
 
 #include "invoicing/sale_list.h"
 #include "ui/grid_model.h"
+#include "ui/search_boxes.h"
 #include "ui/window.h"
 
 class QComboBox;
@@ -53,6 +54,7 @@ class FacturevWindow : public ui::Window {
   QComboBox* client_;
   QLineEdit* date_;
   QLineEdit* part_;
+  ui::SearchBoxes searchBoxes_;  // number, client, date, part
   QPushButton* rechercher_;
   QLineEdit* chosen_;
   QPushButton* print_;
