@@ -40,7 +40,7 @@ void FieldChain::onLeave(QWidget* box, std::function<void()> step) {
   box->installEventFilter(this);
   // A step's own focus moves must not count as leaving the box they leave.
   ui::onLeave(box, [this, box] {
-    if (!quiet_ && !lists_.count(box)) run(box, 0);
+    if (!quiet_ && !lists_.count(box) && !toClearing()) run(box, 0);
   });
 }
 
@@ -57,9 +57,13 @@ void FieldChain::onChoice(QComboBox* list, std::function<void()> step) {
     if (!browsing_) browsed_.erase(list);
   });
   ui::onLeave(list, [this, list] {
-    if (!quiet_ && browsed_.count(list)) run(list, 0);
+    if (!quiet_ && browsed_.count(list) && !toClearing()) run(list, 0);
   });
 }
+
+// A click on a button that throws the entry away: checking the box it leaves would only show a
+// refusal, and the message would swallow the click, so the entry could never be dropped.
+bool FieldChain::toClearing() const { return Window::isClearing(QApplication::focusWidget()); }
 
 void FieldChain::quietly(const std::function<void()>& work) {
   const bool was = quiet_;

@@ -49,6 +49,8 @@ class FieldChain : public QObject {
   // (left with Tab or Enter: +1 onward, -1 back; 0 when the focus has moved already or stays).
   void run(QWidget* box, int move);
   bool listKey(QComboBox* list, QKeyEvent* key);
+  // Whether the focus has just gone to a clearing button (see Window::setClearing).
+  bool toClearing() const;
   void browse(QComboBox* list, int index);
 
   QWidget* window_;

@@ -161,6 +161,21 @@ TEST_F(Keyboard, AStepGivesTheFocusToWhatItEnabledOrKeepsItOnARefusal) {
   EXPECT_EQ(focused(), w.quantity);
 }
 
+TEST_F(Keyboard, AClickOnAClearingButtonDropsARefusedEntryWithoutCheckingIt) {
+  key(Qt::Key_Return);
+  QTest::keyClicks(w.code, QStringLiteral("X"));
+  key(Qt::Key_Tab);
+  ASSERT_EQ(w.codeSteps, 1);
+  QTest::mouseClick(w.annuler, Qt::LeftButton);
+  EXPECT_EQ(w.codeSteps, 1) << "the refused box was checked again on its way to Annuler";
+  EXPECT_FALSE(w.entering);
+  // Left for any other control, the box is still checked.
+  w.code->setFocus();
+  QTest::mouseClick(w.list, Qt::LeftButton);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  EXPECT_EQ(w.codeSteps, 2);
+}
+
 TEST_F(Keyboard, ArrowsOnlyMoveAListEnterOrLeavingCommits) {
   key(Qt::Key_Return);
   w.list->setFocus();
