@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "store/filter.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 
 namespace treasury {
@@ -12,12 +13,18 @@ namespace {
 struct Account {
   QString name;
   QString kind;
+  bool cash = false;  // of the cash kind
+  bool bank = false;  // of the bank kind
 };
 
 std::unordered_map<qint64, Account> accountMap(store::Database& db) {
   std::unordered_map<qint64, Account> map;
   db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
-    if (c.id_cpt != 0) map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), c.vnt_cpt.trimmed()});
+    const QString kind = c.vnt_cpt.trimmed();
+    if (c.id_cpt != 0) {
+      map.try_emplace(c.id_cpt, Account{c.lib_cpt.trimmed(), kind, kind == store::kCashAccount,
+                                        kind == store::kBankAccount});
+    }
     return true;
   });
   return map;
@@ -35,41 +42,46 @@ store::Verdict periodTest(const QDate& from, const QDate& to) {
 }
 
 CashBookPeriod cashBookPeriod(store::Database& db, const QDate& from, const QDate& to) {
-  const auto accounts = accountMap(db);
-  const auto cashBook = db.open<store::reg>();
-  CashBookPeriod p;
-  // One pass decoding the four members the sums need; the period's rows are read whole after.
-  std::vector<qint64> inPeriod;
-  cashBook.forEachOnly(
-      {},
-      {store::memberOffset(&store::reg::date), store::memberOffset(&store::reg::op),
-       store::memberOffset(&store::reg::mont), store::memberOffset(&store::reg::id_cpt)},
-      [&](qint64 index, const store::reg& r) {
-        const auto account = accounts.find(r.id_cpt);
-        if (account == accounts.end() || !r.date.isValid()) return true;
-        const bool cash = account->second.kind == store::kCashAccount;
-        const bool bank = account->second.kind == store::kBankAccount;
-        const bool in = store::same(r.op, store::kMoneyIn);
-        const bool out = store::same(r.op, store::kMoneyOut);
-        if (r.date < from) {
-          const store::Decimal signedAmount = in ? r.mont : out ? -r.mont : store::Decimal();
-          if (cash) p.repn += signedAmount;
-          if (bank) p.repb += signedAmount;
-        } else if (r.date <= to) {
-          inPeriod.push_back(index);
-          if (cash && in) p.entn += r.mont;
-          if (cash && out) p.sortn += r.mont;
-          if (bank && in) p.entb += r.mont;
-          if (bank && out) p.sortb += r.mont;
-        }
-        return true;
-      });
-  p.rows.reserve(inPeriod.size());
-  for (const qint64 index : inPeriod) {
-    const store::reg r = cashBook.at(index);
-    p.rows.push_back(lineOf(r, accounts.at(r.id_cpt)));
-  }
-  return p;
+  return db.read([&] {
+    const auto accounts = accountMap(db);
+    const auto cashBook = db.open<store::reg>();
+    const store::StoredField date(cashBook, &store::reg::date);
+    const store::StoredField op(cashBook, &store::reg::op);
+    const store::StoredField mont(cashBook, &store::reg::mont);
+    const store::StoredField account(cashBook, &store::reg::id_cpt);
+    const store::StoredText in(store::kMoneyIn);
+    const store::StoredText out(store::kMoneyOut);
+    const int first = store::StoredField::dayOf(from);
+    const int last = store::StoredField::dayOf(to);
+    store::StoredSum repn, repb, entn, sortn, entb, sortb;
+    CashBookPeriod p;
+    // One pass on the stored bytes; only the period's rows are decoded.
+    cashBook.forEachStored([&](qint64, const char* record) {
+      const int day = date.day(record);
+      if (day == 0 || day > last) return true;
+      const auto found = accounts.find(account.whole(record));
+      if (found == accounts.end()) return true;
+      const bool cash = found->second.cash;
+      const bool bank = found->second.bank;
+      if (day >= first) p.rows.push_back(lineOf(cashBook.decoded(record), found->second));
+      if (!cash && !bank) return true;
+      const bool isIn = op.holds(record, in);
+      if (!isIn && !op.holds(record, out)) return true;
+      if (day < first) {
+        mont.addTo(cash ? repn : repb, record, !isIn);
+      } else {
+        mont.addTo(cash ? (isIn ? entn : sortn) : (isIn ? entb : sortb), record);
+      }
+      return true;
+    });
+    p.repn = repn.total();
+    p.repb = repb.total();
+    p.entn = entn.total();
+    p.sortn = sortn.total();
+    p.entb = entb.total();
+    p.sortb = sortb.total();
+    return p;
+  });
 }
 
 QString journalLayout(qint64 rowCount) {
@@ -77,26 +89,32 @@ QString journalLayout(qint64 rowCount) {
 }
 
 store::Decimal cashBookBalance(store::Database& db) {
-  const auto cashBook = db.open<store::reg>();
-  return cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyIn)) -
-         cashBook.sum(&store::reg::mont, store::where(&store::reg::op, store::kMoneyOut));
+  return store::signedSum(db.open<store::reg>(), &store::reg::op, store::kMoneyIn, store::kMoneyOut,
+                          &store::reg::mont);
 }
 
 std::vector<CashBookLine> accountPeriod(store::Database& db, qint64 account, const QDate& from,
                                         const QDate& to) {
-  std::vector<CashBookLine> lines;
-  const auto accounts = accountMap(db);
-  const auto found = accounts.find(account);
-  if (found == accounts.end()) return lines;
-  db.open<store::reg>()
-      .forEach(store::where(&store::reg::id_cpt, account) &&
-                   store::where(&store::reg::date, store::Compare::GreaterOrEqual, from) &&
-                   store::where(&store::reg::date, store::Compare::LessOrEqual, to),
-               [&](qint64, const store::reg& r) {
-                 lines.push_back(lineOf(r, found->second));
-                 return true;
-               });
-  return lines;
+  return db.read([&] {
+    std::vector<CashBookLine> lines;
+    const auto accounts = accountMap(db);
+    const auto found = accounts.find(account);
+    if (found == accounts.end()) return lines;
+    const auto cashBook = db.open<store::reg>();
+    const store::StoredField id(cashBook, &store::reg::id_cpt);
+    const store::StoredField date(cashBook, &store::reg::date);
+    const int first = store::StoredField::dayOf(from);
+    const int last = store::StoredField::dayOf(to);
+    cashBook.forEachStored([&](qint64, const char* record) {
+      if (id.whole(record) != account) return true;
+      const int day = date.day(record);
+      if (day != 0 && day >= first && day <= last) {
+        lines.push_back(lineOf(cashBook.decoded(record), found->second));
+      }
+      return true;
+    });
+    return lines;
+  });
 }
 
 }  // namespace treasury

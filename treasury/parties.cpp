@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "store/filter.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 
 namespace treasury {
@@ -16,24 +17,25 @@ bool isPlaceholder(const store::frn& f) {
   return store::same(f.nom_frn, u"NOUVEAU") && f.id_frn.trimmed().isEmpty();
 }
 
-// Calls visit(id, name, placeholder) for each party row in table order (reading those two
-// members only).
+// Calls visit(id, name, placeholder) for each party row in table order, on the stored bytes:
+// `id` is the identifier's stored text (see StoredField::text), name() decodes the name.
 template <class Visit>
-void eachParty(store::Database& db, Party party, Visit&& visit) {
+void eachPartyRecord(store::Database& db, Party party, Visit&& visit) {
+  auto pass = [&](const auto& parties, auto idMember, auto nameMember, bool suppliers) {
+    const store::StoredField id(parties, idMember);
+    const store::StoredField name(parties, nameMember);
+    const store::StoredText placeholderName(u"NOUVEAU");
+    parties.forEachStored([&](qint64, const char* record) {
+      const bool placeholder = suppliers && name.holds(record, placeholderName) &&
+                               id.string(record).trimmed().isEmpty();
+      visit(id.text(record), [&] { return name.string(record); }, placeholder);
+      return true;
+    });
+  };
   if (party == Party::Client) {
-    db.open<store::cln>().forEachOnly(
-        {}, {store::memberOffset(&store::cln::id_cln), store::memberOffset(&store::cln::nom_cln)},
-        [&](qint64, const store::cln& c) {
-          visit(c.id_cln, c.nom_cln, false);
-          return true;
-        });
+    pass(db.open<store::cln>(), &store::cln::id_cln, &store::cln::nom_cln, false);
   } else {
-    db.open<store::frn>().forEachOnly(
-        {}, {store::memberOffset(&store::frn::id_frn), store::memberOffset(&store::frn::nom_frn)},
-        [&](qint64, const store::frn& f) {
-          visit(f.id_frn, f.nom_frn, isPlaceholder(f));
-          return true;
-        });
+    pass(db.open<store::frn>(), &store::frn::id_frn, &store::frn::nom_frn, true);
   }
 }
 
@@ -68,42 +70,71 @@ store::Decimal creditOf(const store::Table<Row>& ledger, QString Row::*party, co
          ledger.sum(&Row::mont, ofParty && store::where(&Row::op, kPaid));
 }
 
+// Calls visit(cheque) for each pending cheque (its cashing or debit date empty), table order;
+// only those rows are decoded.
+template <class Row, class Visit>
+void eachPending(const store::Table<Row>& cheques, QDate Row::*done, Visit&& visit) {
+  const store::StoredField doneOn(cheques, done);
+  cheques.forEachStored([&](qint64 row, const char* record) {
+    if (doneOn.day(record) == 0) visit(row, cheques.decoded(record));
+    return true;
+  });
+}
+
 template <class Visit>
 void eachCheque(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
-    db.open<store::chcln>()
-        .forEach(store::where(&store::chcln::dtok_chcln, QDate()), [&](qint64 row, const store::chcln& c) {
-          if (c.dtok_chcln.isNull())
-            visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
-          return true;
-        });
+    eachPending(db.open<store::chcln>(), &store::chcln::dtok_chcln, [&](qint64 row, const store::chcln& c) {
+      visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
+    });
   } else {
-    db.open<store::chfrn>()
-        .forEach(store::where(&store::chfrn::dtok_chfrn, QDate()), [&](qint64 row, const store::chfrn& c) {
-          if (c.dtok_chfrn.isNull()) {
-            visit(PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn,
-                                {}});
-          }
-          return true;
-        });
+    eachPending(db.open<store::chfrn>(), &store::chfrn::dtok_chfrn, [&](qint64 row, const store::chfrn& c) {
+      visit(PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn, {}});
+    });
   }
 }
 
-// An identifier as the store compares it: trailing blanks do not count.
-QString key(const QString& id) { return store::trimmedRight(id).toString(); }
-
-store::Decimal signedAmount(const LedgerLine& l) {
-  if (store::same(l.op, kCredit)) return l.mont;
-  if (store::same(l.op, kPaid)) return -l.mont;
-  return store::Decimal();
+// Each party's "CREDIT" minus "PAYEE", from one pass over the ledger on the stored bytes:
+// sums[n] for the rows whose party is parties' key n.
+template <class Row>
+void sumByParty(const store::Table<Row>& ledger, QString Row::*party,
+                const store::StoredKeys& parties, std::vector<store::StoredSum>& sums) {
+  const store::StoredField partyOf(ledger, party);
+  const store::StoredField op(ledger, &Row::op);
+  const store::StoredField mont(ledger, &Row::mont);
+  const store::StoredText credit(kCredit);
+  const store::StoredText paid(kPaid);
+  // Cents in a compact array while amounts come in the stored form; anything else, and a
+  // party's cents past the int64 range, go to its exact sum.
+  std::vector<std::int64_t> cents(sums.size());
+  const bool inCents = mont.field().decimals == 2;
+  ledger.forEachStored([&](qint64, const char* record) {
+    const bool isCredit = op.holds(record, credit);
+    if (!isCredit && !op.holds(record, paid)) return true;
+    const std::size_t n = parties.find(partyOf.text(record));
+    if (n == store::StoredKeys::npos) return true;
+    std::int64_t units = 0;
+    std::int64_t sum = 0;
+    if (inCents && mont.units(record, units) &&
+        !__builtin_add_overflow(cents[n], isCredit ? units : -units, &sum)) {
+      cents[n] = sum;
+    } else {
+      mont.addTo(sums[n], record, !isCredit);
+    }
+    return true;
+  });
+  for (std::size_t n = 0; n < sums.size(); ++n) sums[n].addUnits(cents[n]);
 }
+
+// A stored identifier as its row holds it.
+QString idText(std::string_view id) { return store::fromCp1252(id.data(), static_cast<qsizetype>(id.size())); }
 
 }  // namespace
 
 std::vector<PartyRow> partyRows(store::Database& db, Party party) {
   std::vector<PartyRow> rows;
-  eachParty(db, party, [&](const QString& id, const QString& name, bool placeholder) {
-    if (!placeholder) rows.push_back({id, name});
+  eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool placeholder) {
+    if (!placeholder) rows.push_back({idText(id), name()});
   });
   return rows;
 }
@@ -111,8 +142,9 @@ std::vector<PartyRow> partyRows(store::Database& db, Party party) {
 std::optional<PartyRow> partyById(store::Database& db, Party party, const QString& id) {
   std::optional<PartyRow> found;
   if (id.trimmed().isEmpty()) return found;
-  eachParty(db, party, [&](const QString& rowId, const QString& name, bool) {
-    if (!found && store::same(rowId, id)) found = PartyRow{rowId, name};
+  const store::StoredText wanted(id);
+  eachPartyRecord(db, party, [&](std::string_view rowId, auto&& name, bool) {
+    if (!found && wanted.fits() && rowId == wanted.bytes()) found = PartyRow{idText(rowId), name()};
   });
   return found;
 }
@@ -140,34 +172,24 @@ std::vector<LedgerLine> ledgerOf(store::Database& db, Party party, const QString
 }
 
 std::vector<CreditLine> creditList(store::Database& db, Party party) {
-  // One pass over the ledger reading the three members the sums need.
-  std::unordered_map<QString, store::Decimal> sums;
-  auto add = [&](const QString& id, const QString& op, const store::Decimal& mont) {
-    sums[key(id)] += signedAmount(LedgerLine{{}, 0, op, {}, mont});
-  };
-  if (party == Party::Client) {
-    db.open<store::crdcln>().forEachOnly(
-        {}, {store::memberOffset(&store::crdcln::id_cln), store::memberOffset(&store::crdcln::op),
-             store::memberOffset(&store::crdcln::mont)},
-        [&](qint64, const store::crdcln& r) {
-          add(r.id_cln, r.op, r.mont);
-          return true;
-        });
-  } else {
-    db.open<store::crdfrn>().forEachOnly(
-        {}, {store::memberOffset(&store::crdfrn::id_frn), store::memberOffset(&store::crdfrn::op),
-             store::memberOffset(&store::crdfrn::mont)},
-        [&](qint64, const store::crdfrn& r) {
-          add(r.id_frn, r.op, r.mont);
-          return true;
-        });
-  }
-  std::vector<CreditLine> lines;
-  eachParty(db, party, [&](const QString& id, const QString& name, bool) {
-    const auto sum = sums.find(key(id));
-    lines.push_back({name.left(20), sum == sums.end() ? store::Decimal() : sum->second});
+  return db.read([&] {
+    // The party rows first, each identifier given one sum; then one pass over the ledger.
+    std::vector<CreditLine> lines;
+    std::vector<std::size_t> partyOfLine;
+    store::StoredKeys parties;
+    eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool) {
+      partyOfLine.push_back(parties.add(id));
+      lines.push_back({name().left(20), {}});
+    });
+    std::vector<store::StoredSum> sums(parties.size());
+    if (party == Party::Client) {
+      sumByParty(db.open<store::crdcln>(), &store::crdcln::id_cln, parties, sums);
+    } else {
+      sumByParty(db.open<store::crdfrn>(), &store::crdfrn::id_frn, parties, sums);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].amount = sums[partyOfLine[i]].total();
+    return lines;
   });
-  return lines;
 }
 
 std::vector<PendingCheque> pendingCheques(store::Database& db, Party party, const QString& id) {
@@ -179,18 +201,30 @@ std::vector<PendingCheque> pendingCheques(store::Database& db, Party party, cons
 }
 
 std::vector<PendingCheque> pendingChequeList(store::Database& db, Party party) {
-  std::unordered_map<QString, QString> names;
-  eachParty(db, party, [&](const QString& id, const QString& name, bool placeholder) {
-    if (!placeholder) names.try_emplace(key(id), name);
+  return db.read([&] {
+    std::vector<PendingCheque> cheques;
+    std::vector<std::size_t> partyOf;  // each cheque's party among `parties`
+    store::StoredKeys parties;
+    eachCheque(db, party, [&](const PendingCheque& c) {
+      cheques.push_back(c);
+      partyOf.push_back(parties.add(store::StoredText(c.partyId).bytes()));
+    });
+    // Only the names of the parties these cheques name are decoded; the first row of an
+    // identifier gives its name.
+    std::vector<std::optional<QString>> names(parties.size());
+    eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool placeholder) {
+      const std::size_t n = parties.find(id);
+      if (n != store::StoredKeys::npos && !names[n] && !placeholder) names[n] = name();
+    });
+    std::vector<PendingCheque> listed;
+    for (std::size_t i = 0; i < cheques.size(); ++i) {
+      const auto& name = names[partyOf[i]];
+      if (!name) continue;
+      cheques[i].partyName = *name;
+      listed.push_back(std::move(cheques[i]));
+    }
+    return listed;
   });
-  std::vector<PendingCheque> cheques;
-  eachCheque(db, party, [&](PendingCheque c) {
-    const auto name = names.find(key(c.partyId));
-    if (name == names.end()) return;
-    c.partyName = name->second;
-    cheques.push_back(std::move(c));
-  });
-  return cheques;
 }
 
 void removePlaceholderSuppliers(store::Database& db) {
