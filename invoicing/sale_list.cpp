@@ -1,10 +1,9 @@
 #include "invoicing/sale_list.h"
 
-#include <cstring>
 #include <unordered_map>
 
 #include "invoicing/voucher_sale.h"
-#include "store/codec.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 
 namespace invoicing {
@@ -59,24 +58,16 @@ std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& client
 
 std::vector<SaleRow> saleRowsWithPart(store::Database& db, const QString& typed) {
   std::vector<SaleRow> rows;
-  if (!store::fitsCp1252(typed)) return rows;  // no stored code holds such a character
-  QByteArray prefix = store::toCp1252(typed);
+  const store::StoredText prefix(typed);
+  if (!prefix.fits()) return rows;  // no stored code holds such a character
   return db.read([&] {
     auto lines = db.open<store::detvnt>();
-    const auto [codeField, codeAt] = lines.storedField(&store::detvnt::cd_pce);
-    const auto [numberField, numberAt] = lines.storedField(&store::detvnt::num_vnt);
-    // Past the field's width a code is blanks: a prefix longer than that matches only blanks.
-    while (prefix.size() > codeField.width && prefix.endsWith(' ')) prefix.chop(1);
-    if (prefix.size() > codeField.width) return rows;
+    const store::StoredField code(lines, &store::detvnt::cd_pce);
+    const store::StoredField number(lines, &store::detvnt::num_vnt);
     // How many matching lines each sale holds; only the sale number of a match is read.
     std::unordered_map<qint64, int> linesOf;
     lines.forEachStored([&](qint64, const char* record) {
-      if (std::memcmp(record + codeAt, prefix.constData(), static_cast<std::size_t>(prefix.size())) != 0)
-        return true;
-      std::int64_t number = 0;
-      if (!store::codec::storedUnits(record + numberAt, numberField.width, 0, number))
-        number = lines.decoded(record).num_vnt;
-      ++linesOf[number];
+      if (code.text(record).starts_with(prefix.bytes())) ++linesOf[number.whole(record)];
       return true;
     });
     if (linesOf.empty()) return rows;

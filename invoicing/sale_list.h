@@ -43,8 +43,8 @@ std::vector<SaleRow> saleRows(store::Database& db, const store::Filter<store::vn
 // none when no client has the name or his identifier is blank.
 std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& clientName);
 
-// The sales holding a line whose code begins with the text as typed (case and blanks
-// counting), in table order, once for each such line. The lines are matched on their stored
+// The sales holding a line whose code begins with the text as typed (case and leading blanks
+// counting, trailing blanks aside), in table order, once for each such line. The lines are matched on their stored
 // bytes; only the matching ones are decoded.
 std::vector<SaleRow> saleRowsWithPart(store::Database& db, const QString& typed);
 
