@@ -1,8 +1,10 @@
 #include "app/windows.h"
 
+#include "invoicing/customer_invoice.h"
 #include "invoicing/factcln.h"
 #include "invoicing/factcompt.h"
 #include "invoicing/factjour.h"
+#include "invoicing/facturev.h"
 
 namespace app {
 
@@ -23,6 +25,21 @@ void registerInvoicingWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Facture_Comptoire"),
                    QStringLiteral("Invoice of one counter voucher whose customer asked for one, "
                                   "paid in cash; prints the invoice")));
+  registry.add(QStringLiteral("factcam"),
+               modalWindow<invoicing::FactcamWindow>(
+                   QStringLiteral("Facture_Camion"),
+                   QStringLiteral("Invoice of one pending truck voucher for a registered client "
+                                  "or a typed name; prints the invoice")));
+  registry.add(QStringLiteral("factrpr"),
+               modalWindow<invoicing::FactrprWindow>(
+                   QStringLiteral("Facture_Représentant"),
+                   QStringLiteral("Invoice of one pending representative voucher, crediting him "
+                                  "a commission on its total; prints the invoice")));
+  registry.add(QStringLiteral("facturev"),
+               modalWindow<invoicing::FacturevWindow>(
+                   QStringLiteral("Factures de vente"),
+                   QStringLiteral("The stored sales, searched by number, client, date or part "
+                                  "code; reprints one of them")));
 }
 
 }  // namespace app

@@ -15,9 +15,6 @@ const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
     QStringLiteral("boncam"),
     QStringLiteral("bonrpr"),
-    QStringLiteral("factcam"),
-    QStringLiteral("factrpr"),
-    QStringLiteral("facturev"),
     QStringLiteral("om"),
     QStringLiteral("valcam"),
     QStringLiteral("valrpr"),

@@ -57,14 +57,10 @@ void FactjourWindow::build() {
   bottom->addWidget(account_, 2, 1);
   layout->addLayout(bottom);
 
-  auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(autre_);
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
+  autre_ = buttons.autre;
+  valider_ = buttons.valider;
+  annuler_ = buttons.annuler;
 
   onClick(autre_, [this] { autreFacture(); });
   onClick(annuler_, [this] { annuler(); });

@@ -1,5 +1,8 @@
 #include "sales/sale_window_parts.h"
 
+#include <QLineEdit>
+
+#include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
 #include "shell/current_user.h"
@@ -21,6 +24,26 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
 }
 
 qint64 currentSellerDepot() { return sellerDepot(ui::data()); }
+
+void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedName) {
+  if (type->currentText() == kWalkInClient) {
+    clients->setEnabled(false);
+    clients->hide();
+    clients->clear();
+    typedName->clear();
+    typedName->show();
+    typedName->setEnabled(true);
+    typedName->setFocus();
+    return;
+  }
+  typedName->hide();
+  typedName->setEnabled(false);
+  typedName->clear();
+  fillNames(clients, &store::cln::nom_cln);
+  clients->show();
+  clients->setEnabled(true);
+  clients->setFocus();
+}
 
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
   std::vector<PrintedLine> printed;

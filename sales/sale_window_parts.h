@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QComboBox>
 #include <QString>
 
 #include "documents/document_lines.h"
@@ -12,7 +13,9 @@
 #include "store/decimal.h"
 #include "store/refusal.h"
 #include "store/tables.h"
+#include "ui/environment.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -30,6 +33,19 @@ store::Decimal proposedPrice(const store::pce& part);
 store::Verdict depotHolds(qint64 depot, const documents::LineCheck& check);
 // The seller's depot, read again from the current user's account.
 qint64 currentSellerDepot();
+
+// Fills the list with every row's name of the table, in table order; nothing chosen.
+template <class Row>
+void fillNames(QComboBox* list, QString Row::*name) {
+  list->clear();
+  for (const QString& n : ui::data().open<Row>().column(name)) list->addItem(n);
+  list->setCurrentIndex(-1);
+}
+
+// Shows the client box of the kind chosen in `type` and puts the focus in it: for "NORMAL" the
+// typed-name box, emptied; for "OFFICIEL" the list of the registered clients, refilled. The
+// other box is hidden, disabled and emptied.
+void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedName);
 
 // The lines of the line table, as printed.
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines);
