@@ -2,9 +2,11 @@
 
 #include "invoicing/boncam.h"
 #include "invoicing/bonrpr.h"
+#include "invoicing/customer_invoice.h"
 #include "invoicing/factcln.h"
 #include "invoicing/factcompt.h"
 #include "invoicing/factjour.h"
+#include "invoicing/facturev.h"
 #include "invoicing/om.h"
 #include "invoicing/valcam.h"
 #include "invoicing/valrpr.h"
@@ -53,6 +55,21 @@ void registerInvoicingWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Départ_Camion"),
                    QStringLiteral("Truck departure sheet: the lots a truck holds and the "
                                   "employee in charge, printed")));
+  registry.add(QStringLiteral("factcam"),
+               modalWindow<invoicing::FactcamWindow>(
+                   QStringLiteral("Facture_Camion"),
+                   QStringLiteral("Invoice of one pending truck voucher for a registered client "
+                                  "or a typed name; prints the invoice")));
+  registry.add(QStringLiteral("factrpr"),
+               modalWindow<invoicing::FactrprWindow>(
+                   QStringLiteral("Facture_Représentant"),
+                   QStringLiteral("Invoice of one pending representative voucher, crediting him "
+                                  "a commission on its total; prints the invoice")));
+  registry.add(QStringLiteral("facturev"),
+               modalWindow<invoicing::FacturevWindow>(
+                   QStringLiteral("Factures de vente"),
+                   QStringLiteral("The stored sales, searched by number, client, date or part "
+                                  "code; reprints one of them")));
 }
 
 }  // namespace app

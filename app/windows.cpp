@@ -13,9 +13,6 @@ void registerAllWindows(shell::WindowRegistry& registry) {
 
 const QStringList& windowsNotBuiltYet() {
   static const QStringList names{
-    QStringLiteral("factcam"),
-    QStringLiteral("factrpr"),
-    QStringLiteral("facturev"),
   };
   return names;
 }

@@ -1,6 +1,8 @@
 #include "bench/bench_data.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -224,6 +226,18 @@ std::vector<reg> appendBatch(qint64 firstNum) {
   rows.reserve(kAppendRows);
   for (int i = 0; i < kAppendRows; ++i) rows.push_back(maker.cashRow(firstNum + i));
   return rows;
+}
+
+double medianMilliseconds(const std::function<void()>& work) {
+  std::vector<double> runs;
+  for (int i = 0; i < 5; ++i) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    runs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
 }
 
 }  // namespace bench

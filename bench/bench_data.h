@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,5 +103,8 @@ Targets fill(store::Database& db, Lite& lite);
 
 // The rows one append block adds, in both forms.
 std::vector<reg> appendBatch(qint64 firstNum);
+
+// The median of five runs of the work, in milliseconds of real time.
+double medianMilliseconds(const std::function<void()>& work);
 
 }  // namespace bench

@@ -28,6 +28,7 @@
 #include "bench/bench_data.h"
 #include "purchasing/part_lookup.h"
 #include "purchasing/purchase_store.h"
+#include "reference/parts.h"
 #include "shell/current_user.h"
 #include "store/clock.h"
 #include "store/database.h"
@@ -298,16 +299,23 @@ int main(int argc, char** argv) {
       auto lines = shop.db->open<store::detacht>();
       auto parts = shop.db->open<store::pce>();
       int k = 0;
-      const double lookup = medianMs([&] {
+      const auto lookUp = [&] {
         const QString code = partCode((++k * 7919) % shop.parts);
         const auto part = parts.locate(store::where(&store::pce::cd_pce, code));
         const Decimal price =
             purchasing::lastPurchasePrice(purchases, lines, code, QStringLiteral("F1"));
         if (!part || price < 0) std::exit(1);
-      });
-      std::printf("lookup %lld: ours %.1f ms\n", static_cast<long long>(shop.parts), lookup);
+      };
+      // The first look-up of a session also builds the lines kept by code.
+      const auto began = std::chrono::steady_clock::now();
+      lookUp();
+      const double first =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+      const double lookup = medianMs(lookUp);
+      std::printf("lookup %lld: ours %.1f ms (the first of the session %.1f ms)\n",
+                  static_cast<long long>(shop.parts), lookup, first);
       const double list = medianMs([&] {
-        const auto all = parts.select();
+        const auto all = reference::partList(*shop.db);
         if (static_cast<qint64>(all.size()) != shop.parts) std::exit(1);
       });
       std::printf("parts window %lld: ours %.1f ms\n", static_cast<long long>(shop.parts), list);

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,18 +45,6 @@ constexpr qint64 kVoucherLines = 1'000'000;
 const QDate kDay(2026, 3, 10);
 
 QString partCode(qint64 i) { return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')); }
-
-double milliseconds(const std::function<void()>& work) {
-  std::vector<double> runs;
-  for (int i = 0; i < 5; ++i) {
-    const auto began = std::chrono::steady_clock::now();
-    work();
-    runs.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-  }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
-}
 
 // The vouchers of the day are spread through the table; the others are older or exploited.
 bool ofTheDay(qint64 n) { return n % (kVouchers / kDayVouchers) == 0; }
@@ -150,11 +137,11 @@ void departureSheet(store::Database& db, Lite& lite) {
   lite.exec("COMMIT");
 
   std::size_t ours = 0;
-  const double oursSheet = milliseconds([&] {
+  const double oursSheet = bench::medianMilliseconds([&] {
     ours = invoicing::departureLines(db.open<store::stk>(), db.open<store::pce>(), kTruck).size();
   });
   std::size_t theirs = 0;
-  const double liteSheet = milliseconds([&] {
+  const double liteSheet = bench::medianMilliseconds([&] {
     theirs = 0;
     Statement sheet(lite, "SELECT s.cd_pce, s.id_dpt, s.pu, s.qte, p.lib_pce, p.lib_mrq, "
                           "p.lib_tpe, p.lib_cat, p.cons_pce FROM stk s JOIN pce p "
@@ -182,7 +169,7 @@ int main() {
 
   std::vector<store::bon> found;
   std::vector<invoicing::InvoiceLine> taken;
-  const double oursLoad = milliseconds([&] {
+  const double oursLoad = bench::medianMilliseconds([&] {
     found = invoicing::pendingVouchers(db.open<store::bon>(), [](const store::bon& b) {
       return b.tpe_cln == 2 && b.date_bon == kDay;
     });
@@ -190,7 +177,7 @@ int main() {
   });
 
   std::vector<std::int64_t> liteFound;
-  const double liteLoad = milliseconds([&] {
+  const double liteLoad = bench::medianMilliseconds([&] {
     liteFound.clear();
     Statement day(lite, "SELECT num_bon FROM bon WHERE tpe_cln = 2 AND exp <> 1 AND date_bon = ?");
     const std::string date = kDay.toString(Qt::ISODate).toStdString();
@@ -240,7 +227,7 @@ int main() {
   std::sort(oursRuns.begin(), oursRuns.end());
   const double oursStore = oursRuns[oursRuns.size() / 2];
 
-  const double liteStore = milliseconds([&] {
+  const double liteStore = bench::medianMilliseconds([&] {
     lite.exec("BEGIN IMMEDIATE");
     Statement highest(lite, "SELECT coalesce(max(num_vnt), 0) FROM vnt");
     highest.step();

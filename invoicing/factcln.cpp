@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/payment_block.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
-#include "sales/sale_rules.h"
 #include "store/filter.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
@@ -25,78 +22,25 @@
 namespace invoicing {
 
 FactclnWindow::FactclnWindow(QWidget* parent)
-    : ui::Window(QStringLiteral("factcln"), QStringLiteral("Facture_Client"), parent) {
-  chain_ = new ui::FieldChain(this);
-  build();
-  annuler();
-}
-
-void FactclnWindow::build() {
+    : VoucherInvoiceWindow(QStringLiteral("factcln"), QStringLiteral("Facture_Client"), parent) {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   client_ = ui::listBox(this, "nom_cln");
   top->addWidget(new QLabel(kClientLabel, this));
   top->addWidget(client_, 1);
   layout->addLayout(top);
-  // The client's vouchers beside the lines they give, so the window fits a 1024x768 screen.
-  auto* grids = new QHBoxLayout;
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  grids->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  grids->addWidget(grid_);
-  layout->addLayout(grids);
-
-  auto* boxes = new QGridLayout;
-  total_ = ui::shownBox(this, "mont_vnt");
-  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
-  fees_ = amountBox(this, "frs_vnt");
-  addAmountRow(boxes, 0, kTotalLabel, total_);
-  boxes->addWidget(fin_, 0, 3);
-  addAmountRow(boxes, 1, QStringLiteral("Frais"), fees_);
-  layout->addLayout(boxes);
-  payment_ = new documents::PaymentBlock(store::MoneyDirection::In,
-                                         documents::PaymentNames::sale(), *chain_,
-                                         [this](bool ready) {
-                                           if (valider_) valider_->setEnabled(ready);
-                                         }, this);
-  layout->addWidget(payment_);
-
-  auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(autre_);
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
-
-  onClick(autre_, [this] { autreFacture(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(fin_, [this] { fin(); });
-  onClick(valider_, [this] { valider(); });
+  buildBody(layout);
   chain_->onLeave(client_, [this] { clientLeft(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
+  annuler();
 }
 
-void FactclnWindow::start() { autre_->setFocus(); }
-
-store::Decimal FactclnWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
-
 void FactclnWindow::annuler() {
+  resetBody();
   chain_->quietly([this] {
     clientId_.clear();
     chosen_.clear();
-    lines_.clear();
-    vouchers_->clearVouchers();
-    grid_->clearLines();
     client_->clear();
     client_->setEnabled(false);
-    ui::setNumber(total_, {}, 2);
-    ui::setNumber(fees_, {}, 2);
-    fees_->setEnabled(false);
-    fin_->setEnabled(false);
-    payment_->reset();
-    valider_->setEnabled(false);
   });
 }
 
@@ -155,55 +99,14 @@ void FactclnWindow::voucherChosen(const store::bon& voucher) {
   ui::setNumber(total_, linesTotal(lines_), 2);
 }
 
-void FactclnWindow::fin() {
-  chain_->quietly([this] {
-    vouchers_->clearVouchers();
-    fees_->setEnabled(true);
-    fees_->setFocus();
-    fin_->setEnabled(false);
-  });
-}
-
-void FactclnWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
-  // new total: nothing paid before the change is kept without being entered again.
-  ui::setNumber(total_, total(), 2);
-  payment_->reset();
-  payment_->begin(total());
-}
-
 void FactclnWindow::valider() {
-  auto& db = ui::data();
-  const documents::Payment p = payment_->payment();
   VoucherSale sale;
   for (const auto& b : chosen_) sale.vouchers.push_back(b.num_bon);
-  sale.lines = lines_;
   sale.clientId = clientId_;
-  sale.fees = amountIn(fees_);
-  sale.payment = p;
-  const auto outcome = storeVoucherSale(db, sale);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
   VoucherInvoicePrint print;
-  print.sale = outcome.header;
-  print.lines = lines_;
   print.entry.clientName = client_->currentText();
-  print.entry.fees = sale.fees;
-  print.entry.total = outcome.header.mont_vnt;
-  print.entry.cash = p.advance;
-  print.entry.cashAccount = p.cashAccount;
-  print.entry.cheque = p.cheque;
-  print.entry.chequeNumber = p.chequeNumber;
-  print.entry.debitDate = p.debitDate;
-  print.entry.rest = outcome.header.mont_vnt - p.advance - p.cheque;
   print.lastVoucher = chosen_.back();
-  // Printed once the write is done: no folder lock is held while the preview is open.
-  printVoucherInvoice(db, print, this);
-  annuler();
-  autre_->setFocus();
+  storeAndPrint(std::move(sale), std::move(print));
 }
 
 }  // namespace invoicing

@@ -36,14 +36,13 @@ void FactcomptWindow::build() {
   layout->addWidget(grid_);
 
   auto* boxes = new QGridLayout;
-  total_ = ui::shownBox(this, "mont_vnt");
-  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
+  const TotalRow totalRow = addTotalRow(this, boxes, 0);
+  total_ = totalRow.total;
+  fin_ = totalRow.fin;
   client_ = ui::textBox(this, "nom_cln", 20);
   fees_ = amountBox(this, "frs_vnt");
   cash_ = ui::shownBox(this, "av_vnt");
   account_ = ui::listBox(this, "lib_cpt");
-  addAmountRow(boxes, 0, kTotalLabel, total_);
-  boxes->addWidget(fin_, 0, 3);
   boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
   boxes->addWidget(client_, 1, 1);
   addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
@@ -51,12 +50,9 @@ void FactcomptWindow::build() {
   boxes->addWidget(account_, 3, 3);
   layout->addLayout(boxes);
 
-  auto* buttons = new QHBoxLayout;
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout, false);
+  valider_ = buttons.valider;
+  annuler_ = buttons.annuler;
 
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });

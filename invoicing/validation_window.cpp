@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,32 +33,26 @@ void ValidationWindow::build(bool autre) {
   layout->addWidget(grid_);
 
   bottom_ = new QGridLayout;
-  total_ = ui::shownBox(this, "mont_vnt");
+  const TotalRow totalRow = addTotalRow(this, bottom_, 0);
+  total_ = totalRow.total;
+  fin_ = totalRow.fin;
   cash_ = ui::shownBox(this, "av_vnt");
   account_ = ui::listBox(this, "lib_cpt");
-  fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
-  addAmountRow(bottom_, 0, kTotalLabel, total_);
-  bottom_->addWidget(fin_, 0, 3);
   addAmountRow(bottom_, 2, QStringLiteral("Montant.................................."), cash_);
   bottom_->addWidget(new QLabel(QStringLiteral("Compte.................................."), this), 3, 0);
   bottom_->addWidget(account_, 3, 1);
   layout->addLayout(bottom_);
 
-  auto* buttons = new QHBoxLayout;
-  if (autre) {
-    autre_ = ui::namedButton(this, "autre", QStringLiteral("Autre Facture"));
-    buttons->addWidget(autre_);
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout, autre);
+  autre_ = buttons.autre;
+  valider_ = buttons.valider;
+  annuler_ = buttons.annuler;
+  if (autre_) {
     onClick(autre_, [this] {
       annuler();
       startChoice();
     });
   }
-  valider_ = ui::namedButton(this, "valider", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "annuler", QStringLiteral("Annuler"));
-  buttons->addWidget(valider_);
-  buttons->addWidget(annuler_);
-  layout->addLayout(buttons);
-
   onClick(annuler_, [this] { annuler(); });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });

@@ -13,6 +13,18 @@ sales::InvoicePrint asSalePrint(const VoucherInvoicePrint& print) {
 
 }  // namespace
 
+void takeStoredPayment(sales::SaleEntry& e, const store::vnt& sale,
+                       const documents::Payment& payment) {
+  e.fees = sale.frs_vnt;
+  e.total = sale.mont_vnt;
+  e.cash = payment.advance;
+  e.cashAccount = payment.cashAccount;
+  e.cheque = payment.cheque;
+  e.chequeNumber = payment.chequeNumber;
+  e.debitDate = payment.debitDate;
+  e.rest = sale.mont_vnt - payment.advance - payment.cheque;
+}
+
 reports::Rows invoiceRows(const std::vector<InvoiceLine>& lines) {
   std::vector<sales::PrintedLine> printed;
   for (const auto& l : lines) printed.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, l.tot});
@@ -31,6 +43,11 @@ reports::Values voucherInvoiceValues(store::Database& db, const VoucherInvoicePr
   v[QStringLiteral("rdate_bon")] = reports::dateText(print.lastVoucher.date_bon);
   v[QStringLiteral("rbc")] = print.lastVoucher.bc.trimmed();
   v[QStringLiteral("avec_bons")] = QStringLiteral("1");  // the voucher columns of the lines
+  if (print.truck) {
+    v[QStringLiteral("lib_dpt")] = print.truck->lib_dpt.trimmed();
+    v[QStringLiteral("adr_dpt")] = print.truck->adr_dpt.trimmed();
+    v[QStringLiteral("tpe_dpt")] = print.truck->tpe_dpt.trimmed();
+  }
   return v;
 }
 

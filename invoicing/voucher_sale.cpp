@@ -17,11 +17,19 @@
 
 namespace invoicing {
 
-namespace {
-
 QString partKey(const QString& code) { return code.trimmed().toUpper(); }
 
-}  // namespace
+void namePartsOf(const store::Table<store::pce>& parts,
+                 std::unordered_map<QString, QString>& names) {
+  if (names.empty()) return;
+  std::unordered_set<QString> named;
+  parts.forEach({}, [&](qint64, const store::pce& p) {
+    const QString key = partKey(p.cd_pce);
+    const auto it = names.find(key);
+    if (it != names.end() && named.insert(key).second) it->second = p.lib_pce.trimmed();
+    return named.size() < names.size();
+  });
+}
 
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted) {
@@ -55,19 +63,11 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
     byVoucher[it->second].push_back(std::move(l));
     return true;
   });
-  if (!names.empty()) {
-    std::unordered_set<QString> named;
-    parts.forEach({}, [&](qint64, const store::pce& p) {
-      const QString key = partKey(p.cd_pce);
-      const auto it = names.find(key);
-      if (it != names.end() && named.insert(key).second) it->second = p.lib_pce.trimmed().left(20);
-      return named.size() < names.size();
-    });
-  }
+  namePartsOf(parts, names);
   std::vector<InvoiceLine> all;
   for (auto& group : byVoucher) {
     for (auto& l : group) {
-      l.lib_pce = names[partKey(l.cd_pce)];
+      l.lib_pce = names[partKey(l.cd_pce)].left(20);
       all.push_back(std::move(l));
     }
   }

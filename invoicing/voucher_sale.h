@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <QDate>
@@ -30,6 +31,13 @@ struct InvoiceLine {
   qint64 num_bon = 0;  // the voucher the line comes from
   QString bc;          // that voucher's client order number
 };
+
+// A part code as codes are compared: trimmed and upper-cased.
+QString partKey(const QString& code);
+// Fills in the names of the parts whose keys the map holds, from one pass over `pce` that stops
+// once each has its name (the first part of the key); a key no part has keeps its blank.
+void namePartsOf(const store::Table<store::pce>& parts,
+                 std::unordered_map<QString, QString>& names);
 
 // The pending vouchers (`exp` not 1) that `wanted` accepts, in table order; one pass.
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,

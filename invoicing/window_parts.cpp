@@ -1,9 +1,13 @@
 #include "invoicing/window_parts.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "documents/payment_block.h"
+#include "sales/sale_store.h"
 #include "ui/controls.h"
 #include "ui/validators.h"
 
@@ -23,6 +27,40 @@ void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* b
   grid->addWidget(new QLabel(label, parent), row, 0);
   grid->addWidget(box, row, 1);
   grid->addWidget(new QLabel(QStringLiteral("DHS"), parent), row, 2);
+}
+
+TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row) {
+  TotalRow r{ui::shownBox(parent, "mont_vnt"), ui::namedButton(parent, "fin", QStringLiteral("FIN"))};
+  addAmountRow(grid, row, kTotalLabel, r.total);
+  grid->addWidget(r.fin, row, 3);
+  return r;
+}
+
+InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre) {
+  auto* row = new QHBoxLayout;
+  InvoiceButtons b;
+  if (withAutre) {
+    b.autre = ui::namedButton(parent, "autre", QStringLiteral("Autre Facture"));
+    row->addWidget(b.autre);
+  }
+  b.valider = ui::namedButton(parent, "valider", QStringLiteral("Valider"));
+  b.annuler = ui::namedButton(parent, "annuler", QStringLiteral("Annuler"));
+  row->addWidget(b.valider);
+  row->addWidget(b.annuler);
+  layout->addLayout(row);
+  return b;
+}
+
+documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout,
+                                        ui::FieldChain& chain, std::function<void(bool)> ready) {
+  auto* block = new documents::PaymentBlock(store::MoneyDirection::In,
+                                            documents::PaymentNames::sale(), chain,
+                                            std::move(ready), parent);
+  documents::PaymentRules rules;
+  rules.noCashAccount = sales::kNoCashAccount;
+  block->setRules(rules);
+  layout->addWidget(block);
+  return block;
 }
 
 }  // namespace invoicing

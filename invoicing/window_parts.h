@@ -1,12 +1,24 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "store/decimal.h"
 
+class QBoxLayout;
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+
+namespace documents {
+class PaymentBlock;
+}  // namespace documents
+
+namespace ui {
+class FieldChain;
+}  // namespace ui
 
 // What the windows turning vouchers into sales share besides their grids: texts, money boxes.
 namespace invoicing {
@@ -22,5 +34,27 @@ QLineEdit* amountBox(QWidget* parent, const char* name);
 store::Decimal amountIn(const QLineEdit* box);
 // Label, box and "DHS" on a row of the grid, in columns 0 to 2.
 void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* box);
+
+// "Total Facture" (`mont_vnt`, read-only) with "FIN" (`fin`) beside it, on a row of the grid.
+struct TotalRow {
+  QLineEdit* total;
+  QPushButton* fin;
+};
+TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row);
+
+// The buttons at the foot of the window, in a row: "Autre Facture" (`autre`, left out when not
+// asked), "Valider" (`valider`), "Annuler" (`annuler`).
+struct InvoiceButtons {
+  QPushButton* autre = nullptr;
+  QPushButton* valider;
+  QPushButton* annuler;
+};
+InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre = true);
+
+// The payment of a sale (money in) on the layout: cash tested against the rest shown, "Aucun
+// compte numéraire" when cash is to be received and no cash account exists. `ready` is told
+// whether "Valider" may be enabled.
+documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout,
+                                        ui::FieldChain& chain, std::function<void(bool)> ready);
 
 }  // namespace invoicing

@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/search_boxes.h"
 #include "ui/picture_frame.h"
 #include "ui/validators.h"
 
@@ -50,6 +51,7 @@ void FactureWindow::build() {
   date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
   part_ = ui::textBox(this, "cd_pce");
   part_->setMaxLength(20);
+  searchBoxes_ = ui::SearchBoxes({number_, supplier_, date_, part_});
   search->addWidget(new QLabel(QStringLiteral("N° ........"), this), 1, 0);
   search->addWidget(number_, 1, 1);
   search->addWidget(new QLabel(QStringLiteral("Fournisseur ........"), this), 2, 0);
@@ -104,17 +106,7 @@ void FactureWindow::start() {
   });
 }
 
-void FactureWindow::searchOnly(QWidget* box) {
-  for (QWidget* w : std::initializer_list<QWidget*>{number_, supplier_, date_, part_}) {
-    if (w == box) continue;
-    if (auto* list = qobject_cast<QComboBox*>(w)) {
-      list->setCurrentIndex(-1);
-    } else {
-      static_cast<QLineEdit*>(w)->clear();
-    }
-    w->setEnabled(false);
-  }
-}
+void FactureWindow::searchOnly(QWidget* box) { searchBoxes_.keepOnly(box); }
 
 void FactureWindow::dropChoice() {
   choice_.reset();
@@ -125,13 +117,7 @@ void FactureWindow::dropChoice() {
 
 void FactureWindow::rechercher() {
   dropChoice();
-  for (QWidget* w : std::initializer_list<QWidget*>{number_, supplier_, date_, part_}) {
-    w->setEnabled(true);
-  }
-  number_->clear();
-  supplier_->setCurrentIndex(-1);
-  date_->clear();
-  part_->clear();
+  searchBoxes_.openAll();
   rows_->setRows(purchaseRows(ui::data()));
   number_->setFocus();
 }

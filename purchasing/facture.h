@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "purchasing/purchase_grid.h"
+#include "ui/search_boxes.h"
 #include "ui/window.h"
 
 class QComboBox;
@@ -53,6 +54,7 @@ class FactureWindow : public ui::Window {
   QComboBox* supplier_;
   QLineEdit* date_;
   QLineEdit* part_;
+  ui::SearchBoxes searchBoxes_;  // number, supplier, date, part
   QPushButton* rechercher_;
   QLineEdit* chosen_;
   ui::PictureFrame* picture_;

@@ -1,10 +1,9 @@
 #include "purchasing/part_lookup.h"
 
-#include <set>
-
 #include "reference/parts.h"
 #include "store/words.h"
 #include "store/database.h"
+#include "store/line_history.h"
 #include "store/text.h"
 
 namespace purchasing {
@@ -12,26 +11,13 @@ namespace purchasing {
 store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
                                  const store::Table<store::detacht>& lines, const QString& code,
                                  const QString& supplierId, CancelledPurchases cancelled) {
-  std::set<qint64> mine;
-  purchases.forEach(store::where(&store::acht::id_frn, supplierId),
-                    [&](qint64, const store::acht& a) {
-                      if (cancelled == CancelledPurchases::Count || !store::same(a.ann, store::kYes)) {
-                        mine.insert(a.num_acht);
-                      }
-                      return true;
-                    });
-  if (mine.empty()) return store::Decimal(0);
-  qint64 best = 0;
-  store::Decimal price(0);
-  lines.forEach(store::where(&store::detacht::cd_pce, store::Compare::EqualIgnoringCase, code),
-                [&](qint64, const store::detacht& l) {
-                  if (mine.count(l.num_acht) && l.num_acht >= best) {
-                    best = l.num_acht;
-                    price = l.pu;
-                  }
-                  return true;
-                });
-  return price;
+  auto mine = store::where(&store::acht::id_frn, supplierId);
+  if (cancelled == CancelledPurchases::Skip) {
+    mine = mine && store::where(&store::acht::ann, store::Compare::NotEqual, store::kYes);
+  }
+  return store::lastLinePrice(purchases, mine, &store::acht::num_acht, lines,
+                              &store::detacht::num_acht, &store::detacht::cd_pce,
+                              &store::detacht::pu, code);
 }
 
 store::Verdict addPartOnTheSpot(store::Database& db, const NewPart& part) {

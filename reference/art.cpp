@@ -16,10 +16,9 @@ namespace {
 
 std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
   std::vector<ListRow> rows;
-  ui::data().open<store::pce>().forEach(which, [&](qint64 i, const store::pce& p) {
-    rows.push_back({p.cd_pce, p.lib_pce, i});
-    return true;
-  });
+  for (auto& part : partList(ui::data(), which)) {
+    rows.push_back({std::move(part.code), std::move(part.name), part.index});
+  }
   return rows;
 }
 

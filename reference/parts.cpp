@@ -125,6 +125,17 @@ void setPartPhoto(store::Database& db, const QString& code, const QString& path)
   });
 }
 
+std::vector<PartListRow> partList(store::Database& db, const store::Filter<store::pce>& which) {
+  std::vector<PartListRow> rows;
+  db.open<store::pce>().forEachOnly(
+      which, {store::memberOffset(&store::pce::cd_pce), store::memberOffset(&store::pce::lib_pce)},
+      [&](qint64 i, const store::pce& p) {
+        rows.push_back({p.cd_pce, p.lib_pce, i});
+        return true;
+      });
+  return rows;
+}
+
 int topUpPartNames(store::Database& db) {
   return db.write([&] {
     auto names = db.open<store::cat>();

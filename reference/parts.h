@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,17 @@ std::optional<QString> partPhoto(store::Database& db, const QString& code);
 // Sets the photo of the reference (trimmed, upper-cased): every `tof` row of it gets the path,
 // or one row is appended when there is none.
 void setPartPhoto(store::Database& db, const QString& code, const QString& path);
+
+// One row of the parts window's list: the reference and the name as stored, and where the
+// part stands in its table.
+struct PartListRow {
+  QString code;
+  QString name;
+  qint64 index = -1;
+};
+// The parts window's list in table order, narrowed by `which` (conditions on fields only):
+// only the two fields it shows are decoded.
+std::vector<PartListRow> partList(store::Database& db, const store::Filter<store::pce>& which = {});
 
 // Appends to `cat` every non-blank part name that no `cat` row holds yet; returns how many.
 int topUpPartNames(store::Database& db);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
 #include "shell/current_user.h"
@@ -47,6 +48,26 @@ QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout) {
   row->addWidget(new QLabel(QStringLiteral("DHS"), window));
   layout->addLayout(row);
   return total;
+}
+
+void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedName) {
+  if (type->currentText() == kWalkInClient) {
+    clients->setEnabled(false);
+    clients->hide();
+    clients->clear();
+    typedName->clear();
+    typedName->show();
+    typedName->setEnabled(true);
+    typedName->setFocus();
+    return;
+  }
+  typedName->hide();
+  typedName->setEnabled(false);
+  typedName->clear();
+  fillNames(clients, &store::cln::nom_cln);
+  clients->show();
+  clients->setEnabled(true);
+  clients->setFocus();
 }
 
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {

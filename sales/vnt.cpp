@@ -23,23 +23,6 @@
 
 namespace sales {
 
-namespace {
-
-// Every row's name of a table, in table order.
-template <class Row>
-QStringList namesOf(QString Row::*name) {
-  const std::vector<QString> names = ui::data().open<Row>().column(name);
-  return QStringList(names.begin(), names.end());
-}
-
-void refill(QComboBox* list, const QStringList& names) {
-  list->clear();
-  list->addItems(names);
-  list->setCurrentIndex(-1);
-}
-
-}  // namespace
-
 VntWindow::VntWindow(Kind kind, QWidget* parent)
     : ui::Window(kind == Kind::Direct ? QStringLiteral("vnt") : QStringLiteral("vntrpr"),
                  kind == Kind::Direct ? QStringLiteral("Vente")
@@ -202,9 +185,9 @@ void VntWindow::annuler() {
 
 void VntWindow::autreFacture() {
   annuler();
-  refill(depot_, namesOf(&store::dpt::lib_dpt));
+  fillNames(depot_, &store::dpt::lib_dpt);
   if (representative_) {
-    refill(representative_, namesOf(&store::rpr::nom_rpr));
+    fillNames(representative_, &store::rpr::nom_rpr);
     representative_->setEnabled(true);
     representative_->setFocus();
     return;
@@ -228,22 +211,7 @@ void VntWindow::rateLeft() {
 
 void VntWindow::typeChosen() {
   if (type_->currentIndex() < 0) return;  // an empty type opens nothing
-  if (walkIn()) {
-    client_->setEnabled(false);
-    client_->hide();
-    typedName_->clear();
-    typedName_->show();
-    typedName_->setEnabled(true);
-    typedName_->setFocus();
-    return;
-  }
-  typedName_->hide();
-  typedName_->setEnabled(false);
-  typedName_->clear();
-  refill(client_, namesOf(&store::cln::nom_cln));
-  client_->show();
-  client_->setEnabled(true);
-  client_->setFocus();
+  showClientBox(type_, client_, typedName_);
 }
 
 void VntWindow::clientChosen() {

@@ -39,8 +39,11 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   const QByteArray in = kMoneyIn.toLatin1();
   const QByteArray out = kMoneyOut.toLatin1();
   constexpr std::int64_t kLimit = 1'000'000'000'000'000;
-  const Balances balances = cashBook.folded<Balances>("balances", [&](Balances& b,
-                                                                      const char* record) {
+  // The highest row number comes in the same pass: the writer that checks a balance nearly
+  // always numbers a cash-book row next.
+  const Balances balances = cashBook.foldedWithHighest<Balances>("balances", &reg::num,
+                                                                 [&](Balances& b,
+                                                                     const char* record) {
     if (!b.regular) return;
     const bool isIn = storedIs(record + opAt, opField.width, in);
     if (!isIn && !storedIs(record + opAt, opField.width, out)) return;

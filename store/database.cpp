@@ -151,6 +151,7 @@ void DatabaseState::endWrite(bool succeeded) {
   }
   try {
     for (DbfFile* f : files) f->apply(syncToDisk_);
+    for (DbfFile* f : files) f->startFlush(syncToDisk_);
     for (DbfFile* f : files) f->flush(syncToDisk_);
     Journal::remove(folder_, syncToDisk_);
   } catch (const StoreError&) {
@@ -233,8 +234,15 @@ std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode 
         QStringLiteral("La table « %1 » est ouverte en exclusivité sur un autre poste.").arg(name));
   }
   std::unique_ptr<DbfFile> dbf;
+  if (const auto kept = parked_.find(name); kept != parked_.end()) {
+    dbf = std::move(kept->second);
+    parked_.erase(kept);
+    if (!dbf->sameOnDisk()) dbf.reset();
+  }
   try {
-    dbf = std::make_unique<DbfFile>(QDir(folder_).filePath(name + QStringLiteral(".dbf")), name);
+    if (!dbf) {
+      dbf = std::make_unique<DbfFile>(QDir(folder_).filePath(name + QStringLiteral(".dbf")), name);
+    }
   } catch (...) {
     setLock(lockFd_, F_UNLCK, tableByte(name), false);
     throw;
@@ -244,13 +252,14 @@ std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode 
   return file;
 }
 
-void DatabaseState::released(const QString& name) {
+void DatabaseState::released(const QString& name, std::unique_ptr<DbfFile> file) {
   // Called by a closing OpenFile; a table closed by closeAll() and opened again since then is
-  // another OpenFile and keeps its lock.
+  // another OpenFile and keeps its lock (the closed one has no file left).
   const auto it = open_.find(name);
   if (it != open_.end() && it->second.second.expired()) {
     open_.erase(it);
     setLock(lockFd_, F_UNLCK, tableByte(name), false);
+    if (file) parked_[name] = std::move(file);
   }
 }
 
@@ -260,6 +269,7 @@ void DatabaseState::closeAll() {
     setLock(lockFd_, F_UNLCK, tableByte(name), false);
   }
   open_.clear();
+  parked_.clear();
 }
 
 WriteScope::~WriteScope() {

@@ -42,7 +42,9 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   void touched(OpenFile& file);
 
   std::shared_ptr<OpenFile> openFile(const QString& name, OpenMode mode);
-  void released(const QString& name);
+  // A table's last handle is gone: its lock byte is released, and its file is kept aside with
+  // the figures derived from it, for the next open to take up if the file is still the same.
+  void released(const QString& name, std::unique_ptr<DbfFile> file);
   void closeAll();
 
  private:
@@ -59,6 +61,9 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   quint64 generation_ = 0;
   std::vector<std::shared_ptr<OpenFile>> touched_;
   std::map<QString, std::pair<OpenFile*, std::weak_ptr<OpenFile>>> open_;
+  // Tables no handle has open now, without their lock byte: a reopen checks the file is the same
+  // one and brings it up to date as any open table at the next lock.
+  std::map<QString, std::unique_ptr<DbfFile>> parked_;
 };
 
 class WriteScope {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "store/schema.h"
@@ -29,6 +32,9 @@ class Filter {
     QString fieldName;                 // generic rows
     Compare compare = Compare::Equal;
     Value operand;
+    // Set for whereOneOf: the whole numbers the field may hold, ascending; `compare` and
+    // `operand` are then unused.
+    std::shared_ptr<const std::vector<std::int64_t>> oneOf;
   };
 
   Filter() = default;
@@ -81,6 +87,18 @@ Filter<Row> where(M Row::*member, Compare compare, const V& value) {
 template <class Row, class M, class V>
 Filter<Row> where(M Row::*member, const V& value) {
   return where(member, Compare::Equal, value);
+}
+
+// The rows whose number member holds one of the whole numbers: whereOneOf(&acht::num_acht,
+// {12, 40}) picks a few rows out of a large table on their stored bytes.
+template <class Row, class M>
+Filter<Row> whereOneOf(M Row::*member, std::vector<std::int64_t> values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  typename Filter<Row>::Condition c;
+  c.memberOffset = memberOffset(member);
+  c.oneOf = std::make_shared<const std::vector<std::int64_t>>(std::move(values));
+  return Filter<Row>(std::move(c));
 }
 
 // The rows of a generic table whose named field compares to the value.

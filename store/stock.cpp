@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "store/clock.h"
+#include "store/code_key.h"
 #include "store/filter.h"
 #include "store/text.h"
 
@@ -99,7 +100,7 @@ QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<Lot
   QSet<QByteArray> codes;
   auto want = [&](const QString& code, const QString& identity) {
     found.insert(identity, {});
-    if (fitsCp1252(code)) codes.insert(toCp1252(trimmedUpper(code)));
+    if (const auto key = codeKey(code)) codes.insert(*key);
   };
   for (const auto& t : takeOuts) want(t.code, takeOutIdentity(t));
   for (const auto& r : receipts) want(r.code, receiptIdentity(r));
@@ -108,13 +109,7 @@ QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<Lot
   const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
   QByteArray code;
   lots.forEachStored([&](qint64 index, const char* record) {
-    const char* bytes = record + codeAt;
-    int begin = 0;
-    int end = codeField.width;
-    while (begin < end && bytes[begin] == ' ') ++begin;
-    while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
-    code.resize(end - begin);
-    for (int i = begin; i < end; ++i) code[i - begin] = upperCp1252(bytes[i]);
+    storedCodeKey(record + codeAt, codeField.width, code);
     if (!codes.contains(code)) return true;
     const stk lot = lots.decoded(record);
     const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));

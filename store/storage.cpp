@@ -1,5 +1,6 @@
 #include "store/storage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -140,6 +141,8 @@ namespace {
 
 // Appends beyond this many bytes go to the file before the commit, past the counted records.
 constexpr qsizetype kTailInMemory = 16 << 20;
+// The least room a mapping leaves for the file to grow into.
+constexpr qint64 kMapRoom = 8 << 20;
 // New files: readable by all, writable by the owner and the group (the shop's workstations),
 // never by the world, whatever the umask.
 constexpr mode_t kFileMode = 0664;
@@ -251,26 +254,35 @@ void DbfFile::writeExact(int fd, const void* buffer, qint64 size, qint64 offset)
 }
 
 void DbfFile::unmap() const {
-  if (map_) munmap(const_cast<char*>(map_), static_cast<size_t>(mapSize_));
+  if (map_) munmap(const_cast<char*>(map_), static_cast<size_t>(mapLength_));
   map_ = nullptr;
-  mapSize_ = 0;
+  mapSize_ = mapLength_ = 0;
 }
 
 const char* DbfFile::fileRecords(qint64 first, qint64 n, QByteArray& buffer) const {
   const qint64 offset = headerLength_ + first * recordLength_;
   const qint64 size = n * recordLength_;
   if (mapAllowed_ && offset + size > mapSize_) {
-    // Mapped anew over the whole file as it is now; a scan under way never sees the old mapping
-    // go, since the file only grows between two scans.
     struct stat st {};
     if (fileIo().fstat(fd_, &st) == 0 && st.st_size >= offset + size) {
-      void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd_, 0);
-      if (map == MAP_FAILED) {
-        mapAllowed_ = false;
-      } else {
-        unmap();
-        map_ = static_cast<const char*>(map);
+      if (map_ && st.st_size <= mapLength_) {
+        // The file grew into the room the mapping leaves past its end: no new mapping, so the
+        // pages already mapped of a large table stay mapped from block to block.
         mapSize_ = st.st_size;
+      } else {
+        // Mapped anew over the whole file as it is now, with room to grow; a scan under way
+        // never sees the old mapping go, since the file only grows between two scans. Only
+        // the bytes the file holds are ever read.
+        const qint64 length = st.st_size + std::max<qint64>(st.st_size / 4, kMapRoom);
+        void* map = mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_SHARED, fd_, 0);
+        if (map == MAP_FAILED) {
+          mapAllowed_ = false;
+        } else {
+          unmap();
+          map_ = static_cast<const char*>(map);
+          mapSize_ = st.st_size;
+          mapLength_ = length;
+        }
       }
     }
   }
@@ -407,6 +419,20 @@ void DbfFile::refresh() {
     }
   }
   count_ = stored_ = count;
+}
+
+bool DbfFile::sameOnDisk() const {
+  FileIo& io = fileIo();
+  struct stat onDisk {};
+  if (io.stat(QFile::encodeName(path_).constData(), &onDisk) != 0 || onDisk.st_ino != inode_ ||
+      onDisk.st_dev != device_) {
+    return false;
+  }
+  QByteArray header(headerLength_, '\0');
+  if (io.pread(fd_, header.data(), headerLength_, 0) != headerLength_) return false;
+  // The state bytes (date, count, stamp) may have moved; the layout and fields may not.
+  return header.first(kStateFrom) == headerBytes_.first(kStateFrom) &&
+         header.sliced(kStateTo) == headerBytes_.sliced(kStateTo);
 }
 
 void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
@@ -641,6 +667,14 @@ void DbfFile::apply(bool syncToDisk) {
   io.fstat(fd_, &st);
   device_ = st.st_dev;
   inode_ = st.st_ino;
+}
+
+void DbfFile::startFlush(bool syncToDisk) const {
+#ifdef __linux__
+  if (committing_ && syncToDisk) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)syncToDisk;
+#endif
 }
 
 void DbfFile::flush(bool syncToDisk) {

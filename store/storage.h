@@ -124,6 +124,9 @@ class DbfFile : public Storage {
   // Rereads what another running copy may have changed: the file itself after a compaction,
   // the record count after an append, the change stamp after a rewrite in place.
   void refresh();
+  // Whether the path still names this very file with the same fields: a table kept aside while
+  // no handle had it open is taken up again only then (refresh() does the rest).
+  bool sameOnDisk() const;
 
   qint64 count() const override { return count_; }
   void scanBlocks(qint64 first, const BlockVisit& visit) const override;
@@ -136,11 +139,14 @@ class DbfFile : public Storage {
   void beginBlock();
   // The commit, in the order the Database runs it over the block's tables. prepare() makes a
   // compacted copy whole and tells the journal how to put the table back; apply() writes the
-  // changes into the table; flush() sends them to the disk; finish() forgets the block once
-  // the journal is gone.
+  // changes into the table; startFlush() and flush() send them to the disk; finish() forgets the
+  // block once the journal is gone.
   bool changed() const;
   void prepare(Journal& journal, bool syncToDisk);
   void apply(bool syncToDisk);
+  // Starts sending the changes to the disk without waiting, so that the flushes of the block's
+  // tables that follow overlap (a hint: flush() still waits for each one).
+  void startFlush(bool syncToDisk) const;
   void flush(bool syncToDisk);
   void finish();
   // The block failed before apply(): its changes are dropped, the file was never touched.
@@ -180,7 +186,8 @@ class DbfFile : public Storage {
   // The mapping of the file, read-only, made at the first scan and grown as the file grows.
   mutable bool mapAllowed_ = true;
   mutable const char* map_ = nullptr;
-  mutable qint64 mapSize_ = 0;
+  mutable qint64 mapSize_ = 0;    // the bytes of the file it covers
+  mutable qint64 mapLength_ = 0;  // the length mapped, room to grow included
 
   // The block under way.
   bool inBlock_ = false;

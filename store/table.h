@@ -257,6 +257,31 @@ class Table {
     figure.covered = a.storage().count();
     return figure;
   }
+  // folded(), bringing up to date in the same pass the highest value of a number member that
+  // max() keeps over the whole table: a block that needs both, the cash book's balances and its
+  // next number, reads the table once.
+  template <class Figure, class Fold, class M>
+  Figure foldedWithHighest(const std::string& key, M Row::*member, Fold&& fold) const
+    requires std::is_base_of_v<detail::Storage::Derived, Figure>
+  {
+    const int column = columnOf(memberOffset(member));
+    const FieldDef& field = core().fields()[column];
+    const int offset = core().offsets()[column];
+    detail::TableCore::Access a(core(), false);
+    auto& figure = a.storage().template derived<Figure>(key);
+    auto& highest = extremeCache(a.storage(), column, true);
+    const bool both = field.kind == FieldKind::Number && highest.regular;
+    const qint64 from = both ? std::min(figure.covered, highest.covered) : figure.covered;
+    eachRecordFrom(a.storage(), from, [&](qint64 index, const char* record) {
+      if (index >= figure.covered) fold(figure, record);
+      if (both && highest.regular && index >= highest.covered) foldExtreme(highest, field, record + offset, true);
+      return true;
+    });
+    figure.covered = a.storage().count();
+    if (both && highest.regular) highest.covered = figure.covered;
+    return figure;
+  }
+
   // Calls visit(index, record) for each stored record (not deleted) in table order until it
   // returns false, without decoding it; decoded(record) makes the row of one that matters.
   void forEachStored(const std::function<bool(qint64 index, const char* record)>& visit) const {
@@ -303,12 +328,13 @@ class Table {
         throw StoreError(QStringLiteral("Champ « %1 » inconnu de la table « %2 ».")
                              .arg(c.fieldName, name()));
       }
-      bound.push_back(core().bind(column, c.compare, c.operand));
+      bound.push_back(c.oneOf ? core().bindOneOf(column, *c.oneOf)
+                              : core().bind(column, c.compare, c.operand));
     }
     return bound;
   }
 
-  bool matchesConditions(const Bound& bound, const char* record) const {
+  [[gnu::always_inline]] bool matchesConditions(const Bound& bound, const char* record) const {
     for (const auto& c : bound) {
       if (!detail::matchesFast(core().name(), c, record)) return false;
     }
@@ -347,6 +373,29 @@ class Table {
     });
   }
 
+  // The smallest (or largest) value of a number column over the whole table, kept between
+  // blocks.
+  static detail::ExtremeCache& extremeCache(detail::Storage& storage, int column, bool largest) {
+    return storage.template derived<detail::ExtremeCache>(
+        std::string(largest ? "max " : "min ") + std::to_string(column));
+  }
+  // Folds one stored value into the kept extreme; false (and no longer regular) on a value in
+  // another form than the stored one, which leaves the figure to a scan.
+  static bool foldExtreme(detail::ExtremeCache& cache, const FieldDef& field, const char* bytes,
+                          bool largest) {
+    std::int64_t units = 0;
+    if (!codec::storedUnits(bytes, field.width, field.decimals, units)) {
+      cache.regular = false;
+      return false;
+    }
+    if (!cache.any || (largest ? cache.best < units : units < cache.best)) {
+      cache.any = true;
+      cache.best = units;
+      cache.bytes = QByteArray(bytes, field.width);
+    }
+    return true;
+  }
+
   // The first smallest (or largest) value in table order.
   template <class M>
   std::optional<M> extreme(M Row::*member, const Filter<Row>& filter, bool largest) const {
@@ -361,22 +410,10 @@ class Table {
       // Over the whole table: kept between blocks, and brought up to date from the rows
       // appended since (by this copy or another).
       detail::TableCore::Access a(core(), false);
-      auto& cache = a.storage().template derived<detail::ExtremeCache>(
-          std::string(largest ? "max " : "min ") + std::to_string(column));
+      auto& cache = extremeCache(a.storage(), column, largest);
       if (cache.regular) {
         eachRecordFrom(a.storage(), cache.covered, [&](qint64, const char* record) {
-          const char* bytes = record + offset;
-          std::int64_t units = 0;
-          if (!codec::storedUnits(bytes, field.width, field.decimals, units)) {
-            cache.regular = false;
-            return false;
-          }
-          if (!cache.any || better(units, cache.best)) {
-            cache.any = true;
-            cache.best = units;
-            cache.bytes = QByteArray(bytes, field.width);
-          }
-          return true;
+          return foldExtreme(cache, field, record + offset, largest);
         });
       }
       if (cache.regular) {

@@ -12,10 +12,7 @@ OpenFile::OpenFile(std::shared_ptr<DatabaseState> s, QString n, std::unique_ptr<
                    bool ex)
     : state(std::move(s)), name(std::move(n)), file(std::move(f)), exclusive(ex) {}
 
-OpenFile::~OpenFile() {
-  file.reset();
-  state->released(name);
-}
+OpenFile::~OpenFile() { state->released(name, std::move(file)); }
 
 namespace {
 
@@ -117,8 +114,40 @@ BoundCondition TableCore::bind(int column, Compare compare, const Value& operand
   return c;
 }
 
+BoundCondition TableCore::bindOneOf(int column, const std::vector<std::int64_t>& values) const {
+  BoundCondition c;
+  c.field = fields_[column];
+  c.offset = offsets_[column];
+  if (c.field.kind != FieldKind::Number) {
+    throw ProgramFault(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
+                                    "« %2 ».")
+                         .arg(c.field.name, name_));
+  }
+  std::vector<std::int64_t> units;
+  for (const std::int64_t v : values) {
+    try {
+      units.push_back(Decimal(v).rounded(c.field.decimals).mantissa());
+    } catch (const StoreError&) {
+      c.oneOfOthers.push_back(Decimal(v));
+    }
+  }
+  std::sort(units.begin(), units.end());
+  c.oneOf = std::make_shared<const std::vector<std::int64_t>>(std::move(units));
+  return c;
+}
+
 bool matches(const QString& table, const BoundCondition& c, const char* record) {
   const char* bytes = record + c.offset;
+  if (c.oneOf) {
+    const Decimal value = codec::decodeNumber(table, c.field, bytes);
+    for (const std::int64_t units : *c.oneOf) {
+      if (value == Decimal::fromUnits(units, c.field.decimals)) return true;
+    }
+    for (const Decimal& other : c.oneOfOthers) {
+      if (value == other) return true;
+    }
+    return false;
+  }
   switch (c.field.kind) {
     case FieldKind::Text: {
       if (c.compare == Compare::Equal || c.compare == Compare::NotEqual) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -41,6 +42,10 @@ struct BoundCondition {
   bool textFits = true;   // false: the operand cannot be stored, so no row equals it
   bool hasUnits = false;  // numbers: the operand fits the field's decimals exactly, as `units`
   std::int64_t units = 0;
+  // whereOneOf: the numbers as units of the field's decimals, ascending, and those that have
+  // no such form (too many digits), compared after decoding.
+  std::shared_ptr<const std::vector<std::int64_t>> oneOf;
+  std::vector<Decimal> oneOfOthers;
 };
 
 template <class T>
@@ -79,15 +84,28 @@ inline bool storedTextEquals(const BoundCondition& c, const char* bytes) {
 // upper-cased within the code page, against the operand's bytes made so.
 inline bool storedTextEqualsIgnoringCase(const BoundCondition& c, const char* bytes) {
   if (!c.textFits) return false;
+  const int width = c.field.width;
   int i = 0;
-  while (i < c.field.width && bytes[i] == ' ') ++i;
+  while (i < width && bytes[i] == ' ') ++i;
   const int n = static_cast<int>(c.textBytes.size());
-  if (c.field.width - i < n) return false;
-  for (int k = 0; k < n; ++k) {
-    if (upperCp1252(bytes[i + k]) != c.textBytes[k]) return false;
+  if (width - i < n) return false;
+  const char* have = bytes + i;
+  const char* want = c.textBytes.constData();
+  int k = 0;
+  // Codes are mostly stored upper-cased already: runs of eight equal bytes are passed at once,
+  // and a byte is upper-cased only where it differs.
+  for (; k + 8 <= n; k += 8) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, have + k, 8);
+    std::memcpy(&b, want + k, 8);
+    if (a != b) break;
   }
-  for (int k = i + n; k < c.field.width; ++k) {
-    if (bytes[k] != ' ' && bytes[k] != '\0') return false;
+  for (; k < n; ++k) {
+    if (have[k] != want[k] && upperCp1252(have[k]) != want[k]) return false;
+  }
+  for (int j = i + n; j < width; ++j) {
+    if (bytes[j] != ' ' && bytes[j] != '\0') return false;
   }
   return true;
 }
@@ -104,8 +122,16 @@ struct ExtremeCache : Storage::Derived {
 
 // matches(), deciding inline the cases a scan meets on nearly every row: text equality, and
 // numbers in the stored form compared to an operand of no more decimals than the field.
-inline bool matchesFast(const QString& table, const BoundCondition& c, const char* record) {
+[[gnu::always_inline]] inline bool matchesFast(const QString& table, const BoundCondition& c,
+                                               const char* record) {
   const char* bytes = record + c.offset;
+  if (c.oneOf) {
+    std::int64_t units = 0;
+    if (c.oneOfOthers.empty() && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
+      return std::binary_search(c.oneOf->begin(), c.oneOf->end(), units);
+    }
+    return matches(table, c, record);
+  }
   if (c.field.kind == FieldKind::Text) {
     if (c.compare == Compare::Equal || c.compare == Compare::NotEqual) {
       return storedTextEquals(c, bytes) == (c.compare == Compare::Equal);
@@ -114,6 +140,7 @@ inline bool matchesFast(const QString& table, const BoundCondition& c, const cha
   }
   std::int64_t units = 0;
   if (c.hasUnits && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
+    if (c.compare == Compare::Equal) return units == c.units;
     return compareValues(c.compare, units, c.units);
   }
   return matches(table, c, record);
@@ -149,6 +176,7 @@ class TableCore {
   };
 
   BoundCondition bind(int column, Compare compare, const Value& operand) const;
+  BoundCondition bindOneOf(int column, const std::vector<std::int64_t>& values) const;
 
  private:
   QString name_;

@@ -18,10 +18,8 @@ bool same(QStringView a, QStringView b);
 // The text without its trailing blanks.
 QStringView trimmedRight(QStringView text);
 
-// The capital of a Windows-1252 byte within the code page ("é" -> "É", "š" -> "Š", "ÿ" -> "Ÿ");
-// a byte without one inside the code page ("µ", "ß") stays as it is.
-inline char upperCp1252(char byte) {
-  const auto b = static_cast<unsigned char>(byte);
+namespace detail {
+constexpr char upperCp1252Of(unsigned char b) {
   if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
   switch (b) {
@@ -29,8 +27,24 @@ inline char upperCp1252(char byte) {
     case 0x9C: return static_cast<char>(0x8C);
     case 0x9E: return static_cast<char>(0x8E);
     case 0xFF: return static_cast<char>(0x9F);
-    default: return byte;
+    default: return static_cast<char>(b);
   }
+}
+struct UpperCp1252Table {
+  char byte[256];
+};
+constexpr UpperCp1252Table makeUpperCp1252Table() {
+  UpperCp1252Table t{};
+  for (int b = 0; b < 256; ++b) t.byte[b] = upperCp1252Of(static_cast<unsigned char>(b));
+  return t;
+}
+inline constexpr UpperCp1252Table kUpperCp1252 = makeUpperCp1252Table();
+}  // namespace detail
+
+// The capital of a Windows-1252 byte within the code page ("é" -> "É", "š" -> "Š", "ÿ" -> "Ÿ");
+// a byte without one inside the code page ("µ", "ß") stays as it is.
+inline char upperCp1252(char byte) {
+  return detail::kUpperCp1252.byte[static_cast<unsigned char>(byte)];
 }
 
 // The form in which codes and names are compared where case must not matter: blanks at both

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
+#include "purchasing/part_lookup.h"
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/numbering.h"
@@ -99,6 +102,100 @@ TEST(SeveralCopies, KeptFiguresFollowTheOtherCopysChanges) {
                store::StoreError);
   EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(-25));
   EXPECT_EQ(store::nextNumber(seen, &store::reg::num), 4);
+}
+
+// The same while this copy holds no handle on the table between two reads: what it keeps of a
+// closed table is taken up again only as far as the other copy's changes allow. The number is
+// read after the balance, as a writer of the cash book does.
+TEST(SeveralCopies, KeptFiguresOfAClosedTableFollowTheOtherCopysChanges) {
+  testing_support::TempFolder folder;
+  store::Database mine(folder.path(), store::Database::Options{false});
+  store::Database other(folder.path(), store::Database::Options{false});
+  mine.create<store::reg>();
+  auto theirs = other.open<store::reg>();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int balance;
+    qint64 next;
+  };
+  const std::vector<Step> steps = {
+      {"appended",
+       [&] {
+         theirs.append(money(1, "ENTREE", 100, 1));
+         theirs.append(money(2, "SORTIE", 30, 1));
+       },
+       70, 3},
+      {"appended again", [&] { theirs.append(money(3, "ENTREE", 5, 1)); }, 75, 4},
+      {"rewritten in place", [&] { theirs.replace(0, money(9, "ENTREE", 10, 1)); }, -15, 10},
+      {"compacted", [&] { theirs.deleteWhere(store::where(&store::reg::num, 9)); }, -25, 4},
+      {"compacted to nothing", [&] { theirs.clear(); }, 0, 1},
+      {"appended after", [&] { theirs.append(money(7, "ENTREE", 8, 1)); }, 8, 8},
+  };
+  for (const auto& step : steps) {
+    other.write(step.change);
+    const auto seen = mine.open<store::reg>();  // the only handle, gone at the end of the round
+    EXPECT_EQ(store::accountBalance(seen, 1), store::Decimal(step.balance)) << step.what;
+    EXPECT_EQ(store::nextNumber(seen, &store::reg::num), step.next) << step.what;
+  }
+}
+
+// The purchase window's price hint reads the lines through a map by code that this copy keeps
+// between blocks; it follows what another copy appends, rewrites in place and compacts.
+TEST(SeveralCopies, ThePriceHintFollowsTheOtherCopysLines) {
+  testing_support::TempFolder folder;
+  store::Database mine(folder.path(), store::Database::Options{false});
+  store::Database other(folder.path(), store::Database::Options{false});
+  mine.create<store::acht>();
+  mine.create<store::detacht>();
+  auto headers = other.open<store::acht>();
+  auto lines = other.open<store::detacht>();
+  const auto header = [](qint64 number) {
+    store::acht h;
+    h.num_acht = number;
+    h.id_frn = QStringLiteral("F1");
+    return h;
+  };
+  const auto line = [](qint64 number, const char* code, const char* price) {
+    return store::detacht{number, QString::fromLatin1(code), 1,
+                          *store::Decimal::parse(QString::fromLatin1(price)), store::Decimal(0)};
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* price;
+  };
+  const std::vector<Step> steps = {
+      {"bought once",
+       [&] {
+         headers.append(header(1));
+         lines.append(line(1, "FLT-1", "10"));
+       },
+       "10"},
+      {"another part bought",
+       [&] {
+         headers.append(header(2));
+         lines.append(line(2, "PLQ-2", "99"));
+       },
+       "10"},
+      {"bought again",
+       [&] {
+         headers.append(header(3));
+         lines.append(line(3, " flt-1", "12.50"));
+       },
+       "12.50"},
+      {"that line rewritten", [&] { lines.replace(2, line(3, "FLT-1", "13")); }, "13"},
+      {"that line deleted",
+       [&] { lines.deleteWhere(store::where(&store::detacht::num_acht, 3)); }, "10"},
+      {"every line deleted", [&] { lines.clear(); }, "0"},
+  };
+  for (const auto& step : steps) {
+    other.write(step.change);
+    EXPECT_EQ(purchasing::lastPurchasePrice(mine.open<store::acht>(), mine.open<store::detacht>(),
+                                            QStringLiteral("FLT-1"), QStringLiteral("F1")),
+              *store::Decimal::parse(QString::fromLatin1(step.price)))
+        << step.what;
+  }
 }
 
 }  // namespace

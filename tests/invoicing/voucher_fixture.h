@@ -27,6 +27,8 @@ struct Line {
 template <class Base>
 class VoucherShop : public Base {
  protected:
+  using Base::Base;
+
   // A voucher header; `mont_bon` as given, which the sales made from it never trust.
   void voucher(qint64 number, qint64 kind, QDate date, const char* client = "",
                const char* bc = "", qint64 fact = 0, qint64 exp = 0,
@@ -42,6 +44,26 @@ class VoucherShop : public Base {
     b.fact = fact;
     b.exp = exp;
     this->data_.append(QStringLiteral("bon"), b);
+  }
+  // A truck or representative voucher: kind 3 on the truck `depot`, kind 4 of the
+  // representative `cin` sold from the store.
+  void mobileVoucher(qint64 number, qint64 kind, qint64 depot, const char* cin, QDate date,
+                     qint64 exp = 0) {
+    store::bon b;
+    b.num_bon = number;
+    b.date_bon = date;
+    b.tpe_cln = kind;
+    b.id_dpt = depot;
+    b.cin_rpr = QString::fromUtf8(cin);
+    b.exp = exp;
+    this->data_.append(QStringLiteral("bon"), b);
+  }
+  void truck(qint64 id, const char* name) {
+    store::dpt row;
+    row.id_dpt = id;
+    row.lib_dpt = QString::fromUtf8(name);
+    row.tpe_dpt = QStringLiteral("MOBILE");
+    this->data_.append(QStringLiteral("dpt"), row);
   }
   void lines(qint64 number, std::vector<Line> lines) {
     for (const auto& l : lines) {

@@ -137,4 +137,32 @@ TEST_F(PurchaseOrders, ThePriceHintCountsCancelledPurchasesOnlyWhenAsked) {
             0);
 }
 
+// The supplier's highest purchase number counts, wherever it stands in the table, and its last
+// line of the part (codes compared trimmed, case ignored).
+TEST_F(PurchaseOrders, ThePriceHintIsTheLastLineOfTheSuppliersHighestPurchase) {
+  purchase({.number = 7, .supplier = "F1", .total = 10});
+  purchase({.number = 4, .supplier = "F1", .total = 10});
+  purchase({.number = 9, .supplier = "F2", .total = 10});
+  purchaseLine(4, "FLT-1", 1, "11");
+  purchaseLine(7, "FLT-1", 1, "20");
+  purchaseLine(7, " flt-1", 1, "21");
+  purchaseLine(7, "FLT-10", 1, "30");
+  purchaseLine(4, "FLT-1", 1, "12");
+  purchaseLine(9, "FLT-1", 1, "99");
+  const auto purchases = data_.db().open<store::acht>();
+  const auto lines = data_.db().open<store::detacht>();
+  const struct {
+    const char* code;
+    const char* supplier;
+    int price;
+  } cases[] = {{"FLT-1", "F1", 21}, {"Flt-1 ", "F1", 21}, {"FLT-1", "F2", 99},
+               {"FLT-1", "F3", 0},  {"FLT-10", "F1", 30}, {"FLT", "F1", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, QString::fromLatin1(c.code),
+                                            QString::fromLatin1(c.supplier)),
+              c.price)
+        << c.code << " " << c.supplier;
+  }
+}
+
 }  // namespace

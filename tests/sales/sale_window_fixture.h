@@ -20,10 +20,11 @@ inline QString money(const char* text) { return store::numberText(amount(text), 
 template <class W>
 class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
  protected:
-  SaleWindowTest() {
-    reports::setOutput(&output_);
-    testing_support::showActive(&window_);
-  }
+  SaleWindowTest() : SaleWindowTest(Shown::Later) { testing_support::showActive(&window_); }
+  // For a window that reads its rows as it opens: the test stores them, then calls
+  // testing_support::showActive(&window_).
+  enum class Shown { Later };
+  explicit SaleWindowTest(Shown) { reports::setOutput(&output_); }
   ~SaleWindowTest() override { reports::setOutput(nullptr); }
 
   void typeAndLeave(const char* name, const QString& text) {

@@ -324,6 +324,68 @@ TEST_F(TableTest, NumbersInOtherStoredFormsAddAndCompareAlike) {
   EXPECT_EQ(t.min(&ledger::mont), d("-0.5"));
   EXPECT_EQ(t.count(where(&ledger::mont, d("3.25"))), 1);
   EXPECT_EQ(t.count(where(&ledger::mont, Compare::Greater, d("12.49"))), 2);
+  EXPECT_EQ(t.count(store::whereOneOf(&ledger::mont, {100, 7})), 1);
+}
+
+// whereOneOf matches the stored numbers against a list: in any order, repeated or not, with the
+// field's decimals, beside other conditions.
+TEST_F(TableTest, OneOfPicksRowsByTheirNumbers) {
+  auto t = cashBook();
+  fill(t, {entry(1, "ENTREE", "1", 1), entry(2, "SORTIE", "2.50", 1), entry(3, "ENTREE", "3", 2),
+           entry(40, "SORTIE", "4", 2), entry(-5, "ENTREE", "5", 1)});
+  const auto numbers = [&](const store::Filter<ledger>& filter) {
+    std::vector<qint64> found;
+    for (const auto& r : t.select(filter)) found.push_back(r.num);
+    return found;
+  };
+  using Numbers = std::vector<std::int64_t>;
+  const struct {
+    Numbers wanted;
+    std::vector<qint64> found;
+  } cases[] = {
+      {{3, 40}, {3, 40}},
+      {{40, 3, 40}, {3, 40}},
+      {{}, {}},
+      {{6, 0}, {}},
+      {{-5, 1}, {1, -5}},
+      {{9'999'999'999, 99'999'999'999}, {}},  // the widest the field holds, and wider
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numbers(store::whereOneOf(&ledger::num, c.wanted)), c.found);
+  }
+  EXPECT_EQ(numbers(store::whereOneOf(&ledger::num, {1, 2, 3, 40}) && where(&ledger::op, "SORTIE")),
+            (std::vector<qint64>{2, 40}));
+  EXPECT_EQ(numbers(store::whereOneOf(&ledger::mont, {3, 4, 2})), (std::vector<qint64>{3, 40}));
+  EXPECT_THROW(t.count(store::whereOneOf(&ledger::date, {1})), store::ProgramFault);
+}
+
+// A table no handle has open is kept aside with what this copy derived from it; what another
+// program did to the file meanwhile is seen at the next open.
+TEST_F(TableTest, AClosedTableChangedOnDiskIsReadAnew) {
+  const QString path = db.pathOf(QStringLiteral("reg"));
+  const QString copy = folder.file(QStringLiteral("copy.dbf"));
+  {
+    auto t = cashBook();
+    fill(t, {entry(1, "ENTREE", "1", 1)});
+    ASSERT_TRUE(QFile::copy(path, copy));
+    fill(t, {entry(5, "ENTREE", "1", 1)});
+    EXPECT_EQ(t.max(&ledger::num), 5);
+  }
+  // Another file put in its place, with the same header: its own rows count.
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::rename(copy, path));
+  EXPECT_EQ(db.open<ledger>(QStringLiteral("reg")).max(&ledger::num), 1);
+  // A field renamed in place ("OP" becomes "OX"): the table no longer has the row's fields.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray head = file.read(32 * 4);
+  const qsizetype at = head.indexOf(QByteArray("OP\0", 3));
+  ASSERT_GT(at, 32);
+  file.seek(at + 1);
+  file.write("X", 1);
+  file.close();
+  EXPECT_THROW(db.open<ledger>(QStringLiteral("reg")), StoreError);
+  EXPECT_EQ(db.openRecords(QStringLiteral("reg")).fields()[2].name, QStringLiteral("ox"));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "documents/payment_block.h"
+#include "invoicing/voucher_invoice_print.h"
+#include "invoicing/voucher_sale.h"
+#include "ui/window.h"
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+class FieldChain;
+}  // namespace ui
+
+namespace invoicing {
+
+class LineGrid;
+class VoucherGrid;
+
+// What the invoices of vouchers with a full payment share ("Facture_Client", "Facture_Camion",
+// "Facture_Représentant"): under the window's own header, the voucher list and the line list,
+// "Total Facture" with "FIN", "Frais", the payment of a sale and the buttons "Autre Facture",
+// "Valider", "Annuler". Leaving the fees (again) restarts the payment on the new total; the
+// sale is stored from the vouchers taken, then printed.
+class VoucherInvoiceWindow : public ui::Window {
+ protected:
+  VoucherInvoiceWindow(const QString& name, const QString& caption, QWidget* parent);
+
+  // Builds everything below the header on the layout; `beforeFees` may add its own boxes on
+  // row 1 of the grid between the total and the fees. The derived window calls it from its
+  // constructor, then its annuler().
+  void buildBody(QVBoxLayout* layout, const std::function<void(QGridLayout*)>& beforeFees = {});
+
+  void start() override;
+
+  virtual void annuler() = 0;
+  virtual void autreFacture() = 0;
+  virtual void voucherChosen(const store::bon& voucher) = 0;
+  // "FIN": the voucher list emptied, the fees opened, "FIN" itself disabled.
+  virtual void fin();
+  virtual void valider() = 0;
+  // How the payment may split the total.
+  virtual documents::PaymentBlock::Split split() const {
+    return documents::PaymentBlock::Split::Free;
+  }
+
+  // The foot back to idle: no line, total and fees 0, the fees, "FIN", the payment and
+  // "Valider" disabled, both lists emptied.
+  void resetBody();
+  store::Decimal total() const;
+  // The window's lines, fees and payment into `sale`; stored with storeVoucherSale(). A refusal
+  // is shown and keeps the entry. Once written, the invoice is printed with `print` completed by
+  // the stored row, the lines and the money as stored (the customer, depot, representative and
+  // last voucher are the caller's), then the window goes back to idle, on "Autre Facture".
+  // True when the sale was stored.
+  bool storeAndPrint(VoucherSale sale, VoucherInvoicePrint print);
+
+  ui::FieldChain* chain_;
+  VoucherGrid* vouchers_ = nullptr;
+  LineGrid* grid_ = nullptr;
+  QLineEdit* total_ = nullptr;
+  QPushButton* fin_ = nullptr;
+  QLineEdit* fees_ = nullptr;
+  documents::PaymentBlock* payment_ = nullptr;
+  QPushButton* autre_ = nullptr;
+  QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
+  QPushButton* annuler_ = nullptr;
+  std::vector<InvoiceLine> lines_;
+
+ private:
+  void feesLeft();
+};
+
+}  // namespace invoicing
