@@ -34,19 +34,6 @@ class OpenedWindow : public VoucherShop<sales_tests::SaleShop<testing_support::W
     return opened;
   }
 
-  // A voucher of kind 3 or 4 from a depot, pending unless `exp`; its total as stored, 0.
-  void mobileVoucher(qint64 number, qint64 kind, qint64 depot, const char* cin, QDate date,
-                     qint64 exp = 0) {
-    store::bon b;
-    b.num_bon = number;
-    b.date_bon = date;
-    b.tpe_cln = kind;
-    b.id_dpt = depot;
-    b.cin_rpr = QString::fromUtf8(cin);
-    b.exp = exp;
-    data_.append(QStringLiteral("bon"), b);
-  }
-
   QWidget* w() { return window_.get(); }
   void click(const char* name) { testing_support::click(w(), QString::fromLatin1(name)); }
   void leave(const char* name) { testing_support::leave(w(), QString::fromLatin1(name)); }
