@@ -379,6 +379,12 @@ int main() {
                     "SELECT c.nom_cln, coalesce(sum(CASE r.op WHEN 'CREDIT' THEN r.mont "
                     "WHEN 'PAYEE' THEN -r.mont ELSE 0 END), 0) FROM cln c "
                     "LEFT JOIN crdcln r ON r.id_cln = c.id_cln GROUP BY c.rowid ORDER BY c.rowid");
+  // The first list of a session folds the whole ledger; the later ones only what was added.
+  const auto firstStart = std::chrono::steady_clock::now();
+  (void)treasury::creditList(db, treasury::Party::Client);
+  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - firstStart;
+  std::cout << "credit list, first of the session " << kLedgerRows << ": ours " << first.count()
+            << " ms\n";
   const double oursCredits = medianMs([&] { (void)treasury::creditList(db, treasury::Party::Client); });
   const double theirsCredits = medianMs([&] {
     while (credits.step()) (void)credits.text(0);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "store/filter.h"
+#include "store/storage.h"
 #include "store/stored_field.h"
 #include "store/text.h"
 
@@ -94,36 +95,48 @@ void eachCheque(store::Database& db, Party party, Visit&& visit) {
   }
 }
 
-// Each party's "CREDIT" minus "PAYEE", from one pass over the ledger on the stored bytes:
-// sums[n] for the rows whose party is parties' key n.
+// Each party's "CREDIT" minus "PAYEE" over the whole ledger, by the identifiers its rows name,
+// folded on the stored bytes and kept with the ledger between blocks: a list opened again
+// reads only the rows added since (a rewrite in place or a compaction folds it afresh).
+struct LedgerCredits : store::detail::Storage::Derived {
+  store::StoredKeys parties;
+  // By party number: cents while amounts come in the stored form with two decimals; anything
+  // else, and cents past the int64 range, in the party's exact sum.
+  std::vector<std::int64_t> cents;
+  std::vector<store::StoredSum> exact;
+  store::Decimal credit(std::size_t n) const {
+    store::StoredSum sum = exact[n];
+    sum.addUnits(cents[n]);
+    return sum.total();
+  }
+};
+
 template <class Row>
-void sumByParty(const store::Table<Row>& ledger, QString Row::*party,
-                const store::StoredKeys& parties, std::vector<store::StoredSum>& sums) {
+LedgerCredits ledgerCredits(const store::Table<Row>& ledger, QString Row::*party) {
   const store::StoredField partyOf(ledger, party);
   const store::StoredField op(ledger, &Row::op);
   const store::StoredField mont(ledger, &Row::mont);
   const store::StoredText credit(kCredit);
   const store::StoredText paid(kPaid);
-  // Cents in a compact array while amounts come in the stored form; anything else, and a
-  // party's cents past the int64 range, go to its exact sum.
-  std::vector<std::int64_t> cents(sums.size());
-  const bool inCents = mont.field().decimals == 2;
-  ledger.forEachStored([&](qint64, const char* record) {
-    const bool isCredit = op.holds(record, credit);
-    if (!isCredit && !op.holds(record, paid)) return true;
-    const std::size_t n = parties.find(partyOf.text(record));
-    if (n == store::StoredKeys::npos) return true;
-    std::int64_t units = 0;
-    std::int64_t sum = 0;
-    if (inCents && mont.units(record, units) &&
-        !__builtin_add_overflow(cents[n], isCredit ? units : -units, &sum)) {
-      cents[n] = sum;
-    } else {
-      mont.addTo(sums[n], record, !isCredit);
-    }
-    return true;
-  });
-  for (std::size_t n = 0; n < sums.size(); ++n) sums[n].addUnits(cents[n]);
+  const int decimals = mont.field().decimals;
+  return ledger.template folded<LedgerCredits>(
+      "treasury.credits", [&](LedgerCredits& kept, const char* record) {
+        const bool isCredit = op.holds(record, credit);
+        if (!isCredit && !op.holds(record, paid)) return;
+        const std::size_t n = kept.parties.add(partyOf.text(record));
+        if (n == kept.cents.size()) {
+          kept.cents.push_back(0);
+          kept.exact.emplace_back(decimals);
+        }
+        std::int64_t units = 0;
+        std::int64_t sum = 0;
+        if (decimals == 2 && mont.units(record, units) &&
+            !__builtin_add_overflow(kept.cents[n], isCredit ? units : -units, &sum)) {
+          kept.cents[n] = sum;
+        } else {
+          mont.addTo(kept.exact[n], record, !isCredit);
+        }
+      });
 }
 
 // A stored identifier as its row holds it.
@@ -173,21 +186,18 @@ std::vector<LedgerLine> ledgerOf(store::Database& db, Party party, const QString
 
 std::vector<CreditLine> creditList(store::Database& db, Party party) {
   return db.read([&] {
-    // The party rows first, each identifier given one sum; then one pass over the ledger.
+    // Every party row in table order with its identifier's credit (0 when the ledger names it
+    // nowhere); rows sharing an identifier show the same sum.
+    const LedgerCredits credits =
+        party == Party::Client
+            ? ledgerCredits(db.open<store::crdcln>(), &store::crdcln::id_cln)
+            : ledgerCredits(db.open<store::crdfrn>(), &store::crdfrn::id_frn);
     std::vector<CreditLine> lines;
-    std::vector<std::size_t> partyOfLine;
-    store::StoredKeys parties;
     eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool) {
-      partyOfLine.push_back(parties.add(id));
-      lines.push_back({name().left(20), {}});
+      const std::size_t n = credits.parties.find(id);
+      lines.push_back(
+          {name().left(20), n == store::StoredKeys::npos ? store::Decimal() : credits.credit(n)});
     });
-    std::vector<store::StoredSum> sums(parties.size());
-    if (party == Party::Client) {
-      sumByParty(db.open<store::crdcln>(), &store::crdcln::id_cln, parties, sums);
-    } else {
-      sumByParty(db.open<store::crdfrn>(), &store::crdfrn::id_frn, parties, sums);
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].amount = sums[partyOfLine[i]].total();
     return lines;
   });
 }

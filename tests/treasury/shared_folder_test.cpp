@@ -100,14 +100,17 @@ TEST_F(SharedFolder, FiguresFollowWhatAnotherCopyWrites) {
     store::chcln cheque = cheques.at(0);
     cheque.dtok_chcln = kToday;
     cheques.replace(0, cheque);
+    store::crdcln credit = credits.at(2);
+    credit.mont = d("90");
+    credits.replace(2, credit);
   });
-  expect({2, "250", "30", "40", "350", "70", "220", "40", "420", "0", 0}, "rows rewritten");
+  expect({2, "250", "30", "40", "350", "90", "220", "40", "440", "0", 0}, "rows rewritten");
 
   other.write([&] {
     cashBook.deleteWhere(store::where(&store::reg::id_cpt, qint64{2}));
     credits.deleteWhere(store::where(&store::crdcln::op, QStringLiteral("PAYEE")));
   });
-  expect({1, "250", "30", "0", "550", "70", "220", "0", "620", "0", 0}, "tables compacted");
+  expect({1, "250", "30", "0", "550", "90", "220", "0", "640", "0", 0}, "tables compacted");
 }
 
 }  // namespace
