@@ -11,10 +11,4 @@ void registerAllWindows(shell::WindowRegistry& registry) {
   registerInvoicingWindows(registry);
 }
 
-const QStringList& windowsNotBuiltYet() {
-  static const QStringList names{
-  };
-  return names;
-}
-
 }  // namespace app

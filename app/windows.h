@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 
 #include "shell/window_registry.h"
 
@@ -29,9 +28,5 @@ void registerInvoicingWindows(shell::WindowRegistry& registry);
 
 // Every subsystem's windows.
 void registerAllWindows(shell::WindowRegistry& registry);
-
-// The windows a menu item or a button names that are not built yet (their items stay
-// disabled). A window leaves this list when it is registered.
-const QStringList& windowsNotBuiltYet();
 
 }  // namespace app

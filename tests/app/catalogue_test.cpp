@@ -59,22 +59,15 @@ TEST_F(Catalogue, EveryWindowsTitleIsItsCaption) {
   }
 }
 
-// Every menu item names a registered window or one not built yet, and a window that is built
-// is off the not-built list.
-TEST_F(Catalogue, EveryMenuItemNamesAWindowOfTheCatalogueOrOneNotBuiltYet) {
+// Every menu item names a registered window.
+TEST_F(Catalogue, EveryMenuItemNamesAWindowOfTheCatalogue) {
   QWidget owner;
   QStringList named;
   for (const auto kind : {shell::MenuBarKind::Menu, shell::MenuBarKind::Menu1}) {
     collectWindows(shell::buildMenuBar(kind, &owner)->actions(), named);
   }
   ASSERT_FALSE(named.isEmpty());
-  const QStringList& notBuilt = app::windowsNotBuiltYet();
-  for (const QString& name : named) {
-    EXPECT_TRUE(registry_.has(name) || notBuilt.contains(name)) << name.toStdString();
-  }
-  for (const QString& name : notBuilt) {
-    EXPECT_FALSE(registry_.has(name)) << name.toStdString() << " is built: take it off the list";
-  }
+  for (const QString& name : named) EXPECT_TRUE(registry_.has(name)) << name.toStdString();
 }
 
 }  // namespace
