@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 
@@ -122,9 +123,9 @@ void CustomerInvoiceWindow::autreFacture() {
   annuler();
   chain_->quietly([this] {
     if (throughRepresentative()) {
-      sales::fillNames(source_, &store::rpr::nom_rpr);
+      ui::fillNames(source_, &store::rpr::nom_rpr);
     } else {
-      sales::fillNames(source_, &store::dpt::lib_dpt);
+      ui::fillNames(source_, &store::dpt::lib_dpt);
     }
     type_->setEnabled(true);
     type_->setFocus();

@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 
 namespace invoicing {
 
@@ -131,15 +132,10 @@ void MobileVoucherWindow::annuler() {
 void MobileVoucherWindow::autreBon() {
   annuler();
   entering_ = true;
-  auto& db = ui::data();
-  for (const QString& name : db.open<store::dpt>().column(&store::dpt::lib_dpt))
-    depot_->addItem(name);
-  depot_->setCurrentIndex(-1);
+  ui::fillNames(depot_, &store::dpt::lib_dpt);
   QComboBox* first = depot_;
   if (representative_) {
-    for (const QString& name : db.open<store::rpr>().column(&store::rpr::nom_rpr))
-      representative_->addItem(name);
-    representative_->setCurrentIndex(-1);
+    ui::fillNames(representative_, &store::rpr::nom_rpr);
     first = representative_;
   }
   first->setEnabled(true);

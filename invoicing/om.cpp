@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 
 namespace invoicing {
 
@@ -49,16 +50,9 @@ OmWindow::OmWindow(QWidget* parent)
 }
 
 void OmWindow::start() {
-  auto& db = ui::data();
   chain_->quietly([&] {
-    depot_->clear();
-    for (const QString& name : db.open<store::dpt>().column(&store::dpt::lib_dpt))
-      depot_->addItem(name);
-    depot_->setCurrentIndex(-1);
-    employee_->clear();
-    for (const QString& name : db.open<store::emp>().column(&store::emp::nom_emp))
-      employee_->addItem(name);
-    employee_->setCurrentIndex(-1);
+    ui::fillNames(depot_, &store::dpt::lib_dpt);
+    ui::fillNames(employee_, &store::emp::nom_emp);
     depot_->setFocus();
   });
 }

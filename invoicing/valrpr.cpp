@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 #include "ui/validators.h"
 
 namespace invoicing {
@@ -41,9 +42,7 @@ ValrprWindow::ValrprWindow(QWidget* parent)
 void ValrprWindow::start() { autre_->setFocus(); }
 
 void ValrprWindow::startChoice() {
-  for (const QString& name : ui::data().open<store::rpr>().column(&store::rpr::nom_rpr))
-    representative_->addItem(name);
-  representative_->setCurrentIndex(-1);
+  ui::fillNames(representative_, &store::rpr::nom_rpr);
   representative_->setEnabled(true);
   representative_->setFocus();
 }

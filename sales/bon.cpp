@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 
 namespace sales {
 
@@ -104,9 +105,7 @@ void BonWindow::annuler() {
 
 void BonWindow::autreBon() {
   annuler();
-  for (const QString& name : ui::data().open<store::cln>().column(&store::cln::nom_cln))
-    client_->addItem(name);
-  client_->setCurrentIndex(-1);
+  ui::fillNames(client_, &store::cln::nom_cln);
   client_->setEnabled(true);
   client_->setFocus();
 }

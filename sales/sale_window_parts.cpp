@@ -11,6 +11,7 @@
 #include "store/stock.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
+#include "ui/name_list.h"
 #include "ui/window.h"
 
 namespace sales {
@@ -64,7 +65,7 @@ void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedNa
   typedName->hide();
   typedName->setEnabled(false);
   typedName->clear();
-  fillNames(clients, &store::cln::nom_cln);
+  ui::fillNames(clients, &store::cln::nom_cln);
   clients->show();
   clients->setEnabled(true);
   clients->setFocus();

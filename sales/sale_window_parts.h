@@ -43,14 +43,6 @@ documents::LinePolicies voucherLinePolicies(const QString& table);
 // Adds the voucher total `mont_bon` ("Total Facture", read-only, in DHS) as a row of `layout`.
 QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout);
 
-// Fills the list with every row's name of the table, in table order; nothing chosen.
-template <class Row>
-void fillNames(QComboBox* list, QString Row::*name) {
-  list->clear();
-  for (const QString& n : ui::data().open<Row>().column(name)) list->addItem(n);
-  list->setCurrentIndex(-1);
-}
-
 // Shows the client box of the kind chosen in `type` and puts the focus in it: for "NORMAL" the
 // typed-name box, emptied; for "OFFICIEL" the list of the registered clients, refilled. The
 // other box is hidden, disabled and emptied.

@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 #include "ui/validators.h"
 
 namespace sales {
@@ -185,9 +186,9 @@ void VntWindow::annuler() {
 
 void VntWindow::autreFacture() {
   annuler();
-  fillNames(depot_, &store::dpt::lib_dpt);
+  ui::fillNames(depot_, &store::dpt::lib_dpt);
   if (representative_) {
-    fillNames(representative_, &store::rpr::nom_rpr);
+    ui::fillNames(representative_, &store::rpr::nom_rpr);
     representative_->setEnabled(true);
     representative_->setFocus();
     return;
