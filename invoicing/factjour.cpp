@@ -7,6 +7,7 @@
 
 #include "store/text.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -15,7 +16,7 @@ namespace invoicing {
 FactjourWindow::FactjourWindow(QWidget* parent)
     : ValidationWindow(QStringLiteral("factjour"), QStringLiteral("Facture_Jour"), true, parent) {
   day_ = ui::textBox(this, "journee", 10);
-  day_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(day_);
   top()->addWidget(new QLabel(QStringLiteral("Journée du.................................."), this), 0, 0);
   top()->addWidget(day_, 0, 1);
   chain_->onLeave(day_, [this] { dayLeft(); });
@@ -42,7 +43,7 @@ QString FactjourWindow::cashLabel(qint64) const { return dayTakingsLabel(); }
 
 void FactjourWindow::dayLeft() {
   if (!day_->isEnabled()) return;
-  const auto day = store::parseDateText(day_->text());
+  const auto day = ui::dateIn(day_).date;
   std::vector<store::bon> vouchers;
   if (day) {
     vouchers = pendingVouchers(ui::data().open<store::bon>(), [&](const store::bon& b) {

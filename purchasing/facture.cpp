@@ -12,6 +12,7 @@
 #include "purchasing/purchase_prints.h"
 #include "store/text.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/search_boxes.h"
@@ -47,8 +48,7 @@ void FactureWindow::build() {
   number_->setValidator(ui::quantityValidator(number_, 10));
   supplier_ = ui::listBox(this, "nom_frn");
   date_ = ui::textBox(this, "date1");
-  date_->setMaxLength(10);
-  date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(date_);
   part_ = ui::textBox(this, "cd_pce");
   part_->setMaxLength(20);
   searchBoxes_ = ui::SearchBoxes({number_, supplier_, date_, part_});
@@ -144,7 +144,7 @@ void FactureWindow::supplierChosen() {
 }
 
 void FactureWindow::dateLeft() {
-  const auto date = store::parseDateText(date_->text().trimmed());
+  const auto date = ui::dateIn(date_).date;
   if (!date) return;
   searchOnly(date_);
   dropChoice();

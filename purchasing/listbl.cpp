@@ -11,6 +11,7 @@
 #include "purchasing/delivery_notes.h"
 #include "store/text.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/picture_frame.h"
@@ -48,8 +49,7 @@ void ListblWindow::build() {
   number_ = ui::textBox(this, "numf");
   number_->setValidator(ui::quantityValidator(number_, 10));
   date_ = ui::textBox(this, "datef");
-  date_->setMaxLength(10);
-  date_->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(date_);
   photo_ = ui::namedButton(this, "c10", QStringLiteral("Inerer la photo"));
   valider_ = ui::namedButton(this, "command1", QStringLiteral("Valider"));
   picture_ = new ui::PictureFrame(this);
@@ -127,7 +127,7 @@ void ListblWindow::numberLeft() {
 }
 
 void ListblWindow::dateLeft() {
-  const bool ready = purchase_ != 0 && store::parseDateText(date_->text().trimmed()) &&
+  const bool ready = purchase_ != 0 && ui::dateIn(date_).date &&
                      ui::numberOf(number_->text()).value_or(0) != 0;
   valider_->setEnabled(ready);
   if (ready && chain_->onward()) valider_->setFocus();
@@ -140,7 +140,7 @@ void ListblWindow::valider() {
   InvoiceReceipt receipt;
   receipt.purchase = purchase_;
   receipt.documentNumber = ui::numberOf(number_->text()).value_or(0).toWhole();
-  receipt.documentDate = store::parseDateText(date_->text().trimmed()).value_or(QDate());
+  receipt.documentDate = ui::dateIn(date_).date.value_or(QDate());
   receipt.picture = picturePath_;
   switch (recordInvoice(ui::data(), receipt)) {
     case InvoiceOutcome::Incomplete:

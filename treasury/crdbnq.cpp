@@ -6,6 +6,7 @@
 #include "treasury/loan_store.h"
 #include "ui/environment.h"
 #include "ui/validators.h"
+#include "ui/date_box.h"
 
 namespace treasury {
 
@@ -37,7 +38,7 @@ CrdbnqWindow::CrdbnqWindow(QWidget* parent)
   onChosen(bank_, [this] { bankChosen(); });
   // The dates may stay empty; a text that is no date is refused rather than lost.
   auto dateThen = [this](QLineEdit* box, QWidget* next) {
-    if (!box->text().trimmed().isEmpty() && !dateOf(box).isValid()) {
+    if (ui::dateIn(box).bad()) {
       warn(kBadDate);
       return;
     }

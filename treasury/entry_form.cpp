@@ -14,6 +14,7 @@
 #include "store/clock.h"
 #include "store/text.h"
 #include "ui/controls.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
@@ -23,9 +24,7 @@ namespace treasury {
 
 store::Decimal amountOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
-QDate dateOf(const QLineEdit* box) {
-  return store::parseDateText(box->text().trimmed()).value_or(QDate());
-}
+QDate dateOf(const QLineEdit* box) { return ui::dateIn(box).date.value_or(QDate()); }
 
 EntryForm::EntryForm(const QString& name, const QString& caption, Buttons buttons,
                      QWidget* parent)
@@ -64,7 +63,7 @@ QLineEdit* EntryForm::textBox(const char* name, int width) {
 
 QLineEdit* EntryForm::dateBox(const char* name) {
   auto* box = textBox(name, 10);
-  box->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  ui::makeDateBox(box);
   return box;
 }
 

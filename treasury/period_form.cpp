@@ -5,6 +5,7 @@
 #include "store/clock.h"
 #include "store/text.h"
 #include "treasury/cash_book_views.h"
+#include "ui/date_box.h"
 
 namespace treasury {
 
@@ -19,7 +20,7 @@ void PeriodForm::addPeriod() {
   addRow(QStringLiteral("Date fin"), to_);
   onLeft(from_, [this] {
     if (!dateOf(from_).isValid()) {
-      if (!from_->text().trimmed().isEmpty()) warn(kBadDate);
+      if (!ui::dateIn(from_).blank) warn(kBadDate);
       return;
     }
     to_->setText(store::dateText(store::today()));
@@ -28,7 +29,7 @@ void PeriodForm::addPeriod() {
   onLeft(to_, [this] {
     const QDate to = dateOf(to_);
     if (!to.isValid()) {
-      if (!to_->text().trimmed().isEmpty()) warn(kBadDate);
+      if (!ui::dateIn(to_).blank) warn(kBadDate);
       return;
     }
     if (to < dateOf(from_)) {

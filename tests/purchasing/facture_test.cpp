@@ -5,6 +5,7 @@
 #include "purchasing/facture.h"
 #include "shell/amount_in_words.h"
 #include "tests/purchasing/papers_window_fixture.h"
+#include "ui/date_box.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ TEST_F(Facture, TheReprintPrintsTheLinesStillInTheMasterAndTheWordsOfTheTotal) {
   checkSearchBoxes(false);
   EXPECT_TRUE(listed().empty());
   EXPECT_EQ(text("Text2"), QStringLiteral("0"));
-  for (const char* name : {"num_acht", "date1", "cd_pce"}) EXPECT_TRUE(text(name).isEmpty());
+  for (const char* name : {"num_acht", "cd_pce"}) EXPECT_TRUE(text(name).isEmpty());
+  EXPECT_TRUE(ui::dateIn(testing_support::control<QLineEdit>(w(), "date1")).blank);
   EXPECT_TRUE(rows<store::acht>("acht").size() == 4u);  // nothing written
 }
 
