@@ -1,5 +1,9 @@
 #include "documents/part_lookup.h"
 
+#include <QSet>
+
+#include "store/code_key.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 
 namespace documents {
@@ -7,6 +11,30 @@ namespace documents {
 std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
   return parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, typed));
+}
+
+PartsByCode::PartsByCode(const store::Table<store::pce>& parts,
+                         const std::vector<QString>& codes) {
+  QSet<QByteArray> wanted;
+  for (const QString& code : codes) {
+    if (const auto key = store::codeKey(code); key && !key->isEmpty()) wanted.insert(*key);
+  }
+  if (wanted.isEmpty()) return;
+  const store::StoredField code(parts, &store::pce::cd_pce);
+  QByteArray key;
+  parts.forEachStored([&](qint64, const char* record) {
+    const std::string_view bytes = code.text(record);
+    store::storedCodeKey(bytes.data(), static_cast<int>(bytes.size()), key);
+    if (wanted.contains(key) && !found_.contains(key)) found_.insert(key, parts.decoded(record));
+    return found_.size() < wanted.size();
+  });
+}
+
+const store::pce* PartsByCode::find(const QString& code) const {
+  const auto key = store::codeKey(code);
+  if (!key || key->isEmpty()) return nullptr;
+  const auto it = found_.constFind(*key);
+  return it == found_.constEnd() ? nullptr : &*it;
 }
 
 std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,

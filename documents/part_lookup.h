@@ -1,6 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QHash>
 
 #include <QString>
 
@@ -13,6 +17,17 @@ namespace documents {
 // The first part whose code, trimmed and upper-cased, equals the typed text trimmed and
 // upper-cased; nothing for a blank text.
 std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed);
+// The parts of a document's codes, found in one pass over `pce` on the stored bytes (only the
+// parts wanted are decoded): for each code, the part partByCode would give.
+class PartsByCode {
+ public:
+  PartsByCode(const store::Table<store::pce>& parts, const std::vector<QString>& codes);
+  // Nothing for a code none of the parts bears, or a blank one.
+  const store::pce* find(const QString& code) const;
+
+ private:
+  QHash<QByteArray, store::pce> found_;
+};
 // The first part whose barcode, trimmed, equals the typed text trimmed (case counts);
 // nothing for a blank text.
 std::optional<store::pce> partByBarcode(const store::Table<store::pce>& parts,

@@ -5,6 +5,7 @@
 #include "invoicing/voucher_sale.h"
 #include "store/stored_field.h"
 #include "store/text.h"
+#include "store/text.h"
 
 namespace invoicing {
 
@@ -102,11 +103,11 @@ std::vector<SaleExtractLine> saleExtract(store::Database& db, qint64 number) {
     db.open<store::detvnt>().forEach(store::where(&store::detvnt::num_vnt, number),
                                      [&](qint64, const store::detvnt& l) {
                                        extract.push_back({l.qte, l.pu, l.rem, l.bc, {}, l.cd_pce});
-                                       names.emplace(partKey(l.cd_pce), QString());
+                                       names.emplace(store::trimmedUpper(l.cd_pce), QString());
                                        return true;
                                      });
     namePartsOf(db.open<store::pce>(), names);
-    for (auto& l : extract) l.lib_pce = names[partKey(l.cd_pce)];
+    for (auto& l : extract) l.lib_pce = names[store::trimmedUpper(l.cd_pce)];
     return extract;
   });
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "documents/document_lines.h"
+#include "documents/part_lookup.h"
 #include "sales/sale_rules.h"
 #include "shell/audit.h"
 #include "store/clock.h"
@@ -13,22 +14,21 @@
 #include "store/filter.h"
 #include "store/payment_posting.h"
 #include "store/schema.h"
+#include "store/text.h"
 #include "store/words.h"
 
 namespace invoicing {
 
-QString partKey(const QString& code) { return code.trimmed().toUpper(); }
 
 void namePartsOf(const store::Table<store::pce>& parts,
                  std::unordered_map<QString, QString>& names) {
   if (names.empty()) return;
-  std::unordered_set<QString> named;
-  parts.forEach({}, [&](qint64, const store::pce& p) {
-    const QString key = partKey(p.cd_pce);
-    const auto it = names.find(key);
-    if (it != names.end() && named.insert(key).second) it->second = p.lib_pce.trimmed();
-    return named.size() < names.size();
-  });
+  std::vector<QString> codes;
+  for (const auto& [code, name] : names) codes.push_back(code);
+  const documents::PartsByCode found(parts, codes);
+  for (auto& [code, name] : names) {
+    if (const store::pce* part = found.find(code)) name = part->lib_pce.trimmed();
+  }
 }
 
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
@@ -59,7 +59,7 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
     l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
     l.num_bon = d.num_bon;
     l.bc = vouchers[it->second].bc;
-    names.emplace(partKey(d.cd_pce), QString());
+    names.emplace(store::trimmedUpper(d.cd_pce), QString());
     byVoucher[it->second].push_back(std::move(l));
     return true;
   });
@@ -67,7 +67,7 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
   std::vector<InvoiceLine> all;
   for (auto& group : byVoucher) {
     for (auto& l : group) {
-      l.lib_pce = names[partKey(l.cd_pce)].left(20);
+      l.lib_pce = names[store::trimmedUpper(l.cd_pce)].left(20);
       all.push_back(std::move(l));
     }
   }

@@ -32,10 +32,9 @@ struct InvoiceLine {
   QString bc;          // that voucher's client order number
 };
 
-// A part code as codes are compared: trimmed and upper-cased.
-QString partKey(const QString& code);
-// Fills in the names of the parts whose keys the map holds, from one pass over `pce` that stops
-// once each has its name (the first part of the key); a key no part has keeps its blank.
+// Fills in the names of the parts whose codes (store::trimmedUpper) the map holds, from one
+// pass over `pce` that stops once each has its name (the first part of the code); a code no
+// part has keeps its blank.
 void namePartsOf(const store::Table<store::pce>& parts,
                  std::unordered_map<QString, QString>& names);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "documents/part_lookup.h"
 #include "sales/sale_cancel.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
@@ -64,12 +65,16 @@ Decimal lowerReturnedLines(store::Table<Line>& lines, qint64 Line::*number, qint
   return value;
 }
 
+// The parts of the added rows, found in one pass.
+documents::PartsByCode addedParts(store::Database& db, const std::vector<AddedPart>& added) {
+  std::vector<QString> codes;
+  for (const auto& a : added) codes.push_back(a.code);
+  return documents::PartsByCode(db.open<store::pce>(), codes);
+}
+
 // The part of an added row, checked as every sale line is.
-store::pce addedPart(const store::Table<store::pce>& parts, const AddedPart& a) {
-  const auto part = a.code.trimmed().isEmpty()
-                        ? std::nullopt
-                        : parts.locate(store::where(&store::pce::cd_pce,
-                                                    store::Compare::EqualIgnoringCase, a.code));
+store::pce addedPart(const documents::PartsByCode& parts, const AddedPart& a) {
+  const store::pce* part = parts.find(a.code);
   if (!part) refuse(QStringLiteral("   Code pièce introuvable      "));
   if (auto refused = lineBoundsTest(a.quantity, a.discount)) refuse(*refused);
   if (a.price <= 0 || a.price >= Decimal(1'000'000'000)) {
@@ -161,14 +166,19 @@ std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number) 
         v.clientName = client->nom_cln;
       }
     }
-    auto parts = db.open<store::pce>();
+    std::vector<store::detbon> lines;
     db.open<store::detbon>().forEach(
         store::where(&store::detbon::num_bon, number), [&](qint64, const store::detbon& l) {
-          const auto part = parts.locate(
-              store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, l.cd_pce));
-          v.lines.push_back({l.cd_pce, part ? part->lib_pce : l.lib_pce, l.qte, l.pu, l.rem});
+          lines.push_back(l);
           return true;
         });
+    std::vector<QString> codes;
+    for (const auto& l : lines) codes.push_back(l.cd_pce);
+    const documents::PartsByCode parts(db.open<store::pce>(), codes);
+    for (const auto& l : lines) {
+      const store::pce* part = parts.find(l.cd_pce);
+      v.lines.push_back({l.cd_pce, part ? part->lib_pce : l.lib_pce, l.qte, l.pu, l.rem});
+    }
     return v;
   });
 }
@@ -193,7 +203,7 @@ ReturnOutcome storeSaleReturn(store::Database& db, const SaleReturnEntry& e) {
       refuse(QStringLiteral(
           "Cette facture a été établie sur des bons : ses pièces ne se retournent pas ici."));
     }
-    auto parts = db.open<store::pce>();
+    const documents::PartsByCode parts = addedParts(db, e.added);
     std::vector<store::detvnt> newLines;
     Decimal addedValue;
     for (const auto& a : e.added) {
@@ -238,7 +248,7 @@ ReturnOutcome storeVoucherReturn(store::Database& db, const VoucherReturnEntry& 
     if (!voucher) refuse(store::Refusal{kInformation, kNoSuchDocument});
     if (voucher->exp == 1) refuse(kVoucherInvoiced);
     const qint64 depot = sellerDepot(db);
-    auto parts = db.open<store::pce>();
+    const documents::PartsByCode parts = addedParts(db, e.added);
     std::vector<store::detbon> newLines;
     Decimal addedValue;
     for (const auto& a : e.added) {

@@ -1,5 +1,6 @@
 #include "sales/sale_store.h"
 
+#include "documents/part_lookup.h"
 #include "sales/sale_rules.h"
 #include "shell/audit.h"
 #include "store/clock.h"
@@ -115,16 +116,13 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
     }
 
     // Every line's part as `pce` holds it now.
-    auto parts = db.open<store::pce>();
     std::vector<QString> codes;
-    for (const auto& line : e.lines) {
-      const auto part = line.code.trimmed().isEmpty()
-                            ? std::nullopt
-                            : parts.locate(store::where(&store::pce::cd_pce,
-                                                        store::Compare::EqualIgnoringCase,
-                                                        line.code));
+    for (const auto& line : e.lines) codes.push_back(line.code);
+    const documents::PartsByCode parts(db.open<store::pce>(), codes);
+    for (std::size_t i = 0; i < e.lines.size(); ++i) {
+      const store::pce* part = parts.find(e.lines[i].code);
       if (!part) return refuse(QStringLiteral("   Code pièce introuvable      "));
-      codes.push_back(part->cd_pce);
+      codes[i] = part->cd_pce;
     }
 
     auto lots = db.open<store::stk>();

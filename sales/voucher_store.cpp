@@ -1,5 +1,6 @@
 #include "sales/voucher_store.h"
 
+#include "documents/part_lookup.h"
 #include "sales/sale_store.h"
 #include "shell/audit.h"
 #include "shell/current_user.h"
@@ -117,15 +118,14 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     }
     header.fact = e.kind == VoucherKind::Counter && e.invoiceAsked ? 1 : 0;
 
-    auto parts = db.open<store::pce>();
+    std::vector<QString> codes;
+    for (const auto& l : e.lines) codes.push_back(l.code);
+    const documents::PartsByCode parts(db.open<store::pce>(), codes);
     std::vector<store::detbon> rows;
     std::vector<store::StockMove> takeOut;
     store::Decimal total;
     for (const auto& l : e.lines) {
-      const auto part = l.code.trimmed().isEmpty()
-                            ? std::nullopt
-                            : parts.locate(store::where(&store::pce::cd_pce,
-                                                        store::Compare::EqualIgnoringCase, l.code));
+      const store::pce* part = parts.find(l.code);
       if (!part) return refuse(QStringLiteral("   Code pièce introuvable      "));
       rows.push_back({0, part->cd_pce, part->lib_pce.left(20), l.quantity, l.price, l.discount,
                       header.bc});
