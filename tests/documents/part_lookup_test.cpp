@@ -29,7 +29,9 @@ TEST_F(PartLookup, ManyCodesFindWhatEachCodeFinds) {
     const auto one = documents::partByCode(parts, code);
     const store::pce* many = found.find(code);
     ASSERT_EQ(one.has_value(), many != nullptr) << code.toStdString();
-    if (one) EXPECT_EQ(many->lib_pce, one->lib_pce) << code.toStdString();
+    if (one) {
+      EXPECT_EQ(many->lib_pce, one->lib_pce) << code.toStdString();
+    }
   }
   EXPECT_EQ(found.find(QStringLiteral("FLT100"))->lib_pce, QStringLiteral("FILTRE"));
   EXPECT_EQ(found.find(QStringLiteral("COURROIE")), nullptr);  // not asked for
