@@ -55,7 +55,7 @@ void CrdbnqWindow::bankChosen() {
   auto& db = ui::data();
   const qint64 id = accountId(db.open<store::cpt>(), bank_->currentText());
   if (hasLoan(db, id)) {
-    showRefusal({kAttention, kLoanTaken});
+    refuse({kAttention, kLoanTaken});
     return;
   }
   open(start_);

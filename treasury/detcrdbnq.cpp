@@ -107,7 +107,7 @@ void DetcrdbnqWindow::loanChosen(int row) {
   count_->setText(QString::number(state->loan.per));
   remaining_->setText(QString::number(state->remaining));
   if (auto refused = instalmentFunds(ui::data(), state->loan)) {
-    showRefusal(*refused);
+    refuse(*refused);
     return;
   }
   open(month_);

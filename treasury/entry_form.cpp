@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,9 +45,15 @@ EntryForm::EntryForm(const QString& name, const QString& caption, Buttons button
   row->addWidget(finish_);
   row->addWidget(annuler_);
   layout->addLayout(row);
+  setClearing(start_);
+  setClearing(annuler_);
   connect(start_, &QPushButton::clicked, this, [this] { act([this] { begin(); }); });
   connect(finish_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
   connect(annuler_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+}
+
+bool EntryForm::entryInProgress() const {
+  return std::any_of(boxes_.begin(), boxes_.end(), [](const QWidget* b) { return b->isEnabled(); });
 }
 
 QLineEdit* EntryForm::moneyBox(const char* name) {
@@ -91,8 +99,16 @@ void EntryForm::addHeading(const QString& text) {
 }
 
 void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
-  chain_->onLeave(box, [this, box, step = std::move(step)] {
+  // The text the step last ran for. Left by a click or backwards with that same text, the box
+  // is not checked again: a refusal is not shown twice on the way to the box that needs the
+  // correction, and what the step opened stays open.
+  auto ranFor = std::make_shared<std::optional<QString>>();
+  chain_->onLeave(box, [this, box, ranFor, step = std::move(step)] {
     if (!box->isEnabled()) return;
+    const auto* edit = qobject_cast<const QLineEdit*>(box);
+    const QString now = edit ? edit->text() : QString();
+    if (edit && !chain_->onward() && *ranFor == now) return;
+    *ranFor = now;
     leaving([&] {
       closeAfter(box);
       step();
@@ -154,7 +170,13 @@ void EntryForm::act(const std::function<void()>& work) {
   chain_->quietly([&] { guard(work); });
 }
 
-void EntryForm::warn(const QString& text) { showRefusal(store::warning(text)); }
+void EntryForm::refuse(const store::Refusal& refusal) {
+  showRefusal(refusal);
+  // Left by a click, the focus stays where the user put it, as open() does.
+  if (chain_->onward()) chain_->holdFocus();
+}
+
+void EntryForm::warn(const QString& text) { refuse(store::warning(text)); }
 
 void EntryForm::annuler() {
   chain_->quietly([this] {
@@ -184,7 +206,7 @@ bool EntryForm::fundsPass(const QComboBox* account, const store::Decimal& amount
   auto& db = ui::data();
   const qint64 id = accountId(db.open<store::cpt>(), account->currentText());
   if (auto refused = store::checkFunds(db.open<store::reg>(), id, amount, message)) {
-    showRefusal(*refused);
+    refuse(*refused);
     return false;
   }
   return true;

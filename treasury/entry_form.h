@@ -53,6 +53,10 @@ class EntryForm : public ui::Window {
 
   void annuler();
 
+  // An entry is open while one of its boxes is: the keyboard then never reaches the two
+  // buttons that clear it ("Nouveau" starts again, "Annuler").
+  bool entryInProgress() const override;
+
   // The boxes, in chain order, are registered as they are made.
   QLineEdit* moneyBox(const char* name);
   QLineEdit* textBox(const char* name, int width);
@@ -79,6 +83,9 @@ class EntryForm : public ui::Window {
 
   // Runs a step quietly (no other step fires) under the window's guard.
   void act(const std::function<void()>& work);
+  // A refusal of the step's box: shown; left with Tab or Enter, the focus stays in the box to
+  // correct it.
+  void refuse(const store::Refusal& refusal);
   void warn(const QString& text);
 
   // The list of all accounts (table order), nothing chosen.

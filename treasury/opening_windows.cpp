@@ -35,7 +35,7 @@ OpeningCreditWindow::OpeningCreditWindow(Party party, QWidget* parent)
     const auto chosen = parties_.chosen();
     if (!chosen) return;
     if (hasLedgerRows(ui::data(), party_, chosen->id)) {
-      showRefusal({kInformation, kOpeningTaken});
+      refuse({kInformation, kOpeningTaken});
       return;
     }
     open(amount_);

@@ -101,7 +101,7 @@ AbsempWindow::AbsempWindow(QWidget* parent)
     const auto person = people_.chosen();
     if (!person ||
         !monthTaken(ui::data(), person->cin, month_->currentText(), amountOf(year_).toWhole())) {
-      showRefusal({kAttention, kMonthNotTaken});
+      refuse({kAttention, kMonthNotTaken});
       return;
     }
     open(kind_);
@@ -116,12 +116,12 @@ void AbsempWindow::dayLeft() {
   const QDate day = dateOf(day_);
   if (!day.isValid() || day.month() != monthNumber(month_->currentText()) ||
       day.year() != amountOf(year_).toWhole()) {
-    showRefusal({kAttention, kDayOutsideMonth});
+    refuse({kAttention, kDayOutsideMonth});
     return;
   }
   const auto person = people_.chosen();
   if (person && absenceEntered(ui::data(), person->cin, day)) {
-    showRefusal({kAttention, kDayTaken});
+    refuse({kAttention, kDayTaken});
     return;
   }
   open(remark_);

@@ -47,7 +47,7 @@ void VirsWindow::sourceChosen() {
   shownBalance_ = store::accountBalance(db.open<store::reg>(), id);
   balance_->setText(shownBalance_.toLocaleString(QLocale(), 2));
   if (amountOf(amount_) > shownBalance_) {
-    showRefusal({store::kFundsTitle, store::kNoFundsOnAccount});
+    refuse({store::kFundsTitle, store::kNoFundsOnAccount});
     return;
   }
   open(destination_);
@@ -65,7 +65,7 @@ void VirsWindow::amountLeft() {
   const store::Decimal amount = amountOf(amount_);
   if (amount <= 0) return;
   if (amount > shownBalance_) {
-    showRefusal({store::kFundsTitle, store::kNoFundsOnAccount});
+    refuse({store::kFundsTitle, store::kNoFundsOnAccount});
     return;
   }
   ready();

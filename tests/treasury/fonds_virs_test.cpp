@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "treasury/fonds.h"
 #include "app/windows.h"
 #include "treasury/virs.h"
@@ -49,6 +52,28 @@ TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
   EXPECT_TRUE(text("mont").isEmpty());
   EXPECT_FALSE(enabled("mont"));
   EXPECT_FALSE(enabled("valider"));
+}
+
+TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
+  open();
+  const auto tabsReach = [](const QString& name) {
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget()->objectName() == name) return true;
+    }
+    return false;
+  };
+  click("nouveau");
+  typeAndLeave("mont", "250");
+  choose("lib_cpt", "BMCE");
+  typeAndLeave("obs", "apport");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("valider"));
+  EXPECT_FALSE(tabsReach(QStringLiteral("annuler")));
+  EXPECT_FALSE(tabsReach(QStringLiteral("nouveau")));
+  EXPECT_EQ(text("mont"), QStringLiteral("250"));
+
+  click("annuler");
+  EXPECT_TRUE(tabsReach(QStringLiteral("nouveau")));
 }
 
 TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
