@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 #include "ui/window.h"
@@ -219,14 +220,7 @@ void LineEntry::open() {
   }
   byReference_->setEnabled(p_.barcode);
   byBarcode_->setEnabled(p_.barcode);
-  QStringList codes;
-  ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
-    codes << part.cd_pce;
-    return true;
-  });
-  references_->clear();
-  references_->addItems(codes);
-  references_->setCurrentIndex(-1);
+  ui::fillNames(references_, &store::pce::cd_pce);
   lines_.clear();
   showModel(linesModel_);
   showLines();

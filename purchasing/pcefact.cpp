@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/name_list.h"
 #include "ui/prompts.h"
 
 namespace purchasing {
@@ -95,11 +96,7 @@ void PcefactWindow::start() {
   run([this] {
     for (QLineEdit* box : {bought_, sold_, stock_}) box->setText(QStringLiteral("0"));
     dropPick();
-    ui::data().open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
-      codes_->addItem(p.cd_pce);
-      return true;
-    });
-    codes_->setCurrentIndex(-1);
+    ui::fillNames(codes_, &store::pce::cd_pce);
     reference_->setFocus();
   });
 }
