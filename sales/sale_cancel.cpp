@@ -1,5 +1,6 @@
 #include "sales/sale_cancel.h"
 
+#include "documents/part_lookup.h"
 #include "sales/sale_rules.h"
 #include "shell/audit.h"
 #include "store/cash_book.h"
@@ -9,6 +10,7 @@
 #include "store/ledgers.h"
 #include "store/numbering.h"
 #include "store/stock.h"
+#include "store/stored_field.h"
 #include "store/tables.h"
 #include "store/text.h"
 
@@ -38,17 +40,27 @@ std::optional<std::pair<qint64, store::chcln>> saleCheque(const store::Table<sto
 }
 
 // What the sale leaves on the client's credit: its rest and its returns' credit settlements,
-// "CREDIT" counted up, "PAYEE" down.
+// "CREDIT" counted up, "PAYEE" down, in one pass over the client ledger.
 store::Decimal saleCredit(const store::Table<store::crdcln>& credits, qint64 number,
                           const QString& client) {
-  store::Decimal total;
-  for (const QString& text : {store::restLink(number), store::regularisationLink(number)}) {
-    const auto rows = store::where(&store::crdcln::id_cln, client) &&
-                      store::where(&store::crdcln::obs, text);
-    total += credits.sum(&store::crdcln::mont, rows && store::where(&store::crdcln::op, store::kCredit)) -
-             credits.sum(&store::crdcln::mont, rows && store::where(&store::crdcln::op, store::kPaid));
-  }
-  return total;
+  const store::StoredField clientOf(credits, &store::crdcln::id_cln);
+  const store::StoredField textOf(credits, &store::crdcln::obs);
+  const store::StoredField kindOf(credits, &store::crdcln::op);
+  const store::StoredField amountOf(credits, &store::crdcln::mont);
+  const store::StoredText who(client);
+  const store::StoredText rest(store::restLink(number));
+  const store::StoredText regularisation(store::regularisationLink(number));
+  const store::StoredText credit(store::kCredit);
+  const store::StoredText paid(store::kPaid);
+  store::StoredSum sum(amountOf.field().decimals);
+  credits.forEachStored([&](qint64, const char* record) {
+    if (!clientOf.holds(record, who)) return true;
+    if (!textOf.holds(record, rest) && !textOf.holds(record, regularisation)) return true;
+    const bool isCredit = kindOf.holds(record, credit);
+    if (isCredit || kindOf.holds(record, paid)) amountOf.addTo(sum, record, !isCredit);
+    return true;
+  });
+  return sum.total();
 }
 
 std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, qint64 number) {
@@ -83,10 +95,12 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
       s.debitDate = cheque->second.dtdb_chcln;
     }
     s.rest = saleCredit(db.open<store::crdcln>(), number, sale->id_cln);
-    auto parts = db.open<store::pce>();
-    for (const auto& l : saleLines(db.open<store::detvnt>(), number)) {
-      const auto part = parts.locate(
-          store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, l.cd_pce));
+    const auto lines = saleLines(db.open<store::detvnt>(), number);
+    std::vector<QString> codes;
+    for (const auto& l : lines) codes.push_back(l.cd_pce);
+    const documents::PartsByCode parts(db.open<store::pce>(), codes);
+    for (const auto& l : lines) {
+      const store::pce* part = parts.find(l.cd_pce);
       s.lines.push_back({l.cd_pce, part ? part->lib_pce : QString(), l.qte, l.pu, l.rem});
     }
     return s;
