@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_data.h"
+#include "documents/part_lookup.h"
 #include "purchasing/part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "reference/parts.h"
@@ -301,7 +302,7 @@ int main(int argc, char** argv) {
       int k = 0;
       const auto lookUp = [&] {
         const QString code = partCode((++k * 7919) % shop.parts);
-        const auto part = parts.locate(store::where(&store::pce::cd_pce, code));
+        const auto part = documents::partByCode(parts, code);  // as the windows find it
         const Decimal price =
             purchasing::lastPurchasePrice(purchases, lines, code, QStringLiteral("F1"));
         if (!part || price < 0) std::exit(1);
