@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "documents/part_lookup.h"
 #include "store/text.h"
 
 namespace purchasing {
@@ -110,14 +111,16 @@ const store::Schema<fact>& fact::schema() {
 store::Table<fact> purchaseExtract(store::Database& db, qint64 number) {
   auto extract = store::Table<fact>::inMemory(QStringLiteral("fact"));
   db.read([&] {
-    auto parts = db.open<store::pce>();
-    db.open<store::detacht>()
-        .forEach(store::where(&store::detacht::num_acht, number),
-                 [&](qint64, const store::detacht& l) {
-                   const auto part = parts.locate(store::where(&store::pce::cd_pce, l.cd_pce));
-                   if (part) extract.append({l.qte, l.pu, l.rem, part->lib_pce, part->cd_pce});
-                   return true;
-                 });
+    const auto lines =
+        db.open<store::detacht>().select(store::where(&store::detacht::num_acht, number));
+    std::vector<QString> codes;
+    for (const auto& l : lines) codes.push_back(l.cd_pce);
+    const documents::PartsByCode parts(db.open<store::pce>(), codes);
+    for (const auto& l : lines) {
+      if (const store::pce* part = parts.find(l.cd_pce)) {
+        extract.append({l.qte, l.pu, l.rem, part->lib_pce, part->cd_pce});
+      }
+    }
   });
   return extract;
 }
