@@ -14,6 +14,7 @@
 #include "store/filter.h"
 #include "store/payment_posting.h"
 #include "store/schema.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 #include "store/words.h"
 
@@ -34,8 +35,12 @@ void namePartsOf(const store::Table<store::pce>& parts,
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted) {
   std::vector<store::bon> found;
-  vouchers.forEach({}, [&](qint64, const store::bon& b) {
-    if (b.exp != 1 && wanted(b)) found.push_back(b);
+  // Most vouchers are long taken into a sale: only the others are decoded.
+  const store::StoredField taken(vouchers, &store::bon::exp);
+  vouchers.forEachStored([&](qint64, const char* record) {
+    if (taken.whole(record) == 1) return true;
+    store::bon b = vouchers.decoded(record);
+    if (wanted(b)) found.push_back(std::move(b));
     return true;
   });
   return found;
@@ -48,9 +53,11 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
   for (std::size_t i = 0; i < vouchers.size(); ++i) place.emplace(vouchers[i].num_bon, i);
   std::vector<std::vector<InvoiceLine>> byVoucher(vouchers.size());
   std::unordered_map<QString, QString> names;  // part key -> name, filled from `pce` below
-  lines.forEach({}, [&](qint64, const store::detbon& d) {
-    const auto it = place.find(d.num_bon);
+  const store::StoredField voucherOf(lines, &store::detbon::num_bon);
+  lines.forEachStored([&](qint64, const char* record) {
+    const auto it = place.find(voucherOf.whole(record));
     if (it == place.end()) return true;
+    const store::detbon d = lines.decoded(record);
     InvoiceLine l;
     l.cd_pce = d.cd_pce;
     l.qte = d.qte;
