@@ -159,13 +159,19 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
     return refuse(QStringLiteral("Le chèque et le crédit demandent un client enregistré."));
 
   return db.write([&]() -> VoucherSaleOutcome {
-    // Every voucher on screen, still pending: one pass over `bon`.
+    // Every voucher on screen, still pending: one pass over `bon` on its stored bytes, which
+    // also keeps the rows to mark taken below.
     auto vouchers = db.open<store::bon>();
     std::unordered_map<qint64, bool> pending;
     for (qint64 n : s.vouchers) pending.emplace(n, false);
-    vouchers.forEach({}, [&](qint64, const store::bon& b) {
-      const auto it = pending.find(b.num_bon);
-      if (it != pending.end() && !it->second) it->second = b.exp != 1;
+    const store::StoredField numberOf(vouchers, &store::bon::num_bon);
+    const store::StoredField takenOf(vouchers, &store::bon::exp);
+    std::vector<std::pair<qint64, store::bon>> onScreen;
+    vouchers.forEachStored([&](qint64 index, const char* record) {
+      const auto it = pending.find(numberOf.whole(record));
+      if (it == pending.end()) return true;
+      if (!it->second) it->second = takenOf.whole(record) != 1;
+      onScreen.emplace_back(index, vouchers.decoded(record));
       return true;
     });
     for (qint64 n : s.vouchers) {
@@ -205,14 +211,11 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
     auto saleLines = db.open<store::detvnt>();
     for (const auto& l : s.lines) saleLines.append({n, l.cd_pce, l.qte, l.pu, l.rem, l.bc});
 
-    const std::unordered_set<qint64> taken(s.vouchers.begin(), s.vouchers.end());
-    vouchers.replaceWhere(store::matching<store::bon>([&](const store::bon& b) {
-                            return taken.count(b.num_bon) > 0;
-                          }),
-                          [&](store::bon& b) {
-                            b.exp = 1;
-                            if (s.clearInvoiceRequest) b.fact = 0;
-                          });
+    for (auto& [index, b] : onScreen) {
+      b.exp = 1;
+      if (s.clearInvoiceRequest) b.fact = 0;
+      vouchers.replace(index, b);
+    }
 
     money.document = n;
     if (s.cashLabel) money.advanceText = s.cashLabel(n);
