@@ -60,14 +60,18 @@ QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error
                        .arg(name, errorText(error)));
 }
 
-void syncFolder(const QString& folder) {
+// Flushes the folder's entries (a file made or removed). False, errno set, when the disk
+// reports a failure; a file system that cannot flush a folder counts as done.
+bool syncFolder(const QString& folder) {
   FileIo& io = fileIo();
   const QByteArray path = QFile::encodeName(folder);
   const int fd = io.open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd >= 0) {
-    io.fsync(fd);
-    io.close(fd);
-  }
+  if (fd < 0) return true;
+  const bool ok = io.fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+  const int error = errno;
+  io.close(fd);
+  errno = error;
+  return ok;
 }
 
 QByteArray tableFile(const QString& folder, const QString& name) {
@@ -148,17 +152,24 @@ void Journal::write(const QString& folder, bool syncToDisk) const {
     error = errno;
   }
   io.close(fd);
+  // Until the folder holds the journal's name for good, a power cut could lose it with the
+  // tables half changed: no table is touched then.
+  if (ok && syncToDisk && !syncFolder(folder)) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     io.unlink(path.constData());
     failJournal(folder, error);
   }
-  if (syncToDisk) syncFolder(folder);
 }
 
 void Journal::remove(const QString& folder, bool syncToDisk) {
   const QByteArray path = QFile::encodeName(pathIn(folder));
   if (fileIo().unlink(path.constData()) != 0 && errno != ENOENT) failJournal(folder, errno);
-  if (syncToDisk) syncFolder(folder);
+  // The block is committed once the journal is gone: a failed flush of its removal cannot
+  // undo that, so it is not reported as a failed write.
+  if (syncToDisk) (void)syncFolder(folder);
 }
 
 void Journal::rollBack(const QString& folder, bool syncToDisk) const {
@@ -261,7 +272,7 @@ void Journal::rollBackEntries(const QString& folder, const QByteArray& entries,
       for (const auto& [name, fd] : files) {
         if (io.fsync(fd) != 0) failRollBack(name, errno);
       }
-      if (renamed) syncFolder(folder);
+      if (renamed) (void)syncFolder(folder);
     }
   } catch (...) {
     closeAll();
