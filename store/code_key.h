@@ -20,7 +20,8 @@ inline void storedCodeKey(const char* bytes, int width, QByteArray& key) {
   while (begin < end && bytes[begin] == ' ') ++begin;
   while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
   key.resize(end - begin);
-  for (int i = begin; i < end; ++i) key[i - begin] = upperCp1252(bytes[i]);
+  char* out = key.data();  // once: a QByteArray's operator[] checks for sharing at each byte
+  for (int i = begin; i < end; ++i) out[i - begin] = upperCp1252(bytes[i]);
 }
 
 // The same form of a code typed or held as text; nothing when the code page cannot hold it
