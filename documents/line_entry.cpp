@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,11 +96,14 @@ void LineEntry::build() {
   remove_ = button("supp", QStringLiteral("X"));
   fin_ = button("fin", QStringLiteral("FIN"));
   entry->addWidget(byReference_, 0, 0);
-  entry->addWidget(p_.texts.codeLabel.isEmpty() ? dotted("Réferance") : label(p_.texts.codeLabel), 0, 1);
+  auto named = [&](const QString& text, const char* otherwise) {
+    return text.isEmpty() ? dotted(otherwise) : label(text);
+  };
+  entry->addWidget(named(p_.texts.codeLabel, "Réferance"), 0, 1);
   entry->addWidget(reference_, 0, 2);
   entry->addWidget(references_, 0, 3);
   entry->addWidget(byBarcode_, 1, 0);
-  auto* barcodeLabel = dotted("Code");
+  auto* barcodeLabel = named(p_.texts.barcodeLabel, "Code");
   entry->addWidget(barcodeLabel, 1, 1);
   entry->addWidget(barcode_, 1, 2);
   if (!p_.barcode) {
@@ -110,7 +114,14 @@ void LineEntry::build() {
   }
   entry->addWidget(dotted("Pièce"), 2, 1);
   entry->addWidget(description_, 2, 2, 1, 3);
+  // The price's unit, then the hint's label against the hint, in the column of the pick list.
+  auto* priceUnit = new QHBoxLayout;
+  priceUnit->addWidget(label(QStringLiteral("DHS")));
   if (p_.hint) {
+    if (!p_.texts.hintLabel.isEmpty()) {
+      priceUnit->addStretch();
+      priceUnit->addWidget(label(p_.texts.hintLabel));
+    }
     entry->addWidget(hint_, 3, 4);
   } else {
     hint_->hide();
@@ -120,9 +131,9 @@ void LineEntry::build() {
     byBarcode_->hide();
     references_->hide();
   }
-  entry->addWidget(dotted("Prix Unitaire"), 3, 1);
+  entry->addWidget(named(p_.texts.priceLabel, "Prix Unitaire"), 3, 1);
   entry->addWidget(price_, 3, 2);
-  entry->addWidget(label(QStringLiteral("DHS")), 3, 3);
+  entry->addLayout(priceUnit, 3, 3);
   entry->addWidget(dotted("Quantité"), 4, 1);
   entry->addWidget(quantity_, 4, 2);
   if (p_.discount) {
@@ -385,22 +396,25 @@ void LineEntry::priceLeft() {
 void LineEntry::quantityLeft() {
   const auto typed = typedQuantity();
   if (!part_ || !typed) return;
-  const qint64 quantity = *typed;
-  if (p_.check) {
-    const LineCheck check{*part_, quantity,
-                          lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
-                          lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
-                          lot_ ? &*lot_ : nullptr};
-    if (auto refused = p_.check(check)) {
-      ui::showRefusal(this, *refused);
-      return;
-    }
-  }
+  if (p_.check && !linePasses(*typed)) return;
   if (discount_) {
     discount_->setEnabled(true);
   } else {
     add_->setEnabled(true);
   }
+}
+
+bool LineEntry::linePasses(qint64 quantity) {
+  const LineCheck check{*part_, quantity,
+                        lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
+                        lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
+                        lot_ ? &*lot_ : nullptr};
+  if (auto refused = p_.check(check)) {
+    ui::showRefusal(this, *refused);
+    return false;
+  }
+  checkedPrice_ = price();
+  return true;
 }
 
 void LineEntry::discountLeft() {
@@ -424,6 +438,7 @@ void LineEntry::clearEntry() {
   }
   part_.reset();
   lot_.reset();
+  checkedPrice_.reset();
   // Without the entry mode, the code box stays open for the next line.
   if (!p_.barcode && open_) {
     reference_->setEnabled(true);
@@ -448,11 +463,19 @@ void LineEntry::addLine() {
   if (!part_) return;
   const auto quantity = typedQuantity();
   if (!quantity) return;
-  if (p_.price == PriceSource::Typed && price() <= 0) {
+  const bool typedPrice = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
+  if (typedPrice && price() <= 0) {
     ui::showRefusal(this, store::warning(p_.texts.noPrice));
     price_->setFocus();
     price_->selectAll();
     return;
+  }
+  // A price typed again after the quantity was checked: the check runs again at that price.
+  if (typedPrice && p_.check && checkedPrice_ != price()) {
+    if (!linePasses(*quantity)) {
+      quantity_->setFocus();
+      return;
+    }
   }
   if (p_.storeLine) {
     const DocumentLine entered{part_->cd_pce, part_->lib_pce, *quantity, price(),

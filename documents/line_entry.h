@@ -57,7 +57,13 @@ enum class Description {
 };
 
 struct LineTexts {
-  QString codeLabel;  // empty: "Réferance" and the dots
+  // The labels of the code, barcode and price boxes, whole; empty: "Réferance", "Code" and
+  // "Prix Unitaire", each followed by the dots.
+  QString codeLabel;
+  QString barcodeLabel;
+  QString priceLabel;
+  // The label beside the price hint `aa` (the sale windows' "{"); empty: none.
+  QString hintLabel;
   QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
   QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
   QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
@@ -172,6 +178,9 @@ class LineEntry : public QWidget {
   void lotChosen(int row);
   void priceLeft();
   void quantityLeft();
+  // Runs the window's check of the part at `quantity` and the price in its box; a refusal is
+  // shown.
+  bool linePasses(qint64 quantity);
   void discountLeft();
   void addLine();
   void lineDoubleClicked(int row);
@@ -192,6 +201,7 @@ class LineEntry : public QWidget {
   DocumentLines lines_;
   std::optional<store::pce> part_;
   std::optional<store::stk> lot_;
+  std::optional<store::Decimal> checkedPrice_;  // the price the last quantity check passed at
   bool open_ = false;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;

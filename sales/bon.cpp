@@ -69,6 +69,8 @@ void BonWindow::build() {
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
+  setClearing(c1_);
+  setClearing(c4_);
 
   connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
   connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
@@ -91,6 +93,7 @@ void BonWindow::showTotal() {
 }
 
 void BonWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     client_->clear();
     orderNumber_->clear();
@@ -105,6 +108,7 @@ void BonWindow::annuler() {
 
 void BonWindow::autreBon() {
   annuler();
+  entering_ = true;
   ui::fillNames(client_, &store::cln::nom_cln);
   client_->setEnabled(true);
   client_->setFocus();

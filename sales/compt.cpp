@@ -39,7 +39,10 @@ void ComptWindow::build() {
   p.discountTested = false;
   p.keepBarcodeAfterAdd = true;
   p.maxQuantity = kMaxLineQuantity;
-  p.quantityDigits = 4;
+  p.quantityDigits = kQuantityDigits;
+  p.texts.codeLabel = QStringLiteral("Réf ........");
+  p.texts.barcodeLabel = QStringLiteral("Barre ........");
+  p.texts.priceLabel = QStringLiteral("PU ........");
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.idleRefHeading = QStringLiteral("Réf");
   lines_ = new documents::LineEntry(std::move(p), *chain_, this);
@@ -72,6 +75,8 @@ void ComptWindow::build() {
   annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(annuler_);
   layout->addLayout(buttons);
+  setClearing(nouveau_);
+  setClearing(annuler_);
 
   connect(nouveau_, &QPushButton::clicked, this, [this] { act([this] { nouveau(); }); });
   connect(valider_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
@@ -98,6 +103,7 @@ void ComptWindow::showTotal() {
 }
 
 void ComptWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     lines_->reset();
     total_->clear();
@@ -109,6 +115,7 @@ void ComptWindow::annuler() {
 
 void ComptWindow::nouveau() {
   annuler();
+  entering_ = true;
   lines_->open();
   showTotal();
 }

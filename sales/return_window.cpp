@@ -1,12 +1,14 @@
 #include "sales/return_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +24,7 @@
 #include "store/lookups.h"
 #include "store/stock.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -34,7 +37,8 @@ namespace {
 
 using store::Decimal;
 
-QString money(const Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
+// Amounts in the application's one French form, whatever the machine's locale.
+QString money(const Decimal& amount) { return store::numberText(amount, 2); }
 Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 Decimal absolute(const Decimal& d) { return d < 0 ? -d : d; }
 
@@ -87,7 +91,10 @@ void ReturnWindow::build() {
   date_ = ui::shownBox(this, "date");
   client_ = ui::shownBox(this, "nom_cln");
   total_ = shown("mont");
-  header->addWidget(label((onSale() ? QStringLiteral("Numéro Facture") : QStringLiteral("Bon Numéro")) + dots), 0, 0);
+  // "Bon Numéro" has a shorter row of dots than the other labels.
+  header->addWidget(label(onSale() ? QStringLiteral("Numéro Facture") + dots
+                                   : QStringLiteral("Bon Numéro") + dots.left(29)),
+                    0, 0);
   header->addWidget(numbers_, 0, 1);
   header->addWidget(label(QStringLiteral("Date") + dots), 1, 0);
   header->addWidget(date_, 1, 1);
@@ -105,10 +112,14 @@ void ReturnWindow::build() {
     header->addWidget(label(QStringLiteral("Avance")), 4, 0);
     header->addWidget(advance_, 4, 1);
     header->addWidget(label(QStringLiteral("DHS")), 4, 2);
-    header->addWidget(label(QStringLiteral("Chèque  Montant")), 5, 0);
-    header->addWidget(cheque_, 5, 1);
-    header->addWidget(label(QStringLiteral("DHS  N°")), 5, 2);
-    header->addWidget(chequeNumber_, 5, 3);
+    auto* cheque = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             label(QStringLiteral("Montant")), cheque_, label(QStringLiteral("DHS")),
+             label(QStringLiteral("N°")), chequeNumber_}) {
+      cheque->addWidget(w);
+    }
+    header->addWidget(label(QStringLiteral("Chèque")), 5, 0);
+    header->addLayout(cheque, 5, 1, 1, 3);
     header->addWidget(label(QStringLiteral("Date débit prévu")), 6, 0);
     header->addWidget(debitDate_, 6, 1);
     header->addWidget(label(QStringLiteral("Reste")), 7, 0);
@@ -162,14 +173,19 @@ void ReturnWindow::build() {
   addedTotal_ = shown("tot_renouv");
   difference_ = shown("diff");
   newTotal_ = shown("nouv_mont");
-  lists->addWidget(label(QStringLiteral("Pièces à retournées")), 0, 0);
-  lists->addWidget(label(QStringLiteral("Pièces à ajoutées")), 0, 1);
-  lists->addWidget(returnedGrid_, 1, 0);
-  lists->addWidget(addedGrid_, 1, 1);
-  lists->addWidget(returnedTotal_, 2, 0);
-  lists->addWidget(addedTotal_, 2, 1);
-  lists->addWidget(difference_, 3, 0);
-  lists->addWidget(newTotal_, 3, 1);
+  // Each list in two columns of the grid, its amounts followed by "DHS".
+  lists->addWidget(label(QStringLiteral("Pièces à retournées")), 0, 0, 1, 2);
+  lists->addWidget(label(QStringLiteral("Pièces à ajoutées")), 0, 2, 1, 2);
+  lists->addWidget(returnedGrid_, 1, 0, 1, 2);
+  lists->addWidget(addedGrid_, 1, 2, 1, 2);
+  auto amountAt = [&](QLineEdit* box, int row, int column) {
+    lists->addWidget(box, row, column);
+    lists->addWidget(label(QStringLiteral("DHS")), row, column + 1);
+  };
+  amountAt(returnedTotal_, 2, 0);
+  amountAt(addedTotal_, 2, 2);
+  amountAt(difference_, 3, 0);
+  amountAt(newTotal_, 3, 2);
   layout->addLayout(lists);
 
   if (onSale()) {
@@ -193,6 +209,8 @@ void ReturnWindow::build() {
   annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   for (QPushButton* b : {autre_, nouvelle_, valider_, annuler_}) buttons->addWidget(b);
   layout->addLayout(buttons);
+  setClearing(autre_);
+  setClearing(annuler_);
 
   onClick(autre_, [this] { autreFacture(); });
   onClick(annuler_, [this] { annuler(); });
@@ -206,8 +224,9 @@ void ReturnWindow::build() {
     });
   };
   onDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
-  onDoubleClick(returnedGrid_, [this](int row) { listClicked(returned_, row); });
-  onDoubleClick(addedGrid_, [this](int row) { listClicked(added_, row); });
+  // The two lists hear a double-click anywhere, on a row or on the empty list.
+  returnedGrid_->viewport()->installEventFilter(this);
+  addedGrid_->viewport()->installEventFilter(this);
   chain_->onLeave(code_, [this] { codeLeft(); });
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(quantity_, [this] { quantityLeft(); });
@@ -231,6 +250,7 @@ void ReturnWindow::clearEntry() {
 }
 
 void ReturnWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     shown_.reset();
     for (QLineEdit* box : {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
@@ -253,6 +273,7 @@ void ReturnWindow::annuler() {
 
 void ReturnWindow::autreFacture() {
   annuler();
+  entering_ = true;
   const std::vector<qint64> numbers =
       onSale() ? saleNumbers(ui::data()) : ui::data().open<store::bon>().column(&store::bon::num_bon);
   for (qint64 n : numbers) numbers_->addItem(QString::number(n));
@@ -272,13 +293,13 @@ void ReturnWindow::numberChosen() {
   }
   date_->setText(shown_->date.toString(QStringLiteral("dd/MM/yyyy")));
   client_->setText(shown_->clientName.trimmed());
-  total_->setText(money(shown_->total));
+  ui::setNumber(total_, shown_->total, 2);
   if (onSale()) {
-    advance_->setText(money(shown_->advance));
-    cheque_->setText(money(shown_->cheque));
+    ui::setNumber(advance_, shown_->advance, 2);
+    ui::setNumber(cheque_, shown_->cheque, 2);
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
-    rest_->setText(money(shown_->total - shown_->advance - shown_->cheque));
+    ui::setNumber(rest_, shown_->total - shown_->advance - shown_->cheque, 2);
     cash_->setEnabled(true);
   }
   documentModel_->setRows(shown_->lines);
@@ -306,8 +327,8 @@ void ReturnWindow::documentLineClicked(int row) {
   clearEntry();
   code_->setText(line->code.trimmed());
   quantity_->setText(QString::number(line->quantity));
-  price_->setText(money(line->price));
-  discount_->setText(money(line->discount));
+  ui::setNumber(price_, line->price, 2);
+  ui::setNumber(discount_, line->discount, 2);
   const auto part = documents::partByCode(ui::data().open<store::pce>(), line->code);
   description_->setText(part ? documents::lineDescription(*part) : line->name.trimmed());
   if (movedSinceSold(ui::data().open<store::stk>(), line->code, shown_->depot, line->price,
@@ -342,7 +363,7 @@ void ReturnWindow::codeLeft() {
   part_ = *part;
   entry_ = Entry::Addition;
   description_->setText(documents::lineDescription(*part));
-  price_->setText(money(proposedPrice(*part)));
+  ui::setNumber(price_, proposedPrice(*part).rounded(2), 2);
   price_->setEnabled(true);
   quantity_->setEnabled(true);
   price_->setFocus();
@@ -400,10 +421,26 @@ void ReturnWindow::addToList() {
   }
 }
 
+bool ReturnWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    for (auto [grid, list] :
+         {std::pair{returnedGrid_, &returned_}, std::pair{addedGrid_, &added_}}) {
+      if (!grid || watched != grid->viewport()) continue;
+      const int row = grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+      chain_->quietly([&] { guard([&] { listClicked(*list, row); }); });
+      return true;
+    }
+  }
+  return ui::Window::eventFilter(watched, event);
+}
+
+// A sale's list asks its question even when empty (and then removes nothing); a voucher's
+// empty list does nothing. Beside the rows of a list that has some, nothing happens.
 void ReturnWindow::listClicked(documents::DocumentLines& list, int row) {
   if (!shown_) return;
   if (!onSale() && list.empty()) return;
   const auto rows = list.rows();
+  if (!rows.empty() && (row < 0 || row >= static_cast<int>(rows.size()))) return;
   const bool yes = ui::prompts().ask(this, kRemoveTitle, kRemoveQuestion);
   if (yes && row >= 0 && row < static_cast<int>(rows.size())) {
     list.removePart(rows[static_cast<std::size_t>(row)].cd_pce);
@@ -416,10 +453,14 @@ store::Decimal ReturnWindow::difference() const { return added_.total() - return
 void ReturnWindow::showLists() {
   returnedModel_->setRows(returned_.rows());
   addedModel_->setRows(added_.rows());
-  returnedTotal_->setText(money(returned_.total()));
-  addedTotal_->setText(money(added_.total()));
-  difference_->setText(money(difference()));
-  newTotal_->setText(shown_ ? money(shown_->total + difference()) : QString());
+  ui::setNumber(returnedTotal_, returned_.total(), 2);
+  ui::setNumber(addedTotal_, added_.total(), 2);
+  ui::setNumber(difference_, difference(), 2);
+  if (shown_) {
+    ui::setNumber(newTotal_, shown_->total + difference(), 2);
+  } else {
+    newTotal_->clear();
+  }
   withdrawSettlement();
 }
 
@@ -469,7 +510,7 @@ void ReturnWindow::accountChosen() {
 
 void ReturnWindow::onCredit() {
   withdrawSettlement();
-  cash_->setText(money(0));
+  ui::setNumber(cash_, 0, 2);
   const Decimal diff = difference();
   const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
   if (shown_->clientId.trimmed().isEmpty() ||
@@ -511,6 +552,7 @@ void ReturnWindow::valider() {
     return;
   }
   annuler();
+  autre_->setFocus();
 }
 
 }  // namespace sales

@@ -27,9 +27,13 @@ class ReturnWindow : public ui::Window {
  public:
   enum class Document { Sale, Voucher };
 
+  // From "Autre Facture" until the document is stored or "Annuler" runs.
+  bool entryInProgress() const override { return entering_; }
+
  protected:
   ReturnWindow(const QString& name, Document document, QWidget* parent);
   void start() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Entry { None, Return, Addition };
@@ -77,8 +81,8 @@ class ReturnWindow : public ui::Window {
   QLineEdit* quantity_;
   QLineEdit* discount_;
   QPushButton* add_;
-  QTableView* returnedGrid_;
-  QTableView* addedGrid_;
+  QTableView* returnedGrid_ = nullptr;
+  QTableView* addedGrid_ = nullptr;
   ui::GridModel<documents::DocumentLine>* returnedModel_;
   ui::GridModel<documents::DocumentLine>* addedModel_;
   ui::GridModel<documents::DocumentLine>* idleModel_;
@@ -101,6 +105,7 @@ class ReturnWindow : public ui::Window {
   std::optional<store::pce> part_;
   qint64 sold_ = 0;
   bool creditChosen_ = false;
+  bool entering_ = false;
 };
 
 }  // namespace sales

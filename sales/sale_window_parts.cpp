@@ -36,7 +36,10 @@ documents::LinePolicies voucherLinePolicies(const QString& table) {
   p.price = documents::PriceSource::Proposed;
   p.proposedPrice = proposedPrice;
   p.maxQuantity = kMaxLineQuantity;
+  p.quantityDigits = kQuantityDigits;
   p.codeOpenAfterLine = true;
+  p.texts.idleNameHeading = QStringLiteral("PIECE");
+  p.texts.hintLabel = kEarlierPriceLabel;
   return p;
 }
 

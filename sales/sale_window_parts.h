@@ -27,6 +27,11 @@ class Window;
 // storing and printing of a voucher.
 namespace sales {
 
+// What every sale and voucher line entry shows: the label beside the earlier price `aa`, and
+// the whole digits of the quantity box (a line holds at most kMaxLineQuantity).
+inline const QString kEarlierPriceLabel = QStringLiteral("{");
+inline constexpr int kQuantityDigits = 4;
+
 // The proposed sale price of a part, 0 when it has no lot.
 store::Decimal proposedPrice(const store::pce& part);
 // The stock check of a line against one depot: its lots hold the quantity with the part's
@@ -37,8 +42,9 @@ qint64 currentSellerDepot();
 
 // The line policies of the vouchers whose price is proposed and read-only (client, truck and
 // representative vouchers): the line table `table`, a code entered again at the same price
-// replacing its line, quantities up to 9999, the code box open for the next part. The window
-// adds its price hint and stock check.
+// replacing its line, quantities of 4 digits, the code box open for the next part, the grid
+// headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint
+// and stock check.
 documents::LinePolicies voucherLinePolicies(const QString& table);
 // Adds the voucher total `mont_bon` ("Total Facture", read-only, in DHS) as a row of `layout`.
 QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout);

@@ -83,6 +83,8 @@ void VntWindow::build() {
   };
   setup.lines.check = [this](const documents::LineCheck& c) { return depotHolds(depotId(), c); };
   setup.lines.maxQuantity = kMaxLineQuantity;
+  setup.lines.quantityDigits = kQuantityDigits;
+  setup.lines.texts.hintLabel = kEarlierPriceLabel;
   setup.lines.keepBarcodeAfterAdd = !throughRepresentative();
   setup.lines.codeOpenAfterLine = true;
   setup.lines.texts.nameHeading = QStringLiteral("PIECE");

@@ -115,4 +115,37 @@ TEST_F(Bon, EveryLineRemovedAfterFinStoresAnEmptyVoucher) {
   EXPECT_FALSE(enabled("c2"));
 }
 
+TEST_F(Bon, TheKeyboardNeverReachesAutreBonOrAnnulerDuringAVoucherAndAStoreHandsItToAutreBon) {
+  click(&window_, "c1");
+  ASSERT_EQ(focused(), QStringLiteral("nom_cln"));
+  EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"}));
+  choose(&window_, "nom_cln", QStringLiteral("KARIM"));
+  typeAndLeave("bc", QStringLiteral("BC-7"));
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("PLQ-2"));
+  typeAndLeave("qte", QStringLiteral("1"));
+  typeAndLeave("rem", QStringLiteral("0"));
+  click(&window_, "ajout");
+  click(&window_, "fin");
+  ASSERT_EQ(focused(), QStringLiteral("c2"));
+  EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"}));
+  click(&window_, "c2");
+  ASSERT_EQ(rows<store::bon>("bon").size(), 1u);
+  EXPECT_EQ(focused(), QStringLiteral("c1"));
+}
+
+TEST_F(Bon, TheLineEntryIsHeadedPieceFromTheStartWithTheBraceAndFourDigitQuantities) {
+  auto* grid = control<QTableView>(&window_, "grille");
+  QStringList headings;
+  for (int c = 0; c < grid->model()->columnCount(); ++c)
+    headings << grid->model()->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(headings, (QStringList{"PIECE", "QUANTITE", "PU", "Total", "REF"}));
+  header("KARIM", "BC-7");
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("PLQ-2"));
+  EXPECT_TRUE(braceBesideEarlierPrice());
+  type(&window_, "qte", QStringLiteral("12345"));
+  EXPECT_EQ(text("qte"), QStringLiteral("1234"));
+}
+
 }  // namespace

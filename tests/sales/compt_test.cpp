@@ -129,4 +129,61 @@ TEST_F(Compt, AfterXTheBarcodeBoxStaysOffAndAnnulerUnticksTheInvoiceRequest) {
   EXPECT_FALSE(enabled("c2"));
 }
 
+TEST_F(Compt, TheKeyboardNeverReachesNouveauOrAnnulerDuringAVoucherAndAStoreHandsItToNouveau) {
+  click(&window_, "c1");
+  line("CRT-5", "125", "1");
+  for (const char* box : {"cd_pce", "bar_pce"}) {
+    control(&window_, box)->setFocus();
+    EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"})) << "from " << box;
+  }
+  click(&window_, "fin");
+  ASSERT_EQ(focused(), QStringLiteral("c2"));
+  EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"}));
+  click(&window_, "c2");
+  ASSERT_EQ(rows<store::bon>("bon").size(), 1u);
+  EXPECT_EQ(focused(), QStringLiteral("c1"));
+  // Idle again: the keyboard reaches "Nouveau" and "Annuler".
+  EXPECT_TRUE(tabReachesAnyOf({"c4"}));
+}
+
+TEST_F(Compt, APriceTypedAgainAfterTheQuantityIsCheckedAgainAtAdd) {
+  click(&window_, "c1");
+  line("CRT-5", "110", "3");
+  // 3 more at 110 replace the line and fit the depot's 5; at 120 they would be a second line.
+  typeAndLeave("cd_pce", QStringLiteral("CRT-5"));
+  typeAndLeave("pu", QStringLiteral("110"));
+  typeAndLeave("qte", QStringLiteral("3"));
+  leave(&window_, "rem");
+  ASSERT_TRUE(enabled("ajout"));
+  // Typed again and ">>" clicked straight from the price box.
+  type(&window_, "pu", QStringLiteral("120"));
+  click(&window_, "ajout");
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(focused(), QStringLiteral("qte"));
+  type(&window_, "pu", QStringLiteral("0"));
+  click(&window_, "ajout");
+  EXPECT_EQ(prompts_.texts().last(), QStringLiteral("Tapez un prix unitaire supérieur à 0."));
+  ASSERT_EQ(lineRows(), 1);
+  EXPECT_EQ(control<QTableView>(&window_, "grille")->model()->index(0, 1).data().toInt(), 3);
+  const auto shown = prompts_.texts().size();
+  type(&window_, "pu", QStringLiteral("110"));
+  click(&window_, "ajout");
+  EXPECT_EQ(prompts_.texts().size(), shown);
+  EXPECT_EQ(lineRows(), 1);
+  EXPECT_EQ(text("mont_bon"), money("330"));
+}
+
+TEST_F(Compt, ItsLabelsAreDottedAndItShowsNoEarlierPrice) {
+  click(&window_, "c1");
+  const QStringList shown = labels();
+  for (const char* l : {"Pièce", "PU", "Quantité", "Remise", "Total", "Réf", "Barre"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(l) + QStringLiteral(" ........")))
+        << l << " in " << shown.join('|').toStdString();
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("DHS")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("%")));
+  EXPECT_FALSE(shown.contains(QStringLiteral("{")));
+  EXPECT_FALSE(control(&window_, "aa")->isVisible());
+}
+
 }  // namespace

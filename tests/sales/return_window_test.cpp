@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "sales/ret_bon.h"
 #include "sales/ret_vnt.h"
 #include "sales/sale_store.h"
 #include "sales/voucher_store.h"
+#include "store/text.h"
 #include "store/words.h"
 #include "tests/sales/sale_fixture.h"
 #include "tests/support/widget_driver.h"
@@ -75,13 +80,39 @@ class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
     click(w(), QStringLiteral("ajout"));
   }
 
+  QString focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
+  bool tabReachesAnyOf(const QStringList& names) {
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (names.contains(focused())) return true;
+    }
+    return false;
+  }
+  QStringList labels() {
+    QStringList texts;
+    for (const QLabel* l : w()->findChildren<QLabel*>()) texts << l->text();
+    return texts;
+  }
+
   std::unique_ptr<ui::Window> window_;
+};
+
+// Numbers shown by the program under another locale than the French one.
+class UnderEnglishLocale {
+ public:
+  UnderEnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  ~UnderEnglishLocale() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
 };
 
 TEST_F(ReturnWindow, AReturnAboveTheSoldQuantityIsRefused) {
   open<sales::RetVntWindow>("num_vnt");
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Retour_Pièces_Vente"));
-  EXPECT_EQ(text("mont"), Decimal(450).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("mont"), store::numberText(Decimal(450), 2));
   doubleClickRow(w(), QStringLiteral("grille"), 0);
   EXPECT_EQ(text("qte"), QStringLiteral("5"));
   ASSERT_TRUE(enabled("qte"));
@@ -115,8 +146,8 @@ TEST_F(ReturnWindow, AReturnedPartReplacesItsRowAnAddedOneAtAnotherPriceAddsOne)
   enter("pu", QStringLiteral("80"));
   enter("qte", QStringLiteral("4"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
-  EXPECT_EQ(text("diff"), Decimal(130 - 270).toLocaleString(QLocale(), 2));
-  EXPECT_EQ(text("nouv_mont"), Decimal(310).toLocaleString(QLocale(), 2));
+  EXPECT_EQ(text("diff"), store::numberText(Decimal(130 - 270), 2));
+  EXPECT_EQ(text("nouv_mont"), store::numberText(Decimal(310), 2));
 }
 
 TEST_F(ReturnWindow, AListChangedAfterTheSettlementWithdrawsValider) {
@@ -138,6 +169,64 @@ TEST_F(ReturnWindow, AListChangedAfterTheSettlementWithdrawsValider) {
   EXPECT_EQ(rows<store::reg>("reg").back().mont, Decimal(120));
   EXPECT_EQ(rows<store::reg>("reg").back().op, store::kMoneyOut);
   EXPECT_FALSE(enabled("c2"));
+}
+
+TEST_F(ReturnWindow, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAReturn) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  enter("avance", QStringLiteral("180"));
+  choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
+  ASSERT_EQ(focused(), QStringLiteral("c2"));
+  EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"}));
+  click(w(), QStringLiteral("c2"));
+  ASSERT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(focused(), QStringLiteral("c1"));
+}
+
+TEST_F(ReturnWindow, AmountsShowInTheFrenchFormAndReadBackWhateverTheLocale) {
+  const UnderEnglishLocale english;
+  part("BTE-9", "BOITE", "FIAT", "UNO", "S", "9999");
+  lot("BTE-9", 1, 3, "1000", "1200", QDate(2026, 2, 1));  // proposed at 1 420
+  open<sales::RetVntWindow>("num_vnt");
+  EXPECT_EQ(text("mont"), QStringLiteral("450,00"));
+  giveBack("2");
+  click(w(), QStringLiteral("nouv"));
+  enter("cd_pce", QStringLiteral("BTE-9"));
+  EXPECT_EQ(text("pu"), QStringLiteral("1420,00"));
+  leave(w(), QStringLiteral("pu"));
+  ASSERT_TRUE(enabled("qte")) << "the proposed price reads back above 0";
+  enter("qte", QStringLiteral("1"));
+  enter("rem", QStringLiteral("0"));
+  click(w(), QStringLiteral("ajout"));
+  EXPECT_EQ(cell("renouv", 0, 2), QStringLiteral("1 420,00"));
+  EXPECT_EQ(text("tot_retour"), QStringLiteral("180,00"));
+  EXPECT_EQ(text("diff"), QStringLiteral("1 240,00"));
+  EXPECT_EQ(text("nouv_mont"), QStringLiteral("1 690,00"));
+  enter("avance", QStringLiteral("1240"));
+  ASSERT_TRUE(enabled("lib_cpt"));
+  choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
+  click(w(), QStringLiteral("c2"));
+  ASSERT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, Decimal(1690));
+  EXPECT_EQ(rows<store::reg>("reg").back().mont, Decimal(1240));
+  EXPECT_EQ(rows<store::detvnt>("detvnt").back().pu, Decimal(1420));
+}
+
+TEST_F(ReturnWindow, ASaleListAsksItsQuestionEvenWhenEmptyAndRemovesNothing) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  prompts_.answer(true);
+  doubleClickRow(w(), QStringLiteral("renouv"), 0);
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
+  EXPECT_EQ(rowsOf("retour"), 1);
+}
+
+TEST_F(ReturnWindow, EveryAmountIsFollowedByDhsAndTheVoucherNumberByItsDots) {
+  open<sales::RetBonWindow>("num_bon");
+  const QStringList texts = labels();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Bon Numéro") + QString(29, u'.')));
+  // The voucher's total, the two lists' totals, the difference and the new total.
+  EXPECT_EQ(texts.count(QStringLiteral("DHS")), 5);
 }
 
 TEST_F(ReturnWindow, AnnulerAfterAddingLeavesTheSaleUnchanged) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTableView>
+#include <QTest>
 
 #include "reports/output.h"
 #include "shell/current_user.h"
@@ -36,6 +39,39 @@ class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
   }
   QString text(const char* name) {
     return testing_support::control<QLineEdit>(&window_, QString::fromLatin1(name))->text();
+  }
+  // The texts of the window's visible labels.
+  QStringList labels() {
+    QStringList texts;
+    for (const QLabel* l : window_.template findChildren<QLabel*>()) {
+      if (l->isVisible()) texts << l->text();
+    }
+    return texts;
+  }
+  // Whether a visible label "{" stands just left of the earlier price box `aa`, on its row.
+  bool braceBesideEarlierPrice() {
+    auto* hint = testing_support::control<QLineEdit>(&window_, "aa");
+    const QRect box(hint->mapTo(&window_, QPoint(0, 0)), hint->size());
+    for (const QLabel* l : window_.template findChildren<QLabel*>()) {
+      if (l->text() != QStringLiteral("{") || !l->isVisible() || !hint->isVisible()) continue;
+      const QRect label(l->mapTo(&window_, QPoint(0, 0)), l->size());
+      if (label.right() < box.left() && box.left() - label.right() < 40 &&
+          label.top() < box.bottom() && box.top() < label.bottom()) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Whether Tab, pressed `times` from the focused control, ever reaches one of `names`.
+  bool tabReachesAnyOf(const QStringList& names, int times = 12) {
+    for (int i = 0; i < times; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (names.contains(QApplication::focusWidget()->objectName())) return true;
+    }
+    return false;
+  }
+  QString focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
   }
   int lineRows() {
     return testing_support::control<QTableView>(&window_, "grille")->model()->rowCount();

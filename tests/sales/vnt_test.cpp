@@ -148,6 +148,15 @@ TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
   EXPECT_TRUE(enabled("rem"));
 }
 
+TEST_F(Vnt, TheEarlierPriceStandsBesideTheBraceAndTheQuantityTakesFourDigits) {
+  header("OFFICIEL", "KARIM");
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("FLT100"));
+  EXPECT_TRUE(this->braceBesideEarlierPrice());
+  type(&window_, "qte", QStringLiteral("12345"));
+  EXPECT_EQ(this->text("qte"), QStringLiteral("1234"));
+}
+
 TEST_F(Vnt, TheFeesAlwaysAddToTheLinesAndAnyChangeWithdrawsValider) {
   header("OFFICIEL", "KARIM");
   line("PLQ-2", "1");  // 57.50
