@@ -12,6 +12,9 @@ using testing_support::click;
 using testing_support::doubleClickRow;
 using testing_support::leave;
 
+// A registered client's name of 46 characters: the client name field holds 60.
+constexpr const char* kLongName = "SOCIETE MAROCAINE DE PIECES AUTOMOBILES DU SUD";
+
 // The window lists its vouchers as it opens: it is opened once the vouchers are stored.
 class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::WindowTest>> {
  protected:
@@ -23,6 +26,7 @@ class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::Wind
     voucher(4, 1, QDate(2026, 3, 2), "C1", "B", 1); // a client voucher
     voucher(5, 2, QDate(2026, 3, 4), "", "", 1);    // no line (older files)
     lines(1, {{"FLT100", 2, "100", "0"}});
+    client("C9", kLongName);
     testing_support::showActive(&window_);
   }
   ~Factcompt() override { reports::setOutput(nullptr); }
@@ -87,12 +91,16 @@ class FactcomptNames : public Factcompt, public ::testing::WithParamInterface<Na
 TEST_P(FactcomptNames, TheTypedNameGivesTheClientOnlyWhenItIsExact) {
   invoice(QString::fromUtf8(GetParam().typed));
   EXPECT_EQ(rows<store::vnt>("vnt")[0].id_cln.trimmed(), QString::fromUtf8(GetParam().client));
+  // The name is printed whole, as typed.
+  ASSERT_EQ(output_.prints().size(), 1u);
+  EXPECT_TRUE(output_.prints()[0].html.contains(QString::fromUtf8(GetParam().typed).trimmed()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FactcomptNames,
                          ::testing::Values(NameCase{"Exact", " KARIM ", "C1"},
                                            NameCase{"OtherCase", "karim", ""},
-                                           NameCase{"Empty", "", ""}),
+                                           NameCase{"Empty", "", ""},
+                                           NameCase{"LongRegisteredName", kLongName, "C9"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Factcompt, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
