@@ -113,8 +113,8 @@ store::Refusal clientGone();
 // Checks that the payment adds up; then, inside one Database::write: checks that every voucher
 // is still pending (else the refusal of the first one that is not, nothing written), finds the
 // client again by name (refused as described at VoucherSale::registeredClient; a cheque or a
-// rest without a client is refused too), then appends the
-// `vnt` row (today, `id_dpt` 0, numbered after the highest), the `detvnt` rows in line order,
+// rest without a client is refused too); then appends the `vnt` row (today, `id_dpt` 0,
+// numbered after the highest, `id_cln` the client found), the `detvnt` rows in line order,
 // marks the vouchers `exp` 1 in one pass, posts the money (cash, cheque, rest, each above 0),
 // the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n.
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);

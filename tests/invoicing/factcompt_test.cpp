@@ -103,6 +103,44 @@ INSTANTIATE_TEST_SUITE_P(Names, FactcomptNames,
                                            NameCase{"LongRegisteredName", kLongName, "C9"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 0);
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
+  typeAndLeave("frs_vnt", QStringLiteral("5"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  typeAndLeave("frs_vnt", QStringLiteral("15"));
+  EXPECT_FALSE(enabled("valider"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "mont_vnt")->text(), sales_tests::money("215"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(), sales_tests::money("215"));
+  leave(&window_, "lib_cpt");
+  click(&window_, "valider");
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, amount("215"));
+  EXPECT_EQ(rows<store::reg>("reg")[0].mont, amount("215"));
+}
+
+TEST_F(Factcompt, AVoucherTakenMeanwhileByTheDayValidationIsRefused) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 0);
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
+  typeAndLeave("frs_vnt", QStringLiteral("5"));
+  leave(&window_, "lib_cpt");
+  data_.db().write([&] {
+    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 1),
+                                               [](store::bon& b) { b.exp = 1; });
+  });
+  const auto before = snapshot();
+  click(&window_, "valider");
+  EXPECT_EQ(prompts_.shown().back().text, "Bon N° 1 déjà exploité : rien n'est enregistré");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(output_.prints().empty());
+  EXPECT_TRUE(enabled("valider"));
+  EXPECT_EQ(lineRows(), 1);
+}
+
 TEST_F(Factcompt, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
   prompts_.answer(true);
   doubleClickRow(&window_, "liste_bon", 1);  // voucher 5, without a line

@@ -90,6 +90,18 @@ TEST_F(VoucherSaleTest, TheDayValidationTakesThePendingCounterVouchersOfTheDayIn
   EXPECT_EQ(rows<store::bon>("bon")[2].fact, 1);
 }
 
+TEST_F(VoucherSaleTest, ALineNamesItsPartCutTo20AndAnUnknownCodeNamesNothing) {
+  part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "R4", "GTL", "3333");
+  voucher(1, 2, kDay);
+  lines(1, {{"DSQ", 1, "60", "0"}, {"GONE1", 2, "5", "0"}});
+  const auto taken = linesOf(counterVouchersOf(kDay));
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].lib_pce, "DISQUE DE FREIN VENT");
+  EXPECT_TRUE(taken[1].lib_pce.isEmpty());
+  ASSERT_FALSE(invoicing::storeVoucherSale(db(), validation(counterVouchersOf(kDay))).refusal);
+  EXPECT_EQ(rows<store::detvnt>("detvnt")[1].cd_pce.trimmed(), "GONE1");  // the code is kept
+}
+
 struct StoreCase {
   const char* name;
   std::vector<Line> lines;
