@@ -14,7 +14,9 @@
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
+#include "sales/voucher_store.h"
 #include "store/filter.h"
+#include "store/schema.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -26,8 +28,6 @@
 namespace invoicing {
 
 namespace {
-
-const QString kTruckKind = QStringLiteral("MOBILE");
 
 template <class Row>
 std::optional<Row> firstNamed(QString Row::*name, const QString& wanted) {
@@ -66,7 +66,7 @@ void CustomerInvoiceWindow::buildHeader(QVBoxLayout* layout) {
   type_ = ui::listBox(this, "type");
   type_->addItems({sales::kOfficialClient, sales::kWalkInClient});
   client_ = ui::listBox(this, "nom_cln");
-  typedName_ = ui::textBox(this, "nom_cln1", 60);
+  typedName_ = ui::textBox(this, "nom_cln1", store::fieldWidth(&store::cln::nom_cln));
   source_ = throughRepresentative() ? ui::listBox(this, "nom_rpr") : ui::listBox(this, "lib_dpt");
   header->addWidget(new QLabel(QStringLiteral("Type Client.................................."), this), 0, 0);
   header->addWidget(type_, 0, 1);
@@ -174,7 +174,7 @@ void CustomerInvoiceWindow::sourceLeft() {
 
 void CustomerInvoiceWindow::truckLeft() {
   const auto truck = firstNamed(&store::dpt::lib_dpt, source_->currentText());
-  if (source_->currentIndex() < 0 || !truck || truck->tpe_dpt.trimmed() != kTruckKind) {
+  if (source_->currentIndex() < 0 || !truck || !sales::isTruck(*truck)) {
     showRefusal({kInformation, QStringLiteral("Dépôt non mobile")});
     return;
   }
@@ -246,13 +246,9 @@ void CustomerInvoiceWindow::valider() {
   const QString typed = walkIn() ? typedName_->text() : QString();
   const QString name = walkIn() ? typed : client_->currentText();
   VoucherSale sale;
-  if (!name.trimmed().isEmpty()) {
-    if (const auto client = firstNamed(&store::cln::nom_cln, name)) sale.clientId = client->id_cln;
-  }
-  if (!walkIn() && sale.clientId.trimmed().isEmpty()) {
-    showRefusal(store::warning(QStringLiteral("Ce client n'existe plus.")));
-    return;
-  }
+  // Found again by name inside the store: a registered client gone since is refused there.
+  sale.clientName = name;
+  sale.registeredClient = !walkIn();
   sale.vouchers = {chosen_->num_bon};
   const store::Decimal rate = rate_ ? ui::numberOf(rate_->text()).value_or(0) : store::Decimal();
   if (representative_) sale.commission = Commission{representative_->cin_rpr, rate};

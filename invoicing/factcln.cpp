@@ -102,7 +102,10 @@ void FactclnWindow::voucherChosen(const store::bon& voucher) {
 void FactclnWindow::valider() {
   VoucherSale sale;
   for (const auto& b : chosen_) sale.vouchers.push_back(b.num_bon);
-  sale.clientId = clientId_;
+  // Found again by name inside the store: a client deleted or renamed since is refused.
+  sale.clientName = client_->currentText();
+  sale.registeredClient = true;
+  sale.listedClientId = clientId_;
   VoucherInvoicePrint print;
   print.entry.clientName = client_->currentText();
   print.lastVoucher = chosen_.back();

@@ -11,7 +11,7 @@
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
-#include "store/filter.h"
+#include "store/schema.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -39,7 +39,7 @@ void FactcomptWindow::build() {
   const TotalRow totalRow = addTotalRow(this, boxes, 0);
   total_ = totalRow.total;
   fin_ = totalRow.fin;
-  client_ = ui::textBox(this, "nom_cln", 20);
+  client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
   fees_ = amountBox(this, "frs_vnt");
   cash_ = ui::shownBox(this, "av_vnt");
   account_ = ui::listBox(this, "lib_cpt");
@@ -142,11 +142,7 @@ void FactcomptWindow::valider() {
   sale.vouchers = {chosen_->num_bon};
   sale.lines = lines_;
   const QString typed = client_->text();
-  if (!typed.trimmed().isEmpty()) {
-    const auto client = db.open<store::cln>().locate(
-        store::where(&store::cln::nom_cln, store::Compare::EqualTrimmed, typed));
-    if (client) sale.clientId = client->id_cln;
-  }
+  sale.clientName = typed;  // a registered client's when one bears it, found inside the store
   sale.fees = amountIn(fees_);
   sale.payment.total = total();
   sale.payment.advance = sale.payment.total;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,8 +55,8 @@ void FacturevWindow::build() {
   grid_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(grid_, 1);
 
-  auto* search = new QGridLayout;
-  search->addWidget(new QLabel(QStringLiteral("OPTIONS DE RECHERCHE"), this), 0, 0, 1, 2);
+  auto* options = new QGroupBox(QStringLiteral("OPTIONS DE RECHERCHE"), this);
+  auto* search = new QGridLayout(options);
   number_ = ui::textBox(this, "num_vnt");
   number_->setValidator(ui::quantityValidator(number_, 10));
   client_ = ui::listBox(this, "nom_cln");
@@ -64,17 +65,17 @@ void FacturevWindow::build() {
   part_ = ui::textBox(this, "cd_pce");
   part_->setMaxLength(20);
   searchBoxes_ = ui::SearchBoxes({number_, client_, date_, part_});
-  search->addWidget(new QLabel(QStringLiteral("N° ..............................."), this), 1, 0);
-  search->addWidget(number_, 1, 1);
-  search->addWidget(new QLabel(QStringLiteral("Client.............................."), this), 2, 0);
-  search->addWidget(client_, 2, 1);
-  search->addWidget(new QLabel(QStringLiteral("Date ..............................."), this), 3, 0);
-  search->addWidget(date_, 3, 1);
-  search->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this), 4, 0);
-  search->addWidget(part_, 4, 1);
+  search->addWidget(new QLabel(QStringLiteral("N° ..............................."), this), 0, 0);
+  search->addWidget(number_, 0, 1);
+  search->addWidget(new QLabel(QStringLiteral("Client.............................."), this), 1, 0);
+  search->addWidget(client_, 1, 1);
+  search->addWidget(new QLabel(QStringLiteral("Date ..............................."), this), 2, 0);
+  search->addWidget(date_, 2, 1);
+  search->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this), 3, 0);
+  search->addWidget(part_, 3, 1);
   search->setColumnStretch(1, 1);
   auto* lower = new QHBoxLayout;
-  lower->addLayout(search, 1);
+  lower->addWidget(options, 1);
   auto* side = new QVBoxLayout;
   rechercher_ = ui::namedButton(this, "Command2", QStringLiteral("Rechercher"));
   chosen_ = ui::shownBox(this, "Text2");
@@ -118,7 +119,11 @@ void FacturevWindow::start() {
 
 void FacturevWindow::listAll() { rows_->setRows(saleRows(ui::data())); }
 
-void FacturevWindow::searchOnly(QWidget* box) { searchBoxes_.keepOnly(box); }
+void FacturevWindow::searchOnly(QWidget* box) {
+  searchBoxes_.keepOnly(box);
+  // A search of another kind seeks no number: the number box shows 0.
+  if (box && box != number_) number_->setText(QStringLiteral("0"));
+}
 
 void FacturevWindow::dropChoice() {
   choice_.reset();
@@ -133,7 +138,9 @@ void FacturevWindow::rechercher() {
   number_->setFocus();
 }
 
-// A search box left empty starts no search, so Tab can pass it on the way to another one.
+// A search box left empty starts no search, so Tab can pass it on the way to another one: an
+// empty number, date or part code passed by would otherwise empty the listing or fill it with
+// every line of every sale. The listing of every sale is what "Rechercher" shows.
 void FacturevWindow::numberLeft() {
   if (!number_->isEnabled()) return;
   if (number_->text().trimmed().isEmpty()) return;
@@ -145,6 +152,7 @@ void FacturevWindow::numberLeft() {
   print_->setEnabled(false);
   const auto found = chooseSale(ui::data(), number);
   if (!found) return;
+  number_->setText(store::wholeNumberText(found->number));  // the listed sale's number
   choice_ = *found;
   print_->setEnabled(true);
   if (chain_->onward()) print_->setFocus();
@@ -159,7 +167,7 @@ void FacturevWindow::clientChosen() {
 void FacturevWindow::dateLeft() {
   if (!date_->isEnabled()) return;
   const auto entry = ui::dateIn(date_);
-  if (!entry.date) return;
+  if (!entry.date) return;  // empty or not yet a whole date: the box keeps it to be finished
   searchOnly(date_);
   dropChoice();
   rows_->setRows(saleRows(ui::data(), store::where(&store::vnt::date_vnt, *entry.date)));

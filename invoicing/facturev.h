@@ -36,7 +36,8 @@ class FacturevWindow : public ui::Window {
 
   void listAll();
   void rechercher();
-  // One search at a time: the other search boxes are emptied and disabled.
+  // One search at a time: the other search boxes are emptied and disabled, the number box
+  // showing 0 when the search is of another kind.
   void searchOnly(QWidget* box);
   void numberLeft();
   void clientChosen();

@@ -47,12 +47,12 @@ void MobileVoucherWindow::build() {
   auto* header = new QGridLayout;
   if (withRepresentative_) {
     representative_ = ui::listBox(this, "nom_rpr");
-    header->addWidget(new QLabel(QStringLiteral("Représentant ........"), this), 0, 0);
+    header->addWidget(new QLabel(QStringLiteral("Représentant"), this), 0, 0);
     header->addWidget(representative_, 0, 1);
   }
   depot_ = ui::listBox(this, "lib_dpt");
-  header->addWidget(new QLabel(withRepresentative_ ? QStringLiteral("Dépôt ........")
-                                                   : QStringLiteral("Camion ........"),
+  header->addWidget(new QLabel(withRepresentative_ ? QStringLiteral("Dépôt")
+                                                   : QStringLiteral("Camion"),
                                this),
                     1, 0);
   header->addWidget(depot_, 1, 1);

@@ -5,7 +5,6 @@
 #include "invoicing/voucher_sale.h"
 #include "store/stored_field.h"
 #include "store/text.h"
-#include "store/text.h"
 
 namespace invoicing {
 
@@ -47,7 +46,9 @@ std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& client
     const auto client =
         db.open<store::cln>().locate(store::where(&store::cln::nom_cln, clientName));
     if (!client || client->id_cln.trimmed().isEmpty()) return rows;
-    const QString name = client->nom_cln.trimmed();
+    // Named as every listing names a sale: by the first client of its identifier.
+    const auto first = db.open<store::cln>().locate(store::where(&store::cln::id_cln, client->id_cln));
+    const QString name = first ? first->nom_cln.trimmed() : QString();
     db.open<store::vnt>().forEach(store::where(&store::vnt::id_cln, client->id_cln),
                                   [&](qint64, const store::vnt& v) {
                                     rows.push_back(rowOf(v, name));

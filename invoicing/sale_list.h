@@ -40,7 +40,8 @@ class ClientNames {
 std::vector<SaleRow> saleRows(store::Database& db, const store::Filter<store::vnt>& filter = {});
 
 // The sales of the first client whose name equals the chosen one (trailing blanks aside);
-// none when no client has the name or his identifier is blank.
+// none when no client has the name or his identifier is blank. Each is named as saleRows()
+// names it: by the first client of the identifier.
 std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& clientName);
 
 // The sales holding a line whose code begins with the text as typed (case and leading blanks

@@ -15,7 +15,8 @@ class QComboBox;
 namespace invoicing {
 
 // The line list `grille`, read-only: headed "Pièce", "Quantité", "PU", "Total", "Réf" while
-// empty before a load, then "PIECE", "QUANTITE", "PU", "Total", "REF".
+// empty before a load, then "PIECE", "QUANTITE", "PU", "Total", "REF". Amounts in the windows'
+// one French form (store::numberText), as the boxes show them.
 class LineGrid : public QTableView {
  public:
   explicit LineGrid(QWidget* parent);
@@ -28,8 +29,8 @@ class LineGrid : public QTableView {
   ui::GridModel<InvoiceLine>* loaded_;
 };
 
-// The voucher list `liste_bon` ("NUMERO", "Montant", "Date"): a double-click on a row hands
-// that voucher to `chosen`.
+// The voucher list `liste_bon` ("NUMERO", "Montant" as the boxes show amounts, "Date"
+// dd/mm/yyyy): a double-click on a row hands that voucher to `chosen`.
 class VoucherGrid : public QTableView {
  public:
   VoucherGrid(QWidget* parent, std::function<void(const store::bon&)> chosen);

@@ -12,6 +12,7 @@
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/filter.h"
+#include "store/lookups.h"
 #include "store/payment_posting.h"
 #include "store/schema.h"
 #include "store/stored_field.h"
@@ -96,17 +97,6 @@ QString dayTakingsLabel() {
          store::today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-namespace {
-
-int labelWidth() {
-  const auto& schema = store::reg::schema();
-  return schema.columns()[static_cast<std::size_t>(
-                              schema.indexOfOffset(store::memberOffset(&store::reg::lib)))]
-      .def.width;
-}
-
-}  // namespace
-
 QString truckTakingsLabel(const store::Table<store::dpt>& depots,
                           const std::vector<store::bon>& vouchers) {
   std::unordered_map<qint64, QString> names;  // truck -> its name, the first depot of its id
@@ -124,7 +114,7 @@ QString truckTakingsLabel(const store::Table<store::dpt>& depots,
   }
   const QString prefix = QStringLiteral("Recette camion  : ");
   const QString all = prefix + trucks.join(QStringLiteral(", "));
-  const int width = labelWidth();
+  const int width = store::fieldWidth(&store::reg::lib);
   if (all.size() <= width) return all;
   const QString more = QStringLiteral("...");
   QString label = prefix;
@@ -145,6 +135,8 @@ store::Refusal alreadyTaken(qint64 voucher) {
                         QStringLiteral(" déjà exploité : rien n'est enregistré"));
 }
 
+store::Refusal clientGone() { return store::warning(QStringLiteral("Ce client n'existe plus.")); }
+
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
   auto refuse = [](const QString& text) { return VoucherSaleOutcome{store::warning(text), 0, {}}; };
   if (s.vouchers.empty()) return refuse(QStringLiteral("Aucun bon à exploiter."));
@@ -155,8 +147,6 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
   if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today()))
     return refuse(documents::kBadDate);
   const bool rest = p.advance + p.cheque < total;
-  if ((p.cheque > 0 || rest) && s.clientId.trimmed().isEmpty())
-    return refuse(QStringLiteral("Le chèque et le crédit demandent un client enregistré."));
 
   return db.write([&]() -> VoucherSaleOutcome {
     // Every voucher on screen, still pending: one pass over `bon` on its stored bytes, which
@@ -178,9 +168,25 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
       if (!pending[n]) return {alreadyTaken(n), 0, {}};
     }
 
+    // The client as the tables hold it now: another copy may have deleted or renamed him.
+    const QString clientId =
+        s.clientName.trimmed().isEmpty()
+            ? QString()
+            : store::idByName(db.open<store::cln>(), &store::cln::nom_cln, &store::cln::id_cln,
+                              s.clientName);
+    const bool registered = !clientId.trimmed().isEmpty();
+    if (s.registeredClient &&
+        (!registered || (!s.listedClientId.trimmed().isEmpty() &&
+                         !store::same(clientId, s.listedClientId)))) {
+      return {clientGone(), 0, {}};
+    }
+    if ((p.cheque > 0 || rest) && !registered)
+      return {store::warning(QStringLiteral("Le chèque et le crédit demandent un client enregistré.")),
+              0, {}};
+
     store::PaymentPosting money;
     money.direction = store::MoneyDirection::In;
-    money.party = s.clientId;
+    money.party = clientId;
     money.total = total;
     money.advance = p.advance;
     money.cheque = p.cheque;
@@ -201,7 +207,7 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
     store::vnt header;
     header.num_vnt = n;
     header.date_vnt = store::today();
-    header.id_cln = s.clientId;
+    header.id_cln = clientId;
     header.id_dpt = 0;
     header.frs_vnt = s.fees;
     header.mont_vnt = total;

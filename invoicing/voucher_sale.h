@@ -64,7 +64,16 @@ struct VoucherSale {
   // pending when the sale is stored.
   std::vector<qint64> vouchers;
   std::vector<InvoiceLine> lines;
-  QString clientId;  // blank: the sale has no registered client
+  // The customer's name, chosen or typed; the client is found again by it inside the write:
+  // the first `cln` row whose `nom_cln`, trimmed, equals it trimmed (case counts), whose
+  // `id_cln` the sale takes. Blank, or no client of that name: the sale has no client.
+  QString clientName;
+  // A client chosen in the list of registered clients: when none bears the name any more, the
+  // sale is refused with "Ce client n'existe plus." and nothing is written.
+  bool registeredClient = false;
+  // When not blank, the client whose vouchers were listed: a client of the name with another
+  // identifier is refused the same way (the vouchers are that client's, not the sale's).
+  QString listedClientId;
   store::Decimal fees;
   // The split of the total (lines + fees); account by name. Cheque and rest need a client.
   documents::Payment payment;
@@ -77,7 +86,7 @@ struct VoucherSale {
 struct VoucherSaleOutcome {
   std::optional<store::Refusal> refusal;  // set when nothing was written
   qint64 number = 0;
-  store::vnt header;
+  store::vnt header;  // as stored; `id_cln` the client found by name
 };
 
 // The cash-book label of the cash of an invoice of a counter voucher.
@@ -98,9 +107,14 @@ QString representativeTakingsLabel(const QString& name);
 // The refusal of a voucher taken meanwhile by another copy of the program.
 store::Refusal alreadyTaken(qint64 voucher);
 
-// Inside one Database::write: checks that every voucher is still pending (else the refusal of
-// the first one that is not, nothing written) and that the payment adds up; then appends the
-// `vnt` row (today, `id_dpt` 0, numbered after the highest), the `detvnt` rows in line order,
+// The refusal of a client chosen in the list and gone (deleted or renamed) since.
+store::Refusal clientGone();
+
+// Checks that the payment adds up; then, inside one Database::write: checks that every voucher
+// is still pending (else the refusal of the first one that is not, nothing written), finds the
+// client again by name (refused as described at VoucherSale::registeredClient; a cheque or a
+// rest without a client is refused too); then appends the `vnt` row (today, `id_dpt` 0,
+// numbered after the highest, `id_cln` the client found), the `detvnt` rows in line order,
 // marks the vouchers `exp` 1 in one pass, posts the money (cash, cheque, rest, each above 0),
 // the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n.
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);

@@ -17,6 +17,8 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
   const SaleEntry& e = print.entry;
   reports::Values v;
   v[QStringLiteral("num_vnt")] = QString::number(s.num_vnt);
+  // The sale forms' screen value of the number stays 0: the invoice's number is `num_vnt`.
+  v[QStringLiteral("rnum_vnt")] = QStringLiteral("0");
   v[QStringLiteral("date_vnt")] = reports::dateText(s.date_vnt);
   v[QStringLiteral("id_cln")] = s.id_cln.trimmed();
   v[QStringLiteral("id_dpt")] = QString::number(s.id_dpt);

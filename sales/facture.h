@@ -27,7 +27,8 @@ struct InvoicePrint {
 };
 
 // The values: the sale row (`num_vnt`, `date_vnt`, `id_cln`, `id_dpt`, `frs_vnt`, `mont_vnt`,
-// `av_vnt`), `chaine` as it stands and `rtotg`, the client (`rnom_cln`, `rtype`, `rnom_cln1`;
+// `av_vnt`), `rnum_vnt` "0" (the forms' own number value, never the sale's), `chaine` as it
+// stands and `rtotg`, the client (`rnom_cln`, `rtype`, `rnom_cln1`;
 // `nom_cln` and `adr_cln` of the sale's client row, blank without one), `rlib_dpt`, the
 // payment (`rfrs_vnt`, `rmont_vnt`, `rav_vnt`, `rlib_cpt`, `rmont_chcln`, `rnum_chcln`,
 // `rdtdb_chcln`, `rreste`), the representative (`rnom_rpr`, `rcomm`, `rcin_rpr`), and the

@@ -29,6 +29,9 @@ struct TruckInvoice {
   static constexpr const char* kOneVoucher = "UN Bon pour une facture";
   static constexpr qint64 kFirst = 10;   // the first voucher listed: 245.00
   static constexpr qint64 kSecond = 11;  // 50.00
+  static constexpr qint64 kKind = 3;     // a voucher of CAMION 1
+  static constexpr qint64 kDepot = 3;
+  static constexpr const char* kCin = "";
 };
 struct RepresentativeInvoice {
   using Window = invoicing::FactrprWindow;
@@ -39,6 +42,9 @@ struct RepresentativeInvoice {
   static constexpr const char* kOneVoucher = "Un bon pour une facture";
   static constexpr qint64 kFirst = 20;   // 245.00
   static constexpr qint64 kSecond = 21;  // 50.00
+  static constexpr qint64 kKind = 4;     // a voucher of ALAMI from MAGASIN
+  static constexpr qint64 kDepot = 1;
+  static constexpr const char* kCin = "R1";
 };
 
 template <class Setup>
@@ -142,6 +148,33 @@ TYPED_TEST(CustomerInvoice, OneVoucherPerInvoice) {
   EXPECT_EQ(this->prompts_.shown().back().text, QString::fromUtf8(TypeParam::kOneVoucher));
   EXPECT_EQ(this->prompts_.unanswered(), 0);
   EXPECT_EQ(this->lineRows(), 2);
+}
+
+// One voucher per invoice goes by the voucher chosen: one without a line (older files) counts
+// too, and is marked when the invoice is stored.
+TYPED_TEST(CustomerInvoice, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
+  const qint64 lineless = TypeParam::kFirst + 5;
+  this->mobileVoucher(lineless, TypeParam::kKind, TypeParam::kDepot, TypeParam::kCin,
+                      QDate(2026, 3, 10));
+  this->customer(sales::kWalkInClient, QStringLiteral("ALI BABA"));
+  ASSERT_EQ(this->listed(), (std::vector<qint64>{TypeParam::kFirst, TypeParam::kSecond, lineless}));
+  this->take(2);
+  EXPECT_EQ(this->lineRows(), 0);
+  EXPECT_TRUE(this->enabled("fin"));
+  doubleClickRow(&this->w(), "liste_bon", 0);
+  EXPECT_EQ(this->prompts_.shown().back().text, QString::fromUtf8(TypeParam::kOneVoucher));
+  EXPECT_EQ(this->lineRows(), 0);
+  this->finish("5");
+  leave(&this->w(), "lib_cpt");
+  ASSERT_TRUE(this->enabled("valider"));
+  click(&this->w(), "valider");
+  const auto sale = this->template rows<store::vnt>("vnt");
+  ASSERT_EQ(sale.size(), 1u);
+  EXPECT_EQ(sale[0].mont_vnt, amount("5"));  // the fees alone
+  EXPECT_TRUE(this->template rows<store::detvnt>("detvnt").empty());
+  const auto taken = this->exploited();
+  EXPECT_NE(std::find(taken.begin(), taken.end(), lineless), taken.end());
+  EXPECT_EQ(std::find(taken.begin(), taken.end(), TypeParam::kFirst), taken.end());
 }
 
 TYPED_TEST(CustomerInvoice, AWalkInCustomerPaysTheWholeTotalInCash) {

@@ -220,5 +220,44 @@ TEST_F(Factcln, AVoucherInvoicedMeanwhileRefusesTheStore) {
   EXPECT_EQ(lineRows(), 3);
 }
 
+TEST_F(Factcln, AClientDeletedByAnotherCopyAfterTheChoiceIsRefused) {
+  takeBoth("0");
+  typeAndLeave("av_vnt", QStringLiteral("160"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  data_.db().write([&] {
+    data_.db().open<store::cln>().deleteWhere(store::where(&store::cln::id_cln, QStringLiteral("C1")));
+  });
+  const auto before = snapshot();
+  click(&window_, "valider");
+  EXPECT_EQ(prompts_.shown().back().title, "Avertissement");
+  EXPECT_EQ(prompts_.shown().back().text, "Ce client n'existe plus.");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(output_.prints().empty());
+  EXPECT_TRUE(enabled("valider"));  // the entry stays
+}
+
+// Amounts in the grids are in the windows' one French form, whatever the machine's locale.
+TEST_F(Factcln, TheGridsShowAmountsAndDatesAsTheBoxesDo) {
+  voucher(6, 1, QDate(2026, 3, 7), "C1", "BC-C", 0, 0, "1234.5");
+  lines(6, {{"PLQ-2", 1, "1234.5", "0"}});
+  click(&window_, "autre");
+  choose(&window_, "nom_cln", QStringLiteral("KARIM"));
+  leave(&window_, "nom_cln");
+  auto cell = [&](const char* grid, int row, int column) {
+    const auto* model = testing_support::control<QTableView>(&window_, grid)->model();
+    return model->index(row, column).data().toString();
+  };
+  ASSERT_EQ(listed(), 3);
+  EXPECT_EQ(cell("liste_bon", 2, 1), QStringLiteral("1 234,50"));
+  EXPECT_EQ(cell("liste_bon", 2, 2), QStringLiteral("07/03/2026"));
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 2);
+  ASSERT_EQ(lineRows(), 1);
+  EXPECT_EQ(cell("grille", 0, 2), QStringLiteral("1 234,50"));  // PU
+  EXPECT_EQ(cell("grille", 0, 3), QStringLiteral("1 234,50"));  // Total
+  EXPECT_EQ(text("mont_vnt"), cell("grille", 0, 3));
+}
+
 }  // namespace
 }  // namespace invoicing_tests

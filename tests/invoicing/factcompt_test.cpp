@@ -12,6 +12,9 @@ using testing_support::click;
 using testing_support::doubleClickRow;
 using testing_support::leave;
 
+// A registered client's name of 46 characters: the client name field holds 60.
+constexpr const char* kLongName = "SOCIETE MAROCAINE DE PIECES AUTOMOBILES DU SUD";
+
 // The window lists its vouchers as it opens: it is opened once the vouchers are stored.
 class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::WindowTest>> {
  protected:
@@ -23,6 +26,7 @@ class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::Wind
     voucher(4, 1, QDate(2026, 3, 2), "C1", "B", 1); // a client voucher
     voucher(5, 2, QDate(2026, 3, 4), "", "", 1);    // no line (older files)
     lines(1, {{"FLT100", 2, "100", "0"}});
+    client("C9", kLongName);
     testing_support::showActive(&window_);
   }
   ~Factcompt() override { reports::setOutput(nullptr); }
@@ -87,13 +91,55 @@ class FactcomptNames : public Factcompt, public ::testing::WithParamInterface<Na
 TEST_P(FactcomptNames, TheTypedNameGivesTheClientOnlyWhenItIsExact) {
   invoice(QString::fromUtf8(GetParam().typed));
   EXPECT_EQ(rows<store::vnt>("vnt")[0].id_cln.trimmed(), QString::fromUtf8(GetParam().client));
+  // The name is printed whole, as typed.
+  ASSERT_EQ(output_.prints().size(), 1u);
+  EXPECT_TRUE(output_.prints()[0].html.contains(QString::fromUtf8(GetParam().typed).trimmed()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FactcomptNames,
                          ::testing::Values(NameCase{"Exact", " KARIM ", "C1"},
                                            NameCase{"OtherCase", "karim", ""},
-                                           NameCase{"Empty", "", ""}),
+                                           NameCase{"Empty", "", ""},
+                                           NameCase{"LongRegisteredName", kLongName, "C9"}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 0);
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
+  typeAndLeave("frs_vnt", QStringLiteral("5"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  typeAndLeave("frs_vnt", QStringLiteral("15"));
+  EXPECT_FALSE(enabled("valider"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "mont_vnt")->text(), sales_tests::money("215"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(), sales_tests::money("215"));
+  leave(&window_, "lib_cpt");
+  click(&window_, "valider");
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, amount("215"));
+  EXPECT_EQ(rows<store::reg>("reg")[0].mont, amount("215"));
+}
+
+TEST_F(Factcompt, AVoucherTakenMeanwhileByTheDayValidationIsRefused) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 0);
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
+  typeAndLeave("frs_vnt", QStringLiteral("5"));
+  leave(&window_, "lib_cpt");
+  data_.db().write([&] {
+    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 1),
+                                               [](store::bon& b) { b.exp = 1; });
+  });
+  const auto before = snapshot();
+  click(&window_, "valider");
+  EXPECT_EQ(prompts_.shown().back().text, "Bon N° 1 déjà exploité : rien n'est enregistré");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(output_.prints().empty());
+  EXPECT_TRUE(enabled("valider"));
+  EXPECT_EQ(lineRows(), 1);
+}
 
 TEST_F(Factcompt, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
   prompts_.answer(true);

@@ -1,7 +1,10 @@
 #include "invoicing/facturev.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include "invoicing/sale_list.h"
@@ -81,7 +84,12 @@ TEST_F(Facturev, EverySaleIsListedAtOpening) {
   QStringList labels;
   for (auto* l : window_.findChildren<QLabel*>()) labels << l->text();
   EXPECT_TRUE(labels.contains("FACTURES DE VENTE"));
-  EXPECT_TRUE(labels.contains("OPTIONS DE RECHERCHE"));
+  // The search boxes stand in the group "OPTIONS DE RECHERCHE".
+  const auto groups = window_.findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 1);
+  EXPECT_EQ(groups[0]->title(), "OPTIONS DE RECHERCHE");
+  for (const char* box : {"num_vnt", "nom_cln", "date1", "cd_pce"})
+    EXPECT_TRUE(groups[0]->isAncestorOf(testing_support::control(&window_, box))) << box;
   QStringList headings;
   for (int c = 0; c < listing()->columnCount(); ++c)
     headings << listing()->headerData(c, Qt::Horizontal).toString();
@@ -97,6 +105,9 @@ TEST_F(Facturev, EverySaleIsListedAtOpening) {
 }
 
 TEST_F(Facturev, EachSearch) {
+  // Every listing names a sale's client alike: as the opening list does.
+  std::map<qint64, QString> clientOf;
+  for (int r = 0; r < listing()->rowCount(); ++r) clientOf[numbers()[r]] = clients()[r];
   struct Case {
     const char* box;
     const char* entry;
@@ -104,8 +115,10 @@ TEST_F(Facturev, EachSearch) {
   };
   const Case cases[] = {
       {"num_vnt", "3", {3}},
+      {"num_vnt", "003", {3}},
       {"num_vnt", "99", {}},  // no sale bears it
       {"nom_cln", "KARIM", {1}},
+      {"nom_cln", "KARIM BIS", {1}},  // the second client of C1: the sale is still KARIM's
       {"nom_cln", "SAID", {3}},  // the first client of the name
       {"nom_cln", "SANS CODE", {}},  // a blank identifier names no sale
       {"date1", "05/03/2026", {2, 3}},
@@ -124,11 +137,34 @@ TEST_F(Facturev, EachSearch) {
       typeAndLeave(c.box, QString::fromUtf8(c.entry));
     }
     EXPECT_EQ(numbers(), c.found);
+    for (int r = 0; r < listing()->rowCount(); ++r)
+      EXPECT_EQ(clients()[r], clientOf[numbers()[r]]) << "row " << r;
     for (const char* box : {"num_vnt", "nom_cln", "date1", "cd_pce"})
       EXPECT_EQ(enabled(box), std::string(box) == c.box) << box;
+    // The number box: the listed sale's number, as typed when none is listed, 0 when the
+    // search is of another kind.
+    const bool byNumber = std::string(c.box) == "num_vnt";
+    EXPECT_EQ(text("num_vnt"), !byNumber          ? QStringLiteral("0")
+                               : c.found.empty() ? QString::fromUtf8(c.entry)
+                                                 : QString::number(c.found[0]));
     // Only a number search of an existing sale can print at once.
     EXPECT_EQ(enabled("Command1"), std::string(c.box) == "num_vnt" && !c.found.empty());
   }
+}
+
+// Tab passing empty boxes on the way to the one wanted starts no search: the listing of every
+// sale stays, and every box stays open.
+TEST_F(Facturev, EmptyBoxesPassedByStartNoSearch) {
+  click(&window_, "Command2");
+  for (const char* box : {"num_vnt", "date1", "cd_pce"}) {
+    SCOPED_TRACE(box);
+    typeAndLeave(box, QString());
+    EXPECT_EQ(numbers(), (std::vector<qint64>{1, 2, 3, 4}));
+    for (const char* other : {"num_vnt", "nom_cln", "date1", "cd_pce"})
+      EXPECT_TRUE(enabled(other)) << other;
+  }
+  typeAndLeave("date1", QStringLiteral("05/03/2026"));
+  EXPECT_EQ(numbers(), (std::vector<qint64>{2, 3}));
 }
 
 TEST_F(Facturev, ACancelledSaleFoundByNumberIsReprintedThenTheWindowIsReset) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "sales/print_lines.h"
@@ -47,6 +48,11 @@ class MobileVoucher : public OpenedWindow {
   std::vector<Row> all(const char* table) {
     return rows<Row>(table);
   }
+  QStringList labels() {
+    QStringList texts;
+    for (const auto* l : w()->findChildren<QLabel*>()) texts << l->text();
+    return texts;
+  }
 };
 
 TEST_F(MobileVoucher, TheDepotChoiceOfEachWindow) {
@@ -77,6 +83,7 @@ TEST_F(MobileVoucher, TheDepotChoiceOfEachWindow) {
 TEST_F(MobileVoucher, BoncamRefusesNoChoiceThenTakesATruck) {
   open<invoicing::BoncamWindow>();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Bon_Camion"));
+  EXPECT_TRUE(labels().contains(QStringLiteral("Camion"))) << labels().join('|').toStdString();
   EXPECT_FALSE(enabled("lib_dpt"));
   click("c1");
   ASSERT_TRUE(enabled("lib_dpt"));
@@ -222,6 +229,8 @@ TEST_F(MobileVoucher, AShortfallFoundAtTheStoreWritesNothing) {
 TEST_F(MobileVoucher, BonrprNeedsARepresentativeAndStoresTheFirstOfHisName) {
   open<invoicing::BonrprWindow>();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Bon_Représentant"));
+  EXPECT_TRUE(labels().contains(QStringLiteral("Représentant")));
+  EXPECT_TRUE(labels().contains(QStringLiteral("Dépôt")));
   click("c1");
   EXPECT_TRUE(enabled("nom_rpr"));
   EXPECT_FALSE(enabled("lib_dpt"));

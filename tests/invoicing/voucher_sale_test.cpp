@@ -90,6 +90,18 @@ TEST_F(VoucherSaleTest, TheDayValidationTakesThePendingCounterVouchersOfTheDayIn
   EXPECT_EQ(rows<store::bon>("bon")[2].fact, 1);
 }
 
+TEST_F(VoucherSaleTest, ALineNamesItsPartCutTo20AndAnUnknownCodeNamesNothing) {
+  part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "R4", "GTL", "3333");
+  voucher(1, 2, kDay);
+  lines(1, {{"DSQ", 1, "60", "0"}, {"GONE1", 2, "5", "0"}});
+  const auto taken = linesOf(counterVouchersOf(kDay));
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].lib_pce, "DISQUE DE FREIN VENT");
+  EXPECT_TRUE(taken[1].lib_pce.isEmpty());
+  ASSERT_FALSE(invoicing::storeVoucherSale(db(), validation(counterVouchersOf(kDay))).refusal);
+  EXPECT_EQ(rows<store::detvnt>("detvnt")[1].cd_pce.trimmed(), "GONE1");  // the code is kept
+}
+
 struct StoreCase {
   const char* name;
   std::vector<Line> lines;
@@ -161,6 +173,94 @@ TEST_F(VoucherSaleTest, AVoucherTakenMeanwhileByAnotherCopyRefusesTheWholeStore)
   ASSERT_TRUE(outcome.refusal);
   EXPECT_EQ(outcome.refusal->title, "Avertissement");
   EXPECT_EQ(outcome.refusal->text, "Bon N° 2 déjà exploité : rien n'est enregistré");
+  EXPECT_EQ(snapshot(), before);
+}
+
+// The client is found again by name inside the write: what another copy did to the clients
+// between the choice and the store decides.
+struct ClientCase {
+  const char* name;
+  const char* clientName;  // as chosen or typed
+  bool registered;         // chosen in the list of registered clients
+  const char* listedId;    // the client whose vouchers were listed
+  const char* meanwhile;   // what happens to C1 "KARIM" after the choice
+  const char* stored;      // the sale's id_cln; null: refused, nothing written
+};
+
+class VoucherSaleClients : public VoucherSaleTest,
+                           public ::testing::WithParamInterface<ClientCase> {};
+
+TEST_P(VoucherSaleClients, TheClientIsLookedUpAgainInsideTheStore) {
+  const ClientCase& c = GetParam();
+  voucher(1, 1, kDay, "C1", "BC1");
+  lines(1, {{"PLQ-2", 1, "50", "0"}});
+  auto sale = validation(invoicing::pendingVouchers(db().open<store::bon>(), [](const store::bon&) {
+    return true;
+  }));
+  sale.payment.advance = amount("20");  // the rest on the client's credit
+  sale.clientName = QString::fromUtf8(c.clientName);
+  sale.registeredClient = c.registered;
+  sale.listedClientId = QString::fromUtf8(c.listedId);
+  const QString meanwhile = QString::fromUtf8(c.meanwhile);
+  db().write([&] {
+    auto clients = db().open<store::cln>();
+    const auto karim = store::where(&store::cln::id_cln, QStringLiteral("C1"));
+    if (meanwhile == "deleted") clients.deleteWhere(karim);
+    if (meanwhile == "renamed")
+      clients.replaceWhere(karim, [](store::cln& k) { k.nom_cln = QStringLiteral("KARIM B"); });
+    if (meanwhile == "namesake") {  // deleted, and another client of the name registered
+      clients.deleteWhere(karim);
+      clients.append({QStringLiteral("C9"), QStringLiteral("KARIM"), {}});
+    }
+  });
+  const auto before = snapshot();
+  const auto outcome = invoicing::storeVoucherSale(db(), sale);
+  if (!c.stored) {
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->title, "Avertissement");
+    EXPECT_EQ(outcome.refusal->text, "Ce client n'existe plus.");
+    EXPECT_EQ(snapshot(), before);
+    return;
+  }
+  ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
+  EXPECT_EQ(outcome.header.id_cln.trimmed(), QString::fromUtf8(c.stored));
+  EXPECT_EQ(rows<store::vnt>("vnt")[0].id_cln.trimmed(), QString::fromUtf8(c.stored));
+  const auto credit = rows<store::crdcln>("crdcln");
+  ASSERT_EQ(credit.size(), 1u);
+  EXPECT_EQ(credit[0].id_cln.trimmed(), QString::fromUtf8(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clients, VoucherSaleClients,
+    ::testing::Values(ClientCase{"Unchanged", " KARIM ", true, "C1", "", "C1"},
+                      ClientCase{"Deleted", "KARIM", true, "C1", "deleted", nullptr},
+                      ClientCase{"Renamed", "KARIM", true, "", "renamed", nullptr},
+                      ClientCase{"NamesakeOfAnotherId", "KARIM", true, "C1", "namesake", nullptr},
+                      ClientCase{"NamesakeWhenAnyClientOfTheName", "KARIM", true, "", "namesake",
+                                 "C9"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(VoucherSaleTest, ATypedNameNoLongerRegisteredGivesASaleWithoutAClient) {
+  voucher(1, 2, kDay);
+  lines(1, {{"PLQ-2", 1, "50", "0"}});
+  auto sale = validation(counterVouchersOf(kDay));
+  sale.clientName = QStringLiteral("KARIM");  // typed, not chosen
+  db().write([&] {
+    db().open<store::cln>().deleteWhere(store::where(&store::cln::id_cln, QStringLiteral("C1")));
+  });
+  const auto outcome = invoicing::storeVoucherSale(db(), sale);
+  ASSERT_FALSE(outcome.refusal);
+  EXPECT_TRUE(rows<store::vnt>("vnt")[0].id_cln.trimmed().isEmpty());
+  // Without a client, a rest on credit is refused: there is no one to owe it.
+  voucher(2, 2, kDay);
+  lines(2, {{"PLQ-2", 1, "50", "0"}});
+  auto onCredit = validation(counterVouchersOf(kDay));
+  onCredit.clientName = QStringLiteral("KARIM");
+  onCredit.payment.advance = amount("0");
+  const auto before = snapshot();
+  const auto refused = invoicing::storeVoucherSale(db(), onCredit);
+  ASSERT_TRUE(refused.refusal);
+  EXPECT_EQ(refused.refusal->text, "Le chèque et le crédit demandent un client enregistré.");
   EXPECT_EQ(snapshot(), before);
 }
 

@@ -61,6 +61,7 @@ TEST_F(FacturePrint, RowsInEntryOrderAndTheValuesOfTheSale) {
   EXPECT_EQ(shell::chaine(), shell::amountInWords(Decimal(850)));
   const auto values = sales::invoiceValues(data_.db(), p);
   EXPECT_EQ(values[QStringLiteral("num_vnt")], QStringLiteral("1"));
+  EXPECT_EQ(values[QStringLiteral("rnum_vnt")], QStringLiteral("0"));
   EXPECT_EQ(values[QStringLiteral("chaine")], shell::amountInWords(Decimal(850)));
   EXPECT_EQ(values[QStringLiteral("rnom_cln")], QStringLiteral("MONSIEUR TAZI"));
   EXPECT_EQ(values[QStringLiteral("rnom_cln1")], QStringLiteral("MONSIEUR TAZI"));
