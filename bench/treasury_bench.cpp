@@ -433,12 +433,12 @@ int main() {
     // A workstation that opens the balance sheet first in its session folds the cash book and
     // the ledgers for the first time.
     store::Database fresh(dir.path());
-    const auto firstStart = std::chrono::steady_clock::now();
+    const auto sheetStart = std::chrono::steady_clock::now();
     (void)treasury::balanceSheet(fresh);
-    const std::chrono::duration<double, std::milli> first =
-        std::chrono::steady_clock::now() - firstStart;
-    std::cout << "bilan, first of the session " << bench::kCashRows << ": ours " << first.count()
-              << " ms\n";
+    const std::chrono::duration<double, std::milli> firstSheet =
+        std::chrono::steady_clock::now() - sheetStart;
+    std::cout << "bilan, first of the session " << bench::kCashRows << ": ours "
+              << firstSheet.count() << " ms\n";
   }
   const double oursSheet = medianMs([&] { (void)treasury::balanceSheet(db); });
   const double theirsSheet = medianMs([&] {
