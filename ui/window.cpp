@@ -79,6 +79,9 @@ void Window::finish() {
     }
   }
   for (QTableView* grid : findChildren<QTableView*>()) {
+    // Tab leaves a grid as it leaves a box (the arrows move among its cells): else a grid with
+    // rows would keep the keyboard inside it.
+    grid->setTabKeyNavigation(false);
     // Columns as wide as what they show, the last one (or the one chosen) taking the rest; six
     // rows at least.
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -178,6 +178,9 @@ TEST_F(ReturnWindow, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAReturn) 
   choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
   ASSERT_EQ(focused(), QStringLiteral("c2"));
   EXPECT_FALSE(tabReachesAnyOf({"c1", "c4"}));
+  // Tabbing through the payment boxes walked their chain again: the account is chosen anew.
+  choose(w(), QStringLiteral("lib_cpt"), QStringLiteral("CAISSE"));
+  ASSERT_EQ(focused(), QStringLiteral("c2"));
   click(w(), QStringLiteral("c2"));
   ASSERT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
   EXPECT_EQ(focused(), QStringLiteral("c1"));

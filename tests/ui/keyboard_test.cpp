@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 #include "tests/support/widget_driver.h"
@@ -234,6 +236,27 @@ TEST_F(Keyboard, TheWheelNeverChangesAList) {
   QApplication::sendEvent(w.list, &wheel);
   EXPECT_EQ(w.list->currentIndex(), -1);
   EXPECT_TRUE(w.chosen.isEmpty());
+}
+
+TEST(KeyboardGrid, TabLeavesAGridWithRows) {
+  ui::Window w(QStringLiteral("grille"), QStringLiteral("Essai"));
+  auto* layout = new QGridLayout(&w);
+  auto* box = new QLineEdit(&w);
+  auto* grid = new QTableView(&w);
+  QStandardItemModel rows(3, 2);
+  grid->setModel(&rows);
+  auto* button = new QPushButton(QStringLiteral("Valider"), &w);
+  layout->addWidget(box, 0, 0);
+  layout->addWidget(grid, 1, 0);
+  layout->addWidget(button, 2, 0);
+  testing_support::showActive(&w);
+  grid->setFocus();
+  grid->setCurrentIndex(rows.index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_EQ(focused(), button) << "Tab moved among the cells instead of leaving the grid";
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Backtab);
+  EXPECT_EQ(focused(), box);
 }
 
 }  // namespace
