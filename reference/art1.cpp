@@ -41,11 +41,15 @@ class PartsPage : public QWidget {
  public:
   explicit PartsPage(ui::Window* window);
   void start();
+  // From "Nouveau", "Modifier" or "Supprimer" until the part is stored or the page cleared.
+  bool entering() const { return mode_ != Mode::None; }
 
  private:
   enum class Mode { None, New, Change, Delete };
 
   void clearPage();
+  // Clears the page and gives the focus to the button that starts an entry like the last one.
+  void restart();
   void begin(Mode mode, QPushButton* button);
   void referenceLeft();
   void categoryChosen();
@@ -75,7 +79,8 @@ class PartsPage : public QWidget {
   QPushButton* delete_;
   QPushButton* cancel_;
   Mode mode_ = Mode::None;
-  QString found_;  // the reference found in this modification or deletion
+  QString found_;     // the reference found in this modification or deletion
+  QString accepted_;  // the reference the look-up accepted in this entry
   PartIndex index_;
 };
 
@@ -174,6 +179,7 @@ PartsPage::PartsPage(ui::Window* window)
   });
   window_->onClick(cancel_, [this] { clearPage(); });
   window_->onClick(photo_, [this] { insertPhoto(); });
+  ui::Window::setClearing(cancel_);
   clearPage();
 }
 
@@ -208,12 +214,23 @@ void PartsPage::clearPage() {
     picture_->clear();
     mode_ = Mode::None;
     found_.clear();
+    accepted_.clear();
   });
+  // Without an entry none of the three first buttons throws anything away.
+  for (QPushButton* b : {new_, change_, delete_}) ui::Window::setClearing(b, false);
+}
+
+void PartsPage::restart() {
+  QPushButton* again = mode_ == Mode::Change ? change_ : mode_ == Mode::Delete ? delete_ : new_;
+  clearPage();
+  again->setFocus();
 }
 
 void PartsPage::begin(Mode mode, QPushButton* button) {
   clearPage();
   mode_ = mode;
+  // The two other first buttons would start again: the keyboard passes them by.
+  for (QPushButton* b : {new_, change_, delete_}) ui::Window::setClearing(b, b != button);
   button->setText(kValider);
   if (mode == Mode::New) button->setEnabled(false);
   reference_->setEnabled(true);
@@ -223,6 +240,8 @@ void PartsPage::begin(Mode mode, QPushButton* button) {
 void PartsPage::referenceLeft() {
   const QString typed = reference_->text().trimmed();
   if (mode_ == Mode::None || typed.isEmpty()) return;
+  // Passing the box again on the way round keeps what was entered after it.
+  if (typed == accepted_) return;
   std::optional<store::pce> part;
   QStringList categoryList;
   if (!ui::guarded(window_, [&] {
@@ -234,21 +253,26 @@ void PartsPage::referenceLeft() {
   if (mode_ == Mode::New) {
     if (part) {
       ui::prompts().tell(window_, kInformation, QStringLiteral("   Code Pièce déja existe   "));
-      clearPage();
+      restart();
       return;
     }
-    category_->addItems(categoryList);
-    category_->setCurrentIndex(-1);
+    accepted_ = typed;
+    // Another reference: the categories chosen from stay as they are.
+    if (category_->count() == 0) {
+      category_->addItems(categoryList);
+      category_->setCurrentIndex(-1);
+    }
     category_->setEnabled(true);
-    category_->setFocus();
+    if (category_->currentIndex() < 0) category_->setFocus();
     return;
   }
   if (!part) {
     ui::prompts().tell(window_, kInformation, QStringLiteral("   Code Pièce Introuvable   "));
-    clearPage();
+    restart();
     return;
   }
   found_ = typed;
+  accepted_ = typed;
   name_->setText(part->lib_pce.trimmed());
   reserve_->setText(QString::number(part->min_pce));
   if (mode_ == Mode::Change) {
@@ -322,6 +346,8 @@ void PartsPage::fuelChosen() {
 
 void PartsPage::nameLeft() {
   if (mode_ != Mode::New || name_->text().trimmed().isEmpty()) return;
+  // Once the reserve is open the name is passed like any box, either way.
+  if (reserve_->isEnabled()) return;
   reserve_->setEnabled(true);
   photo_->setEnabled(true);
   reserve_->setFocus();
@@ -362,7 +388,8 @@ void PartsPage::validate() {
     }
   }
   if (verdict) ui::prompts().tell(window_, verdict->title, verdict->text);
-  clearPage();
+  // Stored (or refused whole): the next entry starts from the button of this one.
+  restart();
 }
 
 void PartsPage::insertPhoto() {
@@ -387,10 +414,11 @@ void PartsPage::insertPhoto() {
 
 Art1Window::Art1Window(QWidget* parent)
     : ui::Window(QStringLiteral("art1"), QStringLiteral("Pièces"), parent),
-      parts_(new PartsPage(this)) {
+      parts_(new PartsPage(this)),
+      pages_(new QTabWidget(this)) {
   setWindowIcon(QIcon(resources::picture(QStringLiteral("ic.ico"))));
   setBackground(resources::picture(QStringLiteral("fond.bmp")));
-  auto* pages = new QTabWidget(this);
+  auto* pages = pages_;
   pages->setObjectName(QStringLiteral("pages"));
   pages->addTab(parts_, QStringLiteral("Piéces"));
   auto page = [&](NameList list, NamePage::Text text, const char* objectName, const char* title) {
@@ -429,5 +457,12 @@ Art1Window::Art1Window(QWidget* parent)
 }
 
 void Art1Window::start() { parts_->start(); }
+
+bool Art1Window::entryInProgress() const {
+  QWidget* shown = pages_->currentWidget();
+  if (shown == parts_) return parts_->entering();
+  const auto* names = dynamic_cast<const NamePage*>(shown);
+  return names && names->entering();
+}
 
 }  // namespace reference

@@ -2,6 +2,8 @@
 
 #include "ui/window.h"
 
+class QTabWidget;
+
 namespace reference {
 
 class PartsPage;
@@ -15,9 +17,13 @@ class Art1Window : public ui::Window {
 
  protected:
   void start() override;
+  // An entry is open on the page shown: the keyboard then passes by the buttons that would
+  // throw it away ("Annuler", and the first buttons of the other kinds of entry).
+  bool entryInProgress() const override;
 
  private:
   PartsPage* parts_;
+  QTabWidget* pages_;
 };
 
 }  // namespace reference

@@ -50,8 +50,11 @@ CataWindow::CataWindow(QWidget* parent)
   onClick(other_, [this] { otherReference(); });
   onClick(new_, [this] { newCatalogue(); });
   onClick(print_, [this] { print(); });
+  setClearing(new_);
   closeEntry();
 }
+
+bool CataWindow::entryInProgress() const { return other_->isEnabled(); }
 
 void CataWindow::referenceLeft() {
   if (!reference_->isEnabled()) return;

@@ -17,6 +17,11 @@ class CataWindow : public ui::Window {
  public:
   explicit CataWindow(QWidget* parent = nullptr);
 
+ protected:
+  // A catalogue is under way from "Nouveau Catalogue" to its print: the keyboard then never
+  // reaches "Nouveau Catalogue", which would drop the references entered.
+  bool entryInProgress() const override;
+
  private:
   void referenceLeft();
   void otherReference();

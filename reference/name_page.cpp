@@ -70,6 +70,7 @@ NamePage::NamePage(NameList list, Text text, ui::Window* window)
     }
   });
   window_->onClick(cancel_, [this] { clearPage(); });
+  ui::Window::setClearing(cancel_);
   clearPage();
 }
 
@@ -89,11 +90,16 @@ void NamePage::clearPage() {
     mode_ = QChar();
     passed_ = false;
   });
+  // Without an entry neither first button throws anything away.
+  ui::Window::setClearing(new_, false);
+  ui::Window::setClearing(change_, false);
 }
 
 void NamePage::startNew() {
   clearPage();
   mode_ = u'n';
+  ui::Window::setClearing(new_, false);
+  ui::Window::setClearing(change_, true);
   new_->setText(kValider);
   new_->setEnabled(false);
   name_->setEnabled(true);
@@ -105,6 +111,8 @@ void NamePage::startRename() {
   if (!guardedStep([&] { names = oldNames(ui::data(), list_); })) return;
   clearPage();
   mode_ = u'm';
+  ui::Window::setClearing(change_, false);
+  ui::Window::setClearing(new_, true);
   oldNames_->addItems(names);
   oldNames_->setCurrentIndex(-1);
   oldNames_->show();
@@ -137,10 +145,13 @@ void NamePage::nameLeft() {
     const Refusal r = nameTakenRefusal(list_);
     ui::prompts().tell(window_, r.title, r.text);
     if (r.clearsEntry) {
+      QPushButton* restart = mode_ == u'n' ? new_ : change_;
       clearPage();
+      restart->setFocus();
     } else {
+      // The name stays to be corrected.
       passed_ = false;
-      name_->setFocus();
+      chain_->holdFocus();
     }
     return;
   }
@@ -166,6 +177,8 @@ void NamePage::validateNew() {
     return;
   }
   clearPage();
+  // Stored: the next name starts from "Nouveau".
+  new_->setFocus();
 }
 
 void NamePage::validateRename() {
@@ -180,6 +193,7 @@ void NamePage::validateRename() {
     if (verdict) ui::prompts().tell(window_, verdict->title, verdict->text);
   }
   clearPage();
+  change_->setFocus();
 }
 
 }  // namespace reference

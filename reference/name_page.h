@@ -15,7 +15,8 @@ namespace reference {
 
 // A page of the older parts window that keeps one name list (types, brands or categories):
 // "Nouveau" adds a name, "Modifier" renames one chosen in the list of old names, "Annuler"
-// clears the page.
+// clears the page. During an entry the keyboard never reaches "Annuler", nor the other of the
+// two first buttons (it would start again).
 class NamePage : public QWidget {
  public:
   struct Text {
@@ -28,6 +29,8 @@ class NamePage : public QWidget {
 
   NamePage(NameList list, Text text, ui::Window* window);
   void clearPage();
+  // From "Nouveau" or "Modifier" until the name is stored or the page cleared.
+  bool entering() const { return !mode_.isNull(); }
 
  private:
   void startNew();

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -84,6 +85,21 @@ class OlderParts : public reference_tests::PhotoPages {
     enterIn(parts(), "min_pce", "4");
   }
   std::vector<store::pce> stored() { return data_.rows<store::pce>("pce"); }
+  QWidget* in(QWidget* p, const char* name) { return testing_support::control(p, name); }
+  // Shows a page of the window, as a click on its tab does.
+  void showPage(QWidget* p) {
+    testing_support::control<QTabWidget>(w(), "pages")->setCurrentWidget(p);
+  }
+  // The controls the focus goes to as Tab (or Shift+Tab) is pressed `times` from the focused one.
+  static QList<QWidget*> tabRound(bool back, int times = 24) {
+    QList<QWidget*> reached;
+    for (int i = 0; i < times; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      reached << QApplication::focusWidget();
+    }
+    return reached;
+  }
   // The messages shown, as "title: text" (picture choices left out).
   QStringList messages() const {
     QStringList shown;
@@ -151,6 +167,90 @@ TEST_F(OlderParts, ANewPartByTheCascadedListsKeepsItsReferenceAsTyped) {
   EXPECT_EQ(prompts_.shown()[0].title, "Information");
   EXPECT_FALSE(enabledIn(parts(), "cd_pce"));
   EXPECT_EQ(textIn(parts(), "nouveau"), "Nouveau");
+}
+
+// During an entry the keyboard goes round its boxes and its "Valider" and never reaches
+// "Annuler" nor the first buttons of the other kinds of entry; passing the reference again
+// keeps what was entered after it; once stored the focus is on the button that starts again.
+TEST_F(OlderParts, TheKeyboardNeverReachesAButtonThatWouldThrowThePartAway) {
+  open<Art1Window>();
+  typeNewPart("FLT-9", "filtre");
+  ASSERT_EQ(QApplication::focusWidget(), in(parts(), "nouveau"));
+  for (const bool back : {false, true}) {
+    const QList<QWidget*> reached = tabRound(back);
+    EXPECT_TRUE(reached.contains(in(parts(), "cd_pce"))) << "the focus went round";
+    for (const char* button : {"modifier", "supprimer", "annuler"}) {
+      EXPECT_FALSE(reached.contains(in(parts(), button))) << button << (back ? " back" : "");
+    }
+  }
+  EXPECT_EQ(textIn(parts(), "lib_cat"), "CLIO");
+  EXPECT_EQ(textIn(parts(), "cons_pce"), "GASOIL");
+  EXPECT_EQ(entries(parts(), "lib_cat"), (QStringList{"BERLINGO", "CLIO", "STANDARD"}));
+  EXPECT_EQ(textIn(parts(), "lib_pce"), "filtre");
+  clickIn(parts(), "nouveau");
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored()[0].lib_cat, "CLIO");
+  EXPECT_EQ(QApplication::focusWidget(), in(parts(), "nouveau"));
+  EXPECT_EQ(textIn(parts(), "nouveau"), "Nouveau");
+  EXPECT_TRUE(tabRound(false, 2).contains(in(parts(), "modifier"))) << "no entry: no bar";
+
+  clickIn(parts(), "modifier");
+  enterIn(parts(), "cd_pce", "FLT-9");
+  enterIn(parts(), "lib_pce", "filtre a air");
+  leaveIn(parts(), "min_pce");
+  for (const bool back : {false, true}) {
+    const QList<QWidget*> reached = tabRound(back);
+    EXPECT_TRUE(reached.contains(in(parts(), "modifier")));
+    for (const char* button : {"nouveau", "supprimer", "annuler"}) {
+      EXPECT_FALSE(reached.contains(in(parts(), button))) << button << (back ? " back" : "");
+    }
+  }
+  EXPECT_EQ(textIn(parts(), "lib_pce"), "filtre a air");
+  clickIn(parts(), "modifier");
+  EXPECT_EQ(stored()[0].lib_pce, "filtre a air");
+  EXPECT_EQ(QApplication::focusWidget(), in(parts(), "modifier"));
+
+  // A reference refused clears the page and hands the focus back to the button that started.
+  clickIn(parts(), "nouveau");
+  enterIn(parts(), "cd_pce", "FLT-9");
+  EXPECT_EQ(texts(), QStringList{kExists});
+  EXPECT_EQ(QApplication::focusWidget(), in(parts(), "nouveau"));
+}
+
+// The name pages alike: a name refused keeps the focus to be corrected, "Modifier" and
+// "Annuler" are passed by during a new name, and once stored the focus is on "Nouveau".
+TEST_F(OlderParts, OnANamePageTheKeyboardKeepsTheNameBeingEntered) {
+  open<Art1Window>();
+  QWidget* types = page("types");
+  showPage(types);
+  clickIn(types, "nouveau");
+  enterIn(types, "lib_tpe", "logan");
+  EXPECT_EQ(texts(), QStringList{"Type déja existe"});
+  EXPECT_EQ(QApplication::focusWidget(), in(types, "lib_tpe"));
+  prompts_.forget();
+  typeIn(types, "lib_tpe", "phase 9");
+  leaveIn(types, "lib_tpe");
+  ASSERT_EQ(QApplication::focusWidget(), in(types, "nouveau"));
+  for (const bool back : {false, true}) {
+    const QList<QWidget*> reached = tabRound(back);
+    EXPECT_TRUE(reached.contains(in(types, "lib_tpe"))) << "the focus went round";
+    for (const char* button : {"modifier", "annuler"}) {
+      EXPECT_FALSE(reached.contains(in(types, button))) << button << (back ? " back" : "");
+    }
+  }
+  EXPECT_EQ(textIn(types, "lib_tpe"), "phase 9");
+  clickIn(types, "nouveau");
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_EQ(data_.rows<store::tpe>("tpe").back().lib_tpe, "PHASE 9");
+  EXPECT_EQ(QApplication::focusWidget(), in(types, "nouveau"));
+
+  // A category taken clears the page: the focus goes back to the button that started.
+  QWidget* categories = page("categories");
+  showPage(categories);
+  clickIn(categories, "nouveau");
+  enterIn(categories, "lib_cat", "clio");
+  EXPECT_EQ(texts(), QStringList{"   Catégorie déja existe   "});
+  EXPECT_EQ(QApplication::focusWidget(), in(categories, "nouveau"));
 }
 
 TEST_F(OlderParts, TheStandardRoadAndNamesWithoutCategory) {

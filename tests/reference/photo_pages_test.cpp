@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include "reference/cata.h"
 #include "reference/photo_page_run.h"
@@ -179,6 +181,31 @@ TEST_F(PhotoPages, TheCatalogueWindowAddsKnownReferencesAndPrintsPageByPage) {
   EXPECT_EQ(printedPages(), (QStringList{"1", "2", "1"}));
   EXPECT_TRUE(output_.prints()[2].html.contains("P6"));
   EXPECT_FALSE(output_.prints()[2].html.contains("P1"));
+}
+
+// While a catalogue is under way Tab and Shift+Tab never reach "Nouveau Catalogue", which
+// would drop the references entered; after the print the focus is on it, for the next one.
+TEST_F(PhotoPages, TheKeyboardNeverDropsACatalogueUnderWay) {
+  part(QStringLiteral("P1"));
+  open<reference::CataWindow>();
+  click("nouveau");
+  enter("cd_pce", "P1");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("autre"));
+  for (const bool back : {false, true}) {
+    bool printReached = false;
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      const QString at = QApplication::focusWidget()->objectName();
+      EXPECT_NE(at, QStringLiteral("nouveau")) << (back ? "back" : "on");
+      printReached = printReached || at == QStringLiteral("imprimer");
+    }
+    EXPECT_TRUE(printReached) << "the focus went round";
+  }
+  EXPECT_EQ(listed(), 1);
+  click("imprimer");
+  EXPECT_EQ(output_.prints().size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("nouveau"));
 }
 
 }  // namespace

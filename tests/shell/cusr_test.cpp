@@ -88,6 +88,33 @@ TEST_F(Cusr, OpensWaitingForNouveau) {
   EXPECT_TRUE(prompts_.shown().empty());
 }
 
+// During an entry Tab and Shift+Tab go round the boxes and "Valider", never to "Nouveau" or
+// "Annuler"; a password refused keeps the focus; once stored the focus is on "Nouveau".
+TEST_F(Cusr, TheKeyboardNeverReachesNouveauOrAnnulerDuringAnEntry) {
+  open();
+  enter(QStringLiteral("COMPTABLE"), QStringLiteral("karim"), QStringLiteral("abc"), {});
+  EXPECT_EQ(prompts_.texts(), QStringList{shell::kTooShort});
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "pwd"));
+  prompts_.forget();
+  type(&window_, "pwd", QStringLiteral("secret1"));
+  leave(&window_, "pwd");
+  type(&window_, "pwd1", QStringLiteral("secret1"));
+  leave(&window_, "pwd1");
+  ASSERT_EQ(QApplication::focusWidget(), control(&window_, "valider"));
+  for (const bool back : {false, true}) {
+    const QStringList reached = tabRound(back);
+    EXPECT_TRUE(reached.contains(QStringLiteral("login"))) << "the focus went round";
+    EXPECT_FALSE(reached.contains(QStringLiteral("nouveau"))) << back;
+    EXPECT_FALSE(reached.contains(QStringLiteral("annuler"))) << back;
+  }
+  EXPECT_EQ(text("login"), QStringLiteral("karim"));
+  EXPECT_TRUE(prompts_.shown().empty());
+  click(&window_, "valider");
+  EXPECT_EQ(accounts().size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "nouveau"));
+  EXPECT_TRUE(tabRound(false, 1).contains(QStringLiteral("annuler"))) << "no entry, no bar";
+}
+
 struct LengthCase {
   const char* name;
   const char* pwd;

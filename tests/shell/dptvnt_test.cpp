@@ -97,6 +97,28 @@ TEST_F(Dptvnt, EveryRowOfTheSellersLoginWhateverItsCaseGetsTheNewDepot) {
   EXPECT_EQ(list("login")->count(), 0);
 }
 
+// The keyboard passes by "Nouveau" and "Annuler" while a change is entered; once stored the
+// focus is on "Nouveau".
+TEST_F(Dptvnt, TheKeyboardNeverReachesNouveauOrAnnulerDuringAChange) {
+  addAccount(kSeller, QStringLiteral("Said"), QStringLiteral("a"), 3);
+  open();
+  click(&window_, "nouveau");
+  choose(&window_, "user", kSeller);
+  choose(&window_, "login", QStringLiteral("Said"));
+  choose(&window_, "lib_dpt", QStringLiteral("CAMION 1"));
+  ASSERT_TRUE(enabled("valider"));
+  for (const bool back : {false, true}) {
+    const QStringList reached = tabRound(back);
+    EXPECT_TRUE(reached.contains(QStringLiteral("valider"))) << "the focus went round";
+    EXPECT_FALSE(reached.contains(QStringLiteral("nouveau"))) << back;
+    EXPECT_FALSE(reached.contains(QStringLiteral("annuler"))) << back;
+  }
+  EXPECT_EQ(list("lib_dpt")->currentText(), QStringLiteral("CAMION 1"));
+  click(&window_, "valider");
+  EXPECT_EQ(accounts()[0].id_dpt, 9);
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "nouveau"));
+}
+
 TEST_F(Dptvnt, ASellerWhoseDepotIsGoneShowsNoDepotAndNoSellerLeavesTheListEmpty) {
   open();
   click(&window_, "nouveau");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 #include "treasury/crdbnq.h"
 #include "treasury/detcrdbnq.h"
 #include "treasury/frscpt.h"
@@ -116,6 +120,30 @@ TEST_F(Detcrdbnq, PaysAnInstalmentOfTheLoanDoubleClicked) {
   EXPECT_EQ(shown(), QStringList{kAtBank});
   EXPECT_EQ(text("restant"), "1");
   EXPECT_FALSE(enabled("moi"));
+}
+
+// The instalment starts from the list: going back from "Valider" the keyboard passes the year
+// and the month and keeps them, and the hidden "Nouveau" and "Annuler" are never reached.
+TEST_F(Detcrdbnq, TheKeyboardKeepsTheInstalmentBeingEntered) {
+  ASSERT_FALSE(treasury::storeLoan(data_.db(), {d("150"), "BMCE", {}, {}, d("100"), 2}));
+  open();
+  testing_support::doubleClickRow(&window_, "liste", 0);
+  choose("moi", "MARS");
+  typeAndLeave("an", "2026");
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("valider"));
+  QStringList reached;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_TRUE(reached.contains(QStringLiteral("an")) && reached.contains(QStringLiteral("moi")))
+      << reached.join(' ').toStdString();
+  EXPECT_FALSE(reached.contains(QStringLiteral("nouveau")));
+  EXPECT_FALSE(reached.contains(QStringLiteral("annuler")));
+  EXPECT_EQ(text("an"), "2026");
+  EXPECT_EQ(testing_support::control<QComboBox>(&window_, "moi")->currentText(), "MARS");
+  EXPECT_TRUE(enabled("valider"));
+  EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(Detcrdbnq, AMonthPaidTwiceIsRefusedAndTheFundsAreCheckedAgainAtValider) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "store/text.h"
 #include "treasury/expense_store.h"
 #include "treasury/listfrs.h"
@@ -113,6 +116,30 @@ TEST_F(Listfrs, ShowsThePeriodTotalAndPrintsItAgainAndAgain) {
   ASSERT_EQ(prints_.prints().size(), 2u);
   EXPECT_EQ(prints_.prints()[1].layout, "listfrs");
   EXPECT_TRUE(prints_.prints()[1].html.contains(QStringLiteral("TOTAL : ") + reports::amountText(d("30"))));
+  EXPECT_TRUE(enabled("apercu"));
+}
+
+// The period stays for another print: the keyboard goes round its dates and "Aperçu" and never
+// reaches "Nouveau" or "Annuler".
+TEST_F(Listfrs, TheKeyboardKeepsThePeriodForAnotherPrint) {
+  open();
+  click("nouveau");
+  typeAndLeave("date1", "01/03/2026");
+  typeAndLeave("date2", "05/03/2026");
+  click("apercu");
+  ASSERT_EQ(prints_.prints().size(), 1u);
+  for (const bool back : {false, true}) {
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
+      reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_TRUE(reached.contains(QStringLiteral("date1"))) << "the focus went round";
+    EXPECT_FALSE(reached.contains(QStringLiteral("nouveau")));
+    EXPECT_FALSE(reached.contains(QStringLiteral("annuler")));
+  }
+  EXPECT_EQ(text("date1"), "01/03/2026");
   EXPECT_TRUE(enabled("apercu"));
 }
 
