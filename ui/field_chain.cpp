@@ -126,8 +126,9 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
   if (list && listKey(list, key)) return true;
   const int move = direction(key);
   if (move == 0) return QObject::eventFilter(watched, event);
-  if (list && !browsed_.count(list) && key->key() == Qt::Key_Tab) {
-    // Passing through a list without moving it chooses nothing.
+  if (list && !browsed_.count(list) &&
+      (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+    // Passing through a list without moving it, either way, chooses nothing.
     Window::moveFocusOn(list, move > 0);
     return true;
   }

@@ -199,6 +199,8 @@ TEST_F(Keyboard, ArrowsOnlyMoveAListEnterOrLeavingCommits) {
   w.list->setFocus();
   key(Qt::Key_Tab);
   w.list->setFocus();
+  key(Qt::Key_Backtab);
+  w.list->setFocus();
   w.code->setFocus();
   EXPECT_EQ(w.chosen.size(), 2);
 
