@@ -55,6 +55,8 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   onClick(c1_, [this] { autreFacture(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
@@ -62,6 +64,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
 void AnnAchWindow::start() { c1_->setFocus(); }
 
 void AnnAchWindow::annuler() {
+  entering_ = false;
   number_ = 0;
   display_->clear();
   display_->numbers()->setEnabled(false);
@@ -71,6 +74,7 @@ void AnnAchWindow::annuler() {
 
 void AnnAchWindow::autreFacture() {
   annuler();
+  entering_ = true;
   display_->fillNumbers();
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();
@@ -106,6 +110,7 @@ void AnnAchWindow::valider() {
     return;
   }
   annuler();
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

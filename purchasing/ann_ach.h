@@ -17,6 +17,8 @@ class AnnAchWindow : public ui::Window {
  public:
   explicit AnnAchWindow(QWidget* parent = nullptr);
 
+  bool entryInProgress() const override { return entering_; }
+
  protected:
   void start() override;
 
@@ -32,7 +34,8 @@ class AnnAchWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_;
   QPushButton* c4_;
-  qint64 number_ = 0;  // the purchase shown
+  qint64 number_ = 0;       // the purchase shown
+  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the cancellation stored
 };
 
 }  // namespace purchasing

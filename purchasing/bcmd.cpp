@@ -113,6 +113,8 @@ void BcmdWindow::build() {
   };
   onClick(autre_, &BcmdWindow::autreBon);
   onClick(annuler_, &BcmdWindow::annuler);
+  setClearing(autre_);
+  setClearing(annuler_);
   onClick(print_, &BcmdWindow::print);
   onClick(deleteOrder_, &BcmdWindow::deleteOrder);
   connect(orders_, &QComboBox::activated, this, [this] { run([this] { orderChosen(); }); });
@@ -139,6 +141,7 @@ void BcmdWindow::fillOrders() {
 }
 
 void BcmdWindow::annuler() {
+  entering_ = false;
   fillOrders();
   entry_->reset();
   supplier_->setCurrentIndex(-1);
@@ -151,6 +154,7 @@ void BcmdWindow::annuler() {
 
 void BcmdWindow::autreBon() {
   annuler();
+  entering_ = true;
   number_->setText(store::wholeNumberText(proposedOrderNumber(ui::data())));
   supplier_->setEnabled(true);
   supplier_->setFocus();
@@ -199,6 +203,7 @@ void BcmdWindow::orderChosen() {
   supplier_->setCurrentIndex(supplier_->findText(store::trimmedRight(header->nom_frn).toString()));
   number_->setText(store::wholeNumberText(n));
   stored_ = true;
+  entering_ = true;
   entry_->open();
   entry_->load(entryLines(orderLines(ui::data(), n)));
   showTotal();

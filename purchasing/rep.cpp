@@ -103,6 +103,8 @@ void RepWindow::connectChain() {
   onClick(c1_, [this] { autrePiece(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onChoice(names_, [this] { nameChosen(); });
   onChoice(codes_, [this] { codePicked(); });
   onChoice(depot_, [this] { depotChosen(); });
@@ -138,6 +140,7 @@ void RepWindow::start() {
 }
 
 void RepWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     code_->clear();
     description_->clear();
@@ -163,6 +166,7 @@ void RepWindow::forgetDepot() {
 
 void RepWindow::autrePiece() {
   annuler();
+  entering_ = true;
   code_->setEnabled(true);
   codes_->setEnabled(true);
   code_->setFocus();
@@ -189,7 +193,7 @@ void RepWindow::codeLeft() {
     forgetDepot();
     depot_->setEnabled(false);
     showRefusal(store::warning(kNoCode));
-    code_->setFocus();
+    chain_->holdFocus();
     return;
   }
   takePart(*part);
@@ -236,7 +240,7 @@ void RepWindow::discountLeft() {
   if (!discount || *discount < 0 || *discount > 100) {
     c2_->setEnabled(false);
     showRefusal(store::warning(kBadDiscount));
-    discount_->setFocus();
+    chain_->holdFocus();
     return;
   }
   c2_->setEnabled(true);
@@ -256,6 +260,7 @@ void RepWindow::valider() {
     return;
   }
   annuler();
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

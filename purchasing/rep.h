@@ -24,6 +24,8 @@ class RepWindow : public ui::Window {
  public:
   explicit RepWindow(QWidget* parent = nullptr);
 
+  bool entryInProgress() const override { return entering_; }
+
  protected:
   void start() override;
 
@@ -61,6 +63,7 @@ class RepWindow : public ui::Window {
   QPushButton* c4_;
 
   std::optional<store::pce> part_;
+  bool entering_ = false;  // from "Autre Pièce" to "Annuler" or the storing
 };
 
 }  // namespace purchasing

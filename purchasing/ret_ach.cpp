@@ -174,6 +174,8 @@ void RetAchWindow::connectChain() {
   onClick(c1_, [this] { autreFacture(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onClick(newPart_, [this] { nouvellePiece(); });
   onClick(add_, [this] { addEntry(); });
   onClick(credit_, [this] { onCredit(); });
@@ -194,6 +196,7 @@ void RetAchWindow::connectChain() {
 void RetAchWindow::start() { c1_->setFocus(); }
 
 void RetAchWindow::annuler() {
+  entering_ = false;
   purchase_.reset();
   display_->clear();
   display_->numbers()->setEnabled(false);
@@ -210,6 +213,7 @@ void RetAchWindow::annuler() {
 
 void RetAchWindow::autreFacture() {
   annuler();
+  entering_ = true;
   display_->fillNumbers();
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();
@@ -281,6 +285,8 @@ void RetAchWindow::nouvellePiece() {
   code_->setFocus();
 }
 
+// A box refused when left with Tab or Enter keeps the focus for correction; a click elsewhere
+// still goes where it was aimed (another line of the purchase, "Nouvelle pièce").
 void RetAchWindow::codeLeft() {
   if (kind_ == Kind::GivenBack || code_->text().trimmed().isEmpty()) return;
   const QString typed = code_->text().trimmed();
@@ -291,6 +297,7 @@ void RetAchWindow::codeLeft() {
     for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, discount_, add_})
       w->setEnabled(false);
     showRefusal(store::warning(kNoCode));
+    if (chain_->onward()) chain_->holdFocus();
     return;
   }
   entry_ = {part->cd_pce, 0, store::Decimal(0), store::Decimal(0)};
@@ -311,6 +318,7 @@ void RetAchWindow::quantityLeft() {
   if (kind_ == Kind::None || !purchase_) return;
   if (!typed || *typed <= 0) {
     showRefusal(store::warning(kBadQuantity));
+    if (chain_->onward()) chain_->holdFocus();
     return;
   }
   if (kind_ == Kind::Added) {
@@ -322,6 +330,7 @@ void RetAchWindow::quantityLeft() {
   list.push_back({entry_.code, typed->toWhole(), entry_.grossPrice, entry_.discount});
   if (const auto refused = givenBackRefusal(ui::data(), purchase_->header.num_acht, list)) {
     showRefusal(*refused);
+    if (chain_->onward()) chain_->holdFocus();
     return;
   }
   add_->setEnabled(true);
@@ -394,6 +403,7 @@ void RetAchWindow::cashLeft() {
   const auto amount = ui::numberOf(cash_->text());
   if (!amount || *amount > absolute) {
     showRefusal(store::warning(kBadAmount));
+    if (chain_->onward()) chain_->holdFocus();
     return;
   }
   if (*amount == absolute) {
@@ -459,6 +469,7 @@ void RetAchWindow::valider() {
     return;
   }
   annuler();
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

@@ -80,6 +80,8 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
   onClick(c1_, [this] { autreMouvement(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
 }
 
 QComboBox* StockMoveWindow::addList(const char* name, const char* label, int row) {
@@ -114,6 +116,7 @@ std::vector<MovementLine> StockMoveWindow::movementLines() const {
 void StockMoveWindow::openLines() { entry_->open(); }
 
 void StockMoveWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     clearHeader();
     entry_->reset();
@@ -123,6 +126,7 @@ void StockMoveWindow::annuler() {
 
 void StockMoveWindow::autreMouvement() {
   annuler();
+  entering_ = true;
   startHeader();
 }
 
@@ -133,6 +137,7 @@ void StockMoveWindow::valider() {
     return;
   }
   annuler();
+  c1_->setFocus();
 }
 
 }  // namespace purchasing

@@ -86,6 +86,25 @@ TEST_F(AnnAch, CancelsTheChosenPurchase) {
   EXPECT_EQ(model->rowCount(), 0);
 }
 
+TEST_F(AnnAch, TheKeyboardNeverReachesAutreFactureOrAnnulerBeforeTheCancellation) {
+  open();
+  click(&window_, "c1");
+  choose(&window_, "num_acht", QStringLiteral("2"));
+  ASSERT_EQ(purchasing_tests::focused(), QStringLiteral("c2"));
+  const auto round = purchasing_tests::keyboardRound(&window_, "c2");
+  EXPECT_FALSE(round.reaches("c1")) << round.shown();
+  EXPECT_FALSE(round.reaches("c4")) << round.shown();
+  // "Annuler" follows "Valider" and "Autre Facture" comes before it: both passed over.
+  EXPECT_EQ(round.onward.first(), QStringLiteral("grille")) << round.shown();
+  EXPECT_EQ(round.back.first(), QStringLiteral("grille")) << round.shown();
+  EXPECT_EQ(text("mont_acht"), shownMoney(400));
+  EXPECT_TRUE(rows<store::acht>("acht")[1].ann.isEmpty());
+
+  click(&window_, "c2");
+  EXPECT_EQ(rows<store::acht>("acht")[1].ann, QStringLiteral("OUI"));
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("c1"));  // for the next purchase
+}
+
 TEST_F(AnnAch, APurchaseWhosePartsMovedIsShownButCannotBeCancelled) {
   data_.db().write([&] {
     auto lots = data_.db().open<store::stk>(QStringLiteral("stk"));

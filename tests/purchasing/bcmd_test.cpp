@@ -8,6 +8,7 @@
 #include "purchasing/purchase_orders.h"
 #include "shell/amount_in_words.h"
 #include "tests/purchasing/papers_window_fixture.h"
+#include "tests/purchasing/purchase_window_test.h"
 
 namespace {
 
@@ -108,6 +109,21 @@ TEST_F(Bcmd, TheSamePartAndPriceIsOneLineAnotherPriceASecondAndXRemovesBoth) {
 
   doubleClickRow(w(), "grille", 0);  // nothing left: the print button is disabled
   expectOnly(kWarning, QStringLiteral("   Facture finie     "));
+}
+
+TEST_F(Bcmd, TheKeyboardNeverReachesAutreBonOrAnnulerDuringAnOrder) {
+  open();
+  startOrder();
+  line("FLT-1", "12.50", "2");
+  typeAndLeave("cd_pce", QStringLiteral("PLQ-2"));
+  const auto round = purchasing_tests::keyboardRound(w(), "cd_pce");
+  EXPECT_FALSE(round.reaches("c1")) << round.shown();
+  EXPECT_FALSE(round.reaches("c4")) << round.shown();
+  EXPECT_TRUE(round.onward.contains(QStringLiteral("rech"))) << round.shown();  // beside them
+  EXPECT_TRUE(round.onward.contains(QStringLiteral("cd_pce"))) << round.shown();  // all round
+  EXPECT_EQ(text("num_bcmd"), QStringLiteral("1"));
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("PLQ-2"));
+  EXPECT_EQ(lines().size(), 1u);
 }
 
 TEST_F(Bcmd, NoToTheQuestionRemovesNothing) {

@@ -1,12 +1,49 @@
 #pragma once
 
+#include <string>
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStringList>
+#include <QTest>
 
 #include "tests/purchasing/purchase_fixture.h"
 #include "tests/support/widget_driver.h"
 
 namespace purchasing_tests {
+
+// The name of the control holding the keyboard focus; empty when none does.
+inline QString focused() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Where the keyboard goes from one control of a window: the controls the focus reaches as Tab
+// is pressed `times` from it, and as Shift+Tab is pressed `times` from it.
+struct KeyboardRound {
+  QStringList onward;
+  QStringList back;
+  bool reaches(const char* name) const {
+    return onward.contains(QLatin1String(name)) || back.contains(QLatin1String(name));
+  }
+  std::string shown() const {
+    return (onward.join(u' ') + QStringLiteral(" | ") + back.join(u' ')).toStdString();
+  }
+};
+inline KeyboardRound keyboardRound(QWidget* window, const char* from, int times = 30) {
+  KeyboardRound round;
+  for (QStringList* reached : {&round.onward, &round.back}) {
+    QWidget* start = testing_support::control(window, QString::fromLatin1(from));
+    if (!start) return round;
+    start->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < times && QApplication::focusWidget(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(),
+                      reached == &round.onward ? Qt::Key_Tab : Qt::Key_Backtab);
+      *reached << focused();
+    }
+  }
+  return round;
+}
 
 // A window of the shop driven offscreen: its controls by name.
 template <class W>

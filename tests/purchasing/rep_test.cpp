@@ -140,6 +140,7 @@ TEST_F(Rep, ADiscountOutsideZeroToHundredIsRefusedInTheBox) {
   EXPECT_EQ(prompts_.shown()[0].text, QStringLiteral("Remise non valide"));
   EXPECT_FALSE(enabled("c2"));
   EXPECT_EQ(value("rem"), Decimal(150));  // kept for correction
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("rem"));
   prompts_.forget();
   typeAndLeave("rem", QStringLiteral("100"));
   EXPECT_TRUE(prompts_.shown().empty());
@@ -175,7 +176,27 @@ TEST_F(Rep, ACodeNotFoundStoresNothing) {
   typeAndLeave("cd_pce", QStringLiteral("XYZ"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Code pièce introuvable      ")});
   EXPECT_EQ(text("cd_pce"), QStringLiteral("XYZ"));
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("cd_pce"));
   for (const char* name : {"lib_dpt", "qte", "c2"}) EXPECT_FALSE(enabled(name)) << name;
+}
+
+TEST_F(Rep, TheKeyboardNeverReachesAutrePieceOrAnnulerDuringAnEntry) {
+  open();
+  partAndDepot("FLT-1", "MAGASIN");
+  values("5", "100", "10");
+  ASSERT_TRUE(enabled("c2"));
+  const auto round = purchasing_tests::keyboardRound(&window_, "c2");
+  EXPECT_FALSE(round.reaches("c1")) << round.shown();
+  EXPECT_FALSE(round.reaches("c4")) << round.shown();
+  // "Annuler" follows "Valider" and "Autre Pièce" comes before it: both passed over.
+  EXPECT_EQ(round.onward.first(), QStringLiteral("lib_cat")) << round.shown();
+  EXPECT_EQ(round.back.first(), QStringLiteral("rem")) << round.shown();
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("FLT-1"));
+  EXPECT_EQ(value("qte"), Decimal(5));
+
+  click(&window_, "c2");
+  EXPECT_EQ(rows<stk>("stk")[0].qte, 5);
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("c1"));  // for the next part
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ TEST_F(RetAch, ACodeNotFoundStaysForCorrection) {
   typeAndLeave("cd_pce", QStringLiteral("bge-3"));  // case counts here
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Code pièce introuvable      ")});
   EXPECT_EQ(text("cd_pce"), QStringLiteral("bge-3"));
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("cd_pce"));
   EXPECT_FALSE(enabled("pu"));
 }
 
@@ -215,8 +216,33 @@ TEST_F(RetAch, APartToAddNeedsAQuantityAboveZero) {
   typeAndLeave("pu", QStringLiteral("50"));
   typeAndLeave("qte", QStringLiteral("0"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité non valide")});
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("qte"));
   EXPECT_FALSE(enabled("rem"));
   EXPECT_FALSE(enabled("ajout"));
+}
+
+TEST_F(RetAch, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAReturn) {
+  open();
+  load();
+  addPart("BGE-3", "50", "4", "10");
+  typeAndLeave("av", QStringLiteral("180"));
+  choose(&window_, "lib_cpt", QStringLiteral("CAISSE"));
+  ASSERT_EQ(purchasing_tests::focused(), QStringLiteral("c2"));
+  const auto round = purchasing_tests::keyboardRound(&window_, "c2");
+  EXPECT_FALSE(round.reaches("c1")) << round.shown();
+  EXPECT_FALSE(round.reaches("c4")) << round.shown();
+  // "Autre Facture" and "Annuler" follow "Valider": both passed over.
+  EXPECT_EQ(round.onward.first(), QStringLiteral("grille")) << round.shown();
+  EXPECT_EQ(round.back.first(), QStringLiteral("c5")) << round.shown();
+  EXPECT_EQ(rowsIn("renouv"), 1);
+  EXPECT_EQ(text("mont"), shownMoney(680));
+
+  // The settlement entered again, "Valider" stores and hands the keyboard to "Autre Facture".
+  typeAndLeave("av", QStringLiteral("180"));
+  choose(&window_, "lib_cpt", QStringLiteral("CAISSE"));
+  click(&window_, "c2");
+  EXPECT_EQ(rows<store::detacht>("detacht").size(), 5u);
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("c1"));
 }
 
 }  // namespace

@@ -123,6 +123,26 @@ TEST_F(Interdpt, StoresATransferFromTheChosenLots) {
   EXPECT_EQ(lineCount(), 0);
 }
 
+TEST_F(Interdpt, TheKeyboardNeverReachesAutreMouvementOrAnnulerDuringAMove) {
+  open();
+  header();
+  line("FLT-1", 0, "2");
+  for (bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "after FIN" : "among the lines");
+    if (finished) click(&window_, "fin");
+    const char* from = finished ? "c2" : "cd_pce";
+    const auto round = purchasing_tests::keyboardRound(&window_, from);
+    EXPECT_TRUE(round.onward.contains(QString::fromLatin1(from))) << round.shown();  // all round
+    EXPECT_FALSE(round.reaches("c1")) << round.shown();
+    EXPECT_FALSE(round.reaches("c4")) << round.shown();
+    EXPECT_EQ(lineCount(), 1);
+  }
+  ASSERT_TRUE(enabled("c2"));
+  click(&window_, "c2");
+  EXPECT_EQ(rows<store::detalimdpt>("detalimdpt").size(), 1u);
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("c1"));  // for the next move
+}
+
 TEST_F(Interdpt, TheLinesOfALotAddUpAndNeverPassIt) {
   open();
   header();
@@ -225,6 +245,18 @@ TEST_F(Indis, SetsStockAsideAndEachLineStartsWithItsSearchMode) {
   EXPECT_EQ(set[0].qte, 5);
   EXPECT_EQ(quantities(), (std::vector<qint64>{3, 0, 2}));
   EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Indisponible :"));
+}
+
+TEST_F(Indis, TheKeyboardNeverReachesAutreMouvementOrAnnulerDuringAnEntry) {
+  open();
+  header();
+  line("FLT-1", 0, "2");
+  click(&window_, "fin");
+  const auto round = purchasing_tests::keyboardRound(&window_, "c2");
+  EXPECT_FALSE(round.reaches("c1")) << round.shown();
+  EXPECT_FALSE(round.reaches("c4")) << round.shown();
+  EXPECT_TRUE(round.onward.contains(QStringLiteral("c2"))) << round.shown();  // all round
+  EXPECT_EQ(lineCount(), 1);
 }
 
 TEST_F(Indis, ValiderChecksTheLotsAgain) {
