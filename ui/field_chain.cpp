@@ -96,6 +96,12 @@ void FieldChain::run(QWidget* box, int move) {
       if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
       return;
     }
+    // Going back, the focus goes back, wherever the step sent it (to the box it opened after
+    // this one): else Shift+Tab would bounce between two boxes.
+    if (move < 0) {
+      Window::moveFocusOn(box, false);
+      return;
+    }
     // A step that moved the focus itself (to the box it enabled) has done the move.
     if (!stillIn || (!wasIn && move == 0)) return;
     if (move >= 0 && Window::moveFocusOn(box, true, [&](QWidget* w) { return disabled.count(w) > 0; })) {

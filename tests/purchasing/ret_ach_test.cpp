@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_store.h"
@@ -233,7 +235,12 @@ TEST_F(RetAch, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAReturn) {
   EXPECT_FALSE(round.reaches("c4")) << round.shown();
   // "Autre Facture" and "Annuler" follow "Valider": both passed over.
   EXPECT_EQ(round.onward.first(), QStringLiteral("grille")) << round.shown();
-  EXPECT_EQ(round.back.first(), QStringLiteral("c5")) << round.shown();
+  // The round walked the settlement's chain again: chosen anew, Shift+Tab from "Valider" goes
+  // back over "Autre Facture" too.
+  choose(&window_, "lib_cpt", QStringLiteral("CAISSE"));
+  ASSERT_EQ(purchasing_tests::focused(), QStringLiteral("c2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(purchasing_tests::focused(), QStringLiteral("c5"));
   EXPECT_EQ(rowsIn("renouv"), 1);
   EXPECT_EQ(text("mont"), shownMoney(680));
 
