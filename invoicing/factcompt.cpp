@@ -59,8 +59,10 @@ void FactcomptWindow::build() {
   onClick(annuler_, [this] { annuler(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(fees_, [this] { feesLeft(); });
-  chain_->onLeave(account_, [this] { accountChosen(); });
+  // The leave step is watched last so it sees Tab and Enter first: it runs before the focus
+  // moves, which then goes to the "Valider" it enabled.
   onChoice(account_, [this] { accountChosen(); });
+  chain_->onLeave(account_, [this] { accountChosen(); });
 }
 
 void FactcomptWindow::start() {

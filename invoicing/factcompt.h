@@ -27,6 +27,8 @@ class FactcomptWindow : public ui::Window {
 
  protected:
   void start() override;
+  // From the voucher taken to "Annuler" or the store.
+  bool entryInProgress() const override { return chosen_.has_value(); }
 
  private:
   void build();

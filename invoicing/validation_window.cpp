@@ -50,14 +50,17 @@ void ValidationWindow::build(bool autre) {
   if (autre_) {
     onClick(autre_, [this] {
       annuler();
+      entering_ = true;
       startChoice();
     });
   }
   onClick(annuler_, [this] { annuler(); });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
-  chain_->onLeave(account_, [this] { accountChosen(); });
+  // The leave step is watched last so it sees Tab and Enter first: it runs before the focus
+  // moves, which then goes to the "Valider" it enabled.
   onChoice(account_, [this] { accountChosen(); });
+  chain_->onLeave(account_, [this] { accountChosen(); });
 }
 
 store::Decimal ValidationWindow::total() const { return linesTotal(lines_); }
@@ -67,6 +70,7 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
   vouchers_ = std::move(vouchers);
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), vouchers_);
   const bool found = !vouchers_.empty();
+  entering_ = entering_ || found;
   chain_->quietly([&] {
     grid_->showLines(lines_);
     ui::setNumber(total_, total(), 2);
@@ -80,6 +84,7 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
 }
 
 void ValidationWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     vouchers_.clear();
     lines_.clear();

@@ -44,8 +44,14 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
   valider_ = buttons.valider;
   annuler_ = buttons.annuler;
 
-  onClick(autre_, [this] { autreFacture(); });
-  onClick(annuler_, [this] { annuler(); });
+  onClick(autre_, [this] {
+    autreFacture();
+    entering_ = true;
+  });
+  onClick(annuler_, [this] {
+    entering_ = false;
+    annuler();
+  });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
   chain_->onLeave(fees_, [this] { feesLeft(); });
@@ -102,6 +108,7 @@ bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint p
   takeStoredPayment(print.entry, outcome.header, sale.payment);
   // Printed once the write is done: no folder lock is held while the preview is open.
   printVoucherInvoice(db, print, this);
+  entering_ = false;
   annuler();
   autre_->setFocus();
   return true;

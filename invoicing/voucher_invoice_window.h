@@ -37,6 +37,8 @@ class VoucherInvoiceWindow : public ui::Window {
   void buildBody(QVBoxLayout* layout, const std::function<void(QGridLayout*)>& beforeFees = {});
 
   void start() override;
+  // From "Autre Facture" to "Annuler" or the store.
+  bool entryInProgress() const override { return entering_; }
 
   virtual void annuler() = 0;
   virtual void autreFacture() = 0;
@@ -74,6 +76,8 @@ class VoucherInvoiceWindow : public ui::Window {
 
  private:
   void feesLeft();
+
+  bool entering_ = false;
 };
 
 }  // namespace invoicing

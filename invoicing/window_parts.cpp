@@ -10,6 +10,7 @@
 #include "sales/sale_store.h"
 #include "ui/controls.h"
 #include "ui/validators.h"
+#include "ui/window.h"
 
 namespace invoicing {
 
@@ -42,9 +43,11 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
   if (withAutre) {
     b.autre = ui::namedButton(parent, "autre", QStringLiteral("Autre Facture"));
     row->addWidget(b.autre);
+    ui::Window::setClearing(b.autre);
   }
   b.valider = ui::namedButton(parent, "valider", QStringLiteral("Valider"));
   b.annuler = ui::namedButton(parent, "annuler", QStringLiteral("Annuler"));
+  ui::Window::setClearing(b.annuler);
   row->addWidget(b.valider);
   row->addWidget(b.annuler);
   layout->addLayout(row);

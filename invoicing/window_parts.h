@@ -43,7 +43,8 @@ struct TotalRow {
 TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row);
 
 // The buttons at the foot of the window, in a row: "Autre Facture" (`autre`, left out when not
-// asked), "Valider" (`valider`), "Annuler" (`annuler`).
+// asked), "Valider" (`valider`), "Annuler" (`annuler`). "Autre Facture" and "Annuler" are marked
+// as clearing (ui::Window::setClearing): the window says when its entry is under way.
 struct InvoiceButtons {
   QPushButton* autre = nullptr;
   QPushButton* valider;

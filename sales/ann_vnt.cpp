@@ -97,12 +97,15 @@ void AnnVntWindow::build() {
   onClick(c1_, [this] { autreFacture(); });
   onClick(c2_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   onChoice(numbers_, [this] { numberChosen(); });
 }
 
 void AnnVntWindow::start() { c1_->setFocus(); }
 
 void AnnVntWindow::annuler() {
+  entering_ = false;
   shown_.reset();
   numbers_->clear();
   for (QLineEdit* box :
@@ -119,6 +122,7 @@ void AnnVntWindow::annuler() {
 
 void AnnVntWindow::autreFacture() {
   annuler();
+  entering_ = true;
   for (const qint64 n : saleNumbers(ui::data())) numbers_->addItem(QString::number(n));
   numbers_->setCurrentIndex(-1);
   numbers_->setEnabled(true);

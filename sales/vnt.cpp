@@ -134,6 +134,8 @@ void VntWindow::build() {
   quietClick(c1_, [this] { autreFacture(); });
   quietClick(c2_, [this] { valider(); });
   quietClick(c4_, [this] { annuler(); });
+  setClearing(c1_);
+  setClearing(c4_);
   if (representative_) {
     quietChoice(representative_, [this] { representativeChosen(); });
     chain_->onLeave(rate_, [this] { rateLeft(); });
@@ -165,6 +167,7 @@ qint64 VntWindow::depotId() const {
 }
 
 void VntWindow::annuler() {
+  entering_ = false;
   chain_->quietly([this] {
     type_->setCurrentIndex(-1);
     client_->clear();
@@ -188,6 +191,7 @@ void VntWindow::annuler() {
 
 void VntWindow::autreFacture() {
   annuler();
+  entering_ = true;
   ui::fillNames(depot_, &store::dpt::lib_dpt);
   if (representative_) {
     ui::fillNames(representative_, &store::rpr::nom_rpr);

@@ -33,6 +33,7 @@ class VntWindow : public ui::Window {
 
  protected:
   void start() override;
+  bool entryInProgress() const override { return entering_; }
 
  private:
   void build();
@@ -66,6 +67,7 @@ class VntWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_ = nullptr;
   QPushButton* c4_;
+  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the storing
 };
 
 // The two configurations, as the registry builds them.

@@ -177,6 +177,17 @@ TYPED_TEST(CustomerInvoice, OneVoucherPerInvoiceEvenWhenTheFirstHasNoLine) {
   EXPECT_EQ(std::find(taken.begin(), taken.end(), TypeParam::kFirst), taken.end());
 }
 
+TYPED_TEST(CustomerInvoice, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAnInvoice) {
+  const QStringList clearing{"autre", "annuler"};
+  click(&this->w(), "autre");
+  EXPECT_FALSE(this->keyboardReachesAnyOf(clearing));
+  this->customer(sales::kWalkInClient, QStringLiteral("KARIM"));
+  this->take();
+  ASSERT_EQ(this->focused(), QStringLiteral("fin"));
+  EXPECT_FALSE(this->keyboardReachesAnyOf(clearing));
+  EXPECT_EQ(this->lineRows(), 2);
+}
+
 TYPED_TEST(CustomerInvoice, AWalkInCustomerPaysTheWholeTotalInCash) {
   struct Case {
     const char* typed;

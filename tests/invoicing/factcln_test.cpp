@@ -13,6 +13,7 @@ namespace {
 
 using testing_support::choose;
 using testing_support::click;
+using testing_support::control;
 using testing_support::doubleClickRow;
 using testing_support::leave;
 
@@ -81,6 +82,30 @@ TEST_F(Factcln, TwoVouchersChosenInReverseOrderPaidAllInCash) {
   EXPECT_EQ(output_.prints()[0].layout, "facture");
   EXPECT_TRUE(output_.prints()[0].html.contains("BC-B"));
   EXPECT_FALSE(enabled("valider"));
+}
+
+// The keyboard of every invoice of vouchers, shown on this one.
+TEST_F(Factcln, TheKeyboardNeverReachesAutreFactureOrAnnulerUntilTheInvoiceIsStored) {
+  const QStringList clearing{"autre", "annuler"};
+  click(&window_, "autre");
+  ASSERT_EQ(focused(), QStringLiteral("nom_cln"));
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  takeBoth("10");
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  typeAndLeave("av_vnt", QStringLiteral("170"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  EXPECT_EQ(focused(), QStringLiteral("valider"));
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  EXPECT_EQ(lineRows(), 3);
+  EXPECT_EQ(text("mont_vnt"), sales_tests::money("170"));
+  typeAndLeave("av_vnt", QStringLiteral("170"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  click(&window_, "valider");
+  ASSERT_EQ(rows<store::vnt>("vnt").size(), 1u);
+  EXPECT_EQ(focused(), QStringLiteral("autre"));
+  EXPECT_TRUE(keyboardReachesAnyOf({"annuler"}));
 }
 
 TEST_F(Factcln, PrintDataCarryTheVoucherColumnsTheTotalInWordsAndTheLastVoucher) {

@@ -103,6 +103,24 @@ INSTANTIATE_TEST_SUITE_P(Names, FactcomptNames,
                                            NameCase{"LongRegisteredName", kLongName, "C9"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+TEST_F(Factcompt, TheKeyboardNeverReachesAnnulerOnceAVoucherIsTaken) {
+  prompts_.answer(true);
+  doubleClickRow(&window_, "liste_bon", 0);
+  ASSERT_EQ(QApplication::focusWidget(), testing_support::control(&window_, "fin"));
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf({"annuler"}));
+  click(&window_, "fin");
+  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf({"annuler"}));
+  EXPECT_EQ(lineRows(), 1);
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "nom_cln")->text(),
+            QStringLiteral("KARIM"));
+  typeAndLeave("frs_vnt", QStringLiteral("5"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  EXPECT_EQ(QApplication::focusWidget(), testing_support::control(&window_, "valider"));
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf({"annuler"}));
+}
+
 TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
   prompts_.answer(true);
   doubleClickRow(&window_, "liste_bon", 0);

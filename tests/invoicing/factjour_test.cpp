@@ -75,6 +75,34 @@ TEST_F(Factjour, TheDayIsLoadedThenStoredAsOneCashSaleOnTheLastCashAccount) {
   EXPECT_TRUE(enabled("journee"));
 }
 
+// The keyboard of every validation, shown on this one.
+TEST_F(Factjour, TheKeyboardNeverReachesAutreFactureOrAnnulerUntilTheValidationIsStored) {
+  const QStringList clearing{"autre", "annuler"};
+  click(&window_, "autre");
+  ASSERT_EQ(focused(), QStringLiteral("journee"));
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  // A day without a voucher keeps the focus in the day box.
+  typeAndLeave("journee", QStringLiteral("01/01/2026"));
+  EXPECT_EQ(focused(), QStringLiteral("journee"));
+  typeAndLeave("journee", kDay.toString(QStringLiteral("dd/MM/yyyy")));
+  ASSERT_EQ(focused(), QStringLiteral("fin"));
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  click(&window_, "fin");
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("valider"));
+  EXPECT_EQ(focused(), QStringLiteral("valider"));
+  EXPECT_FALSE(keyboardReachesAnyOf(clearing));
+  EXPECT_EQ(lineRows(), 2);
+  EXPECT_EQ(text("av_vnt"), sales_tests::money("320"));
+  ASSERT_TRUE(enabled("valider"));
+  prompts_.answer(true);
+  click(&window_, "valider");
+  ASSERT_EQ(rows<store::vnt>("vnt").size(), 1u);
+  EXPECT_EQ(focused(), QStringLiteral("autre"));
+  EXPECT_TRUE(keyboardReachesAnyOf({"annuler"}));
+}
+
 TEST_F(Factjour, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStoreAndKeepsTheWindow) {
   loadDay(kDay);
   click(&window_, "fin");

@@ -74,6 +74,16 @@ TEST_F(Valcam, EveryPendingTruckVoucherBecomesOneSale) {
   EXPECT_FALSE(enabled("fin"));
 }
 
+TEST_F(Valcam, TheKeyboardNeverReachesAnnulerOnceTheVouchersAreLoaded) {
+  open<invoicing::ValcamWindow>();
+  ASSERT_EQ(QApplication::focusWidget(), testing_support::control(w(), "fin"));
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf({"annuler"}));
+  ready();
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf({"annuler"}));
+  EXPECT_EQ(lineRows(), 4);
+  EXPECT_TRUE(enabled("valider"));
+}
+
 TEST_F(Valcam, AnnulerWritesNothingAndTheVouchersAreOfferedAgain) {
   open<invoicing::ValcamWindow>();
   ready();
@@ -138,6 +148,18 @@ class Valrpr : public OpenedWindow {
     leave("lib_cpt");
   }
 };
+
+TEST_F(Valrpr, TheKeyboardNeverReachesAutreFactureOrAnnulerDuringAValidation) {
+  const QStringList clearing{"autre", "annuler"};
+  click("autre");
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf(clearing));
+  choose("nom_rpr", QStringLiteral("BENNANI"));
+  ASSERT_EQ(lineRows(), 1);
+  click("fin");
+  ASSERT_EQ(QApplication::focusWidget(), testing_support::control(w(), "comm"));
+  EXPECT_FALSE(sales_tests::keyboardReachesAnyOf(clearing));
+  EXPECT_EQ(lineRows(), 1);
+}
 
 TEST_F(Valrpr, TheSaleOfARepresentativeAndHisCommission) {
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Valider vente représentant"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "sales/sale_store.h"
 #include "tests/sales/sale_fixture.h"
+#include "tests/sales/sale_window_fixture.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
 
@@ -91,6 +93,20 @@ TEST_F(AnnVnt, ValiderCancelsTheShownSaleAndEmptiesTheScreen) {
   choose(&window_, "num_vnt", QStringLiteral("1"));
   ASSERT_EQ(prompts_.shown().size(), 1u);
   EXPECT_EQ(prompts_.shown()[0].text, sales::kNoOpenSale);
+}
+
+TEST_F(AnnVnt, TheKeyboardNeverReachesAutreFactureOrAnnulerWhileASaleIsShown) {
+  using sales_tests::keyboardReachesAnyOf;
+  click(&window_, "c1");
+  EXPECT_FALSE(keyboardReachesAnyOf({"c1", "c4"}));
+  choose(&window_, "num_vnt", QStringLiteral("1"));
+  ASSERT_EQ(QApplication::focusWidget(), control(&window_, "c2"));
+  EXPECT_FALSE(keyboardReachesAnyOf({"c1", "c4"}));
+  EXPECT_EQ(text("nom_cln"), QStringLiteral("KARIM"));
+  EXPECT_EQ(lineRows(), 1);
+  click(&window_, "c2");
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "c1"));
+  EXPECT_TRUE(keyboardReachesAnyOf({"c4"}));
 }
 
 }  // namespace

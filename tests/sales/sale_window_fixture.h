@@ -20,6 +20,20 @@ namespace sales_tests {
 
 inline QString money(const char* text) { return store::numberText(amount(text), 2); }
 
+// Whether Tab, then Shift+Tab, each pressed `times` from the focused control, ever reach one
+// of `names`. The focus is put back where it was after each walk.
+inline bool keyboardReachesAnyOf(const QStringList& names, int times = 12) {
+  QWidget* start = QApplication::focusWidget();
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int i = 0; i < times; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      if (names.contains(QApplication::focusWidget()->objectName())) return true;
+    }
+    start->setFocus(Qt::TabFocusReason);
+  }
+  return false;
+}
+
 template <class W>
 class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
  protected:
@@ -69,6 +83,9 @@ class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
       if (names.contains(QApplication::focusWidget()->objectName())) return true;
     }
     return false;
+  }
+  bool keyboardReachesAnyOf(const QStringList& names) {
+    return sales_tests::keyboardReachesAnyOf(names);
   }
   QString focused() const {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

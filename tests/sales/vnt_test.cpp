@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "reports/output.h"
 #include "shell/amount_in_words.h"
@@ -213,6 +214,43 @@ TEST_F(Vnt, AWalkInSaleIsStoredPrintedAndTheScreenEmptied) {
   EXPECT_EQ(control<QTableView>(&window_, "grille")->model()->rowCount(), 0);
 }
 
+TEST_F(Vnt, TheKeyboardNeverReachesAutreFactureOrAnnulerUntilTheSaleIsStored) {
+  click(&window_, "c1");
+  ASSERT_EQ(this->focused(), QStringLiteral("type"));
+  EXPECT_FALSE(this->keyboardReachesAnyOf({"c1", "c4"}));
+  header("NORMAL", "MONSIEUR TAZI");
+  click(&window_, "choix1");
+  typeAndLeave("cd_pce", QStringLiteral("PLQ-2"));
+  // A refused quantity: Tab never takes the focus to a clearing button, the part stays.
+  type(&window_, "qte", QStringLiteral("9"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_FALSE(QStringList({"c1", "c4"}).contains(this->focused()))
+      << this->focused().toStdString();
+  EXPECT_FALSE(enabled("rem"));
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("PLQ-2"));
+  typeAndLeave("qte", QStringLiteral("2"));
+  typeAndLeave("rem", QStringLiteral("0"));
+  click(&window_, "ajout");
+  EXPECT_FALSE(this->keyboardReachesAnyOf({"c1", "c4"}));
+  finishWithFees("10");
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("c2"));
+  EXPECT_EQ(this->focused(), QStringLiteral("c2"));
+  EXPECT_FALSE(this->keyboardReachesAnyOf({"c1", "c4"}));
+  // The entry is kept whole; Tab passed the fees box again, which opens the payment anew.
+  EXPECT_EQ(this->lineRows(), 1);
+  EXPECT_EQ(text("mont_vnt"), money("125"));
+  leave(&window_, "lib_cpt");
+  ASSERT_TRUE(enabled("c2"));
+  click(&window_, "c2");
+  ASSERT_EQ(rows<store::vnt>("vnt").size(), 1u);
+  EXPECT_EQ(this->focused(), QStringLiteral("c1"));
+  // Between two sales the keyboard reaches them again.
+  EXPECT_TRUE(this->keyboardReachesAnyOf({"c4"}));
+}
+
 TEST_F(Vnt, WithoutACashAccountAWalkInSaleCannotBeStored) {
   data_.db().write([&] { data_.db().open<store::cpt>().clear(); });
   header("NORMAL", "");
@@ -220,6 +258,16 @@ TEST_F(Vnt, WithoutACashAccountAWalkInSaleCannotBeStored) {
   finishWithFees("0");
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Aucun compte numéraire")});
   EXPECT_FALSE(enabled("c2"));
+}
+
+TEST_F(VntRpr, TheKeyboardNeverReachesAutreFactureOrAnnulerFromTheRepresentativeOn) {
+  click(&window_, "c1");
+  ASSERT_EQ(this->focused(), QStringLiteral("nom_rpr"));
+  EXPECT_FALSE(this->keyboardReachesAnyOf({"c1", "c4"}));
+  choose(&window_, "nom_rpr", QStringLiteral("BENNANI"));
+  EXPECT_FALSE(this->keyboardReachesAnyOf({"c1", "c4"}));
+  EXPECT_EQ(control<QComboBox>(&window_, "nom_rpr")->currentText(), QStringLiteral("BENNANI"));
+  EXPECT_TRUE(enabled("comm"));
 }
 
 TEST_F(VntRpr, ItsHeadersUntilTheFirstRefreshAndTheBarcodeEmptied) {
