@@ -102,12 +102,9 @@ TEST_F(MobileVoucher, TheKeyboardNeverReachesAutreBonOrAnnulerDuringAVoucher) {
   line("DSQ", 1);
   click("fin");
   ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("c2"));
-  for (int i = 0; i < 12; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    const QString at = QApplication::focusWidget()->objectName();
-    EXPECT_NE(at, QStringLiteral("c1"));
-    EXPECT_NE(at, QStringLiteral("c4"));
-  }
+  const QStringList reached = testing_support::focusRound(false);
+  EXPECT_FALSE(reached.contains(QStringLiteral("c1"))) << reached.join(' ').toStdString();
+  EXPECT_FALSE(reached.contains(QStringLiteral("c4"))) << reached.join(' ').toStdString();
   EXPECT_TRUE(all<store::bon>("bon").empty());
 }
 

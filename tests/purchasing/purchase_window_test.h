@@ -13,10 +13,7 @@
 
 namespace purchasing_tests {
 
-// The name of the control holding the keyboard focus; empty when none does.
-inline QString focused() {
-  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
+inline QString focused() { return testing_support::focusedName(); }
 
 // Where the keyboard goes from one control of a window: the controls the focus reaches as Tab
 // is pressed `times` from it, and as Shift+Tab is pressed `times` from it.
@@ -36,11 +33,7 @@ inline KeyboardRound keyboardRound(QWidget* window, const char* from, int times 
     QWidget* start = testing_support::control(window, QString::fromLatin1(from));
     if (!start) return round;
     start->setFocus(Qt::OtherFocusReason);
-    for (int i = 0; i < times && QApplication::focusWidget(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(),
-                      reached == &round.onward ? Qt::Key_Tab : Qt::Key_Backtab);
-      *reached << focused();
-    }
+    *reached = testing_support::focusRound(reached == &round.back, times);
   }
   return round;
 }

@@ -80,13 +80,10 @@ class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
     click(w(), QStringLiteral("ajout"));
   }
 
-  QString focused() const {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-  }
+  QString focused() const { return testing_support::focusedName(); }
   bool tabReachesAnyOf(const QStringList& names) {
-    for (int i = 0; i < 12; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (names.contains(focused())) return true;
+    for (const QString& reached : testing_support::focusRound(false)) {
+      if (names.contains(reached)) return true;
     }
     return false;
   }

@@ -24,10 +24,9 @@ inline QString money(const char* text) { return store::numberText(amount(text), 
 // of `names`. The focus is put back where it was after each walk.
 inline bool keyboardReachesAnyOf(const QStringList& names, int times = 12) {
   QWidget* start = QApplication::focusWidget();
-  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-    for (int i = 0; i < times; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), key);
-      if (names.contains(QApplication::focusWidget()->objectName())) return true;
+  for (const bool back : {false, true}) {
+    for (const QString& reached : testing_support::focusRound(back, times)) {
+      if (names.contains(reached)) return true;
     }
     start->setFocus(Qt::TabFocusReason);
   }
@@ -78,18 +77,15 @@ class SaleWindowTest : public SaleShop<testing_support::WindowTest> {
   }
   // Whether Tab, pressed `times` from the focused control, ever reaches one of `names`.
   bool tabReachesAnyOf(const QStringList& names, int times = 12) {
-    for (int i = 0; i < times; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (names.contains(QApplication::focusWidget()->objectName())) return true;
+    for (const QString& reached : testing_support::focusRound(false, times)) {
+      if (names.contains(reached)) return true;
     }
     return false;
   }
   bool keyboardReachesAnyOf(const QStringList& names) {
     return sales_tests::keyboardReachesAnyOf(names);
   }
-  QString focused() const {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-  }
+  QString focused() const { return testing_support::focusedName(); }
   int lineRows() {
     return testing_support::control<QTableView>(&window_, "grille")->model()->rowCount();
   }

@@ -50,13 +50,7 @@ class AccountWindowTest : public ShellTest {
   bool enabled(const char* name) { return testing_support::control(&window_, name)->isEnabled(); }
   // The names of the controls the focus goes to as Tab (or Shift+Tab) is pressed `times`.
   static QStringList tabRound(bool back, int times = 12) {
-    QStringList reached;
-    for (int i = 0; i < times; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
-                      back ? Qt::ShiftModifier : Qt::NoModifier);
-      reached << QApplication::focusWidget()->objectName();
-    }
-    return reached;
+    return testing_support::focusRound(back, times);
   }
   std::vector<store::usr> accounts() { return data_.rows<store::usr>(QStringLiteral("usr")); }
 

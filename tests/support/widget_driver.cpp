@@ -68,4 +68,18 @@ void doubleClickRow(QWidget* window, const QString& name, int row) {
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
+QString focusedName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+QStringList focusRound(bool back, int times) {
+  QStringList reached;
+  for (int i = 0; i < times && QApplication::focusWidget(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    reached << focusedName();
+  }
+  return reached;
+}
+
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Drives real windows as a user would: controls are found by their objectName.
@@ -31,5 +32,11 @@ void choose(QWidget* window, const QString& name, const QString& entry);
 void click(QWidget* window, const QString& name);
 // Double-clicks a row of a grid.
 void doubleClickRow(QWidget* window, const QString& name, int row);
+
+// The name of the control holding the keyboard focus; empty when none does.
+QString focusedName();
+// The names of the controls the focus goes to as Tab (Shift+Tab when `back`) is pressed
+// `times` from the focused one.
+QStringList focusRound(bool back, int times = 12);
 
 }  // namespace testing_support

@@ -57,11 +57,7 @@ TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
 TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
   open();
   const auto tabsReach = [](const QString& name) {
-    for (int i = 0; i < 12; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (QApplication::focusWidget()->objectName() == name) return true;
-    }
-    return false;
+    return testing_support::focusRound(false).contains(name);
   };
   click("nouveau");
   typeAndLeave("mont", "250");

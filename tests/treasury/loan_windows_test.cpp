@@ -131,11 +131,7 @@ TEST_F(Detcrdbnq, TheKeyboardKeepsTheInstalmentBeingEntered) {
   choose("moi", "MARS");
   typeAndLeave("an", "2026");
   ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("valider"));
-  QStringList reached;
-  for (int i = 0; i < 8; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    reached << QApplication::focusWidget()->objectName();
-  }
+  const QStringList reached = testing_support::focusRound(true, 8);
   EXPECT_TRUE(reached.contains(QStringLiteral("an")) && reached.contains(QStringLiteral("moi")))
       << reached.join(' ').toStdString();
   EXPECT_FALSE(reached.contains(QStringLiteral("nouveau")));

@@ -129,12 +129,7 @@ TEST_F(Listfrs, TheKeyboardKeepsThePeriodForAnotherPrint) {
   click("apercu");
   ASSERT_EQ(prints_.prints().size(), 1u);
   for (const bool back : {false, true}) {
-    QStringList reached;
-    for (int i = 0; i < 12; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
-                      back ? Qt::ShiftModifier : Qt::NoModifier);
-      reached << QApplication::focusWidget()->objectName();
-    }
+    const QStringList reached = testing_support::focusRound(back);
     EXPECT_TRUE(reached.contains(QStringLiteral("date1"))) << "the focus went round";
     EXPECT_FALSE(reached.contains(QStringLiteral("nouveau")));
     EXPECT_FALSE(reached.contains(QStringLiteral("annuler")));
