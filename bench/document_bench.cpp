@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
             purchasing::lastPurchasePrice(purchases, lines, code, QStringLiteral("F1"));
         if (!part || price < 0) std::exit(1);
       };
-      // The first look-up of a session also builds the lines kept by code.
+      // The first look-up of a session, apart: nothing it reads may be ready before it.
       const auto began = std::chrono::steady_clock::now();
       lookUp();
       const double first =

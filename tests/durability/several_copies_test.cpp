@@ -140,8 +140,8 @@ TEST(SeveralCopies, KeptFiguresOfAClosedTableFollowTheOtherCopysChanges) {
   }
 }
 
-// The purchase window's price hint reads the lines through a map by code that this copy keeps
-// between blocks; it follows what another copy appends, rewrites in place and compacts.
+// The purchase window's price hint follows what another copy appends, rewrites in place and
+// compacts while this copy keeps the line table open.
 TEST(SeveralCopies, ThePriceHintFollowsTheOtherCopysLines) {
   testing_support::TempFolder folder;
   store::Database mine(folder.path(), store::Database::Options{false});

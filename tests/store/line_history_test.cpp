@@ -22,8 +22,8 @@ Decimal lastPrice(store::Database& db, const char* part) {
                               &store::detacht::pu, QString::fromLatin1(part));
 }
 
-// The lines are kept by code once read; numbers or prices stored in a form this system never
-// writes (another program's) make the look-up scan the lines instead, with the same answers.
+// Codes compared trimmed and case ignored; numbers or prices stored in a form this system
+// never writes (another program's) give the same answers.
 TEST(LineHistory, PricesStoredInAnotherFormGiveTheSameAnswers) {
   testing_support::TempFolder folder;
   store::Database db(folder.path(), store::Database::Options{false});
