@@ -109,8 +109,22 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
 
 std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
   return db.write([&]() -> std::optional<store::Refusal> {
+    // Every row of the sale's number, from one pass on the stored bytes: the first one not
+    // cancelled is the sale, and all are marked below.
     auto sales = db.open<store::vnt>();
-    const auto sale = openSale(sales, number);
+    const store::StoredField numberOf(sales, &store::vnt::num_vnt);
+    std::vector<std::pair<qint64, store::vnt>> rows;
+    sales.forEachStored([&](qint64 index, const char* record) {
+      if (numberOf.whole(record) == number) rows.emplace_back(index, sales.decoded(record));
+      return true;
+    });
+    std::optional<store::vnt> sale;
+    for (const auto& [index, row] : rows) {
+      if (!store::same(row.ann, kYes)) {
+        sale = row;
+        break;
+      }
+    }
     if (!sale) return store::Refusal{kInformation, kNoOpenSale};
     if (sale->id_dpt == 0) {
       return warning(QStringLiteral(
@@ -170,10 +184,11 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     }
 
     const QDate today = store::today();
-    sales.replaceWhere(store::where(&store::vnt::num_vnt, number), [&](store::vnt& v) {
-      v.ann = kYes;
-      v.date_ann = today;
-    });
+    for (auto& [index, row] : rows) {
+      row.ann = kYes;
+      row.date_ann = today;
+      sales.replace(index, row);
+    }
     if (advance) {
       store::postToCashBook(cashBook, store::kMoneyOut, sale->av_vnt, advance->id_cpt,
                             store::cancellationLink(number), store::Numbering::Highest);
