@@ -114,7 +114,7 @@ void MobileVoucherWindow::linesChanged() {
 }
 
 void MobileVoucherWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     for (QComboBox* list : {representative_, depot_}) {
       if (!list) continue;
@@ -131,7 +131,7 @@ void MobileVoucherWindow::annuler() {
 
 void MobileVoucherWindow::autreBon() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   ui::fillNames(depot_, &store::dpt::lib_dpt);
   QComboBox* first = depot_;
   if (representative_) {

@@ -24,10 +24,6 @@ namespace invoicing {
 // depot at the proposed prices; "Valider", open only while the line table holds a line,
 // stores the voucher with sales::storeVoucher() and prints it.
 class MobileVoucherWindow : public ui::Window {
- public:
-  // From "Autre Bon" until the voucher is stored or dropped.
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   MobileVoucherWindow(const QString& name, const QString& caption, bool withRepresentative,
                       QWidget* parent);
@@ -46,7 +42,6 @@ class MobileVoucherWindow : public ui::Window {
   qint64 chosenDepot() const;
 
   const bool withRepresentative_;
-  bool entering_ = false;
   ui::FieldChain* chain_;
   QComboBox* representative_ = nullptr;
   QComboBox* depot_;

@@ -50,7 +50,7 @@ void ValidationWindow::build(bool autre) {
   if (autre_) {
     onClick(autre_, [this] {
       annuler();
-      entering_ = true;
+      setEntryInProgress(true);
       startChoice();
     });
   }
@@ -70,7 +70,7 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
   vouchers_ = std::move(vouchers);
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), vouchers_);
   const bool found = !vouchers_.empty();
-  entering_ = entering_ || found;
+  if (found) setEntryInProgress(true);
   chain_->quietly([&] {
     grid_->showLines(lines_);
     ui::setNumber(total_, total(), 2);
@@ -84,7 +84,7 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
 }
 
 void ValidationWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     vouchers_.clear();
     lines_.clear();

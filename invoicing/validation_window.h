@@ -43,8 +43,6 @@ class ValidationWindow : public ui::Window {
   void offerAccounts();
   // Clears the window and its choice; writes nothing. Ends the entry.
   void annuler();
-  // From "Autre Facture", or the first load that finds a voucher, to "Annuler" or the store.
-  bool entryInProgress() const override { return entering_; }
 
   // "Autre Facture" after the window is cleared: opens the choice.
   virtual void startChoice() {}
@@ -84,7 +82,6 @@ class ValidationWindow : public ui::Window {
   QLineEdit* cash_;
   std::vector<store::bon> vouchers_;  // as the last load found them
   std::vector<InvoiceLine> lines_;
-  bool entering_ = false;
 };
 
 }  // namespace invoicing

@@ -46,10 +46,10 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
 
   onClick(autre_, [this] {
     autreFacture();
-    entering_ = true;
+    setEntryInProgress(true);
   });
   onClick(annuler_, [this] {
-    entering_ = false;
+    setEntryInProgress(false);
     annuler();
   });
   onClick(fin_, [this] { fin(); });
@@ -108,7 +108,7 @@ bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint p
   takeStoredPayment(print.entry, outcome.header, sale.payment);
   // Printed once the write is done: no folder lock is held while the preview is open.
   printVoucherInvoice(db, print, this);
-  entering_ = false;
+  setEntryInProgress(false);
   annuler();
   autre_->setFocus();
   return true;

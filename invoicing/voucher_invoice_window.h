@@ -37,8 +37,6 @@ class VoucherInvoiceWindow : public ui::Window {
   void buildBody(QVBoxLayout* layout, const std::function<void(QGridLayout*)>& beforeFees = {});
 
   void start() override;
-  // From "Autre Facture" to "Annuler" or the store.
-  bool entryInProgress() const override { return entering_; }
 
   virtual void annuler() = 0;
   virtual void autreFacture() = 0;
@@ -77,7 +75,6 @@ class VoucherInvoiceWindow : public ui::Window {
  private:
   void feesLeft();
 
-  bool entering_ = false;
 };
 
 }  // namespace invoicing

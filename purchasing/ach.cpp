@@ -216,7 +216,7 @@ void AchWindow::start() {
 }
 
 void AchWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     kind_->setCurrentIndex(-1);
     supplier_->clear();
@@ -254,7 +254,7 @@ void AchWindow::fillSuppliers() {
 
 void AchWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   kind_->setEnabled(true);
   kind_->setFocus();
   renewPlaceholderSupplier(ui::data());

@@ -35,8 +35,6 @@ class AchWindow : public ui::Window {
  public:
   explicit AchWindow(QWidget* parent = nullptr);
 
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -91,7 +89,6 @@ class AchWindow : public ui::Window {
   std::vector<store::frn> suppliers_;  // the supplier list's rows, in list order
   std::optional<store::frn> chosenSupplier_;
   bool deliveryNote_ = false;
-  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the storing
   QString picturePath_;
 };
 

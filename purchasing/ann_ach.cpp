@@ -64,7 +64,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
 void AnnAchWindow::start() { c1_->setFocus(); }
 
 void AnnAchWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   number_ = 0;
   display_->clear();
   display_->numbers()->setEnabled(false);
@@ -74,7 +74,7 @@ void AnnAchWindow::annuler() {
 
 void AnnAchWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   display_->fillNumbers();
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();

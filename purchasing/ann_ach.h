@@ -17,8 +17,6 @@ class AnnAchWindow : public ui::Window {
  public:
   explicit AnnAchWindow(QWidget* parent = nullptr);
 
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -34,8 +32,7 @@ class AnnAchWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_;
   QPushButton* c4_;
-  qint64 number_ = 0;       // the purchase shown
-  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the cancellation stored
+  qint64 number_ = 0;  // the purchase shown
 };
 
 }  // namespace purchasing

@@ -141,7 +141,7 @@ void BcmdWindow::fillOrders() {
 }
 
 void BcmdWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   fillOrders();
   entry_->reset();
   supplier_->setCurrentIndex(-1);
@@ -154,7 +154,7 @@ void BcmdWindow::annuler() {
 
 void BcmdWindow::autreBon() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   number_->setText(store::wholeNumberText(proposedOrderNumber(ui::data())));
   supplier_->setEnabled(true);
   supplier_->setFocus();
@@ -203,7 +203,7 @@ void BcmdWindow::orderChosen() {
   supplier_->setCurrentIndex(supplier_->findText(store::trimmedRight(header->nom_frn).toString()));
   number_->setText(store::wholeNumberText(n));
   stored_ = true;
-  entering_ = true;
+  setEntryInProgress(true);
   entry_->open();
   entry_->load(entryLines(orderLines(ui::data(), n)));
   showTotal();

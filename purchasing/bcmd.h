@@ -26,8 +26,6 @@ class BcmdWindow : public ui::Window {
  public:
   explicit BcmdWindow(QWidget* parent = nullptr);
 
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -61,7 +59,6 @@ class BcmdWindow : public ui::Window {
 
   bool stored_ = false;   // the order on screen has its header
   QString supplierName_;  // as chosen, or as its header keeps it
-  bool entering_ = false;  // from "Autre Bon de commande" or an order called back to "Annuler"
 };
 
 }  // namespace purchasing

@@ -140,7 +140,7 @@ void RepWindow::start() {
 }
 
 void RepWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     code_->clear();
     description_->clear();
@@ -166,7 +166,7 @@ void RepWindow::forgetDepot() {
 
 void RepWindow::autrePiece() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   code_->setEnabled(true);
   codes_->setEnabled(true);
   code_->setFocus();

@@ -24,8 +24,6 @@ class RepWindow : public ui::Window {
  public:
   explicit RepWindow(QWidget* parent = nullptr);
 
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -63,7 +61,6 @@ class RepWindow : public ui::Window {
   QPushButton* c4_;
 
   std::optional<store::pce> part_;
-  bool entering_ = false;  // from "Autre Pièce" to "Annuler" or the storing
 };
 
 }  // namespace purchasing

@@ -196,7 +196,7 @@ void RetAchWindow::connectChain() {
 void RetAchWindow::start() { c1_->setFocus(); }
 
 void RetAchWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   purchase_.reset();
   display_->clear();
   display_->numbers()->setEnabled(false);
@@ -213,7 +213,7 @@ void RetAchWindow::annuler() {
 
 void RetAchWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   display_->fillNumbers();
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();

@@ -29,8 +29,6 @@ class RetAchWindow : public ui::Window {
  public:
   explicit RetAchWindow(QWidget* parent = nullptr);
 
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -96,7 +94,6 @@ class RetAchWindow : public ui::Window {
   ReturnLine entry_;  // the line picked, or the part found
   QString entryName_;
   bool creditRoute_ = false;
-  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the storing
 };
 
 }  // namespace purchasing

@@ -116,7 +116,7 @@ std::vector<MovementLine> StockMoveWindow::movementLines() const {
 void StockMoveWindow::openLines() { entry_->open(); }
 
 void StockMoveWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     clearHeader();
     entry_->reset();
@@ -126,7 +126,7 @@ void StockMoveWindow::annuler() {
 
 void StockMoveWindow::autreMouvement() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   startHeader();
 }
 

@@ -20,9 +20,6 @@ namespace purchasing {
 // source depot (the chosen lot gives the price and bounds the quantity), "Autre Mouvement",
 // "Valider" (enabled by "FIN") and "Annuler". A window adds its header and its store.
 class StockMoveWindow : public ui::Window {
- public:
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   struct Setup {
     bool exactCode = false;  // codes found with case counting
@@ -61,7 +58,6 @@ class StockMoveWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_;
   QPushButton* c4_;
-  bool entering_ = false;  // from "Autre Mouvement" to "Annuler" or the storing
 };
 
 // The labels of these windows: a text followed by 34 dots.

@@ -105,7 +105,7 @@ void AnnVntWindow::build() {
 void AnnVntWindow::start() { c1_->setFocus(); }
 
 void AnnVntWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   shown_.reset();
   numbers_->clear();
   for (QLineEdit* box :
@@ -122,7 +122,7 @@ void AnnVntWindow::annuler() {
 
 void AnnVntWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   for (const qint64 n : saleNumbers(ui::data())) numbers_->addItem(QString::number(n));
   numbers_->setCurrentIndex(-1);
   numbers_->setEnabled(true);

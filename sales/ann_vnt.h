@@ -21,7 +21,6 @@ class AnnVntWindow : public ui::Window {
 
  protected:
   void start() override;
-  bool entryInProgress() const override { return entering_; }
 
  private:
   void build();
@@ -45,7 +44,6 @@ class AnnVntWindow : public ui::Window {
   QPushButton* c2_;
   QPushButton* c4_;
   std::optional<SaleToCancel> shown_;
-  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the cancellation
 };
 
 }  // namespace sales

@@ -93,7 +93,7 @@ void BonWindow::showTotal() {
 }
 
 void BonWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     client_->clear();
     orderNumber_->clear();
@@ -108,7 +108,7 @@ void BonWindow::annuler() {
 
 void BonWindow::autreBon() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   ui::fillNames(client_, &store::cln::nom_cln);
   client_->setEnabled(true);
   client_->setFocus();

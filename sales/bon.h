@@ -26,9 +26,6 @@ class BonWindow : public ui::Window {
  public:
   explicit BonWindow(QWidget* parent = nullptr);
 
-  // From "Autre Bon" until the voucher is stored or "Annuler" runs.
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -50,7 +47,6 @@ class BonWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_;
   QPushButton* c4_;
-  bool entering_ = false;
 };
 
 }  // namespace sales

@@ -103,7 +103,7 @@ void ComptWindow::showTotal() {
 }
 
 void ComptWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     lines_->reset();
     total_->clear();
@@ -115,7 +115,7 @@ void ComptWindow::annuler() {
 
 void ComptWindow::nouveau() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   lines_->open();
   showTotal();
 }

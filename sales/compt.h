@@ -25,9 +25,6 @@ class ComptWindow : public ui::Window {
  public:
   explicit ComptWindow(QWidget* parent = nullptr);
 
-  // From "Nouveau" until the voucher is stored or "Annuler" runs.
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   void start() override;
 
@@ -47,7 +44,6 @@ class ComptWindow : public ui::Window {
   QPushButton* add_;
   QPushButton* valider_;
   QPushButton* annuler_;
-  bool entering_ = false;
 };
 
 }  // namespace sales

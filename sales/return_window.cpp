@@ -250,7 +250,7 @@ void ReturnWindow::clearEntry() {
 }
 
 void ReturnWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     shown_.reset();
     for (QLineEdit* box : {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
@@ -273,7 +273,7 @@ void ReturnWindow::annuler() {
 
 void ReturnWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   const std::vector<qint64> numbers =
       onSale() ? saleNumbers(ui::data()) : ui::data().open<store::bon>().column(&store::bon::num_bon);
   for (qint64 n : numbers) numbers_->addItem(QString::number(n));

@@ -27,9 +27,6 @@ class ReturnWindow : public ui::Window {
  public:
   enum class Document { Sale, Voucher };
 
-  // From "Autre Facture" until the document is stored or "Annuler" runs.
-  bool entryInProgress() const override { return entering_; }
-
  protected:
   ReturnWindow(const QString& name, Document document, QWidget* parent);
   void start() override;
@@ -105,7 +102,6 @@ class ReturnWindow : public ui::Window {
   std::optional<store::pce> part_;
   qint64 sold_ = 0;
   bool creditChosen_ = false;
-  bool entering_ = false;
 };
 
 }  // namespace sales

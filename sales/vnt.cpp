@@ -167,7 +167,7 @@ qint64 VntWindow::depotId() const {
 }
 
 void VntWindow::annuler() {
-  entering_ = false;
+  setEntryInProgress(false);
   chain_->quietly([this] {
     type_->setCurrentIndex(-1);
     client_->clear();
@@ -191,7 +191,7 @@ void VntWindow::annuler() {
 
 void VntWindow::autreFacture() {
   annuler();
-  entering_ = true;
+  setEntryInProgress(true);
   ui::fillNames(depot_, &store::dpt::lib_dpt);
   if (representative_) {
     ui::fillNames(representative_, &store::rpr::nom_rpr);

@@ -33,7 +33,6 @@ class VntWindow : public ui::Window {
 
  protected:
   void start() override;
-  bool entryInProgress() const override { return entering_; }
 
  private:
   void build();
@@ -67,7 +66,6 @@ class VntWindow : public ui::Window {
   QPushButton* c1_;
   QPushButton* c2_ = nullptr;
   QPushButton* c4_;
-  bool entering_ = false;  // from "Autre Facture" to "Annuler" or the storing
 };
 
 // The two configurations, as the registry builds them.

@@ -47,8 +47,10 @@ class Window : public QDialog {
   // modification): while entryInProgress(), the keyboard never brings the focus to it.
   static void setClearing(QWidget* button, bool clears = true);
   static bool isClearing(const QWidget* control);
-  // Whether an entry the clearing buttons would throw away is under way.
-  virtual bool entryInProgress() const { return false; }
+  // Whether an entry the clearing buttons would throw away is under way: as the window last
+  // said with setEntryInProgress (from the button that starts an entry to "Annuler" or the
+  // store), unless it derives it from its own state.
+  virtual bool entryInProgress() const { return entering_; }
 
   // Moves the focus from `from` to the next (or previous) control of its window that takes
   // the keyboard focus, skipping clearing buttons during an entry; with `only`, to the first
@@ -77,6 +79,8 @@ class Window : public QDialog {
   // The window's own start work, after the opening step: open its tables, fill its lists.
   virtual void start() {}
 
+  void setEntryInProgress(bool entering) { entering_ = entering; }
+
   void showEvent(QShowEvent* event) override;
   // Runs the opening step, then start() under the guard.
   void runOpening();
@@ -90,6 +94,7 @@ class Window : public QDialog {
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()
   bool opened_ = false;
+  bool entering_ = false;
   QPixmap background_;
 };
 
