@@ -45,22 +45,15 @@ store::Decimal saleCredit(const store::Table<store::crdcln>& credits, qint64 num
                           const QString& client) {
   const store::StoredField clientOf(credits, &store::crdcln::id_cln);
   const store::StoredField textOf(credits, &store::crdcln::obs);
-  const store::StoredField kindOf(credits, &store::crdcln::op);
-  const store::StoredField amountOf(credits, &store::crdcln::mont);
   const store::StoredText who(client);
   const store::StoredText rest(store::restLink(number));
   const store::StoredText regularisation(store::regularisationLink(number));
-  const store::StoredText credit(store::kCredit);
-  const store::StoredText paid(store::kPaid);
-  store::StoredSum sum(amountOf.field().decimals);
-  credits.forEachStored([&](qint64, const char* record) {
-    if (!clientOf.holds(record, who)) return true;
-    if (!textOf.holds(record, rest) && !textOf.holds(record, regularisation)) return true;
-    const bool isCredit = kindOf.holds(record, credit);
-    if (isCredit || kindOf.holds(record, paid)) amountOf.addTo(sum, record, !isCredit);
-    return true;
-  });
-  return sum.total();
+  return store::signedSum(credits, &store::crdcln::op, store::kCredit, store::kPaid,
+                          &store::crdcln::mont, [&](const char* record) {
+                            return clientOf.holds(record, who) &&
+                                   (textOf.holds(record, rest) ||
+                                    textOf.holds(record, regularisation));
+                          });
 }
 
 std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, qint64 number) {

@@ -15,6 +15,7 @@
 #include "sales/sale_window_parts.h"
 #include "shell/amount_in_words.h"
 #include "store/lookups.h"
+#include "store/schema.h"
 #include "store/tables.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -57,7 +58,7 @@ void VntWindow::build() {
   type_ = ui::listBox(this, "type");
   type_->addItems({kOfficialClient, kWalkInClient});
   client_ = ui::listBox(this, "nom_cln");
-  typedName_ = ui::textBox(this, "nom_cln1", 60);
+  typedName_ = ui::textBox(this, "nom_cln1", store::fieldWidth(&store::cln::nom_cln));
   depot_ = ui::listBox(this, "lib_dpt");
   header->addWidget(label(QStringLiteral("Type Client")), row, 0);
   header->addWidget(type_, row, 1);

@@ -272,21 +272,28 @@ class StoredField {
 };
 
 // Σ amount over the rows whose text field `kind` holds `plus`, minus Σ over those holding
-// `minus` (money in and out, credit and payment), from one pass on the stored bytes.
-template <class Row>
+// `minus` (money in and out, credit and payment), from one pass on the stored bytes; with
+// `keep`, over the records it keeps only (keep(record), reading them through StoredFields).
+template <class Row, class Keep>
 Decimal signedSum(const Table<Row>& table, QString Row::*kind, const QString& plus,
-                  const QString& minus, Decimal Row::*amount) {
+                  const QString& minus, Decimal Row::*amount, const Keep& keep) {
   const StoredField kindOf(table, kind);
   const StoredField amountOf(table, amount);
   const StoredText added(plus);
   const StoredText taken(minus);
   StoredSum sum(amountOf.field().decimals);
   table.forEachStored([&](qint64, const char* record) {
+    if (!keep(record)) return true;
     const bool isAdded = kindOf.holds(record, added);
     if (isAdded || kindOf.holds(record, taken)) amountOf.addTo(sum, record, !isAdded);
     return true;
   });
   return sum.total();
+}
+template <class Row>
+Decimal signedSum(const Table<Row>& table, QString Row::*kind, const QString& plus,
+                  const QString& minus, Decimal Row::*amount) {
+  return signedSum(table, kind, plus, minus, amount, [](const char*) { return true; });
 }
 
 }  // namespace store
