@@ -59,10 +59,8 @@ void FactcomptWindow::build() {
   onClick(annuler_, [this] { annuler(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(fees_, [this] { feesLeft(); });
-  // The leave step is watched last so it sees Tab and Enter first: it runs before the focus
-  // moves, which then goes to the "Valider" it enabled.
-  onChoice(account_, [this] { accountChosen(); });
-  chain_->onLeave(account_, [this] { accountChosen(); });
+  // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
+  chain_->onChoice(account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 void FactcomptWindow::start() {

@@ -57,10 +57,8 @@ void ValidationWindow::build(bool autre) {
   onClick(annuler_, [this] { annuler(); });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
-  // The leave step is watched last so it sees Tab and Enter first: it runs before the focus
-  // moves, which then goes to the "Valider" it enabled.
-  onChoice(account_, [this] { accountChosen(); });
-  chain_->onLeave(account_, [this] { accountChosen(); });
+  // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
+  chain_->onChoice(account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 store::Decimal ValidationWindow::total() const { return linesTotal(lines_); }

@@ -44,9 +44,10 @@ void FieldChain::onLeave(QWidget* box, std::function<void()> step) {
   });
 }
 
-void FieldChain::onChoice(QComboBox* list, std::function<void()> step) {
+void FieldChain::onChoice(QComboBox* list, std::function<void()> step, Leaving leaving) {
   steps_[list] = std::move(step);
   lists_.insert(list);
+  if (leaving == Leaving::Chooses) leavingChooses_.insert(list);
   list->installEventFilter(this);
   // The drop-down exists once view() was asked for.
   list->view()->parentWidget()->installEventFilter(this);
@@ -57,7 +58,9 @@ void FieldChain::onChoice(QComboBox* list, std::function<void()> step) {
     if (!browsing_) browsed_.erase(list);
   });
   ui::onLeave(list, [this, list] {
-    if (!quiet_ && browsed_.count(list) && !toClearing()) run(list, 0);
+    const bool chooses =
+        browsed_.count(list) || (leavingChooses_.count(list) && list->currentIndex() >= 0);
+    if (!quiet_ && chooses && !toClearing()) run(list, 0);
   });
 }
 
@@ -104,7 +107,8 @@ void FieldChain::run(QWidget* box, int move) {
     }
     // A step that moved the focus itself (to the box it enabled) has done the move.
     if (!stillIn || (!wasIn && move == 0)) return;
-    if (move >= 0 && Window::moveFocusOn(box, true, [&](QWidget* w) { return disabled.count(w) > 0; })) {
+    if (move >= 0 &&
+        Window::moveFocusOn(box, true, [&](QWidget* w) { return disabled.count(w) > 0; })) {
       return;
     }
     if (move != 0) Window::moveFocusOn(box, move > 0);
@@ -132,7 +136,7 @@ bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
   if (list && listKey(list, key)) return true;
   const int move = direction(key);
   if (move == 0) return QObject::eventFilter(watched, event);
-  if (list && !browsed_.count(list) &&
+  if (list && !browsed_.count(list) && !leavingChooses_.count(list) &&
       (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
     // Passing through a list without moving it, either way, chooses nothing.
     Window::moveFocusOn(list, move > 0);

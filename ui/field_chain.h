@@ -20,6 +20,8 @@ class QWidget;
 // its drop-down, or leaving the list after the arrows (or a typed letter) moved it to another
 // entry. On the closed list the arrows only move the entry shown; a fill by the program runs
 // nothing. An open drop-down highlights the current entry (the first when none is chosen).
+// A list whose leaving chooses (an account list with its entry preselected) also runs its step
+// each time it is left, moved or not, as a box does.
 //
 // Work done quietly (clearing, disabling, moving the focus) runs no step. Every step runs
 // under the guard of its ui::Window: a store error is shown, the entry stays and so does the
@@ -32,8 +34,11 @@ class FieldChain : public QObject {
 
   // Runs `step` each time `box` is left.
   void onLeave(QWidget* box, std::function<void()> step);
-  // Runs `step` each time the user chooses an entry of `list`.
-  void onChoice(QComboBox* list, std::function<void()> step);
+  enum class Leaving { ChoosesNothing, Chooses };
+  // Runs `step` each time the user chooses an entry of `list`; with Leaving::Chooses, also each
+  // time the list is left with an entry shown.
+  void onChoice(QComboBox* list, std::function<void()> step,
+                Leaving leaving = Leaving::ChoosesNothing);
   void quietly(const std::function<void()>& work);
   bool quiet() const { return quiet_; }
   // While a step runs: whether its box was left with Tab or Enter (not Shift+Tab, not a click).
@@ -57,6 +62,7 @@ class FieldChain : public QObject {
   std::map<QObject*, std::function<void()>> steps_;
   std::set<QObject*> lists_;
   std::set<QObject*> browsed_;  // lists whose shown entry the user moved since the last choice
+  std::set<QObject*> leavingChooses_;
   bool quiet_ = false;
   bool onward_ = false;
   bool hold_ = false;
