@@ -297,7 +297,7 @@ void RetAchWindow::codeLeft() {
     for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, discount_, add_})
       w->setEnabled(false);
     showRefusal(store::warning(kNoCode));
-    if (chain_->onward()) chain_->holdFocus();
+    chain_->holdFocusOnward();
     return;
   }
   entry_ = {part->cd_pce, 0, store::Decimal(0), store::Decimal(0)};
@@ -318,7 +318,7 @@ void RetAchWindow::quantityLeft() {
   if (kind_ == Kind::None || !purchase_) return;
   if (!typed || *typed <= 0) {
     showRefusal(store::warning(kBadQuantity));
-    if (chain_->onward()) chain_->holdFocus();
+    chain_->holdFocusOnward();
     return;
   }
   if (kind_ == Kind::Added) {
@@ -330,7 +330,7 @@ void RetAchWindow::quantityLeft() {
   list.push_back({entry_.code, typed->toWhole(), entry_.grossPrice, entry_.discount});
   if (const auto refused = givenBackRefusal(ui::data(), purchase_->header.num_acht, list)) {
     showRefusal(*refused);
-    if (chain_->onward()) chain_->holdFocus();
+    chain_->holdFocusOnward();
     return;
   }
   add_->setEnabled(true);
@@ -403,7 +403,7 @@ void RetAchWindow::cashLeft() {
   const auto amount = ui::numberOf(cash_->text());
   if (!amount || *amount > absolute) {
     showRefusal(store::warning(kBadAmount));
-    if (chain_->onward()) chain_->holdFocus();
+    chain_->holdFocusOnward();
     return;
   }
   if (*amount == absolute) {

@@ -98,8 +98,7 @@ void NamePage::clearPage() {
 void NamePage::startNew() {
   clearPage();
   mode_ = u'n';
-  ui::Window::setClearing(new_, false);
-  ui::Window::setClearing(change_, true);
+  ui::Window::setClearing(change_, true);  // it would start again
   new_->setText(kValider);
   new_->setEnabled(false);
   name_->setEnabled(true);
@@ -111,8 +110,7 @@ void NamePage::startRename() {
   if (!guardedStep([&] { names = oldNames(ui::data(), list_); })) return;
   clearPage();
   mode_ = u'm';
-  ui::Window::setClearing(change_, false);
-  ui::Window::setClearing(new_, true);
+  ui::Window::setClearing(new_, true);  // it would start again
   oldNames_->addItems(names);
   oldNames_->setCurrentIndex(-1);
   oldNames_->show();

@@ -172,8 +172,7 @@ void EntryForm::act(const std::function<void()>& work) {
 
 void EntryForm::refuse(const store::Refusal& refusal) {
   showRefusal(refusal);
-  // Left by a click, the focus stays where the user put it, as open() does.
-  if (chain_->onward()) chain_->holdFocus();
+  chain_->holdFocusOnward();  // left by a click, the focus stays where the user put it
 }
 
 void EntryForm::warn(const QString& text) { refuse(store::warning(text)); }

@@ -73,7 +73,7 @@ TvaWindow::TvaWindow(QWidget* parent)
       if (month == 0) return;
       if (year < 1000 || year > 9999) {
         showRefusal(store::warning(QStringLiteral("Année non valide")));
-        if (chain_->onward()) chain_->holdFocus();
+        chain_->holdFocusOnward();
         return;
       }
       display(monthlyVat(ui::data(), month, year));

@@ -45,6 +45,9 @@ class FieldChain : public QObject {
   bool onward() const { return onward_; }
   // While a step runs: keep the focus in its box once the step is done.
   void holdFocus() { hold_ = true; }
+  // The same only when the box was left with Tab or Enter: left by a click, the focus goes
+  // where the user put it.
+  void holdFocusOnward() { hold_ = hold_ || onward_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
