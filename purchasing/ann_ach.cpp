@@ -9,6 +9,7 @@
 #include "purchasing/purchase_cancellation.h"
 #include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
+#include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
@@ -32,7 +33,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
        {QStringLiteral("QAUNTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
         right},
        {QStringLiteral("PU"),
-        [](const StoredLine& l) { return QVariant(l.line.pu.toLocaleString(QLocale(), 2)); },
+        [](const StoredLine& l) { return QVariant(store::numberText(l.line.pu, 2)); },
         right},
        {QStringLiteral("Pièce"),
         [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }}},

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "resources/resources.h"
+#include "ui/boxes.h"
 #include "ui/label.h"
 #include "ui/picture_frame.h"
 
@@ -36,7 +37,7 @@ PartDetailsView::PartDetailsView(FirstBox first, QWidget* parent)
   price_ = box("pu", "PRIX UNITAIRE");
   for (QLineEdit* number : {stock_, price_}) number->setAlignment(Qt::AlignRight);
   stock_->setText(QStringLiteral("0"));
-  price_->setText(store::Decimal(0).toLocaleString(QLocale(), 2));
+  ui::setNumber(price_, store::Decimal(0), 2);
   auto* label = ui::boldLabel(QStringLiteral("PHOTO"), this);
   photo_->setObjectName(QStringLiteral("tof"));
   photo_->setFixedSize(260, 190);
@@ -52,7 +53,7 @@ void PartDetailsView::show(const store::pce& part, const PartDetails& details) {
   model_->setText(part.lib_cat.trimmed());
   fuel_->setText(part.cons_pce.trimmed());
   stock_->setText(QString::number(details.stock));
-  price_->setText(details.price.toLocaleString(QLocale(), 2));
+  ui::setNumber(price_, details.price, 2);
   if (details.photo.isEmpty() || !photo_->setPicture(details.photo)) photo_->clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "purchasing/stored_purchase.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 
@@ -15,7 +16,6 @@ namespace purchasing {
 namespace {
 
 QString dotted(const char* text) { return QString::fromUtf8(text) + QString(34, u'.'); }
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 
 }  // namespace
 
@@ -81,12 +81,12 @@ qint64 PurchaseDisplay::chosenNumber() const {
 void PurchaseDisplay::show(const StoredPurchase& p) {
   date_->setText(store::dateText(p.header.date_acht));
   supplier_->setText(p.supplierName.trimmed());
-  total_->setText(money(p.header.mont_acht));
-  advance_->setText(money(p.header.av_acht));
-  cheque_->setText(money(p.chequeAmount()));
+  ui::setNumber(total_, p.header.mont_acht, 2);
+  ui::setNumber(advance_, p.header.av_acht, 2);
+  ui::setNumber(cheque_, p.chequeAmount(), 2);
   chequeNumber_->setText(p.cheque ? p.cheque->num_chfrn.trimmed() : QString());
   debitDate_->setText(p.cheque ? store::dateText(p.cheque->dtdb_chfrn) : QString());
-  rest_->setText(money(p.rest()));
+  ui::setNumber(rest_, p.rest(), 2);
 }
 
 void PurchaseDisplay::clear() {

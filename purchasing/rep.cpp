@@ -14,6 +14,7 @@
 #include "purchasing/stock_movements.h"
 #include "store/lookups.h"
 #include "store/stock.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -27,7 +28,6 @@ namespace {
 const QString kNoCode = QStringLiteral("   Code pièce introuvable      ");
 
 QString dotted(const QString& text) { return text + QString(30, u'.'); }
-QString figure(const store::Decimal& value) { return value.toLocaleString(QLocale(), 2); }
 
 }  // namespace
 
@@ -222,8 +222,8 @@ void RepWindow::depotChosen() {
                                        &store::dpt::id_dpt, depot_->currentText());
   const auto lot = store::firstLotInDepot(db.open<store::stk>(), part_->cd_pce, depot);
   quantity_->setText(QString::number(lot ? lot->qte : 0));
-  price_->setText(figure(lot ? lot->pv : store::Decimal(0)));
-  discount_->setText(figure(lot ? store::lotDiscount(*lot) : store::Decimal(0)));
+  ui::setNumber(price_, lot ? lot->pv : store::Decimal(0), 2);
+  ui::setNumber(discount_, lot ? store::lotDiscount(*lot) : store::Decimal(0), 2);
   price_->setEnabled(false);
   discount_->setEnabled(false);
   c2_->setEnabled(false);

@@ -14,6 +14,8 @@
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
 #include "store/lookups.h"
+#include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -27,7 +29,6 @@ namespace {
 const QString kNoCode = QStringLiteral("   Code pièce introuvable      ");
 const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 ui::GridModel<documents::DocumentLine>* listModel(QObject* parent) {
@@ -38,9 +39,11 @@ ui::GridModel<documents::DocumentLine>* listModel(QObject* parent) {
        {QStringLiteral("QUANTITE"),
         [](const documents::DocumentLine& l) { return QVariant(l.qte); }, right},
        {QStringLiteral("PU"),
-        [](const documents::DocumentLine& l) { return QVariant(money(l.pu)); }, right},
+        [](const documents::DocumentLine& l) { return QVariant(store::numberText(l.pu, 2)); },
+        right},
        {QStringLiteral("Total"),
-        [](const documents::DocumentLine& l) { return QVariant(money(l.tot)); }, right},
+        [](const documents::DocumentLine& l) { return QVariant(store::numberText(l.tot, 2)); },
+        right},
        {QStringLiteral("REF"),
         [](const documents::DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
@@ -88,7 +91,8 @@ void RetAchWindow::build() {
         [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }},
        {QStringLiteral("QUANTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
         Qt::AlignRight | Qt::AlignVCenter},
-       {QStringLiteral("PU"), [](const StoredLine& l) { return QVariant(money(l.line.pu)); },
+       {QStringLiteral("PU"),
+        [](const StoredLine& l) { return QVariant(store::numberText(l.line.pu, 2)); },
         Qt::AlignRight | Qt::AlignVCenter},
        {QStringLiteral("REF"),
         [](const StoredLine& l) { return QVariant(l.line.cd_pce.trimmed()); }}},
@@ -238,7 +242,7 @@ void RetAchWindow::numberChosen() {
   added_.clear();
   showLists();
   for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_})
-    b->setText(money(store::Decimal(0)));
+    ui::setNumber(b, store::Decimal(0), 2);
   db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
     account_->addItem(c.lib_cpt);
     return true;
@@ -262,8 +266,8 @@ void RetAchWindow::lineDoubleClicked(int row) {
   const store::detacht line = linesModel_->row(row).line;
   code_->setText(line.cd_pce.trimmed());
   quantity_->setText(QString::number(line.qte));
-  price_->setText(money(line.pu));
-  discount_->setText(money(line.rem));
+  ui::setNumber(price_, line.pu, 2);
+  ui::setNumber(discount_, line.rem, 2);
   const auto part = ui::data().open<store::pce>().locate(store::matching<store::pce>(
       [&](const store::pce& p) { return p.cd_pce.trimmed() == line.cd_pce.trimmed(); }));
   description_->setText(part ? documents::lineDescription(*part) : QString());
@@ -380,10 +384,10 @@ void RetAchWindow::showLists() {
   givenBackModel_->setRows(givenBack_.rows());
   addedModel_->setRows(added_.rows());
   if (!purchase_) return;
-  givenBackValue_->setText(money(givenBack_.total()));
-  addedValue_->setText(money(added_.total()));
-  diff_->setText(money(difference()));
-  newTotal_->setText(money(purchase_->header.mont_acht + difference()));
+  ui::setNumber(givenBackValue_, givenBack_.total(), 2);
+  ui::setNumber(addedValue_, added_.total(), 2);
+  ui::setNumber(diff_, difference(), 2);
+  ui::setNumber(newTotal_, purchase_->header.mont_acht + difference(), 2);
 }
 
 // A change of the lists changes the difference: the settlement is entered again.
@@ -436,7 +440,7 @@ void RetAchWindow::accountChosen() {
 
 void RetAchWindow::onCredit() {
   if (!purchase_) return;
-  cash_->setText(money(store::Decimal(0)));
+  ui::setNumber(cash_, store::Decimal(0), 2);
   account_->setCurrentIndex(-1);
   account_->setEnabled(false);
   c2_->setEnabled(false);

@@ -8,6 +8,7 @@
 
 #include "store/text.h"
 #include "treasury/cheque_store.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -33,7 +34,7 @@ ChequeWindow::ChequeWindow(Party party, QWidget* parent)
   cheques_ = new ui::GridModel<PendingCheque>(
       {{QStringLiteral("NUMERO"), [](const PendingCheque& c) { return QVariant(c.number.trimmed()); }},
        {QStringLiteral("Montant"),
-        [](const PendingCheque& c) { return QVariant(c.amount.toLocaleString(QLocale(), 2)); }, right},
+        [](const PendingCheque& c) { return QVariant(store::numberText(c.amount, 2)); }, right},
        {QStringLiteral("DATEOP"),
         [](const PendingCheque& c) { return QVariant(store::dateText(c.planned)); }}},
       this);
@@ -102,7 +103,7 @@ void ChequeWindow::chequeChosen(int row) {
   if (row < 0 || row >= cheques_->rowCount()) return;
   closeAfter(partyBox_);
   cheque_ = cheques_->row(row);
-  amount_->setText(cheque_->amount.toLocaleString(QLocale(), 2));
+  ui::setNumber(amount_, cheque_->amount, 2);
   if (account_) {
     fillAllAccounts(account_);
     open(account_);

@@ -9,6 +9,7 @@
 #include "reports/report.h"
 #include "store/clock.h"
 #include "treasury/credit_store.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -19,7 +20,6 @@ namespace {
 
 const char* const kDots = " ........";
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void CreditWindow::partyChosen() {
   const auto party = parties_.chosen();
   if (!party) return;
   owed_ = outstandingCredit(ui::data(), party_, party->id);
-  credit_->setText(money(owed_));
+  ui::setNumber(credit_, owed_, 2);
   statement_->setEnabled(true);
   if (owed_ > 0) open(amount_);
 }

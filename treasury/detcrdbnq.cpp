@@ -9,6 +9,7 @@
 
 #include "store/clock.h"
 #include "store/text.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/validators.h"
 
@@ -16,7 +17,6 @@ namespace treasury {
 
 namespace {
 
-QString money(const store::Decimal& amount) { return amount.toLocaleString(QLocale(), 2); }
 
 }  // namespace
 
@@ -24,7 +24,8 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
     : EntryForm(QStringLiteral("detcrdbnq"), QStringLiteral("Crédit_Banque"), storing(), parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   loans_ = new ui::GridModel<LoanState>(
-      {{QStringLiteral("Montant"), [](const LoanState& l) { return QVariant(money(l.loan.mont)); },
+      {{QStringLiteral("Montant"),
+        [](const LoanState& l) { return QVariant(store::numberText(l.loan.mont, 2)); },
         right},
        {QStringLiteral("Banque"), [](const LoanState& l) { return QVariant(l.bankName); }},
        {QStringLiteral("Compte"), [](const LoanState& l) { return QVariant(l.loan.id_cpt); },
@@ -99,11 +100,11 @@ void DetcrdbnqWindow::loanChosen(int row) {
     return;
   }
   loan_ = state->loan;
-  principal_->setText(money(state->loan.mont));
+  ui::setNumber(principal_, state->loan.mont, 2);
   bank_->setText(state->bankName);
   start_->setText(store::dateText(state->loan.dt_db));
   end_->setText(store::dateText(state->loan.dt_fn));
-  instalment_->setText(money(state->loan.ech));
+  ui::setNumber(instalment_, state->loan.ech, 2);
   count_->setText(QString::number(state->loan.per));
   remaining_->setText(QString::number(state->remaining));
   if (auto refused = instalmentFunds(ui::data(), state->loan)) {

@@ -5,6 +5,7 @@
 #include "reports/report.h"
 #include "treasury/expense_store.h"
 #include "treasury/view_rows.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 
 namespace treasury {
@@ -28,13 +29,13 @@ void ListfrsWindow::clearEntry() {
 QWidget* ListfrsWindow::firstBox() const { return from_; }
 
 void ListfrsWindow::periodReady() {
-  total_->setText(expensesOf(ui::data(), dateOf(from_), dateOf(to_)).total.toLocaleString(QLocale(), 2));
+  ui::setNumber(total_, expensesOf(ui::data(), dateOf(from_), dateOf(to_)).total, 2);
   ready();
 }
 
 void ListfrsWindow::print(const QDate& from, const QDate& to) {
   const ExpensePeriod period = expensesOf(ui::data(), from, to);
-  total_->setText(period.total.toLocaleString(QLocale(), 2));
+  ui::setNumber(total_, period.total, 2);
   reports::Rows rows;
   for (const store::frs& f : period.rows) {
     rows.push_back({{QStringLiteral("num"), QString::number(f.num)},

@@ -9,6 +9,7 @@
 #include "reports/report.h"
 #include "store/text.h"
 #include "treasury/view_rows.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 
 namespace treasury {
@@ -29,7 +30,7 @@ RegcWindow::RegcWindow(QWidget* parent)
        {QStringLiteral("DESIGNATION"), [](const CashBookLine& l) { return QVariant(l.lib.trimmed()); }},
        {QStringLiteral("OPERATION"), [](const CashBookLine& l) { return QVariant(l.op); }},
        {QStringLiteral("Montant"),
-        [](const CashBookLine& l) { return QVariant(l.mont.toLocaleString(QLocale(), 2)); }, right}},
+        [](const CashBookLine& l) { return QVariant(store::numberText(l.mont, 2)); }, right}},
       this);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("liste"));
@@ -64,7 +65,7 @@ void RegcWindow::accountChosen() {
   auto& db = ui::data();
   accountId_ = accountId(db.open<store::cpt>(), account_->currentText());
   accountBalance_ = store::accountBalance(db.open<store::reg>(), accountId_);
-  balance_->setText(accountBalance_.toLocaleString(QLocale(), 2));
+  ui::setNumber(balance_, accountBalance_, 2);
   open(from_);
 }
 

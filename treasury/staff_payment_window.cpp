@@ -7,6 +7,7 @@
 
 #include "reports/report.h"
 #include "treasury/presence_window.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -61,7 +62,7 @@ StaffPaymentWindow::StaffPaymentWindow(Staff staff, QWidget* parent)
 void StaffPaymentWindow::clearEntry() {
   people_.clear();
   owed_ = store::Decimal();
-  owedBox_->setText(owed_.toLocaleString(QLocale(), 2));
+  ui::setNumber(owedBox_, owed_, 2);
   if (month_) month_->setCurrentIndex(-1);
   amount_->setText(QStringLiteral("0"));
   account_->clear();
@@ -80,7 +81,7 @@ void StaffPaymentWindow::personChosen() {
   const auto person = people_.chosen();
   if (!person) return;
   owed_ = balanceOwed(ui::data(), staff_, person->cin);
-  owedBox_->setText(owed_.toLocaleString(QLocale(), 2));
+  ui::setNumber(owedBox_, owed_, 2);
   statement_->setEnabled(true);
   if (month_) {
     open(month_);

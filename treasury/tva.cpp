@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "store/text.h"
 #include "treasury/entry_form.h"
 #include "treasury/postings.h"
 #include "treasury/presence_window.h"
+#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -22,7 +24,7 @@ ui::GridModel<VatDocument>* documents(QObject* parent) {
   return new ui::GridModel<VatDocument>(
       {{QStringLiteral("Numéro"), [](const VatDocument& d) { return QVariant(d.number); }},
        {QStringLiteral("Montant"),
-        [](const VatDocument& d) { return QVariant(d.amount.toLocaleString(QLocale(), 2)); },
+        [](const VatDocument& d) { return QVariant(store::numberText(d.amount, 2)); },
         Qt::AlignRight | Qt::AlignVCenter}},
       parent);
 }
@@ -84,7 +86,7 @@ TvaWindow::TvaWindow(QWidget* parent)
 void TvaWindow::display(const VatMonth& vat) {
   purchases_->setRows(vat.purchases);
   sales_->setRows(vat.sales);
-  net_->setText(vat.net.toLocaleString(QLocale(), 2));
+  ui::setNumber(net_, vat.net, 2);
   net_->setStyleSheet(vat.net < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
 }
 

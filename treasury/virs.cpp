@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "treasury/fund_store.h"
+#include "ui/boxes.h"
 #include "ui/environment.h"
 
 namespace treasury {
@@ -30,7 +31,7 @@ void VirsWindow::clearEntry() {
   destination_->clear();
   amount_->setText(QStringLiteral("0"));
   shownBalance_ = store::Decimal();
-  balance_->setText(shownBalance_.toLocaleString(QLocale(), 2));
+  ui::setNumber(balance_, shownBalance_, 2);
 }
 
 QWidget* VirsWindow::firstBox() const { return source_; }
@@ -45,7 +46,7 @@ void VirsWindow::sourceChosen() {
   auto& db = ui::data();
   const qint64 id = accountId(db.open<store::cpt>(), source_->currentText());
   shownBalance_ = store::accountBalance(db.open<store::reg>(), id);
-  balance_->setText(shownBalance_.toLocaleString(QLocale(), 2));
+  ui::setNumber(balance_, shownBalance_, 2);
   if (amountOf(amount_) > shownBalance_) {
     refuse({store::kFundsTitle, store::kNoFundsOnAccount});
     return;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "store/text.h"
 #include "tests/purchasing/purchase_fixture.h"
 #include "tests/support/widget_driver.h"
 
@@ -55,7 +56,7 @@ class PurchaseWindowTest : public PurchaseTest {
     return testing_support::control<QLineEdit>(&window_, name)->text();
   }
   static QString shownMoney(int amount) {
-    return store::Decimal(amount).toLocaleString(QLocale(), 2);
+    return store::numberText(store::Decimal(amount), 2);
   }
 
   W window_;

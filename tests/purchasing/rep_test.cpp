@@ -6,6 +6,7 @@
 
 #include "purchasing/rep.h"
 #include "tests/purchasing/purchase_window_test.h"
+#include "tests/support/english_locale.h"
 #include "tests/support/widget_driver.h"
 #include "ui/validators.h"
 
@@ -115,6 +116,25 @@ TEST_F(Rep, ValiderReplacesTheQuantityAndDatesTheLot) {
   EXPECT_FALSE(enabled("lib_dpt"));
   EXPECT_EQ(text("cd_pce"), QString());
   EXPECT_EQ(value("qte"), Decimal(0));
+}
+
+TEST_F(Rep, APreloadedPriceIsStoredAsShownWhateverTheLocale) {
+  const testing_support::UnderEnglishLocale english;
+  data_.append(QStringLiteral("stk"),
+               stk{QStringLiteral("BGE-3"), 1, 2, d("960"), d("1200"), kOld});
+  open();
+  partAndDepot("BGE-3", "MAGASIN");
+  typeAndLeave("qte", QStringLiteral("3"));
+  leave(&window_, "pv");  // the lot's price kept as preloaded
+  leave(&window_, "rem");
+  ASSERT_TRUE(enabled("c2"));
+  click(&window_, "c2");
+  EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
+  const auto lots = rows<stk>("stk");
+  ASSERT_EQ(lots.size(), 3u);
+  EXPECT_EQ(lots[2].qte, 3);
+  EXPECT_EQ(lots[2].pv, d("1200"));
+  EXPECT_EQ(lots[2].pu, d("960"));
 }
 
 TEST_F(Rep, APartWithoutLotInTheDepotGetsOne) {

@@ -18,6 +18,7 @@
 #include "store/text.h"
 #include "store/words.h"
 #include "tests/sales/sale_fixture.h"
+#include "tests/support/english_locale.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
 
@@ -97,14 +98,7 @@ class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
 };
 
 // Numbers shown by the program under another locale than the French one.
-class UnderEnglishLocale {
- public:
-  UnderEnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-  ~UnderEnglishLocale() { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
-};
+using testing_support::UnderEnglishLocale;
 
 TEST_F(ReturnWindow, AReturnAboveTheSoldQuantityIsRefused) {
   open<sales::RetVntWindow>("num_vnt");

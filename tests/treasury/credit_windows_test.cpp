@@ -5,6 +5,7 @@
 #include "treasury/list_windows.h"
 #include "treasury/opening_windows.h"
 #include "tests/treasury/window_fixture.h"
+#include "store/text.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   open();
   click("nouveau");
   chooseAt("nom_cln", 0);
-  EXPECT_EQ(text("bal"), QLocale().toString(1000.0, 'f', 2));
+  EXPECT_EQ(text("bal"), store::numberText(store::Decimal(1000), 2));
   typeAndLeave("mont", "1000.01");
   EXPECT_EQ(shown(), QStringList{"Montant non valide"});
   EXPECT_FALSE(enabled("av"));

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "treasury/virs.h"
 #include "tests/treasury/window_fixture.h"
+#include "store/text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
 
   choose("lib_cpt", "CAISSE");
   EXPECT_TRUE(shown().isEmpty());
-  EXPECT_EQ(text("avoir"), QLocale().toString(100.0, 'f', 2));
+  EXPECT_EQ(text("avoir"), store::numberText(store::Decimal(100), 2));
   ASSERT_TRUE(enabled("lib_cpt1"));
   choose("lib_cpt1", "CAISSE");
   EXPECT_EQ(shown(), QStringList{"Même compte opération impossible"});

@@ -21,6 +21,7 @@
 #include "treasury/staff_payment_window.h"
 #include "treasury/tva.h"
 #include "tests/treasury/window_fixture.h"
+#include "store/text.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(Payemp, PaysUpToTheBalanceOwedFromAnAccountThatCoversIt) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Paiement_Employés"));
   click("nouveau");
   choose("nom_emp", "KARIMI");
-  EXPECT_EQ(text("solde"), QLocale().toString(500.0, 'f', 2));
+  EXPECT_EQ(text("solde"), store::numberText(store::Decimal(500), 2));
   choose("mois", "MARS");
   testing_support::leave(&window_, "an");
   typeAndLeave("mont", "500.01");
@@ -167,7 +168,7 @@ TEST_F(Tva, AMonthOfPurchasesOnlyIsNegativeAndRed) {
   EXPECT_EQ(purchases->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Numéro"));
   EXPECT_EQ(testing_support::control<QAbstractItemView>(&window_, "vente")->model()->rowCount(), 0);
   auto* net = testing_support::control<QLineEdit>(&window_, "net");
-  EXPECT_EQ(net->text(), QLocale().toString(-20.0, 'f', 2));
+  EXPECT_EQ(net->text(), store::numberText(store::Decimal(-20), 2));
   EXPECT_TRUE(net->styleSheet().contains("red"));
   choose("mois", "MARS");
   testing_support::leave(&window_, "an");

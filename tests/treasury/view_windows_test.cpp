@@ -73,7 +73,7 @@ TEST_F(Regc, ListsTheAccountsPeriodBesideItsWholeBalance) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Registre par compte"));
   click("autre");
   choose("lib_cpt", "CAISSE");
-  EXPECT_EQ(text("bal"), QLocale().toString(70.0, 'f', 2));
+  EXPECT_EQ(text("bal"), store::numberText(store::Decimal(70), 2));
   ASSERT_TRUE(enabled("date1"));
   typeAndLeave("date1", "01/03/2026");
   typeAndLeave("date2", "10/03/2026");
@@ -110,7 +110,7 @@ TEST_F(Listfrs, ShowsThePeriodTotalAndPrintsItAgainAndAgain) {
   click("nouveau");
   typeAndLeave("date1", "01/03/2026");
   typeAndLeave("date2", "05/03/2026");
-  EXPECT_EQ(text("bal"), QLocale().toString(30.0, 'f', 2));
+  EXPECT_EQ(text("bal"), store::numberText(store::Decimal(30), 2));
   click("apercu");
   click("apercu");
   ASSERT_EQ(prints_.prints().size(), 2u);
