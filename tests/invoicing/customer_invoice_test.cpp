@@ -260,10 +260,7 @@ TYPED_TEST(CustomerInvoice, AVoucherValidatedMeanwhileRefusesTheStore) {
   this->walkInReady(QStringLiteral("ALI BABA"));
   ASSERT_TRUE(this->enabled("valider"));
   // Another workstation validates the voucher while this one is on it.
-  this->data_.db().write([&] {
-    this->data_.db().template open<store::bon>().replaceWhere(
-        store::where(&store::bon::num_bon, TypeParam::kFirst), [](store::bon& b) { b.exp = 1; });
-  });
+  this->takenMeanwhile(TypeParam::kFirst);
   const auto before = this->snapshot();
   click(&this->w(), "valider");
   EXPECT_EQ(this->prompts_.shown().back().text,

@@ -233,10 +233,7 @@ TEST_F(Factcln, AVoucherInvoicedMeanwhileRefusesTheStore) {
   takeBoth("0");
   typeAndLeave("av_vnt", QStringLiteral("160"));
   leave(&window_, "lib_cpt");
-  data_.db().write([&] {
-    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 1),
-                                               [](store::bon& b) { b.exp = 1; });
-  });
+  takenMeanwhile(1);
   const auto before = snapshot();
   click(&window_, "valider");
   EXPECT_EQ(prompts_.shown().back().text, "Bon N° 1 déjà exploité : rien n'est enregistré");

@@ -43,13 +43,17 @@ class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::Wind
   }
   int listed() { return rowsOf("liste_bon"); }
   int lineRows() { return rowsOf("grille"); }
-  void invoice(const QString& name) {
+  // The first voucher taken for the customer `name`, fees of 5, the account left: at "Valider".
+  void upToValider(const QString& name) {
     prompts_.answer(true);
     doubleClickRow(&window_, "liste_bon", 0);
     click(&window_, "fin");
     typeAndLeave("nom_cln", name);
     typeAndLeave("frs_vnt", QStringLiteral("5"));
     leave(&window_, "lib_cpt");
+  }
+  void invoice(const QString& name) {
+    upToValider(name);
     ASSERT_TRUE(enabled("valider"));
     click(&window_, "valider");
   }
@@ -122,12 +126,7 @@ TEST_F(Factcompt, TheKeyboardNeverReachesAnnulerOnceAVoucherIsTaken) {
 }
 
 TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
-  prompts_.answer(true);
-  doubleClickRow(&window_, "liste_bon", 0);
-  click(&window_, "fin");
-  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
-  typeAndLeave("frs_vnt", QStringLiteral("5"));
-  leave(&window_, "lib_cpt");
+  upToValider(QStringLiteral("KARIM"));
   ASSERT_TRUE(enabled("valider"));
   typeAndLeave("frs_vnt", QStringLiteral("15"));
   EXPECT_FALSE(enabled("valider"));
@@ -140,16 +139,8 @@ TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
 }
 
 TEST_F(Factcompt, AVoucherTakenMeanwhileByTheDayValidationIsRefused) {
-  prompts_.answer(true);
-  doubleClickRow(&window_, "liste_bon", 0);
-  click(&window_, "fin");
-  typeAndLeave("nom_cln", QStringLiteral("KARIM"));
-  typeAndLeave("frs_vnt", QStringLiteral("5"));
-  leave(&window_, "lib_cpt");
-  data_.db().write([&] {
-    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 1),
-                                               [](store::bon& b) { b.exp = 1; });
-  });
+  upToValider(QStringLiteral("KARIM"));
+  takenMeanwhile(1);
   const auto before = snapshot();
   click(&window_, "valider");
   EXPECT_EQ(prompts_.shown().back().text, "Bon N° 1 déjà exploité : rien n'est enregistré");

@@ -107,10 +107,7 @@ TEST_F(Factjour, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStoreAndKeepsTh
   loadDay(kDay);
   click(&window_, "fin");
   leave(&window_, "lib_cpt");
-  data_.db().write([&] {
-    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 15),
-                                               [](store::bon& b) { b.exp = 1; });
-  });
+  takenMeanwhile(15);
   const auto before = snapshot();
   prompts_.answer(true);
   click(&window_, "valider");

@@ -113,10 +113,7 @@ TEST_F(Valcam, AVoucherStoredAfterTheOpeningWaitsForTheNext) {
 
 TEST_F(Valcam, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStore) {
   open<invoicing::ValcamWindow>();
-  data_.db().write([&] {
-    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 22),
-                                               [](store::bon& b) { b.exp = 1; });
-  });
+  takenMeanwhile(22);
   ready();
   const auto before = snapshot();
   prompts_.answer(true);
@@ -241,10 +238,7 @@ TEST_F(Valrpr, NoAnswerAndNoVouchersWriteNothing) {
   click("valider");
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(lineRows(), 1);
-  data_.db().write([&] {
-    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, 31),
-                                               [](store::bon& b) { b.exp = 1; });
-  });
+  takenMeanwhile(31);
   const auto taken = snapshot();
   prompts_.answer(true);
   click("valider");

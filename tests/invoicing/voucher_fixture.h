@@ -77,6 +77,13 @@ class VoucherShop : public Base {
       this->data_.append(QStringLiteral("detbon"), d);
     }
   }
+  // Another workstation takes the voucher into a sale while this one shows it.
+  void takenMeanwhile(qint64 number) {
+    this->data_.db().write([&] {
+      this->data_.db().template open<store::bon>().replaceWhere(
+          store::where(&store::bon::num_bon, number), [](store::bon& b) { b.exp = 1; });
+    });
+  }
   // Every file of the data folder, by name: what "nothing written" is checked against.
   std::map<QString, QByteArray> snapshot() {
     std::map<QString, QByteArray> files;
