@@ -9,6 +9,7 @@ packages=(
   libsodium-dev libzint-dev libkainjow-mustache-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   python3-dbfread python3-dbf poppler-utils zbar-tools fonts-dejavu-core
+  clang-format xvfb xauth
 )
 
 missing=()

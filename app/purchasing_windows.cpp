@@ -1,21 +1,21 @@
 #include "app/windows.h"
 
 #include "purchasing/ach.h"
+#include "purchasing/ann_ach.h"
+#include "purchasing/bcmd.h"
+#include "purchasing/facture.h"
+#include "purchasing/indis.h"
+#include "purchasing/interdpt.h"
+#include "purchasing/listbl.h"
+#include "purchasing/pcefact.h"
 #include "purchasing/rechpce.h"
 #include "purchasing/rechpcenom.h"
+#include "purchasing/rep.h"
 #include "purchasing/reserve.h"
+#include "purchasing/ret_ach.h"
 #include "purchasing/stock.h"
 #include "purchasing/stockf.h"
 #include "purchasing/stocktot.h"
-#include "purchasing/ann_ach.h"
-#include "purchasing/indis.h"
-#include "purchasing/interdpt.h"
-#include "purchasing/rep.h"
-#include "purchasing/ret_ach.h"
-#include "purchasing/bcmd.h"
-#include "purchasing/facture.h"
-#include "purchasing/listbl.h"
-#include "purchasing/pcefact.h"
 
 namespace app {
 
@@ -26,10 +26,11 @@ void registerPurchasingWindows(shell::WindowRegistry& registry) {
                    QStringLiteral("Achat"),
                    QStringLiteral("Purchase: a supplier's invoice or delivery note, its lines, "
                                   "fees and payment")));
-  registry.add(QStringLiteral("rechpce"),
-               modalWindow<purchasing::RechpceWindow>(
-                   QStringLiteral("Rechercher_pièces"),
-                   QStringLiteral("Look-up of a part by reference or barcode: stock, price, photo")));
+  registry.add(
+      QStringLiteral("rechpce"),
+      modalWindow<purchasing::RechpceWindow>(
+          QStringLiteral("Rechercher_pièces"),
+          QStringLiteral("Look-up of a part by reference or barcode: stock, price, photo")));
   registry.add(QStringLiteral("rechpcenom"),
                modalWindow<purchasing::RechpcenomWindow>(
                    QStringLiteral("Rechercher_pièces"),
@@ -46,10 +47,11 @@ void registerPurchasingWindows(shell::WindowRegistry& registry) {
                modalWindow<purchasing::ReserveWindow>(
                    QStringLiteral("Réserve"),
                    QStringLiteral("Print of the parts whose total stock is below their minimum")));
-  registry.add(QStringLiteral("stockf"),
-               modalWindow<purchasing::StockfWindow>(
-                   QStringLiteral("Stock_Par_Photo"),
-                   QStringLiteral("Photo pages of the parts of one name, at their purchase price")));
+  registry.add(
+      QStringLiteral("stockf"),
+      modalWindow<purchasing::StockfWindow>(
+          QStringLiteral("Stock_Par_Photo"),
+          QStringLiteral("Photo pages of the parts of one name, at their purchase price")));
   registry.add(QStringLiteral("interdpt"),
                modalWindow<purchasing::InterdptWindow>(
                    QStringLiteral("Alimentation_Dépôt"),

@@ -18,34 +18,36 @@ namespace app {
 void registerReferenceWindows(shell::WindowRegistry& registry) {
   using shell::modalWindow;
   using namespace reference;
-  registry.add(QStringLiteral("art"),
-               modalWindow<ArtWindow>(QStringLiteral("Pièces"),
-                                      QStringLiteral("Parts master: codes, names, vehicles, photos")));
+  registry.add(
+      QStringLiteral("art"),
+      modalWindow<ArtWindow>(QStringLiteral("Pièces"),
+                             QStringLiteral("Parts master: codes, names, vehicles, photos")));
   registry.add(QStringLiteral("dpt"),
                modalWindow<DptWindow>(QStringLiteral("Dépôts"),
                                       QStringLiteral("Depots: the shop's stores and trucks")));
-  registry.add(QStringLiteral("cpt"),
-               modalWindow<CptWindow>(QStringLiteral("Comptes"),
-                                      QStringLiteral("Cash and bank accounts")));
-  registry.add(QStringLiteral("cln"),
-               modalWindow<ClnWindow>(QStringLiteral("Clients"),
-                                      QStringLiteral("Registered clients")));
+  registry.add(
+      QStringLiteral("cpt"),
+      modalWindow<CptWindow>(QStringLiteral("Comptes"), QStringLiteral("Cash and bank accounts")));
+  registry.add(QStringLiteral("cln"), modalWindow<ClnWindow>(QStringLiteral("Clients"),
+                                                             QStringLiteral("Registered clients")));
   registry.add(QStringLiteral("frn"),
-               modalWindow<FrnWindow>(QStringLiteral("Fournisseurs"),
-                                      QStringLiteral("Suppliers")));
+               modalWindow<FrnWindow>(QStringLiteral("Fournisseurs"), QStringLiteral("Suppliers")));
   registry.add(QStringLiteral("emp"),
                modalWindow<EmpWindow>(QStringLiteral("Employés"),
                                       QStringLiteral("Employees and their monthly salary")));
-  registry.add(QStringLiteral("rpr"),
-               modalWindow<RprWindow>(QStringLiteral("Représentants"),
-                                      QStringLiteral("Sales representatives and their monthly pay")));
-  registry.add(QStringLiteral("immo"),
-               modalWindow<ImmoWindow>(QStringLiteral("Immobilisation"),
-                                       QStringLiteral("Fixed assets and their value, with a print")));
-  registry.add(QStringLiteral("cata"),
-               modalWindow<CataWindow>(
-                   QStringLiteral("Catalogue"),
-                   QStringLiteral("Photo catalogue of parts chosen by reference, at the sale price")));
+  registry.add(
+      QStringLiteral("rpr"),
+      modalWindow<RprWindow>(QStringLiteral("Représentants"),
+                             QStringLiteral("Sales representatives and their monthly pay")));
+  registry.add(
+      QStringLiteral("immo"),
+      modalWindow<ImmoWindow>(QStringLiteral("Immobilisation"),
+                              QStringLiteral("Fixed assets and their value, with a print")));
+  registry.add(
+      QStringLiteral("cata"),
+      modalWindow<CataWindow>(
+          QStringLiteral("Catalogue"),
+          QStringLiteral("Photo catalogue of parts chosen by reference, at the sale price")));
   registry.add(QStringLiteral("bar"),
                modalWindow<BarWindow>(QStringLiteral("Code Barre"),
                                       QStringLiteral("Sheet of EAN-13 barcode labels of a part")));

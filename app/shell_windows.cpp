@@ -14,18 +14,19 @@ namespace app {
 void registerShellWindows(shell::WindowRegistry& registry) {
   using shell::mainWindow;
   using shell::modalWindow;
-  registry.add(QStringLiteral("parent"),
-               mainWindow<shell::ParentWindow>(
-                   QStringLiteral("Utilisateur Courant: "),
-                   QStringLiteral("Main window of the administrator and accountant, with the menus")));
+  registry.add(
+      QStringLiteral("parent"),
+      mainWindow<shell::ParentWindow>(
+          QStringLiteral("Utilisateur Courant: "),
+          QStringLiteral("Main window of the administrator and accountant, with the menus")));
   registry.add(QStringLiteral("parentc"),
                mainWindow<shell::ParentcWindow>(
                    QStringLiteral("VESTRAN ORBILAN"),
                    QStringLiteral("Main window of a seller: big buttons for the counter windows")));
-  registry.add(QStringLiteral("rech"),
-               modalWindow<shell::RechWindow>(
-                   QStringLiteral("Option de recherche"),
-                   QStringLiteral("Chooser between the part look-up windows")));
+  registry.add(
+      QStringLiteral("rech"),
+      modalWindow<shell::RechWindow>(QStringLiteral("Option de recherche"),
+                                     QStringLiteral("Chooser between the part look-up windows")));
   registry.add(QStringLiteral("crtl"),
                modalWindow<shell::Crtl>(QStringLiteral("CONTROL"),
                                         QStringLiteral("Print of the audit journal")));
@@ -35,9 +36,10 @@ void registerShellWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("chusr"),
                modalWindow<shell::ChusrWindow>(QStringLiteral("Changement mot de passe"),
                                                QStringLiteral("Change of a user's password")));
-  registry.add(QStringLiteral("dptvnt"),
-               modalWindow<shell::DptvntWindow>(QStringLiteral("Changement Dépôt Vendeur"),
-                                                QStringLiteral("Change of the depot a seller sells from")));
+  registry.add(
+      QStringLiteral("dptvnt"),
+      modalWindow<shell::DptvntWindow>(QStringLiteral("Changement Dépôt Vendeur"),
+                                       QStringLiteral("Change of the depot a seller sells from")));
   registry.add(QStringLiteral("init"),
                modalWindow<shell::InitWindow>(
                    QStringLiteral("Crédits clients"),

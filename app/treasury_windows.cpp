@@ -26,17 +26,20 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
     registry.add(QString::fromLatin1(name), std::move(entry));
   };
   using namespace treasury;
-  add("fonds", modalWindow<FondsWindow>(QStringLiteral("Entrée_Fonds"),
-                                        QStringLiteral("Fund entry: money brought into an account")));
-  add("virs", modalWindow<VirsWindow>(QStringLiteral("Virsements"),
-                                      QStringLiteral("Transfer of an amount between two accounts")));
+  add("fonds",
+      modalWindow<FondsWindow>(QStringLiteral("Entrée_Fonds"),
+                               QStringLiteral("Fund entry: money brought into an account")));
+  add("virs",
+      modalWindow<VirsWindow>(QStringLiteral("Virsements"),
+                              QStringLiteral("Transfer of an amount between two accounts")));
   add("frs", modalWindow<FrsWindow>(
                  QStringLiteral("Frais"),
                  QStringLiteral("Expense paid by a cash part and a cheque to a supplier")));
   add("frscpt", modalWindow<FrscptWindow>(QStringLiteral("Taxes_Compte"),
                                           QStringLiteral("Fee charged by a bank on its account")));
-  add("listfrs", modalWindow<ListfrsWindow>(QStringLiteral("Liste_Frais"),
-                                            QStringLiteral("Expenses of a period: total and print")));
+  add("listfrs",
+      modalWindow<ListfrsWindow>(QStringLiteral("Liste_Frais"),
+                                 QStringLiteral("Expenses of a period: total and print")));
   add("reg", modalWindow<RegWindow>(
                  QStringLiteral("Livre de Caisse"),
                  QStringLiteral("Cash book of all accounts over a period, with opening balances")));
@@ -45,9 +48,9 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
                   QStringLiteral("Cash book of one account over a period, with its balance")));
   add("crdbnq", modalWindow<CrdbnqWindow>(QStringLiteral("Crédit_Banque"),
                                           QStringLiteral("Bank loan, once per bank account")));
-  add("detcrdbnq",
-      modalWindow<DetcrdbnqWindow>(QStringLiteral("Crédit_Banque"),
-                                   QStringLiteral("Instalment of a bank loan for a month and year")));
+  add("detcrdbnq", modalWindow<DetcrdbnqWindow>(
+                       QStringLiteral("Crédit_Banque"),
+                       QStringLiteral("Instalment of a bank loan for a month and year")));
   add("crdcln", modalWindow<CrdclnWindow>(QStringLiteral("Crédit_Client"),
                                           QStringLiteral("A client pays off his credit")));
   add("crdfrn",
@@ -63,19 +66,20 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
   add("liscrdfrn",
       modalWindow<LiscrdfrnWindow>(QStringLiteral("Crédit fournisseur"),
                                    QStringLiteral("List of what the shop owes every supplier")));
-  add("listchcln", modalWindow<ListchclnWindow>(QStringLiteral("CHEQUES_FOURNISSEURS"),
-                                                QStringLiteral("List of pending supplier cheques")));
+  add("listchcln",
+      modalWindow<ListchclnWindow>(QStringLiteral("CHEQUES_FOURNISSEURS"),
+                                   QStringLiteral("List of pending supplier cheques")));
   add("listchfrn", modalWindow<ListchfrnWindow>(QStringLiteral("CHEQUES_CLIENTS"),
                                                 QStringLiteral("List of pending client cheques")));
   add("repcrdcln",
       modalWindow<RepcrdclnWindow>(QStringLiteral("Report_Crédit_Client"),
                                    QStringLiteral("Opening credit of a client, carried forward")));
-  add("repcrdfrn",
-      modalWindow<RepcrdfrnWindow>(QStringLiteral("Report_Crédit_Fournisseur"),
-                                   QStringLiteral("Opening credit owed to a supplier, carried forward")));
-  add("repchcln",
-      modalWindow<RepchclnWindow>(QStringLiteral("Report Chèque Clients"),
-                                  QStringLiteral("Opening client cheque, carried forward pending")));
+  add("repcrdfrn", modalWindow<RepcrdfrnWindow>(
+                       QStringLiteral("Report_Crédit_Fournisseur"),
+                       QStringLiteral("Opening credit owed to a supplier, carried forward")));
+  add("repchcln", modalWindow<RepchclnWindow>(
+                      QStringLiteral("Report Chèque Clients"),
+                      QStringLiteral("Opening client cheque, carried forward pending")));
   add("repchfrn", modalWindow<RepchfrnWindow>(
                       QStringLiteral("Report Chèque Fournisseurs"),
                       QStringLiteral("Opening supplier cheque, carried forward pending")));
@@ -84,9 +88,10 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
   add("prrpr",
       modalWindow<PrrprWindow>(QStringLiteral("Présence_Représentants"),
                                QStringLiteral("A representative's month of pay credited")));
-  add("absemp", modalWindow<AbsempWindow>(
-                    QStringLiteral("Absence_Employés"),
-                    QStringLiteral("A day or half day of absence deducted from an employee's pay")));
+  add("absemp",
+      modalWindow<AbsempWindow>(
+          QStringLiteral("Absence_Employés"),
+          QStringLiteral("A day or half day of absence deducted from an employee's pay")));
   add("payemp", modalWindow<PayempWindow>(QStringLiteral("Paiement_Employés"),
                                           QStringLiteral("An employee paid from an account")));
   add("payrpr", modalWindow<PayrprWindow>(QStringLiteral("Paiement_Représentant"),

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "shell/window_registry.h"
 
 // Where every window of the application is registered under its window name, one function

@@ -117,7 +117,8 @@ pce RowMaker::part(qint64 index) {
   p.lib_tpe = u(family.kind);
   p.lib_cat = u(kCars[pick(10)]);
   p.cons_pce = u(kFuels[pick(3)]);
-  p.bar_pce = QString::number(pick(9'000'000) + 1'000'000) + QString::number(index).rightJustified(6, u'0');
+  p.bar_pce =
+      QString::number(pick(9'000'000) + 1'000'000) + QString::number(index).rightJustified(6, u'0');
   p.min_pce = pick(20);
   return p;
 }
@@ -204,10 +205,10 @@ Targets fill(store::Database& db, Lite& lite) {
         const pce p = maker.part(i);
         if (i == kPartRows - 10) targets.codeNearEnd = p.cd_pce;
         parts.append(p);
-        const std::array<std::string, 7> texts = {
-            p.cd_pce.toStdString(),  p.lib_pce.toStdString(),  p.lib_mrq.toStdString(),
-            p.lib_tpe.toStdString(), p.lib_cat.toStdString(),  p.cons_pce.toStdString(),
-            p.bar_pce.toStdString()};
+        const std::array<std::string, 7> texts = {p.cd_pce.toStdString(),  p.lib_pce.toStdString(),
+                                                  p.lib_mrq.toStdString(), p.lib_tpe.toStdString(),
+                                                  p.lib_cat.toStdString(), p.cons_pce.toStdString(),
+                                                  p.bar_pce.toStdString()};
         for (int c = 0; c < 7; ++c) insertPce.bind(c + 1, texts[static_cast<std::size_t>(c)]);
         insertPce.bind(8, static_cast<std::int64_t>(p.min_pce));
         insertPce.bind(9, static_cast<std::int64_t>(p.qte));
@@ -234,7 +235,8 @@ double medianMilliseconds(const std::function<void()>& work) {
     const auto began = std::chrono::steady_clock::now();
     work();
     runs.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+            .count());
   }
   std::sort(runs.begin(), runs.end());
   return runs[runs.size() / 2];

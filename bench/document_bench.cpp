@@ -52,7 +52,8 @@ double medianMs(const std::function<void()>& work) {
     const auto began = std::chrono::steady_clock::now();
     work();
     times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+            .count());
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -75,14 +76,22 @@ void fill(Shop& shop, qint64 size) {
   store::createDataTables(*shop.db);
   shop.lite = std::make_unique<Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
   Lite& lite = *shop.lite;
-  lite.exec("CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
+  lite.exec(
+      "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
   lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, bar_pce TEXT)");
-  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date TEXT)");
-  lite.exec("CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, id_dpt INTEGER, "
-            "frs INTEGER, mont INTEGER, av INTEGER, numf INTEGER, datef TEXT, bl INTEGER, ann TEXT)");
-  lite.exec("CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
-  lite.exec("CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
-  lite.exec("CREATE TABLE chfrn(num TEXT, date TEXT, mont INTEGER, dtdb TEXT, id_frn TEXT, obs TEXT, id_cpt INTEGER)");
+  lite.exec(
+      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date "
+      "TEXT)");
+  lite.exec(
+      "CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, id_dpt INTEGER, "
+      "frs INTEGER, mont INTEGER, av INTEGER, numf INTEGER, datef TEXT, bl INTEGER, ann TEXT)");
+  lite.exec(
+      "CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
+  lite.exec(
+      "CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
+  lite.exec(
+      "CREATE TABLE chfrn(num TEXT, date TEXT, mont INTEGER, dtdb TEXT, id_frn TEXT, obs TEXT, "
+      "id_cpt INTEGER)");
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
   lite.exec("CREATE TABLE frn(id_frn TEXT, nom_frn TEXT)");
   lite.exec("CREATE TABLE dpt(id_dpt INTEGER, lib_dpt TEXT)");
@@ -152,8 +161,9 @@ void fill(Shop& shop, qint64 size) {
     }
     auto headers = db.open<store::acht>();
     auto lines = db.open<store::detacht>();
-    Statement acht(lite, "INSERT INTO acht VALUES(?1, '2026-01-01', 'F1', 1, 0, 10000, 0, ?1, "
-                         "'2026-01-01', 0, '')");
+    Statement acht(lite,
+                   "INSERT INTO acht VALUES(?1, '2026-01-01', 'F1', 1, 0, 10000, 0, ?1, "
+                   "'2026-01-01', 0, '')");
     Statement detacht(lite, "INSERT INTO detacht VALUES(?1, ?2, 1, ?3, 0)");
     for (qint64 n = 1; n <= tenth; ++n) {
       store::acht h;
@@ -232,7 +242,8 @@ void litePurchase(Shop& shop, const purchasing::PurchaseEntry& e) {
       "'2026-03-10', 0, '')",
       [&](Statement& s) { s.bind(1, n); });
   Statement line(lite, "INSERT INTO detacht VALUES(?1, ?2, 2, 1000, 0)");
-  Statement find(lite, "SELECT rowid FROM stk WHERE cd_pce = ?1 AND pu = 1000 AND id_dpt = 1 LIMIT 1");
+  Statement find(lite,
+                 "SELECT rowid FROM stk WHERE cd_pce = ?1 AND pu = 1000 AND id_dpt = 1 LIMIT 1");
   Statement update(lite, "UPDATE stk SET qte = qte + 2, date = '2026-03-10' WHERE rowid = ?1");
   Statement insert(lite, "INSERT INTO stk VALUES(?1, 1, 2, 1000, 1000, '2026-03-10')");
   for (const auto& l : e.lines) {
@@ -273,8 +284,10 @@ int main(int argc, char** argv) {
   store::FixedClock clock(QDateTime(kToday, QTime(9, 30)));
   store::setClock(&clock);
   shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
-  std::printf("Medians of %d runs after a warm-up; the machine may be shared, so figures are "
-              "noisy.\n", kRuns);
+  std::printf(
+      "Medians of %d runs after a warm-up; the machine may be shared, so figures are "
+      "noisy.\n",
+      kRuns);
   for (const qint64 size : sizes) {
     Shop shop;
     std::cerr << "Filling " << size << " cash-book rows and purchase lines ...\n";
@@ -311,7 +324,8 @@ int main(int argc, char** argv) {
       const auto began = std::chrono::steady_clock::now();
       lookUp();
       const double first =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+              .count();
       const double lookup = medianMs(lookUp);
       std::printf("lookup %lld: ours %.1f ms (the first of the session %.1f ms)\n",
                   static_cast<long long>(shop.parts), lookup, first);

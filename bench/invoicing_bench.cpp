@@ -51,10 +51,13 @@ bool ofTheDay(qint64 n) { return n % (kVouchers / kDayVouchers) == 0; }
 
 void fillVouchers(store::Database& db, Lite& lite) {
   bench::fill(db, lite);  // reg and pce
-  lite.exec("CREATE TABLE bon(num_bon INTEGER, date_bon TEXT, tpe_cln INTEGER, exp INTEGER, bc TEXT)");
-  lite.exec("CREATE TABLE detbon(num_bon INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
+  lite.exec(
+      "CREATE TABLE bon(num_bon INTEGER, date_bon TEXT, tpe_cln INTEGER, exp INTEGER, bc TEXT)");
+  lite.exec(
+      "CREATE TABLE detbon(num_bon INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
   lite.exec("CREATE TABLE vnt(num_vnt INTEGER, date_vnt TEXT, mont INTEGER, av INTEGER)");
-  lite.exec("CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
+  lite.exec(
+      "CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
   lite.exec("CREATE TABLE esp(action TEXT)");
   db.create<store::bon>();
   db.create<store::detbon>();
@@ -112,8 +115,9 @@ constexpr qint64 kTruck = 3;
 void departureSheet(store::Database& db, Lite& lite) {
   const std::vector<QString> codes = db.open<store::pce>().column(&store::pce::cd_pce);
   db.create<store::stk>();
-  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
-            "date TEXT)");
+  lite.exec(
+      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
+      "date TEXT)");
   lite.exec("BEGIN");
   {
     Statement add(lite, "INSERT INTO stk VALUES(?, ?, ?, 1000, 1000, '2026-01-01')");
@@ -143,9 +147,10 @@ void departureSheet(store::Database& db, Lite& lite) {
   std::size_t theirs = 0;
   const double liteSheet = bench::medianMilliseconds([&] {
     theirs = 0;
-    Statement sheet(lite, "SELECT s.cd_pce, s.id_dpt, s.pu, s.qte, p.lib_pce, p.lib_mrq, "
-                          "p.lib_tpe, p.lib_cat, p.cons_pce FROM stk s JOIN pce p "
-                          "ON p.cd_pce = s.cd_pce WHERE s.id_dpt = ? AND s.qte > 0");
+    Statement sheet(lite,
+                    "SELECT s.cd_pce, s.id_dpt, s.pu, s.qte, p.lib_pce, p.lib_mrq, "
+                    "p.lib_tpe, p.lib_cat, p.cons_pce FROM stk s JOIN pce p "
+                    "ON p.cd_pce = s.cd_pce WHERE s.id_dpt = ? AND s.qte > 0");
     sheet.bind(1, kTruck);
     while (sheet.step()) ++theirs;
   });
@@ -158,14 +163,17 @@ void departureSheet(store::Database& db, Lite& lite) {
 }  // namespace
 
 int main() {
-  QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-invoicing-bench-XXXXXX")));
+  QTemporaryDir dir(
+      QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-invoicing-bench-XXXXXX")));
   store::Database db(dir.path());
   Lite lite(dir.filePath(QStringLiteral("bench.sqlite")));
   shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
   std::printf("filling...\n");
   fillVouchers(db, lite);
   db.create<store::cpt>();
-  db.write([&] { db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")}); });
+  db.write([&] {
+    db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});
+  });
 
   std::vector<store::bon> found;
   std::vector<invoicing::InvoiceLine> taken;
@@ -191,8 +199,9 @@ int main() {
       add.step();
       add.reset();
     }
-    Statement lines(lite, "SELECT d.num_bon, d.cd_pce, d.qte, d.pu FROM detbon d "
-                          "WHERE d.num_bon IN (SELECT num_bon FROM temp.chosen)");
+    Statement lines(lite,
+                    "SELECT d.num_bon, d.cd_pce, d.qte, d.pu FROM detbon d "
+                    "WHERE d.num_bon IN (SELECT num_bon FROM temp.chosen)");
     std::map<QString, QString> names;
     while (lines.step()) names[lines.text(1).trimmed().toUpper()];
     Statement parts(lite, "SELECT cd_pce, lib_pce FROM pce");
@@ -210,10 +219,9 @@ int main() {
   sale.cashLabel = [](qint64) { return invoicing::dayTakingsLabel(); };
   auto pendingAgain = [&] {
     db.write([&] {
-      db.open<store::bon>().replaceWhere(store::where(&store::bon::tpe_cln, 2),
-                                         [](store::bon& b) {
-                                           if (b.date_bon == kDay) b.exp = 0;
-                                         });
+      db.open<store::bon>().replaceWhere(store::where(&store::bon::tpe_cln, 2), [](store::bon& b) {
+        if (b.date_bon == kDay) b.exp = 0;
+      });
     });
   };
   std::vector<double> oursRuns;
@@ -222,7 +230,8 @@ int main() {
     const auto began = std::chrono::steady_clock::now();
     if (invoicing::storeVoucherSale(db, sale).refusal) std::printf("refused!\n");
     oursRuns.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+            .count());
   }
   std::sort(oursRuns.begin(), oursRuns.end());
   const double oursStore = oursRuns[oursRuns.size() / 2];
@@ -247,14 +256,15 @@ int main() {
     Statement cash(lite, "SELECT coalesce(max(num), 0) FROM reg");
     cash.step();
     lite.exec(("INSERT INTO reg VALUES(" + std::to_string(cash.integer(0) + 1) +
-               ", '2026-03-10', 'ENTREE', 1, 7, 'Recette')").c_str());
+               ", '2026-03-10', 'ENTREE', 1, 7, 'Recette')")
+                  .c_str());
     lite.exec("INSERT INTO esp VALUES('Facture de vente N° :')");
     lite.exec("COMMIT");
   });
 
   std::printf("day validation of %lld vouchers (%zu lines) among %lld vouchers and %lld lines\n",
-              static_cast<long long>(found.size()), taken.size(),
-              static_cast<long long>(kVouchers), static_cast<long long>(kVoucherLines));
+              static_cast<long long>(found.size()), taken.size(), static_cast<long long>(kVouchers),
+              static_cast<long long>(kVoucherLines));
   std::printf("  load : ours %8.1f ms   SQLite %8.1f ms (%zu vouchers)\n", oursLoad, liteLoad,
               liteFound.size());
   std::printf("  store: ours %8.1f ms   SQLite %8.1f ms\n", oursStore, liteStore);

@@ -70,7 +70,8 @@ void fill() {
   store::Database& db = *ctx->db;
   Lite& lite = *ctx->lite;
   for (const char* sql :
-       {"CREATE TABLE frn(id_frn TEXT, nom_frn TEXT)", "CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT)",
+       {"CREATE TABLE frn(id_frn TEXT, nom_frn TEXT)",
+        "CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT)",
         "CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, mont_acht INTEGER)",
         "CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)",
         "CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER)",
@@ -78,8 +79,8 @@ void fill() {
     lite.exec(sql);
   }
   store::forEachDataTable([&]<class Row>(const QString& name) {
-    if (name == "frn" || name == "acht" || name == "detacht" || name == "detvnt" ||
-        name == "stk" || name == "pce") {
+    if (name == "frn" || name == "acht" || name == "detacht" || name == "detvnt" || name == "stk" ||
+        name == "pce") {
       db.create<Row>(name);
     }
   });
@@ -195,7 +196,8 @@ qint64 liteSum(const char* sql) {
 
 LookUp liteLookUp() {
   LookUp out;
-  if (liteSum("SELECT count(*) FROM (SELECT 1 FROM pce WHERE cd_pce = ?1 LIMIT 1)") == 0) return out;
+  if (liteSum("SELECT count(*) FROM (SELECT 1 FROM pce WHERE cd_pce = ?1 LIMIT 1)") == 0)
+    return out;
   Statement rows(*ctx->lite,
                  "SELECT a.num_acht, a.date_acht, f.nom_frn, a.mont_acht FROM detacht d "
                  "JOIN acht a ON a.num_acht = d.num_acht JOIN frn f ON f.id_frn = a.id_frn "

@@ -74,27 +74,35 @@ void fill() {
   store::Database& db = *ctx->db;
   bench::Lite& lite = *ctx->lite;
   store::createDataTables(db);
-  lite.exec("CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
-  lite.exec("CREATE TABLE vnt(num_vnt INTEGER, date_vnt TEXT, id_cln TEXT, id_dpt INTEGER, "
-            "frs_vnt INTEGER, mont_vnt INTEGER, av_vnt INTEGER, ann TEXT, date_ann TEXT)");
-  lite.exec("CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
-            "rem INTEGER, bc TEXT)");
-  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
-            "date TEXT)");
+  lite.exec(
+      "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
+  lite.exec(
+      "CREATE TABLE vnt(num_vnt INTEGER, date_vnt TEXT, id_cln TEXT, id_dpt INTEGER, "
+      "frs_vnt INTEGER, mont_vnt INTEGER, av_vnt INTEGER, ann TEXT, date_ann TEXT)");
+  lite.exec(
+      "CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
+      "rem INTEGER, bc TEXT)");
+  lite.exec(
+      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, "
+      "date TEXT)");
   lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT)");
   lite.exec("CREATE TABLE cln(id_cln TEXT, nom_cln TEXT)");
   lite.exec("CREATE TABLE dpt(id_dpt INTEGER, lib_dpt TEXT)");
   lite.exec("CREATE TABLE cpt(id_cpt INTEGER, lib_cpt TEXT, vnt_cpt TEXT)");
-  lite.exec("CREATE TABLE chcln(num_chcln TEXT, date TEXT, mont_chcln INTEGER, dtdb_chcln TEXT, "
-            "dtok_chcln TEXT, id_cln TEXT, obs TEXT)");
-  lite.exec("CREATE TABLE crdcln(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cln TEXT, "
-            "obs TEXT)");
+  lite.exec(
+      "CREATE TABLE chcln(num_chcln TEXT, date TEXT, mont_chcln INTEGER, dtdb_chcln TEXT, "
+      "dtok_chcln TEXT, id_cln TEXT, obs TEXT)");
+  lite.exec(
+      "CREATE TABLE crdcln(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cln TEXT, "
+      "obs TEXT)");
   lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
-  lite.exec("CREATE TABLE bon(num_bon INTEGER, date_bon TEXT, tpe_cln INTEGER, id_cln TEXT, "
-            "id_dpt INTEGER, cin_rpr TEXT, bc TEXT, mont_bon INTEGER, fact INTEGER, exp INTEGER, "
-            "ann TEXT)");
-  lite.exec("CREATE TABLE detbon(num_bon INTEGER, cd_pce TEXT, lib_pce TEXT, qte INTEGER, "
-            "pu INTEGER, rem INTEGER, bc TEXT)");
+  lite.exec(
+      "CREATE TABLE bon(num_bon INTEGER, date_bon TEXT, tpe_cln INTEGER, id_cln TEXT, "
+      "id_dpt INTEGER, cin_rpr TEXT, bc TEXT, mont_bon INTEGER, fact INTEGER, exp INTEGER, "
+      "ann TEXT)");
+  lite.exec(
+      "CREATE TABLE detbon(num_bon INTEGER, cd_pce TEXT, lib_pce TEXT, qte INTEGER, "
+      "pu INTEGER, rem INTEGER, bc TEXT)");
   lite.exec("CREATE TABLE usr(user TEXT, login TEXT, pwd TEXT, id_dpt INTEGER)");
 
   std::mt19937_64 random(20261227);
@@ -150,7 +158,8 @@ void fill() {
     }
     auto vouchers = db.open<store::bon>();
     auto voucherLines = db.open<store::detbon>();
-    Statement insBon(lite, "INSERT INTO bon(num_bon, tpe_cln, id_cln, id_dpt) VALUES(?1, 1, ?2, 2)");
+    Statement insBon(lite,
+                     "INSERT INTO bon(num_bon, tpe_cln, id_cln, id_dpt) VALUES(?1, 1, ?2, 2)");
     Statement insDetbon(lite, "INSERT INTO detbon VALUES(?1, ?2, 'FILTRE', 1, ?3, 0, '')");
     for (qint64 n = 1; n <= kSales; ++n) {
       store::bon b;
@@ -167,8 +176,8 @@ void fill() {
       for (qint64 k = 0; k < kLinesPerSale; ++k) {
         const QString code = partCode(pick(kParts));
         const std::int64_t cents = 1000 + pick(100'000);
-        voucherLines.append({n, code, QStringLiteral("FILTRE"), 1, Decimal::fromUnits(cents, 2),
-                             Decimal(0), {}});
+        voucherLines.append(
+            {n, code, QStringLiteral("FILTRE"), 1, Decimal::fromUnits(cents, 2), Decimal(0), {}});
         const std::string c = code.toStdString();
         insDetbon.bind(1, n);
         insDetbon.bind(2, c);
@@ -219,7 +228,10 @@ void fill() {
     for (int i = 0; i < kClients; ++i) {
       clients.append({clientId(i), QStringLiteral("CLIENT %1").arg(i), {}});
       lite.exec(QStringLiteral("INSERT INTO cln VALUES('%1', 'CLIENT %2')")
-                    .arg(clientId(i)).arg(i).toUtf8().constData());
+                    .arg(clientId(i))
+                    .arg(i)
+                    .toUtf8()
+                    .constData());
     }
     auto depots = db.open<store::dpt>();
     for (int i = 1; i <= kDepots; ++i) {
@@ -227,10 +239,10 @@ void fill() {
       d.id_dpt = i;
       d.lib_dpt = QStringLiteral("DEPOT %1").arg(i);
       depots.append(d);
-      lite.exec(QStringLiteral("INSERT INTO dpt VALUES(%1, 'DEPOT %1')").arg(i).toUtf8().constData());
+      lite.exec(
+          QStringLiteral("INSERT INTO dpt VALUES(%1, 'DEPOT %1')").arg(i).toUtf8().constData());
     }
-    db.open<store::cpt>().append({7, QStringLiteral("CAISSE"),
-                                                        QStringLiteral("NUMERAIRE")});
+    db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});
     lite.exec("INSERT INTO cpt VALUES(7, 'CAISSE', 'NUMERAIRE')");
   });
   lite.exec("COMMIT");
@@ -269,7 +281,8 @@ void fill() {
         return true;
       });
       if (r.returned.size() < 5) continue;
-      for (int i = 0; i < 5; ++i) r.added.push_back({partCode(3000 + i * 613), 1, Decimal(2000), Decimal(0)});
+      for (int i = 0; i < 5; ++i)
+        r.added.push_back({partCode(3000 + i * 613), 1, Decimal(2000), Decimal(0)});
       r.cash = Decimal(5 * 2000) - back;
       r.cashAccount = QStringLiteral("CAISSE");
       ctx->returns.push_back(r);
@@ -290,8 +303,7 @@ void ourSale() {
 }
 
 Decimal ourEarlierPrice() {
-  return sales::earlierSalePrice(ctx->db->open<store::vnt>(),
-                                 ctx->db->open<store::detvnt>(),
+  return sales::earlierSalePrice(ctx->db->open<store::vnt>(), ctx->db->open<store::detvnt>(),
                                  ctx->earlierCode, ctx->earlierClient);
 }
 
@@ -311,8 +323,7 @@ void ourVoucher() {
 }
 
 Decimal ourEarlierVoucherPrice() {
-  return sales::earlierVoucherPrice(ctx->db->open<store::bon>(),
-                                    ctx->db->open<store::detbon>(),
+  return sales::earlierVoucherPrice(ctx->db->open<store::bon>(), ctx->db->open<store::detbon>(),
                                     ctx->earlierVoucherCode, ctx->earlierVoucherClient);
 }
 
@@ -340,8 +351,8 @@ void liteMoveLots(bench::Lite& lite, std::int64_t depot,
   std::string in;
   for (std::size_t i = 0; i < lines.size(); ++i) in += (i ? ",'" : "'") + lines[i].first + "'";
   Statement lots(lite, ("SELECT rowid, cd_pce, qte, date FROM stk WHERE id_dpt = ?1" +
-                        std::string(giveBack ? "" : " AND qte > 0") + " AND cd_pce IN (" + in +
-                        ")").c_str());
+                        std::string(giveBack ? "" : " AND qte > 0") + " AND cd_pce IN (" + in + ")")
+                           .c_str());
   lots.bind(1, depot);
   struct Lot {
     std::int64_t rowid;
@@ -440,7 +451,8 @@ void liteSale() {
   const std::string advance = "Avance sur la facture N°: " + number;
   cash.bind(4, advance);
   cash.step();
-  Statement cheque(lite, "INSERT INTO chcln VALUES('CH-1', '2026-12-27', ?1, '2027-01-26', '', ?2, ?3)");
+  Statement cheque(lite,
+                   "INSERT INTO chcln VALUES('CH-1', '2026-12-27', ?1, '2027-01-26', '', ?2, ?3)");
   cheque.bind(1, e.cheque.rounded(2).mantissa());
   cheque.bind(2, id);
   const std::string chequeText = "Chèque sur la facture N°: " + number;
@@ -482,16 +494,18 @@ void liteCancel() {
   liteToCancel.pop_back();
   const std::string number = std::to_string(n);
   lite.exec("BEGIN IMMEDIATE");
-  Statement sale(lite, "SELECT rowid, id_cln, id_dpt, mont_vnt, av_vnt FROM vnt "
-                       "WHERE num_vnt = ?1 AND ann <> 'OUI' LIMIT 1");
+  Statement sale(lite,
+                 "SELECT rowid, id_cln, id_dpt, mont_vnt, av_vnt FROM vnt "
+                 "WHERE num_vnt = ?1 AND ann <> 'OUI' LIMIT 1");
   sale.bind(1, n);
   if (!sale.step()) throw std::runtime_error("no sale");
   const std::string client = sale.text(1).toStdString();
   const std::int64_t depot = sale.integer(2);
   const std::int64_t advance = sale.integer(4);
   const std::string advanceText = "Avance sur la facture N°: " + number;
-  Statement account(lite, "SELECT id_cpt FROM reg WHERE lib = ?1 AND op = 'ENTREE' AND mont = ?2 "
-                          "LIMIT 1");
+  Statement account(lite,
+                    "SELECT id_cpt FROM reg WHERE lib = ?1 AND op = 'ENTREE' AND mont = ?2 "
+                    "LIMIT 1");
   account.bind(1, advanceText);
   account.bind(2, advance);
   if (!account.step()) throw std::runtime_error("no advance");
@@ -503,8 +517,9 @@ void liteCancel() {
   const bool hasCheque = cheque.step();
   const std::int64_t chequeRow = hasCheque ? cheque.integer(0) : 0;
   const std::string restText = "Reste sur la facture N°: " + number;
-  Statement rest(lite, "SELECT coalesce(sum(CASE op WHEN 'CREDIT' THEN mont ELSE -mont END), 0) "
-                       "FROM crdcln WHERE id_cln = ?1 AND obs = ?2");
+  Statement rest(lite,
+                 "SELECT coalesce(sum(CASE op WHEN 'CREDIT' THEN mont ELSE -mont END), 0) "
+                 "FROM crdcln WHERE id_cln = ?1 AND obs = ?2");
   rest.bind(1, client);
   rest.bind(2, restText);
   rest.step();
@@ -554,7 +569,8 @@ void liteVoucher() {
   bench::Lite& lite = *ctx->lite;
   const sales::VoucherEntry& e = ctx->voucher;
   lite.exec("BEGIN IMMEDIATE");
-  Statement seller(lite, "SELECT id_dpt FROM usr WHERE login = 'bench' AND user = 'VENDEUR' LIMIT 1");
+  Statement seller(lite,
+                   "SELECT id_dpt FROM usr WHERE login = 'bench' AND user = 'VENDEUR' LIMIT 1");
   seller.step();
   const std::int64_t depotId = seller.integer(0);
   Statement part(lite, "SELECT cd_pce, lib_pce FROM pce WHERE upper(trim(cd_pce)) = ?1 LIMIT 1");
@@ -575,7 +591,8 @@ void liteVoucher() {
   }
   liteMoveLots(lite, depotId, moves, false);
   const std::int64_t n = maxOf("SELECT coalesce(max(num_bon), 0) FROM bon") + 1;
-  Statement header(lite, "INSERT INTO bon VALUES(?1, '2026-12-27', 2, '', ?2, '', '', ?3, 0, 0, '')");
+  Statement header(lite,
+                   "INSERT INTO bon VALUES(?1, '2026-12-27', 2, '', ?2, '', '', ?3, 0, 0, '')");
   header.bind(1, n);
   header.bind(2, depotId);
   header.bind(3, total);
@@ -612,7 +629,8 @@ void liteReturn() {
   lines.bind(1, e.number);
   std::map<std::string, std::pair<std::int64_t, std::int64_t>> first;
   std::int64_t back = 0;
-  while (lines.step()) first.try_emplace(lines.text(1).toStdString(), lines.integer(0), lines.integer(2));
+  while (lines.step())
+    first.try_emplace(lines.text(1).toStdString(), lines.integer(0), lines.integer(2));
   std::vector<std::pair<std::string, std::int64_t>> backMoves;
   Statement lower(lite, "UPDATE detvnt SET qte = qte - ?1 WHERE rowid = ?2");
   for (const auto& r : e.returned) {
@@ -722,7 +740,8 @@ int main(int argc, char** argv) {
   if (!context.dir.isValid()) return 1;
   const QString folder = context.dir.path();
   context.db = std::make_unique<store::Database>(folder);
-  context.lite = std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
+  context.lite =
+      std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
   shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("bench"));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   fill();

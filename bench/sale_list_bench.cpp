@@ -48,8 +48,9 @@ struct LiteRow {
 void fillSales(store::Database& db, Lite& lite) {
   lite.exec("CREATE TABLE cln(id_cln TEXT, nom_cln TEXT)");
   lite.exec("CREATE TABLE vnt(num_vnt INTEGER, date_vnt TEXT, id_cln TEXT, mont_vnt INTEGER)");
-  lite.exec("CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
-            "rem INTEGER, bc TEXT)");
+  lite.exec(
+      "CREATE TABLE detvnt(num_vnt INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, "
+      "rem INTEGER, bc TEXT)");
   db.create<store::cln>();
   db.create<store::vnt>();
   db.create<store::detvnt>();
@@ -134,8 +135,9 @@ std::vector<LiteRow> liteSales(Lite& lite, const char* sql, const std::string& b
 
 std::vector<LiteRow> liteSalesWithPart(Lite& lite, const std::string& prefix) {
   std::unordered_map<std::int64_t, int> linesOf;
-  Statement matching(lite, "SELECT num_vnt, count(*) FROM detvnt "
-                           "WHERE substr(cd_pce, 1, length(?1)) = ?1 GROUP BY num_vnt");
+  Statement matching(lite,
+                     "SELECT num_vnt, count(*) FROM detvnt "
+                     "WHERE substr(cd_pce, 1, length(?1)) = ?1 GROUP BY num_vnt");
   matching.bind(1, prefix);
   while (matching.step()) linesOf[matching.integer(0)] = static_cast<int>(matching.integer(1));
   std::vector<LiteRow> rows;
@@ -157,7 +159,8 @@ std::vector<LiteRow> liteSalesWithPart(Lite& lite, const std::string& prefix) {
 }  // namespace
 
 int main() {
-  QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-sale-list-bench-XXXXXX")));
+  QTemporaryDir dir(
+      QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-sale-list-bench-XXXXXX")));
   store::Database db(dir.path());
   Lite lite(dir.filePath(QStringLiteral("bench.sqlite")));
   std::printf("filling...\n");
@@ -179,22 +182,24 @@ int main() {
        bench::medianMilliseconds([&] {
          theirs[0] = liteSales(lite, "SELECT num_vnt, date_vnt, id_cln, mont_vnt FROM vnt").size();
        })},
-      {"date search",
-       bench::medianMilliseconds([&] {
+      {"date search", bench::medianMilliseconds([&] {
          ours[1] = invoicing::saleRows(db, store::where(&store::vnt::date_vnt, day)).size();
        }),
        bench::medianMilliseconds([&] {
-         theirs[1] = liteSales(lite, "SELECT num_vnt, date_vnt, id_cln, mont_vnt FROM vnt "
-                                     "WHERE date_vnt = ?",
+         theirs[1] = liteSales(lite,
+                               "SELECT num_vnt, date_vnt, id_cln, mont_vnt FROM vnt "
+                               "WHERE date_vnt = ?",
                                day.toString(Qt::ISODate).toStdString())
                          .size();
        })},
       {"part code, whole",
        bench::medianMilliseconds([&] { ours[2] = invoicing::saleRowsWithPart(db, code).size(); }),
-       bench::medianMilliseconds([&] { theirs[2] = liteSalesWithPart(lite, code.toStdString()).size(); })},
+       bench::medianMilliseconds(
+           [&] { theirs[2] = liteSalesWithPart(lite, code.toStdString()).size(); })},
       {"part code, prefix",
        bench::medianMilliseconds([&] { ours[3] = invoicing::saleRowsWithPart(db, prefix).size(); }),
-       bench::medianMilliseconds([&] { theirs[3] = liteSalesWithPart(lite, prefix.toStdString()).size(); })},
+       bench::medianMilliseconds(
+           [&] { theirs[3] = liteSalesWithPart(lite, prefix.toStdString()).size(); })},
   };
   std::printf("sales list over %lld sales, %lld clients, %lld sale lines\n",
               static_cast<long long>(kSales), static_cast<long long>(kClients),

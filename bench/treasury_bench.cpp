@@ -20,8 +20,8 @@
 #include "bench/bench_data.h"
 #include "store/cash_book.h"
 #include "store/database.h"
-#include "treasury/cash_book_views.h"
 #include "treasury/balance_sheet.h"
+#include "treasury/cash_book_views.h"
 #include "treasury/parties.h"
 #include "treasury/pay_store.h"
 
@@ -46,8 +46,8 @@ double medianMs(const std::function<void()>& work) {
 }
 
 void report(const char* name, double ours, double theirs, qint64 rows = bench::kCashRows) {
-  std::cout << name << " " << rows << ": ours " << ours << " ms, SQLite " << theirs
-            << " ms, ratio " << ours / theirs << "\n";
+  std::cout << name << " " << rows << ": ours " << ours << " ms, SQLite " << theirs << " ms, ratio "
+            << ours / theirs << "\n";
 }
 
 std::string iso(const QDate& d) { return d.toString(Qt::ISODate).toStdString(); }
@@ -78,7 +78,8 @@ void fillLedgers(store::Database& db, bench::Lite& lite) {
     Statement insertCh(lite, "INSERT INTO chcln VALUES(?1, ?2, ?3, ?4, ?5, ?6, '')");
     db.write([&] {
       for (int i = 1; i <= kClients; ++i) {
-        const store::cln c{QStringLiteral("CL%1").arg(i), QStringLiteral("CLIENT NUMERO %1").arg(i), {}};
+        const store::cln c{
+            QStringLiteral("CL%1").arg(i), QStringLiteral("CLIENT NUMERO %1").arg(i), {}};
         clients.append(c);
         const std::string id = c.id_cln.toStdString();
         const std::string name = c.nom_cln.toStdString();
@@ -88,7 +89,9 @@ void fillLedgers(store::Database& db, bench::Lite& lite) {
         insertCln.reset();
       }
       for (qint64 n = 1; n <= kLedgerRows; ++n) {
-        const store::crdcln r{n, day.addDays(n / 300), pick(3) ? QStringLiteral("CREDIT") : QStringLiteral("PAYEE"),
+        const store::crdcln r{n,
+                              day.addDays(n / 300),
+                              pick(3) ? QStringLiteral("CREDIT") : QStringLiteral("PAYEE"),
                               Decimal::fromUnits(100 + pick(1'000'000), 2),
                               QStringLiteral("CL%1").arg(1 + pick(kClients)),
                               QStringLiteral("Reste sur la facture N°: %1").arg(n)};
@@ -133,7 +136,6 @@ void fillLedgers(store::Database& db, bench::Lite& lite) {
   lite.exec("CREATE INDEX chcln_cashed ON chcln(dtok_chcln)");
   lite.exec("ANALYZE");
 }
-
 
 struct Shop {
   QDate first;  // the period the views read: the last whole month of the book
@@ -193,7 +195,6 @@ Shop fillShop(store::Database& db, bench::Lite& lite) {
   return {first, month.addDays(-1)};
 }
 
-
 constexpr int kLots = 100'000;
 constexpr qint64 kPayRows = 1'000'000;
 constexpr int kEmployees = 500;
@@ -201,9 +202,14 @@ constexpr int kEmployees = 500;
 // 100,000 stock lots and an employee pay ledger of a million rows over 500 employees, in both
 // engines, and the other tables the balance sheet reads (empty on both sides).
 void fillStaffAndStock(store::Database& db, bench::Lite& lite) {
-  lite.exec("CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date TEXT)");
-  lite.exec("CREATE TABLE payemp(cin_emp TEXT, date TEXT, op TEXT, mont INTEGER, lib TEXT, an INTEGER, mois TEXT)");
-  lite.exec("CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
+  lite.exec(
+      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date "
+      "TEXT)");
+  lite.exec(
+      "CREATE TABLE payemp(cin_emp TEXT, date TEXT, op TEXT, mont INTEGER, lib TEXT, an INTEGER, "
+      "mois TEXT)");
+  lite.exec(
+      "CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
   lite.exec("CREATE TABLE chfrn(num_chfrn TEXT, mont_chfrn INTEGER, dtok_chfrn TEXT)");
   lite.exec("CREATE TABLE immo(lib TEXT, val INTEGER)");
   lite.exec("CREATE TABLE crdbnq(id_cpt INTEGER, mont INTEGER, per INTEGER)");
@@ -218,8 +224,12 @@ void fillStaffAndStock(store::Database& db, bench::Lite& lite) {
     Statement insertPay(lite, "INSERT INTO payemp VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     db.write([&] {
       for (int i = 0; i < kLots; ++i) {
-        const store::stk lot{QStringLiteral("P%1").arg(i), 1 + pick(10), pick(50),
-                             Decimal::fromUnits(100 + pick(100'000), 2), Decimal(), QDate(2025, 1, 1)};
+        const store::stk lot{QStringLiteral("P%1").arg(i),
+                             1 + pick(10),
+                             pick(50),
+                             Decimal::fromUnits(100 + pick(100'000), 2),
+                             Decimal(),
+                             QDate(2025, 1, 1)};
         lots.append(lot);
         const std::string code = lot.cd_pce.toStdString();
         insertStk.bind(1, code);
@@ -232,14 +242,18 @@ void fillStaffAndStock(store::Database& db, bench::Lite& lite) {
       const QStringList& months = treasury::monthNames();
       for (qint64 n = 0; n < kPayRows; ++n) {
         const int month = pick(12);
-        const store::payemp row{QStringLiteral("E%1").arg(1 + pick(kEmployees)), QDate(2015, 1, 1).addDays(n / 300),
-                                pick(4) ? QStringLiteral("SORTIE") : QStringLiteral("ENTREE"),
-                                Decimal::fromUnits(100 + pick(500'000), 2),
-                                QStringLiteral("Solde Mois: %1/%2").arg(months[month]).arg(2015 + n / 100'000),
-                                2015 + n / 100'000, months[month]};
+        const store::payemp row{
+            QStringLiteral("E%1").arg(1 + pick(kEmployees)),
+            QDate(2015, 1, 1).addDays(n / 300),
+            pick(4) ? QStringLiteral("SORTIE") : QStringLiteral("ENTREE"),
+            Decimal::fromUnits(100 + pick(500'000), 2),
+            QStringLiteral("Solde Mois: %1/%2").arg(months[month]).arg(2015 + n / 100'000),
+            2015 + n / 100'000,
+            months[month]};
         pay.append(row);
-        const std::string cin = row.cin_emp.toStdString(), date = iso(row.date), op = row.op.toStdString(),
-                          lib = row.lib.toStdString(), mois = row.mois.toStdString();
+        const std::string cin = row.cin_emp.toStdString(), date = iso(row.date),
+                          op = row.op.toStdString(), lib = row.lib.toStdString(),
+                          mois = row.mois.toStdString();
         insertPay.bind(1, cin);
         insertPay.bind(2, date);
         insertPay.bind(3, op);
@@ -349,17 +363,17 @@ int main() {
   });
   report("funds check", oursFunds, theirsFunds);
 
-  std::cerr << "Filling the client ledger (" << kLedgerRows << " rows, " << kClients
-            << " clients, " << kCheques << " cheques) ...\n";
+  std::cerr << "Filling the client ledger (" << kLedgerRows << " rows, " << kClients << " clients, "
+            << kCheques << " cheques) ...\n";
   fillLedgers(db, lite);
   const QString client = QStringLiteral("CL4242");
   const std::string liteClient = client.toStdString();
-  Statement statement(lite, "SELECT date, num, op, obs, mont FROM crdcln WHERE id_cln = ?1 ORDER BY rowid");
+  Statement statement(
+      lite, "SELECT date, num, op, obs, mont FROM crdcln WHERE id_cln = ?1 ORDER BY rowid");
   std::size_t ourLines = 0;
   std::size_t theirLines = 0;
-  const double oursStatement = medianMs([&] {
-    ourLines = treasury::ledgerOf(db, treasury::Party::Client, client).size();
-  });
+  const double oursStatement =
+      medianMs([&] { ourLines = treasury::ledgerOf(db, treasury::Party::Client, client).size(); });
   const double theirsStatement = medianMs([&] {
     statement.bind(1, liteClient);
     theirLines = 0;
@@ -382,24 +396,26 @@ int main() {
   // The first list of a session folds the whole ledger; the later ones only what was added.
   const auto firstStart = std::chrono::steady_clock::now();
   (void)treasury::creditList(db, treasury::Party::Client);
-  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - firstStart;
+  const std::chrono::duration<double, std::milli> first =
+      std::chrono::steady_clock::now() - firstStart;
   std::cout << "credit list, first of the session " << kLedgerRows << ": ours " << first.count()
             << " ms\n";
-  const double oursCredits = medianMs([&] { (void)treasury::creditList(db, treasury::Party::Client); });
+  const double oursCredits =
+      medianMs([&] { (void)treasury::creditList(db, treasury::Party::Client); });
   const double theirsCredits = medianMs([&] {
     while (credits.step()) (void)credits.text(0);
     credits.reset();
   });
   report("credit list", oursCredits, theirsCredits, kLedgerRows);
 
-  Statement pending(lite,
-                    "SELECT c.nom_cln, h.mont_chcln, h.num_chcln, h.dtdb_chcln FROM chcln h "
-                    "JOIN cln c ON c.id_cln = h.id_cln WHERE h.dtok_chcln IS NULL ORDER BY h.rowid");
+  Statement pending(
+      lite,
+      "SELECT c.nom_cln, h.mont_chcln, h.num_chcln, h.dtdb_chcln FROM chcln h "
+      "JOIN cln c ON c.id_cln = h.id_cln WHERE h.dtok_chcln IS NULL ORDER BY h.rowid");
   std::size_t ourPending = 0;
   std::size_t theirPending = 0;
-  const double oursPending = medianMs([&] {
-    ourPending = treasury::pendingChequeList(db, treasury::Party::Client).size();
-  });
+  const double oursPending = medianMs(
+      [&] { ourPending = treasury::pendingChequeList(db, treasury::Party::Client).size(); });
   const double theirsPending = medianMs([&] {
     theirPending = 0;
     while (pending.step()) {
@@ -409,12 +425,14 @@ int main() {
     pending.reset();
   });
   if (ourPending != theirPending) {
-    std::cerr << "pending cheques differ: ours " << ourPending << ", SQLite " << theirPending << "\n";
+    std::cerr << "pending cheques differ: ours " << ourPending << ", SQLite " << theirPending
+              << "\n";
     return 1;
   }
   report("pending cheques", oursPending, theirsPending, kCheques);
 
-  std::cerr << "Filling the lots (" << kLots << ") and the pay ledger (" << kPayRows << " rows) ...\n";
+  std::cerr << "Filling the lots (" << kLots << ") and the pay ledger (" << kPayRows
+            << " rows) ...\n";
   fillStaffAndStock(db, lite);
   const char* const sheetQueries[] = {
       "SELECT sum(qte * pu) FROM stk",
@@ -425,7 +443,8 @@ int main() {
       "SELECT sum(mont_chcln) FROM chcln WHERE dtok_chcln IS NULL",
       "SELECT sum(mont_chfrn) FROM chfrn WHERE dtok_chfrn IS NULL",
       "SELECT sum(val) FROM immo",
-      "SELECT l.mont, l.per, (SELECT count(*) FROM detcrdbnq d WHERE d.id_cpt = l.id_cpt) FROM crdbnq l",
+      "SELECT l.mont, l.per, (SELECT count(*) FROM detcrdbnq d WHERE d.id_cpt = l.id_cpt) FROM "
+      "crdbnq l",
   };
   std::vector<std::unique_ptr<Statement>> sheet;
   for (const char* sql : sheetQueries) sheet.push_back(std::make_unique<Statement>(lite, sql));
@@ -449,14 +468,14 @@ int main() {
   });
   report("bilan", oursSheet, theirsSheet);
 
-  Statement payRows(lite, "SELECT date, op, lib, mont FROM payemp WHERE cin_emp = ?1 ORDER BY rowid");
+  Statement payRows(lite,
+                    "SELECT date, op, lib, mont FROM payemp WHERE cin_emp = ?1 ORDER BY rowid");
   const QString person = QStringLiteral("E250");
   const std::string litePerson = person.toStdString();
   std::size_t ourPay = 0;
   std::size_t theirPay = 0;
-  const double oursPay = medianMs([&] {
-    ourPay = treasury::payStatement(db, treasury::Staff::Employee, person).size();
-  });
+  const double oursPay = medianMs(
+      [&] { ourPay = treasury::payStatement(db, treasury::Staff::Employee, person).size(); });
   const double theirsPay = medianMs([&] {
     payRows.bind(1, litePerson);
     theirPay = 0;

@@ -46,7 +46,8 @@ enum class LineMerge {
 class DocumentLines {
  public:
   // A scratch table of that name, in memory, empty.
-  explicit DocumentLines(const QString& name, LineMerge merge = LineMerge::AddToSamePriceAndDiscount);
+  explicit DocumentLines(const QString& name,
+                         LineMerge merge = LineMerge::AddToSamePriceAndDiscount);
 
   // Adds a quantity of a part at a price and discount, by the merge rule, or as a new line
   // after the others. Refused, changing nothing, when the line would hold more than

@@ -39,9 +39,8 @@ ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QStrin
       {quantityHeading, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
       {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right}};
   if (totalColumn) {
-    columns.push_back(
-        {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
-         right});
+    columns.push_back({QStringLiteral("Total"),
+                       [](const DocumentLine& l) { return QVariant(money(l.tot)); }, right});
   }
   columns.push_back(
       {refHeading, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }});
@@ -65,7 +64,9 @@ void LineEntry::build() {
     return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
-  auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + u' ' + p_.texts.dots); };
+  auto dotted = [&](const char* text) {
+    return label(QString::fromUtf8(text) + u' ' + p_.texts.dots);
+  };
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
@@ -107,8 +108,8 @@ void LineEntry::build() {
   entry->addWidget(barcodeLabel, 1, 1);
   entry->addWidget(barcode_, 1, 2);
   if (!p_.barcode) {
-    for (QWidget* w : std::initializer_list<QWidget*>{byReference_, byBarcode_, barcodeLabel,
-                                                      barcode_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{byReference_, byBarcode_, barcodeLabel, barcode_}) {
       w->hide();
     }
   }
@@ -172,10 +173,10 @@ void LineEntry::build() {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
   const LineTexts& t = p_.texts;
-  idleModel_ = linesModel(t.idleNameHeading,
-                          t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
-                          t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading,
-                          p_.totalColumn, this);
+  idleModel_ = linesModel(
+      t.idleNameHeading,
+      t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
+      t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, p_.totalColumn, this);
   linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, p_.totalColumn, this);
   showModel(idleModel_);
   layout->addWidget(grid_);
@@ -293,9 +294,8 @@ void LineEntry::choiceMade(int option) {
 }
 
 void LineEntry::referencePicked() {
-  const auto found =
-      ui::data().open<store::pce>().locate(store::where(
-          &store::pce::cd_pce, store::Compare::EqualTrimmed, references_->currentText()));
+  const auto found = ui::data().open<store::pce>().locate(
+      store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed, references_->currentText()));
   if (!found) return;
   reference_->setText(found->cd_pce.trimmed());
   reference_->setFocus();
@@ -305,10 +305,9 @@ void LineEntry::codeLeft() {
   if (reference_->text().trimmed().isEmpty()) return;
   const auto parts = ui::data().open<store::pce>();
   const auto part =
-      p_.exactCode
-          ? parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
-                                      reference_->text().trimmed()))
-          : partByCode(parts, reference_->text());
+      p_.exactCode ? parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed,
+                                               reference_->text().trimmed()))
+                   : partByCode(parts, reference_->text());
   if (part) {
     takePart(*part, true);
     return;
@@ -350,7 +349,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   lot_.reset();
   reference_->setText(part.cd_pce);
   description_->setText(p_.description == Description::Line ? lineDescription(part)
-                                                             : partDescription(part));
+                                                            : partDescription(part));
   if (p_.entryModes) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
@@ -405,10 +404,9 @@ void LineEntry::quantityLeft() {
 }
 
 bool LineEntry::linePasses(qint64 quantity) {
-  const LineCheck check{*part_, quantity,
-                        lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
-                        lines_.quantityOnSameLine(part_->cd_pce, price(), discount()),
-                        lot_ ? &*lot_ : nullptr};
+  const LineCheck check{
+      *part_, quantity, lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
+      lines_.quantityOnSameLine(part_->cd_pce, price(), discount()), lot_ ? &*lot_ : nullptr};
   if (auto refused = p_.check(check)) {
     ui::showRefusal(this, *refused);
     return false;
@@ -478,8 +476,7 @@ void LineEntry::addLine() {
     }
   }
   if (p_.storeLine) {
-    const DocumentLine entered{part_->cd_pce, part_->lib_pce, *quantity, price(),
-                               discount(), {}};
+    const DocumentLine entered{part_->cd_pce, part_->lib_pce, *quantity, price(), discount(), {}};
     if (auto refused = p_.storeLine(entered)) {
       ui::showRefusal(this, *refused);
       return;

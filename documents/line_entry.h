@@ -38,15 +38,15 @@ enum class PriceSource {
   Proposed,  // the window proposes it and the box is read-only (sales, vouchers)
   // The window proposes it and the user may type another above 0 (the counter sale).
   ProposedTyped,
-  Lot,       // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
+  Lot,  // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
 };
 
 // What the per-line check sees when the quantity box is left.
 struct LineCheck {
   const store::pce& part;
-  qint64 quantity = 0;      // typed
-  qint64 onOtherLines = 0;  // of the same part, already on the document's other lines
-  qint64 onSameLine = 0;    // already on the line the entry adds to (from the same lot)
+  qint64 quantity = 0;              // typed
+  qint64 onOtherLines = 0;          // of the same part, already on the document's other lines
+  qint64 onSameLine = 0;            // already on the line the entry adds to (from the same lot)
   const store::stk* lot = nullptr;  // the chosen lot (PriceSource::Lot)
 };
 

@@ -13,8 +13,7 @@ std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, cons
   return parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, typed));
 }
 
-PartsByCode::PartsByCode(const store::Table<store::pce>& parts,
-                         const std::vector<QString>& codes) {
+PartsByCode::PartsByCode(const store::Table<store::pce>& parts, const std::vector<QString>& codes) {
   QSet<QByteArray> wanted;
   for (const QString& code : codes) {
     if (const auto key = store::codeKey(code); key && !key->isEmpty()) wanted.insert(*key);

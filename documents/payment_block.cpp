@@ -42,8 +42,8 @@ QString shown(const store::Decimal& amount) { return store::numberText(amount, 2
 }  // namespace
 
 PaymentNames PaymentNames::purchase() {
-  return {QStringLiteral("av_acht"),    QStringLiteral("lib_cpt"),    QStringLiteral("mont_chfrn"),
-          QStringLiteral("num_chfrn"),  QStringLiteral("dtdb_chfrn"), QStringLiteral("lib_cpt1")};
+  return {QStringLiteral("av_acht"),   QStringLiteral("lib_cpt"),    QStringLiteral("mont_chfrn"),
+          QStringLiteral("num_chfrn"), QStringLiteral("dtdb_chfrn"), QStringLiteral("lib_cpt1")};
 }
 
 PaymentNames PaymentNames::sale() {
@@ -53,12 +53,11 @@ PaymentNames PaymentNames::sale() {
 
 QStringList accountNames(const QString& kind) {
   QStringList names;
-  ui::data()
-      .open<store::cpt>()
-      .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
-        names << c.lib_cpt;
-        return true;
-      });
+  ui::data().open<store::cpt>().forEach(store::where(&store::cpt::vnt_cpt, kind),
+                                        [&](qint64, const store::cpt& c) {
+                                          names << c.lib_cpt;
+                                          return true;
+                                        });
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -223,8 +222,8 @@ void PaymentBlock::cashAccountLeft() {
     auto& db = ui::data();
     const qint64 id = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
                                       &store::cpt::id_cpt, cashAccount_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(), id, advance(),
-                                         store::FundsMessage::Account)) {
+    if (auto refused =
+            store::checkFunds(db.open<store::reg>(), id, advance(), store::FundsMessage::Account)) {
       const std::pair tried{cashAccount_->currentText(), advance()};
       if (fundsRefused_ != tried) {
         fundsRefused_ = tried;

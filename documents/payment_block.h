@@ -22,12 +22,12 @@ namespace documents {
 
 // The names of the payment controls, as each document window's Parts give them.
 struct PaymentNames {
-  QString advance;        // the cash box
-  QString cashAccount;    // its cash-account list
-  QString cheque;         // the cheque amount
+  QString advance;      // the cash box
+  QString cashAccount;  // its cash-account list
+  QString cheque;       // the cheque amount
   QString chequeNumber;
-  QString debitDate;      // planned debit (money out) or cashing (money in) date
-  QString bankAccount;    // the bank list of money out; money in has none
+  QString debitDate;    // planned debit (money out) or cashing (money in) date
+  QString bankAccount;  // the bank list of money out; money in has none
   QString rest = QStringLiteral("reste");
 
   static PaymentNames purchase();  // av_acht, lib_cpt, mont_chfrn, num_chfrn, dtdb_chfrn, lib_cpt1

@@ -8,8 +8,8 @@ namespace invoicing {
 class BoncamWindow : public MobileVoucherWindow {
  public:
   explicit BoncamWindow(QWidget* parent = nullptr)
-      : MobileVoucherWindow(QStringLiteral("boncam"), QStringLiteral("Bon_Camion"), false,
-                            parent) {}
+      : MobileVoucherWindow(QStringLiteral("boncam"), QStringLiteral("Bon_Camion"), false, parent) {
+  }
 };
 
 }  // namespace invoicing

@@ -37,10 +37,11 @@ std::optional<Row> firstNamed(QString Row::*name, const QString& wanted) {
 }  // namespace
 
 CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
-    : VoucherInvoiceWindow(kind == Kind::Truck ? QStringLiteral("factcam") : QStringLiteral("factrpr"),
-                           kind == Kind::Truck ? QStringLiteral("Facture_Camion")
-                                               : QStringLiteral("Facture_Représentant"),
-                           parent),
+    : VoucherInvoiceWindow(
+          kind == Kind::Truck ? QStringLiteral("factcam") : QStringLiteral("factrpr"),
+          kind == Kind::Truck ? QStringLiteral("Facture_Camion")
+                              : QStringLiteral("Facture_Représentant"),
+          parent),
       kind_(kind) {
   auto* layout = new QVBoxLayout(this);
   buildHeader(layout);
@@ -48,8 +49,8 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
     if (!throughRepresentative()) return;
     rate_ = ui::textBox(this, "comm");
     ui::makeNumberBox(rate_, 2, 2);
-    boxes->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
-                     1, 0);
+    boxes->addWidget(
+        new QLabel(QStringLiteral("Commission.................................."), this), 1, 0);
     boxes->addWidget(rate_, 1, 1);
     boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
   });
@@ -68,16 +69,18 @@ void CustomerInvoiceWindow::buildHeader(QVBoxLayout* layout) {
   client_ = ui::listBox(this, "nom_cln");
   typedName_ = ui::textBox(this, "nom_cln1", store::fieldWidth(&store::cln::nom_cln));
   source_ = throughRepresentative() ? ui::listBox(this, "nom_rpr") : ui::listBox(this, "lib_dpt");
-  header->addWidget(new QLabel(QStringLiteral("Type Client.................................."), this), 0, 0);
+  header->addWidget(
+      new QLabel(QStringLiteral("Type Client.................................."), this), 0, 0);
   header->addWidget(type_, 0, 1);
   header->addWidget(new QLabel(kClientLabel, this), 1, 0);
   header->addWidget(client_, 1, 1);
   header->addWidget(typedName_, 1, 1);  // in the same place: one of the two is shown
-  header->addWidget(new QLabel(throughRepresentative()
-                                   ? QStringLiteral("Représentant..................................")
-                                   : QStringLiteral("Camion.................................."),
-                               this),
-                    2, 0);
+  header->addWidget(
+      new QLabel(throughRepresentative()
+                     ? QStringLiteral("Représentant..................................")
+                     : QStringLiteral("Camion.................................."),
+                 this),
+      2, 0);
   header->addWidget(source_, 2, 1);
   header->setColumnStretch(1, 1);
   layout->addLayout(header);

@@ -48,8 +48,8 @@ class CustomerInvoiceWindow : public VoucherInvoiceWindow {
   Kind kind_;
   QComboBox* type_;
   QComboBox* client_;
-  QLineEdit* typedName_;  // offers the names typed in it before, as every text box does
-  QComboBox* source_;     // the trucks (`lib_dpt`) or the representatives (`nom_rpr`)
+  QLineEdit* typedName_;       // offers the names typed in it before, as every text box does
+  QComboBox* source_;          // the trucks (`lib_dpt`) or the representatives (`nom_rpr`)
   QLineEdit* rate_ = nullptr;  // through a representative only
 
   std::optional<store::rpr> representative_;  // whose vouchers are listed

@@ -21,8 +21,8 @@ std::vector<DepartureLine> departureLines(const store::Table<store::stk>& lots,
   for (const auto& l : held) {
     const store::pce* part = named.find(l.cd_pce);
     if (!part) continue;
-    sheet.push_back({l.cd_pce, l.id_dpt, l.pu, l.qte, part->lib_pce, part->lib_mrq,
-                     part->lib_tpe, part->lib_cat, part->cons_pce});
+    sheet.push_back({l.cd_pce, l.id_dpt, l.pu, l.qte, part->lib_pce, part->lib_mrq, part->lib_tpe,
+                     part->lib_cat, part->cons_pce});
   }
   return sheet;
 }

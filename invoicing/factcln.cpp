@@ -82,9 +82,8 @@ void FactclnWindow::clientLeft() {
 void FactclnWindow::voucherChosen(const store::bon& voucher) {
   if (!ui::prompts().ask(this, QStringLiteral("Quitter"), kTakeVoucherQuestion)) return;
   // Chosen already goes by the voucher, so a voucher without a line is not taken twice.
-  const bool taken = std::any_of(chosen_.begin(), chosen_.end(), [&](const store::bon& b) {
-    return b.num_bon == voucher.num_bon;
-  });
+  const bool taken = std::any_of(chosen_.begin(), chosen_.end(),
+                                 [&](const store::bon& b) { return b.num_bon == voucher.num_bon; });
   if (taken) {
     showRefusal({kInformation, QStringLiteral("Bon déja en cours d'exploitation")});
   } else {

@@ -60,14 +60,14 @@ void FactcomptWindow::build() {
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(fees_, [this] { feesLeft(); });
   // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
-  chain_->onChoice(account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
+  chain_->onChoice(
+      account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 void FactcomptWindow::start() {
   auto& db = ui::data();
-  vouchers_->showVouchers(pendingVouchers(db.open<store::bon>(), [](const store::bon& b) {
-    return b.tpe_cln == 2 && b.fact == 1;
-  }));
+  vouchers_->showVouchers(pendingVouchers(
+      db.open<store::bon>(), [](const store::bon& b) { return b.tpe_cln == 2 && b.fact == 1; }));
   vouchers_->setFocus();
 }
 

@@ -17,7 +17,8 @@ FactjourWindow::FactjourWindow(QWidget* parent)
     : ValidationWindow(QStringLiteral("factjour"), QStringLiteral("Facture_Jour"), true, parent) {
   day_ = ui::textBox(this, "journee", 10);
   ui::makeDateBox(day_);
-  top()->addWidget(new QLabel(QStringLiteral("Journée du.................................."), this), 0, 0);
+  top()->addWidget(new QLabel(QStringLiteral("Journée du.................................."), this),
+                   0, 0);
   top()->addWidget(day_, 0, 1);
   chain_->onLeave(day_, [this] { dayLeft(); });
   annuler();

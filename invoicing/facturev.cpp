@@ -41,8 +41,10 @@ void FacturevWindow::build() {
   layout->addWidget(heading);
   // The cells are formatted as the grid asks for them: only the rows it shows.
   rows_ = new ui::GridModel<SaleRow>(
-      {{QStringLiteral("NUMERO"), [](const SaleRow& r) { return QString::number(r.number); }, kRight},
-       {QStringLiteral("Montant"), [](const SaleRow& r) { return store::numberText(r.total, 2); }, kRight},
+      {{QStringLiteral("NUMERO"), [](const SaleRow& r) { return QString::number(r.number); },
+        kRight},
+       {QStringLiteral("Montant"), [](const SaleRow& r) { return store::numberText(r.total, 2); },
+        kRight},
        {QStringLiteral("Date"), [](const SaleRow& r) { return store::dateText(r.date); }},
        {QStringLiteral("Client"), [](const SaleRow& r) { return r.clientName; }}},
       this);
@@ -71,7 +73,8 @@ void FacturevWindow::build() {
   search->addWidget(client_, 1, 1);
   search->addWidget(new QLabel(QStringLiteral("Date ..............................."), this), 2, 0);
   search->addWidget(date_, 2, 1);
-  search->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this), 3, 0);
+  search->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this),
+                    3, 0);
   search->addWidget(part_, 3, 1);
   search->setColumnStretch(1, 1);
   auto* lower = new QHBoxLayout;

@@ -51,10 +51,9 @@ void MobileVoucherWindow::build() {
     header->addWidget(representative_, 0, 1);
   }
   depot_ = ui::listBox(this, "lib_dpt");
-  header->addWidget(new QLabel(withRepresentative_ ? QStringLiteral("Dépôt")
-                                                   : QStringLiteral("Camion"),
-                               this),
-                    1, 0);
+  header->addWidget(
+      new QLabel(withRepresentative_ ? QStringLiteral("Dépôt") : QStringLiteral("Camion"), this), 1,
+      0);
   header->addWidget(depot_, 1, 1);
   layout->addLayout(header);
 
@@ -145,8 +144,8 @@ void MobileVoucherWindow::autreBon() {
 void MobileVoucherWindow::representativeLeft() {
   if (!representative_->isEnabled()) return;
   // A representative is required: without one the depot cannot be accepted.
-  const bool named = representative_->currentIndex() >= 0 &&
-                     !representative_->currentText().trimmed().isEmpty();
+  const bool named =
+      representative_->currentIndex() >= 0 && !representative_->currentText().trimmed().isEmpty();
   depot_->setEnabled(named);
   if (named) depot_->setFocus();
 }
@@ -175,8 +174,8 @@ void MobileVoucherWindow::depotLeft() {
 }
 
 qint64 MobileVoucherWindow::chosenDepot() const {
-  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt,
-                         &store::dpt::id_dpt, depot_->currentText());
+  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt, &store::dpt::id_dpt,
+                         depot_->currentText());
 }
 
 void MobileVoucherWindow::valider() {

@@ -98,8 +98,8 @@ void OmWindow::imprimer() {
   }
   auto& db = ui::data();
   const auto lines = departureLines(db.open<store::stk>(), db.open<store::pce>(), rid_dpt_);
-  printDepartureSheet(lines, departureValues(rid_dpt_, depot_->currentText(), employee_->currentText()),
-                      this);
+  printDepartureSheet(
+      lines, departureValues(rid_dpt_, depot_->currentText(), employee_->currentText()), this);
   withdraw();
   chosenIndex_ = -1;  // choosing a truck again starts another sheet
   depot_->setFocus();

@@ -47,7 +47,8 @@ std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& client
         db.open<store::cln>().locate(store::where(&store::cln::nom_cln, clientName));
     if (!client || client->id_cln.trimmed().isEmpty()) return rows;
     // Named as every listing names a sale: by the first client of its identifier.
-    const auto first = db.open<store::cln>().locate(store::where(&store::cln::id_cln, client->id_cln));
+    const auto first =
+        db.open<store::cln>().locate(store::where(&store::cln::id_cln, client->id_cln));
     const QString name = first ? first->nom_cln.trimmed() : QString();
     db.open<store::vnt>().forEach(store::where(&store::vnt::id_cln, client->id_cln),
                                   [&](qint64, const store::vnt& v) {

@@ -45,8 +45,8 @@ std::vector<SaleRow> saleRows(store::Database& db, const store::Filter<store::vn
 std::vector<SaleRow> saleRowsOfClient(store::Database& db, const QString& clientName);
 
 // The sales holding a line whose code begins with the text as typed (case and leading blanks
-// counting, trailing blanks aside), in table order, once for each such line. The lines are matched on their stored
-// bytes; only the matching ones are decoded.
+// counting, trailing blanks aside), in table order, once for each such line. The lines are matched
+// on their stored bytes; only the matching ones are decoded.
 std::vector<SaleRow> saleRowsWithPart(store::Database& db, const QString& typed);
 
 // A sale picked for a reprint: the values the layout "vnt" prints above the lines.

@@ -36,7 +36,8 @@ void printSale(const SaleChoice& sale, const QString& clientName,
                const std::vector<SaleExtractLine>& extract, QWidget* parent) {
   shell::setRtotg(sale.total);
   shell::lchif();
-  reports::print(QStringLiteral("vnt"), reprintRows(extract), reprintValues(sale, clientName), parent);
+  reports::print(QStringLiteral("vnt"), reprintRows(extract), reprintValues(sale, clientName),
+                 parent);
 }
 
 }  // namespace invoicing

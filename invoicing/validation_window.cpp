@@ -39,7 +39,8 @@ void ValidationWindow::build(bool autre) {
   cash_ = ui::shownBox(this, "av_vnt");
   account_ = ui::listBox(this, "lib_cpt");
   addAmountRow(bottom_, 2, QStringLiteral("Montant.................................."), cash_);
-  bottom_->addWidget(new QLabel(QStringLiteral("Compte.................................."), this), 3, 0);
+  bottom_->addWidget(new QLabel(QStringLiteral("Compte.................................."), this),
+                     3, 0);
   bottom_->addWidget(account_, 3, 1);
   layout->addLayout(bottom_);
 
@@ -58,7 +59,8 @@ void ValidationWindow::build(bool autre) {
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
   // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
-  chain_->onChoice(account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
+  chain_->onChoice(
+      account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 store::Decimal ValidationWindow::total() const { return linesTotal(lines_); }

@@ -18,16 +18,18 @@
 namespace invoicing {
 
 ValrprWindow::ValrprWindow(QWidget* parent)
-    : ValidationWindow(QStringLiteral("valrpr"), QStringLiteral("Valider vente représentant"),
-                       true, parent) {
+    : ValidationWindow(QStringLiteral("valrpr"), QStringLiteral("Valider vente représentant"), true,
+                       parent) {
   representative_ = ui::listBox(this, "nom_rpr");
-  top()->addWidget(new QLabel(QStringLiteral("Représentant.................................."), this), 0, 0);
+  top()->addWidget(
+      new QLabel(QStringLiteral("Représentant.................................."), this), 0, 0);
   top()->addWidget(representative_, 0, 1);
   rate_ = ui::textBox(this, "comm");
   rate_->setValidator(new ui::NumberValidator(2, 2, rate_));
   rate_->setAlignment(Qt::AlignRight);
-  bottom()->addWidget(new QLabel(QStringLiteral("Commission.................................."), this),
-                      middleRow(), 0);
+  bottom()->addWidget(
+      new QLabel(QStringLiteral("Commission.................................."), this), middleRow(),
+      0);
   bottom()->addWidget(rate_, middleRow(), 1);
   bottom()->addWidget(new QLabel(QStringLiteral("%"), this), middleRow(), 2);
   onChoice(representative_, [this] { representativeChosen(); });

@@ -20,7 +20,8 @@ LineColumns lineColumns(const char* name, const char* quantity, const char* ref)
       {QString::fromUtf8(name), [](const InvoiceLine& l) { return l.lib_pce; }},
       {QString::fromUtf8(quantity), [](const InvoiceLine& l) { return QString::number(l.qte); },
        kRight},
-      {QStringLiteral("PU"), [](const InvoiceLine& l) { return store::numberText(l.pu, 2); }, kRight},
+      {QStringLiteral("PU"), [](const InvoiceLine& l) { return store::numberText(l.pu, 2); },
+       kRight},
       {QStringLiteral("Total"), [](const InvoiceLine& l) { return store::numberText(l.tot, 2); },
        kRight},
       {QString::fromUtf8(ref), [](const InvoiceLine& l) { return l.cd_pce.trimmed(); }},
@@ -61,8 +62,8 @@ VoucherGrid::VoucherGrid(QWidget* parent, std::function<void(const store::bon&)>
   model_ = new ui::GridModel<store::bon>(
       {{QStringLiteral("NUMERO"), [](const store::bon& b) { return QString::number(b.num_bon); },
         kRight},
-       {QStringLiteral("Montant"), [](const store::bon& b) { return store::numberText(b.mont_bon, 2); },
-        kRight},
+       {QStringLiteral("Montant"),
+        [](const store::bon& b) { return store::numberText(b.mont_bon, 2); }, kRight},
        {QStringLiteral("Date"), [](const store::bon& b) { return store::dateText(b.date_bon); }}},
       this);
   readOnly(this);

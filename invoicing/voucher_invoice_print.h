@@ -21,7 +21,7 @@ struct VoucherInvoicePrint {
   std::vector<InvoiceLine> lines;
   sales::SaleEntry entry;  // client type and name, fees, total and payment as stored
   QString typedName;
-  store::bon lastVoucher;  // the voucher chosen last
+  store::bon lastVoucher;           // the voucher chosen last
   std::optional<store::dpt> truck;  // the truck of a truck voucher: `lib_dpt`, `adr_dpt`, `tpe_dpt`
 };
 

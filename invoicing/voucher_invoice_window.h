@@ -74,7 +74,6 @@ class VoucherInvoiceWindow : public ui::Window {
 
  private:
   void feesLeft();
-
 };
 
 }  // namespace invoicing

@@ -21,7 +21,6 @@
 
 namespace invoicing {
 
-
 void namePartsOf(const store::Table<store::pce>& parts,
                  std::unordered_map<QString, QString>& names) {
   if (names.empty()) return;
@@ -169,20 +168,20 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
     }
 
     // The client as the tables hold it now: another copy may have deleted or renamed him.
-    const QString clientId =
-        s.clientName.trimmed().isEmpty()
-            ? QString()
-            : store::idByName(db.open<store::cln>(), &store::cln::nom_cln, &store::cln::id_cln,
-                              s.clientName);
+    const QString clientId = s.clientName.trimmed().isEmpty()
+                                 ? QString()
+                                 : store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
+                                                   &store::cln::id_cln, s.clientName);
     const bool registered = !clientId.trimmed().isEmpty();
-    if (s.registeredClient &&
-        (!registered || (!s.listedClientId.trimmed().isEmpty() &&
-                         !store::same(clientId, s.listedClientId)))) {
+    if (s.registeredClient && (!registered || (!s.listedClientId.trimmed().isEmpty() &&
+                                               !store::same(clientId, s.listedClientId)))) {
       return {clientGone(), 0, {}};
     }
     if ((p.cheque > 0 || rest) && !registered)
-      return {store::warning(QStringLiteral("Le chèque et le crédit demandent un client enregistré.")),
-              0, {}};
+      return {
+          store::warning(QStringLiteral("Le chèque et le crédit demandent un client enregistré.")),
+          0,
+          {}};
 
     store::PaymentPosting money;
     money.direction = store::MoneyDirection::In;

@@ -21,7 +21,9 @@ QLineEdit* amountBox(QWidget* parent, const char* name) {
   return box;
 }
 
-store::Decimal amountIn(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(store::Decimal()); }
+store::Decimal amountIn(const QLineEdit* box) {
+  return ui::numberOf(box->text()).value_or(store::Decimal());
+}
 
 void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* box) {
   QWidget* parent = box->parentWidget();
@@ -31,7 +33,8 @@ void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* b
 }
 
 TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row) {
-  TotalRow r{ui::shownBox(parent, "mont_vnt"), ui::namedButton(parent, "fin", QStringLiteral("FIN"))};
+  TotalRow r{ui::shownBox(parent, "mont_vnt"),
+             ui::namedButton(parent, "fin", QStringLiteral("FIN"))};
   addAmountRow(grid, row, kTotalLabel, r.total);
   grid->addWidget(r.fin, row, 3);
   return r;
@@ -54,11 +57,10 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
   return b;
 }
 
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout,
-                                        ui::FieldChain& chain, std::function<void(bool)> ready) {
-  auto* block = new documents::PaymentBlock(store::MoneyDirection::In,
-                                            documents::PaymentNames::sale(), chain,
-                                            std::move(ready), parent);
+documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
+                                        std::function<void(bool)> ready) {
+  auto* block = new documents::PaymentBlock(
+      store::MoneyDirection::In, documents::PaymentNames::sale(), chain, std::move(ready), parent);
   documents::PaymentRules rules;
   rules.noCashAccount = sales::kNoCashAccount;
   block->setRules(rules);

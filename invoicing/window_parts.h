@@ -24,8 +24,10 @@ class FieldChain;
 namespace invoicing {
 
 inline const QString kInformation = QStringLiteral("Information");
-inline const QString kTakeVoucherQuestion = QStringLiteral("Voulez-Vous vraiment exploiter ce bon...?");
-inline const QString kTotalLabel = QStringLiteral("Total Facture..................................");
+inline const QString kTakeVoucherQuestion =
+    QStringLiteral("Voulez-Vous vraiment exploiter ce bon...?");
+inline const QString kTotalLabel =
+    QStringLiteral("Total Facture..................................");
 inline const QString kClientLabel = QStringLiteral("Client..................................");
 
 // A money box (11 digits and 2 decimals).
@@ -55,7 +57,7 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
 // The payment of a sale (money in) on the layout: cash tested against the rest shown, "Aucun
 // compte numéraire" when cash is to be received and no cash account exists. `ready` is told
 // whether "Valider" may be enabled.
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout,
-                                        ui::FieldChain& chain, std::function<void(bool)> ready);
+documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
+                                        std::function<void(bool)> ready);
 
 }  // namespace invoicing

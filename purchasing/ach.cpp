@@ -221,8 +221,8 @@ void AchWindow::annuler() {
     kind_->setCurrentIndex(-1);
     supplier_->clear();
     depot_->clear();
-    for (QLineEdit* box : {newName_, newId_, documentNumber_, documentDate_, partName_, brand_,
-                           series_, model_}) {
+    for (QLineEdit* box :
+         {newName_, newId_, documentNumber_, documentDate_, partName_, brand_, series_, model_}) {
       box->clear();
     }
     fuel_->setCurrentIndex(-1);
@@ -350,7 +350,9 @@ void AchWindow::depotChosen() {
   document_->open();
 }
 
-void AchWindow::choosePicture() { picturePath_ = picture_->choose(QStringLiteral("Inerer la photo")); }
+void AchWindow::choosePicture() {
+  picturePath_ = picture_->choose(QStringLiteral("Inerer la photo"));
+}
 
 // A code no part bears: offered to be added on the spot, the lines grid giving way to the
 // new-part panel.
@@ -369,8 +371,12 @@ void AchWindow::newPartNameLeft() {
 
 void AchWindow::newPartValider() {
   if (fuel_->currentIndex() < 0) return;
-  const NewPart part{document_->lineEntry()->code(), partName_->text(), brand_->text(),
-                     series_->text(), model_->text(),    fuel_->currentText()};
+  const NewPart part{document_->lineEntry()->code(),
+                     partName_->text(),
+                     brand_->text(),
+                     series_->text(),
+                     model_->text(),
+                     fuel_->currentText()};
   if (auto refused = addPartOnTheSpot(ui::data(), part)) {
     showRefusal(*refused);
     return;

@@ -33,8 +33,7 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
        {QStringLiteral("QAUNTITE"), [](const StoredLine& l) { return QVariant(l.line.qte); },
         right},
        {QStringLiteral("PU"),
-        [](const StoredLine& l) { return QVariant(store::numberText(l.line.pu, 2)); },
-        right},
+        [](const StoredLine& l) { return QVariant(store::numberText(l.line.pu, 2)); }, right},
        {QStringLiteral("Pièce"),
         [](const StoredLine& l) { return QVariant(l.partName.trimmed()); }}},
       this);

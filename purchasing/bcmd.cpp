@@ -63,7 +63,8 @@ void BcmdWindow::build() {
   auto* header = new QGridLayout;
   number_ = shownNumberBox(this, "num_bcmd");
   supplier_ = ui::listBox(this, "nom_frn");
-  header->addWidget(label(QStringLiteral("Bon de commande N°..................................")), 0, 0);
+  header->addWidget(label(QStringLiteral("Bon de commande N°..................................")),
+                    0, 0);
   header->addWidget(number_, 0, 1);
   header->addWidget(label(QStringLiteral("Fournisseur..................................")), 1, 0);
   header->addWidget(supplier_, 1, 1);
@@ -100,7 +101,8 @@ void BcmdWindow::build() {
   total_ = shownNumberBox(this, "mont_bcmd");
   print_ = ui::namedButton(this, "imprimer", QStringLiteral("IMPRIMER BON DE COMMANDE"));
   deleteOrder_ = ui::namedButton(this, "suppbon", QStringLiteral("Supp. Bon"));
-  bottom->addWidget(label(QStringLiteral("Total Bon de commande..................................")));
+  bottom->addWidget(
+      label(QStringLiteral("Total Bon de commande..................................")));
   bottom->addWidget(total_);
   bottom->addWidget(label(QStringLiteral("DHS")));
   bottom->addStretch(1);
@@ -109,7 +111,8 @@ void BcmdWindow::build() {
   layout->addLayout(bottom);
 
   auto onClick = [this](QPushButton* b, void (BcmdWindow::*step)()) {
-    connect(b, &QPushButton::clicked, this, [this, step] { run([this, step] { (this->*step)(); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, step] { run([this, step] { (this->*step)(); }); });
   };
   onClick(autre_, &BcmdWindow::autreBon);
   onClick(annuler_, &BcmdWindow::annuler);

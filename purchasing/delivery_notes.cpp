@@ -22,7 +22,8 @@ InvoiceOutcome recordInvoice(store::Database& db, const InvoiceReceipt& receipt)
   }
   return db.write([&] {
     auto purchases = db.open<store::acht>();
-    const auto index = purchases.locateIndex(store::where(&store::acht::num_acht, receipt.purchase));
+    const auto index =
+        purchases.locateIndex(store::where(&store::acht::num_acht, receipt.purchase));
     if (!index) return InvoiceOutcome::NotAwaited;
     store::acht row = purchases.at(*index);
     if (row.bl != 1) return InvoiceOutcome::NotAwaited;

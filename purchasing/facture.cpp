@@ -15,8 +15,8 @@
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
-#include "ui/search_boxes.h"
 #include "ui/picture_frame.h"
+#include "ui/search_boxes.h"
 #include "ui/validators.h"
 
 namespace purchasing {
@@ -86,8 +86,9 @@ void FactureWindow::build() {
   });
   chain_->onLeave(date_, [this] { run([this] { dateLeft(); }); });
   chain_->onLeave(part_, [this] { run([this] { partLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { run([this, index] { purchaseChosen(index.row()); }); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    run([this, index] { purchaseChosen(index.row()); });
+  });
   connect(print_, &QPushButton::clicked, this, [this] { run([this] { printPurchase(); }); });
   connect(printPicture_, &QPushButton::clicked, this, [this] { run([this] { printPicture(); }); });
 }

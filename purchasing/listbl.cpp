@@ -70,8 +70,9 @@ void ListblWindow::build() {
   chain_->onLeave(supplier_, [this] {
     if (supplier_->currentIndex() >= 0) run([this] { supplierChosen(); });
   });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { run([this, index] { purchaseChosen(index.row()); }); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    run([this, index] { purchaseChosen(index.row()); });
+  });
   chain_->onLeave(number_, [this] { run([this] { numberLeft(); }); });
   chain_->onLeave(date_, [this] { run([this] { dateLeft(); }); });
   connect(photo_, &QPushButton::clicked, this, [this] { run([this] { choosePicture(); }); });
@@ -127,13 +128,15 @@ void ListblWindow::numberLeft() {
 }
 
 void ListblWindow::dateLeft() {
-  const bool ready = purchase_ != 0 && ui::dateIn(date_).date &&
-                     ui::numberOf(number_->text()).value_or(0) != 0;
+  const bool ready =
+      purchase_ != 0 && ui::dateIn(date_).date && ui::numberOf(number_->text()).value_or(0) != 0;
   valider_->setEnabled(ready);
   if (ready && chain_->onward()) valider_->setFocus();
 }
 
-void ListblWindow::choosePicture() { picturePath_ = picture_->choose(QStringLiteral("Inerer la photo")); }
+void ListblWindow::choosePicture() {
+  picturePath_ = picture_->choose(QStringLiteral("Inerer la photo"));
+}
 
 void ListblWindow::valider() {
   if (purchase_ == 0) return;

@@ -1,10 +1,10 @@
 #include "purchasing/part_lookup.h"
 
 #include "reference/parts.h"
-#include "store/words.h"
 #include "store/database.h"
 #include "store/line_history.h"
 #include "store/text.h"
+#include "store/words.h"
 
 namespace purchasing {
 
@@ -21,7 +21,8 @@ store::Decimal lastPurchasePrice(const store::Table<store::acht>& purchases,
 }
 
 store::Verdict addPartOnTheSpot(store::Database& db, const NewPart& part) {
-  if (part.code.trimmed().isEmpty()) return store::warning(QStringLiteral("Tapez la référence de la pièce."));
+  if (part.code.trimmed().isEmpty())
+    return store::warning(QStringLiteral("Tapez la référence de la pièce."));
   return db.write([&]() -> store::Verdict {
     if (reference::partCodeTaken(db, part.code))
       return store::warning(QStringLiteral("Cette référence existe déjà."));

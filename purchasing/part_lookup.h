@@ -4,10 +4,10 @@
 
 #include <QString>
 
+#include "documents/part_lookup.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
 #include "store/table.h"
-#include "documents/part_lookup.h"
 #include "store/tables.h"
 
 // What the purchase window looks up about parts: the last purchase price and a part added on

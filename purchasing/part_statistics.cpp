@@ -1,6 +1,5 @@
 #include "purchasing/part_statistics.h"
 
-
 namespace purchasing {
 
 namespace {
@@ -16,14 +15,14 @@ qint64 quantityOf(store::Database& db, const QString& reference) {
 
 std::optional<store::pce> partByExactCode(store::Database& db, const QString& reference) {
   if (reference.trimmed().isEmpty()) return std::nullopt;
-  return db.open<store::pce>()
-      .locate(store::where(&store::pce::cd_pce, reference));
+  return db.open<store::pce>().locate(store::where(&store::pce::cd_pce, reference));
 }
 
 PartCounts partCounts(store::Database& db, const QString& reference) {
   return db.read([&] {
     return PartCounts{quantityOf<store::detacht>(db, reference),
-                      quantityOf<store::detvnt>(db, reference), quantityOf<store::stk>(db, reference)};
+                      quantityOf<store::detvnt>(db, reference),
+                      quantityOf<store::stk>(db, reference)};
   });
 }
 

@@ -50,7 +50,8 @@ void PcefactWindow::build() {
   bought_ = countBox(this, "achetees");
   sold_ = countBox(this, "vendus");
   stock_ = countBox(this, "stock");
-  top->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this), 0, 0);
+  top->addWidget(new QLabel(QStringLiteral("Référance ..............................."), this), 0,
+                 0);
   top->addWidget(reference_, 0, 1);
   top->addWidget(new QLabel(QStringLiteral("{"), this), 0, 2);
   top->addWidget(codes_, 0, 3);
@@ -83,8 +84,9 @@ void PcefactWindow::build() {
 
   chain_->onLeave(reference_, [this] { run([this] { lookUp(); }); });
   connect(codes_, &QComboBox::activated, this, [this] { run([this] { codePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { run([this, index] { purchasePicked(index.row()); }); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    run([this, index] { purchasePicked(index.row()); });
+  });
   connect(print_, &QPushButton::clicked, this, [this] { run([this] { printPurchase(); }); });
 }
 

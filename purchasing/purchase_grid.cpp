@@ -27,12 +27,14 @@ PurchaseGrid* purchaseGrid(const std::vector<std::pair<QString, PurchaseColumn>>
             {heading, [](const PurchaseRow& r) { return QVariant(shownAmount(r.total)); }, right});
         break;
       case PurchaseColumn::Date:
-        defs.push_back(
-            {heading, [](const PurchaseRow& r) { return QVariant(store::dateText(r.date)); }, left});
+        defs.push_back({heading,
+                        [](const PurchaseRow& r) { return QVariant(store::dateText(r.date)); },
+                        left});
         break;
       case PurchaseColumn::Supplier:
-        defs.push_back(
-            {heading, [](const PurchaseRow& r) { return QVariant(r.supplierName.trimmed()); }, left});
+        defs.push_back({heading,
+                        [](const PurchaseRow& r) { return QVariant(r.supplierName.trimmed()); },
+                        left});
         break;
     }
   }

@@ -13,8 +13,8 @@ class QLineEdit;
 class QTableView;
 class QWidget;
 
-// The grids and lists of stored purchases and suppliers that the delivery-note, purchase-list and part-statistics
-// windows show, each with its own headings and column order.
+// The grids and lists of stored purchases and suppliers that the delivery-note, purchase-list and
+// part-statistics windows show, each with its own headings and column order.
 namespace purchasing {
 
 enum class PurchaseColumn { Number, Total, Date, Supplier };

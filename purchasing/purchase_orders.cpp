@@ -12,12 +12,8 @@ namespace {
 // The largest amount a money field holds: 11 digits and 2 decimals.
 const store::Decimal kMaxMoney = store::Decimal::fromUnits(9'999'999'999'999, 2);
 
-store::Table<store::nbcmd> headers(store::Database& db) {
-  return db.open<store::nbcmd>();
-}
-store::Table<store::bcmd> lines(store::Database& db) {
-  return db.open<store::bcmd>();
-}
+store::Table<store::nbcmd> headers(store::Database& db) { return db.open<store::nbcmd>(); }
+store::Table<store::bcmd> lines(store::Database& db) { return db.open<store::bcmd>(); }
 
 // price × quantity when it fits a money field.
 std::optional<store::Decimal> moneyProduct(const store::Decimal& price, qint64 quantity) {
@@ -73,10 +69,10 @@ OrderLineOutcome addOrderLine(store::Database& db, const OrderLineEntry& entry) 
 
     const auto byOrder = store::where(&store::bcmd::num_bcmd, order);
     const QString code = entry.code.trimmed();
-    const auto existing = lineTable.locateIndex(
-        byOrder && store::matching<store::bcmd>([&](const store::bcmd& l) {
-          return l.cd_pce.trimmed() == code && l.pu == entry.price;
-        }));
+    const auto existing =
+        lineTable.locateIndex(byOrder && store::matching<store::bcmd>([&](const store::bcmd& l) {
+                                return l.cd_pce.trimmed() == code && l.pu == entry.price;
+                              }));
     store::bcmd line;
     if (existing) {
       line = lineTable.at(*existing);

@@ -45,8 +45,8 @@ struct OrderLineEntry {
 
 struct OrderLineOutcome {
   store::Verdict refusal;  // set when nothing was written
-  qint64 order = 0;                       // the number the order is stored under
-  store::Decimal total;                   // the order's total after the line
+  qint64 order = 0;        // the number the order is stored under
+  store::Decimal total;    // the order's total after the line
 };
 
 // In one write: adds the quantity to the order's line of the same code (trimmed, case

@@ -30,7 +30,8 @@ Print reprint(const store::Table<fact>& extract, const PurchaseChoice& choice,
         {QStringLiteral("pu"), reports::numberText(l.pu, 2)},
         {QStringLiteral("rem"), reports::numberText(l.rem, 2)},
         {QStringLiteral("lib_pce"), l.lib_pce.trimmed()},
-        {QStringLiteral("tot"), reports::numberText(documents::shownLineValue(l.qte, l.pu, l.rem), 2)},
+        {QStringLiteral("tot"),
+         reports::numberText(documents::shownLineValue(l.qte, l.pu, l.rem), 2)},
     };
     if (fromList) row[QStringLiteral("cd_pce")] = l.cd_pce.trimmed();
     print.rows.push_back(row);
@@ -45,9 +46,8 @@ Print reprint(const store::Table<fact>& extract, const PurchaseChoice& choice,
   if (fromList) {
     v[QStringLiteral("rnom_frn")] = supplierName.trimmed();
     v[QStringLiteral("rbl")] = whole(choice.deliveryNote);
-    v[QStringLiteral("document")] = choice.deliveryNote == 1
-                                        ? QStringLiteral("Bon de livraison N°")
-                                        : QStringLiteral("Facture N°");
+    v[QStringLiteral("document")] = choice.deliveryNote == 1 ? QStringLiteral("Bon de livraison N°")
+                                                             : QStringLiteral("Facture N°");
   } else {
     v[QStringLiteral("rnom_frn")] = QString();
     v[QStringLiteral("document")] = QStringLiteral("Document N°");

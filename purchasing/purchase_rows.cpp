@@ -46,16 +46,15 @@ std::vector<PurchaseRow> purchaseRows(store::Database& db,
 std::vector<PurchaseRow> purchaseRowsOfSupplier(store::Database& db, const QString& supplierName,
                                                 const store::Filter<store::acht>& filter) {
   return db.read([&] {
-    const auto supplier = db.open<store::frn>()
-                              .locate(store::where(&store::frn::nom_frn, supplierName));
+    const auto supplier =
+        db.open<store::frn>().locate(store::where(&store::frn::nom_frn, supplierName));
     std::vector<PurchaseRow> rows;
     if (!supplier) return rows;
-    db.open<store::acht>()
-        .forEach(store::where(&store::acht::id_frn, supplier->id_frn) && filter,
-                 [&](qint64, const store::acht& a) {
-                   rows.push_back(rowOf(a, supplier->nom_frn));
-                   return true;
-                 });
+    db.open<store::acht>().forEach(store::where(&store::acht::id_frn, supplier->id_frn) && filter,
+                                   [&](qint64, const store::acht& a) {
+                                     rows.push_back(rowOf(a, supplier->nom_frn));
+                                     return true;
+                                   });
     return rows;
   });
 }
@@ -65,11 +64,11 @@ std::vector<PurchaseRow> purchaseRowsWithPart(store::Database& db, const QString
     // How many lines of the part each purchase holds: the lines are matched on their stored
     // code, only the matching ones decoded.
     std::unordered_map<qint64, int> linesOf;
-    db.open<store::detacht>()
-        .forEach(store::where(&store::detacht::cd_pce, code), [&](qint64, const store::detacht& l) {
-          ++linesOf[l.num_acht];
-          return true;
-        });
+    db.open<store::detacht>().forEach(store::where(&store::detacht::cd_pce, code),
+                                      [&](qint64, const store::detacht& l) {
+                                        ++linesOf[l.num_acht];
+                                        return true;
+                                      });
     std::vector<PurchaseRow> rows;
     if (linesOf.empty()) return rows;
     const SupplierNames names(db.open<store::frn>());
@@ -86,23 +85,21 @@ std::vector<PurchaseRow> purchaseRowsWithPart(store::Database& db, const QString
 }
 
 std::optional<PurchaseChoice> choosePurchase(store::Database& db, qint64 number) {
-  const auto a = db.open<store::acht>()
-                     .locate(store::where(&store::acht::num_acht, number));
+  const auto a = db.open<store::acht>().locate(store::where(&store::acht::num_acht, number));
   if (!a) return std::nullopt;
   return PurchaseChoice{a->num_acht, a->id_frn, a->date_acht, a->numf,
                         a->datef,    a->bl,     a->mont_acht, a->tof};
 }
 
 QString supplierNameOf(store::Database& db, const QString& supplierId) {
-  const auto f = db.open<store::frn>()
-                     .locate(store::where(&store::frn::id_frn, supplierId));
+  const auto f = db.open<store::frn>().locate(store::where(&store::frn::id_frn, supplierId));
   return f ? f->nom_frn : QString();
 }
 
 const store::Schema<fact>& fact::schema() {
   static const store::Schema<fact> s{
-      store::number("qte", &fact::qte, 4),          store::number("pu", &fact::pu, 12, 2),
-      store::number("rem", &fact::rem, 5, 2),       store::text("lib_pce", &fact::lib_pce, 60),
+      store::number("qte", &fact::qte, 4),      store::number("pu", &fact::pu, 12, 2),
+      store::number("rem", &fact::rem, 5, 2),   store::text("lib_pce", &fact::lib_pce, 60),
       store::text("cd_pce", &fact::cd_pce, 20),
   };
   return s;

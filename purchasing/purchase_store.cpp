@@ -83,12 +83,12 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     auto cashBook = db.open<store::reg>();
 
     // The very supplier chosen, not the first one bearing its name.
-    const bool supplierThere = suppliers
-                                   .locate(store::where(&store::frn::id_frn, e.supplierId) &&
-                                           store::where(&store::frn::nom_frn,
-                                                        store::Compare::EqualTrimmed,
-                                                        e.supplierName))
-                                   .has_value();
+    const bool supplierThere =
+        suppliers
+            .locate(
+                store::where(&store::frn::id_frn, e.supplierId) &&
+                store::where(&store::frn::nom_frn, store::Compare::EqualTrimmed, e.supplierName))
+            .has_value();
     if (!supplierThere) return {warning(QStringLiteral("Ce fournisseur n'existe plus.")), 0};
 
     const qint64 depot =

@@ -55,16 +55,16 @@ store::Decimal linesTotal(const std::vector<PurchaseLine>& lines);
 
 struct PurchaseOutcome {
   store::Verdict refusal;  // set when nothing was written
-  qint64 number = 0;                      // the purchase number when stored
+  qint64 number = 0;       // the purchase number when stored
 };
 
 // Checks the whole entry against the tables as they are now, then writes, inside one
 // Database::write: the `acht` row, each line's `detacht` row and lot receipt (net price
 // gross − gross × discount / 100, `pv` the gross price), the advance as a cash-book "SORTIE",
 // the cheque in `chfrn` (pending), the rest (total − advance − cheque) as a "CREDIT" in
-// `crdfrn`, each only when above 0 (store::postPayment), and last the audit row. Refused, with the message to show:
-// no line, a line outside its bounds, a total that is not lines + fees, a negative amount,
-// advance + cheque above the total, an advance above the cash account's balance, a cheque
+// `crdfrn`, each only when above 0 (store::postPayment), and last the audit row. Refused, with the
+// message to show: no line, a line outside its bounds, a total that is not lines + fees, a negative
+// amount, advance + cheque above the total, an advance above the cash account's balance, a cheque
 // without a debit date after today or without a bank account, a supplier or depot that no
 // longer exists, the placeholder supplier. Throws StoreError when a table cannot be written
 // (nothing then stays written).

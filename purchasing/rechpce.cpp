@@ -8,8 +8,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "purchasing/part_details_view.h"
 #include "documents/part_lookup.h"
+#include "purchasing/part_details_view.h"
 #include "resources/resources.h"
 #include "store/lookups.h"
 #include "ui/environment.h"

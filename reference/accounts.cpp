@@ -12,7 +12,6 @@ namespace reference {
 
 const QString kAccountTaken = QStringLiteral("Compte déja saisie");
 
-
 qint64 nextAccountId(store::Database& db) { return store::nextIdentifier(db, store::Key::Account); }
 
 bool accountNameTaken(store::Database& db, const QString& name) {
@@ -37,11 +36,10 @@ Verdict storeAccount(store::Database& db, store::cpt& account) {
 
 Verdict changeAccount(store::Database& db, qint64 id, const store::cpt& edited) {
   return db.write([&]() -> Verdict {
-    db.open<store::cpt>().replaceWhere(store::where(&store::cpt::id_cpt, id),
-                                                [&](store::cpt& c) {
-                                                  c.lib_cpt = store::trimmedUpper(edited.lib_cpt);
-                                                  c.vnt_cpt = edited.vnt_cpt;
-                                                });
+    db.open<store::cpt>().replaceWhere(store::where(&store::cpt::id_cpt, id), [&](store::cpt& c) {
+      c.lib_cpt = store::trimmedUpper(edited.lib_cpt);
+      c.vnt_cpt = edited.vnt_cpt;
+    });
     return std::nullopt;
   });
 }
@@ -49,7 +47,8 @@ Verdict changeAccount(store::Database& db, qint64 id, const store::cpt& edited) 
 Verdict deleteAccount(store::Database& db, qint64 id) {
   return db.write([&]() -> Verdict {
     if (store::accountBalance(db.open<store::reg>(), id) > 0) {
-      return keyRefusal(QStringLiteral("Attention"), QStringLiteral("Opération impossible compte actif"));
+      return keyRefusal(QStringLiteral("Attention"),
+                        QStringLiteral("Opération impossible compte actif"));
     }
     db.open<store::cpt>().deleteWhere(store::where(&store::cpt::id_cpt, id));
     return std::nullopt;

@@ -9,7 +9,8 @@
 #include "store/database.h"
 #include "store/tables.h"
 
-// The cash and bank accounts: their storing functions and the tests their window runs along its chain.
+// The cash and bank accounts: their storing functions and the tests their window runs along its
+// chain.
 namespace reference {
 
 // One above the highest account identifier ever used, in `cpt` and in the tables that carry

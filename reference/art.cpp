@@ -56,7 +56,8 @@ Description parts() {
       {.box = QStringLiteral("cd_pce"),
        .test =
            [](Mode mode, const Entry& e, const Loaded& loaded) {
-             return partCodeTest(ui::data(), mode, e.value(QStringLiteral("cd_pce")), loaded.row.key);
+             return partCodeTest(ui::data(), mode, e.value(QStringLiteral("cd_pce")),
+                                 loaded.row.key);
            },
        .needsValue = true,
        .enables = {QStringLiteral("bar_pce")}},

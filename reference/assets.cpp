@@ -1,6 +1,5 @@
 #include "reference/assets.h"
 
-
 #include "reference/table_help.h"
 #include "store/text.h"
 
@@ -15,7 +14,6 @@ bool sameAsset(const store::immo& a, const store::immo& b) {
 }  // namespace
 
 const QString kAssetNotFound = QStringLiteral("Objet Introuvable");
-
 
 void storeAsset(store::Database& db, const store::immo& asset) {
   db.write([&] { db.open<store::immo>().append(asset); });
@@ -32,7 +30,8 @@ std::optional<store::immo> assetAt(store::Database& db, qint64 index, const stor
 Verdict changeAsset(store::Database& db, qint64 index, const store::immo& loaded,
                     const store::immo& edited) {
   return db.write([&]() -> Verdict {
-    if (!assetAt(db, index, loaded)) return keyRefusal(QStringLiteral("Information"), kAssetNotFound);
+    if (!assetAt(db, index, loaded))
+      return keyRefusal(QStringLiteral("Information"), kAssetNotFound);
     db.open<store::immo>().replace(index, edited);
     return std::nullopt;
   });
@@ -40,7 +39,8 @@ Verdict changeAsset(store::Database& db, qint64 index, const store::immo& loaded
 
 Verdict deleteAsset(store::Database& db, qint64 index, const store::immo& loaded) {
   return db.write([&]() -> Verdict {
-    if (!assetAt(db, index, loaded)) return keyRefusal(QStringLiteral("Information"), kAssetNotFound);
+    if (!assetAt(db, index, loaded))
+      return keyRefusal(QStringLiteral("Information"), kAssetNotFound);
     // The deletion visits the rows in table order: the index-th one alone goes, never another
     // asset of the same designation.
     qint64 seen = 0;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "reference/barcode.h"
 #include "documents/part_lookup.h"
+#include "reference/barcode.h"
 #include "reference/photo_pages.h"
 #include "resources/resources.h"
 #include "store/stock.h"

@@ -1,8 +1,8 @@
 #include "reference/clients.h"
 
 #include "reference/table_help.h"
-#include "store/keys.h"
 #include "shell/audit.h"
+#include "store/keys.h"
 #include "store/text.h"
 
 namespace reference {
@@ -12,7 +12,8 @@ namespace {
 const QString kExists = QStringLiteral("Client déja existe");
 
 Refusal blankId() {
-  return nameRefusal(QStringLiteral("Attention"), QStringLiteral("Identifiant du client obligatoire"));
+  return nameRefusal(QStringLiteral("Attention"),
+                     QStringLiteral("Identifiant du client obligatoire"));
 }
 
 }  // namespace
@@ -23,7 +24,6 @@ Verdict clientIdTest(store::Database& db, Mode mode, const QString& typed, const
   if (clientIdTaken(db, typed)) return keyRefusal(QStringLiteral("Information"), kExists);
   return std::nullopt;
 }
-
 
 bool clientIdTaken(store::Database& db, const QString& id) {
   return db.open<store::cln>().locate(store::where(&store::cln::id_cln, id)).has_value();
@@ -47,11 +47,11 @@ Verdict changeClient(store::Database& db, const QString& oldId, const store::cln
     if (auto refused = clientIdTest(db, Mode::Change, edited.id_cln, oldId)) return refused;
     const QString id = edited.id_cln;
     db.open<store::cln>().replaceWhere(store::where(&store::cln::id_cln, oldId),
-                                                [&](store::cln& c) {
-                                                  c.nom_cln = store::trimmedUpper(edited.nom_cln);
-                                                  c.adr_cln = edited.adr_cln;
-                                                  c.id_cln = id;
-                                                });
+                                       [&](store::cln& c) {
+                                         c.nom_cln = store::trimmedUpper(edited.nom_cln);
+                                         c.adr_cln = edited.adr_cln;
+                                         c.id_cln = id;
+                                       });
     store::carryKey(db, store::Key::Client, oldId, id);
     return std::nullopt;
   });
@@ -60,10 +60,10 @@ Verdict changeClient(store::Database& db, const QString& oldId, const store::cln
 Verdict clientDeletionTest(store::Database& db, const QString& id) {
   return db.read([&]() -> Verdict {
     if (creditLeft(db.open<store::crdcln>(), &store::crdcln::id_cln, id) > 0 ||
-        chequePending(db.open<store::chcln>(), &store::chcln::id_cln,
-                      &store::chcln::dtok_chcln, id)) {
+        chequePending(db.open<store::chcln>(), &store::chcln::id_cln, &store::chcln::dtok_chcln,
+                      id)) {
       return keyRefusal(QStringLiteral("Attention"),
-                     QStringLiteral("Impossible de supprimer ce client il est actif"));
+                        QStringLiteral("Impossible de supprimer ce client il est actif"));
     }
     return std::nullopt;
   });

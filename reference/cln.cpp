@@ -16,17 +16,23 @@ Description clients() {
   d.keyHeading = QStringLiteral("Identifiant");
   d.nameHeading = QStringLiteral("Nom");
   d.boxes = {
-      {.name = QStringLiteral("id_cln"), .label = QStringLiteral("Id Client ......................"),
-       .width = 20, .completes = false},
-      {.name = QStringLiteral("nom_cln"), .label = QStringLiteral("Nom ...............................")},
-      {.name = QStringLiteral("adr_cln"), .label = QStringLiteral("Adresse.............................."),
+      {.name = QStringLiteral("id_cln"),
+       .label = QStringLiteral("Id Client ......................"),
+       .width = 20,
+       .completes = false},
+      {.name = QStringLiteral("nom_cln"),
+       .label = QStringLiteral("Nom ...............................")},
+      {.name = QStringLiteral("adr_cln"),
+       .label = QStringLiteral("Adresse.............................."),
        .completes = false},
   };
   d.chain = {
       {.box = QStringLiteral("id_cln"),
-       .test = [](Mode mode, const Entry& e, const Loaded& loaded) {
-         return clientIdTest(ui::data(), mode, e.value(QStringLiteral("id_cln")), loaded.row.key);
-       },
+       .test =
+           [](Mode mode, const Entry& e, const Loaded& loaded) {
+             return clientIdTest(ui::data(), mode, e.value(QStringLiteral("id_cln")),
+                                 loaded.row.key);
+           },
        .needsValue = true,
        .enables = {QStringLiteral("nom_cln")}},
       {.box = QStringLiteral("nom_cln"), .enables = {QStringLiteral("adr_cln")}},

@@ -1,8 +1,8 @@
 #include "reference/cpt.h"
 
 #include "reference/member_binding.h"
-#include "store/words.h"
 #include "store/text.h"
+#include "store/words.h"
 #include "ui/environment.h"
 
 namespace reference {
@@ -17,16 +17,22 @@ Description accounts() {
   d.keyHeading = QStringLiteral("Identifiant");
   d.nameHeading = QStringLiteral("Compte");
   d.boxes = {
-      {.name = QStringLiteral("id_cpt"), .label = QStringLiteral("Numéro compte......................"),
-       .kind = Box::Kind::Number, .digits = 10},
-      {.name = QStringLiteral("lib_cpt"), .label = QStringLiteral("Nom compte......................")},
-      {.name = QStringLiteral("vnt_cpt"), .label = QStringLiteral("Type compte ......................"),
-       .kind = Box::Kind::List, .choices = {store::kBankAccount, store::kCashAccount}},
+      {.name = QStringLiteral("id_cpt"),
+       .label = QStringLiteral("Numéro compte......................"),
+       .kind = Box::Kind::Number,
+       .digits = 10},
+      {.name = QStringLiteral("lib_cpt"),
+       .label = QStringLiteral("Nom compte......................")},
+      {.name = QStringLiteral("vnt_cpt"),
+       .label = QStringLiteral("Type compte ......................"),
+       .kind = Box::Kind::List,
+       .choices = {store::kBankAccount, store::kCashAccount}},
   };
   d.chain = {
       {.box = QStringLiteral("lib_cpt"),
        .test = [](Mode mode, const Entry& e, const Loaded&) -> Verdict {
-         if (mode == Mode::New && accountNameTaken(ui::data(), e.value(QStringLiteral("lib_cpt")))) {
+         if (mode == Mode::New &&
+             accountNameTaken(ui::data(), e.value(QStringLiteral("lib_cpt")))) {
            return nameRefusal(QStringLiteral("Attention"), kAccountTaken);
          }
          return std::nullopt;

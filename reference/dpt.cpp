@@ -1,8 +1,8 @@
 #include "reference/dpt.h"
 
 #include "reference/member_binding.h"
-#include "store/words.h"
 #include "store/text.h"
+#include "store/words.h"
 #include "ui/environment.h"
 
 namespace reference {
@@ -17,15 +17,22 @@ Description depots() {
   d.keyHeading = QStringLiteral("Identifiant");
   d.nameHeading = QStringLiteral("DEPOT");
   d.boxes = {
-      {.name = QStringLiteral("id_dpt"), .label = QStringLiteral("Numéro dépôt......................"),
-       .kind = Box::Kind::Number, .digits = 10},
-      {.name = QStringLiteral("lib_dpt"), .label = QStringLiteral("Nom dépôt......................")},
-      {.name = QStringLiteral("adr_dpt"), .label = QStringLiteral("Adresse.............................."),
+      {.name = QStringLiteral("id_dpt"),
+       .label = QStringLiteral("Numéro dépôt......................"),
+       .kind = Box::Kind::Number,
+       .digits = 10},
+      {.name = QStringLiteral("lib_dpt"),
+       .label = QStringLiteral("Nom dépôt......................")},
+      {.name = QStringLiteral("adr_dpt"),
+       .label = QStringLiteral("Adresse.............................."),
        .completes = false},
-      {.name = QStringLiteral("tpe_dpt"), .label = QStringLiteral("Type dépôt......................"),
-       .kind = Box::Kind::List, .choices = {QStringLiteral("FIXE"), QStringLiteral("MOBILE")}},
+      {.name = QStringLiteral("tpe_dpt"),
+       .label = QStringLiteral("Type dépôt......................"),
+       .kind = Box::Kind::List,
+       .choices = {QStringLiteral("FIXE"), QStringLiteral("MOBILE")}},
       {.name = QStringLiteral("vnt_dpt"),
-       .label = QStringLiteral("Dépôt de vente......................"), .kind = Box::Kind::List,
+       .label = QStringLiteral("Dépôt de vente......................"),
+       .kind = Box::Kind::List,
        .choices = {store::kYes, QStringLiteral("NON")}},
   };
   d.chain = {
@@ -58,7 +65,9 @@ Description depots() {
   d.storeChange = [](const Entry& e, const Loaded& loaded) {
     return changeDepot(ui::data(), loaded.row.key.toLongLong(), rowOf<store::dpt>(e));
   };
-  d.remove = [](const Loaded& loaded) { return deleteDepot(ui::data(), loaded.row.key.toLongLong()); };
+  d.remove = [](const Loaded& loaded) {
+    return deleteDepot(ui::data(), loaded.row.key.toLongLong());
+  };
   d.deletion = {.question = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CE DEPOT  ?")};
   return d;
 }

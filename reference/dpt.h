@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reference/master_frame.h"
 #include "reference/depots.h"
+#include "reference/master_frame.h"
 #include "store/database.h"
 #include "store/tables.h"
 

@@ -16,35 +16,41 @@ Description suppliers() {
   d.keyHeading = QStringLiteral("Identifiant");
   d.nameHeading = QStringLiteral("Nom");
   d.boxes = {
-      {.name = QStringLiteral("id_frn"), .label = QStringLiteral("Id Fournisseur ......................"),
+      {.name = QStringLiteral("id_frn"),
+       .label = QStringLiteral("Id Fournisseur ......................"),
        .width = 20},
-      {.name = QStringLiteral("nom_frn"), .label = QStringLiteral("Nom ...............................")},
-      {.name = QStringLiteral("adr_frn"), .label = QStringLiteral("Adresse.............................."),
+      {.name = QStringLiteral("nom_frn"),
+       .label = QStringLiteral("Nom ...............................")},
+      {.name = QStringLiteral("adr_frn"),
+       .label = QStringLiteral("Adresse.............................."),
        .completes = false},
-      {.name = QStringLiteral("tel_frn"), .label = QStringLiteral("Tél ..............................."),
+      {.name = QStringLiteral("tel_frn"),
+       .label = QStringLiteral("Tél ..............................."),
        .width = 20},
-      {.name = QStringLiteral("rpr"), .label = QStringLiteral("Représentant ...............................")},
+      {.name = QStringLiteral("rpr"),
+       .label = QStringLiteral("Représentant ...............................")},
       {.name = QStringLiteral("tel_rpr"), .label = QStringLiteral("Tél"), .width = 20},
   };
   d.chain = {
       {.box = QStringLiteral("id_frn"),
-       .test = [](Mode mode, const Entry& e, const Loaded& loaded) {
-         return supplierIdTest(ui::data(), mode, e.value(QStringLiteral("id_frn")), loaded.row.key);
-       },
+       .test =
+           [](Mode mode, const Entry& e, const Loaded& loaded) {
+             return supplierIdTest(ui::data(), mode, e.value(QStringLiteral("id_frn")),
+                                   loaded.row.key);
+           },
        .needsValue = true,
        .enables = {QStringLiteral("nom_frn")}},
       {.box = QStringLiteral("nom_frn"),
-       .test = [](Mode, const Entry& e, const Loaded&) {
-         return supplierNameTest(e.value(QStringLiteral("nom_frn")));
-       },
+       .test = [](Mode, const Entry& e,
+                  const Loaded&) { return supplierNameTest(e.value(QStringLiteral("nom_frn"))); },
        .enables = {QStringLiteral("adr_frn")}},
       {.box = QStringLiteral("adr_frn"), .enables = {QStringLiteral("tel_frn")}},
       {.box = QStringLiteral("tel_frn"), .enables = {QStringLiteral("rpr")}},
       {.box = QStringLiteral("rpr"), .enables = {QStringLiteral("tel_rpr")}},
       {.box = QStringLiteral("tel_rpr"), .enables = {kValider}},
   };
-  d.editable = {QStringLiteral("id_frn"), QStringLiteral("nom_frn"), QStringLiteral("adr_frn"),
-                QStringLiteral("tel_frn"), QStringLiteral("rpr"), QStringLiteral("tel_rpr")};
+  d.editable = {QStringLiteral("id_frn"),  QStringLiteral("nom_frn"), QStringLiteral("adr_frn"),
+                QStringLiteral("tel_frn"), QStringLiteral("rpr"),     QStringLiteral("tel_rpr")};
   d.notFound = QStringLiteral("Fournisseur Introuvable");
   d.list = listOf<store::frn>(&store::frn::id_frn, &store::frn::nom_frn, [](const store::frn& r) {
     return !store::same(r.nom_frn, kPlaceholderSupplier);

@@ -12,7 +12,8 @@ namespace reference {
 reports::Rows assetRows(store::Database& db) {
   reports::Rows rows;
   db.open<store::immo>().forEach({}, [&](qint64, const store::immo& r) {
-    rows.push_back({{QStringLiteral("lib"), r.lib}, {QStringLiteral("val"), reports::amountText(r.val)}});
+    rows.push_back(
+        {{QStringLiteral("lib"), r.lib}, {QStringLiteral("val"), reports::amountText(r.val)}});
     return true;
   });
   return rows;
@@ -34,10 +35,15 @@ Description assets() {
   d.nameHeading = QStringLiteral("VALEUR");
   d.nameAlignment = Qt::AlignRight | Qt::AlignVCenter;
   d.boxes = {
-      {.name = QStringLiteral("lib"), .label = QStringLiteral("Désignation ..............................."),
+      {.name = QStringLiteral("lib"),
+       .label = QStringLiteral("Désignation ..............................."),
        .width = 150},
-      {.name = QStringLiteral("val"), .label = QStringLiteral("Valeur ..............................."),
-       .kind = Box::Kind::Number, .digits = 11, .decimals = 2, .suffix = QStringLiteral("DHS")},
+      {.name = QStringLiteral("val"),
+       .label = QStringLiteral("Valeur ..............................."),
+       .kind = Box::Kind::Number,
+       .digits = 11,
+       .decimals = 2,
+       .suffix = QStringLiteral("DHS")},
   };
   d.chain = {{.box = QStringLiteral("lib"), .enables = {QStringLiteral("val")}}};
   d.editable = {QStringLiteral("lib"), QStringLiteral("val")};

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "reference/master_frame.h"
 #include "reference/assets.h"
+#include "reference/master_frame.h"
 #include "reports/report.h"
 #include "store/database.h"
 #include "store/tables.h"

@@ -158,7 +158,8 @@ QString MasterFrame::value(const QString& name) const {
   auto* edit = qobject_cast<QLineEdit*>(w);
   if (!edit) return {};
   for (const Box& b : d_.boxes) {
-    if (b.name == name && b.kind == Box::Kind::Number) return storedNumber(edit->text(), b.decimals);
+    if (b.name == name && b.kind == Box::Kind::Number)
+      return storedNumber(edit->text(), b.decimals);
   }
   return edit->text();
 }
@@ -169,7 +170,8 @@ void MasterFrame::setValue(const QString& name, const QString& text) {
     list->setCurrentIndex(list->findText(text.trimmed()));
   } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     bool number = false;
-    for (const Box& b : d_.boxes) number = number || (b.name == name && b.kind == Box::Kind::Number);
+    for (const Box& b : d_.boxes)
+      number = number || (b.name == name && b.kind == Box::Kind::Number);
     edit->setText(number ? shownNumber(text) : text);
   }
 }

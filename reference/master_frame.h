@@ -91,9 +91,9 @@ struct Description {
   QString nameHeading;
   Qt::Alignment nameAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // right for an amount
   std::vector<Box> boxes;
-  std::vector<Step> chain;  // chain[0].box gets the focus at "Nouveau"
-  QStringList editable;     // boxes "Modifier" enables
-  QString givenKey;         // the read-only box of an identifier the window gives itself
+  std::vector<Step> chain;    // chain[0].box gets the focus at "Nouveau"
+  QStringList editable;       // boxes "Modifier" enables
+  QString givenKey;           // the read-only box of an identifier the window gives itself
   bool storeAnyTime = false;  // the storing button is enabled throughout a new entry
   QString notFound;           // notice when a double-clicked row is no longer there
 

@@ -79,7 +79,7 @@ Key keyOf(const ListRow& row) {
 // The list: every row of the table (those `keep` takes) with its key and name, in table order.
 template <class Row, class Key>
 std::function<std::vector<ListRow>()> listOf(Key Row::*key, QString Row::*name,
-                                              std::function<bool(const Row&)> keep = {}) {
+                                             std::function<bool(const Row&)> keep = {}) {
   return [key, name, keep] {
     std::vector<ListRow> rows;
     ui::data().open<Row>().forEach({}, [&](qint64 i, const Row& r) {

@@ -11,7 +11,9 @@ using store::Verdict;
 
 // A refused key starts the entry afresh; a refused name leaves it for correction.
 inline Refusal keyRefusal(const QString& title, const QString& text) { return {title, text, true}; }
-inline Refusal nameRefusal(const QString& title, const QString& text) { return {title, text, false}; }
+inline Refusal nameRefusal(const QString& title, const QString& text) {
+  return {title, text, false};
+}
 
 // Whether an entry is a new row or the change of a loaded one.
 enum class Mode { None, New, Change };

@@ -2,10 +2,9 @@
 
 #include <set>
 
-
 #include "reference/table_help.h"
-#include "store/keys.h"
 #include "shell/audit.h"
+#include "store/keys.h"
 #include "store/text.h"
 
 namespace reference {
@@ -46,7 +45,6 @@ const QString kPartNotFound = QStringLiteral("   Code Pièce Introuvable   ");
 Refusal blankPartCode() {
   return nameRefusal(QStringLiteral("Attention"), QStringLiteral("Code Pièce obligatoire"));
 }
-
 
 bool partCodeTaken(store::Database& db, const QString& code, const QString& except) {
   const QString wanted = store::trimmedUpper(code);
@@ -102,7 +100,7 @@ Verdict deletePart(store::Database& db, const QString& code) {
   return db.write([&]() -> Verdict {
     if (db.open<store::stk>().locate(store::where(&store::stk::cd_pce, code))) {
       return keyRefusal(QStringLiteral("Attention"),
-                     QStringLiteral("Supprission impossible pièce active"));
+                        QStringLiteral("Supprission impossible pièce active"));
     }
     db.open<store::pce>().deleteWhere(store::where(&store::pce::cd_pce, code));
     return std::nullopt;

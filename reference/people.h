@@ -38,7 +38,8 @@ template <class Row>
 Verdict storePerson(store::Database& db, const Person<Row>& p, const Row& person) {
   // A blank number is refused only while a row holds a blank one (the test below).
   return db.write([&]() -> Verdict {
-    if (personTaken(db, p, person.*p.cin)) return keyRefusal(QStringLiteral("Information"), p.taken);
+    if (personTaken(db, p, person.*p.cin))
+      return keyRefusal(QStringLiteral("Information"), p.taken);
     Row row = person;
     row.*p.cin = store::trimmedUpper(person.*p.cin);
     row.*p.nom = store::trimmedUpper(person.*p.nom);
@@ -49,18 +50,18 @@ Verdict storePerson(store::Database& db, const Person<Row>& p, const Row& person
 }
 
 template <class Row>
-Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& cin, const Row& edited) {
+Verdict changePerson(store::Database& db, const Person<Row>& p, const QString& cin,
+                     const Row& edited) {
   return db.write([&]() -> Verdict {
     const QString key = cin.trimmed();
-    db.open<Row>().replaceWhere(
-        store::where(p.cin, store::Compare::EqualTrimmed, key),
-        [&](Row& r) {
-          r.*p.nom = store::trimmedUpper(edited.*p.nom);
-          r.*p.prenom = store::trimmedUpper(edited.*p.prenom);
-          r.*p.adr = edited.*p.adr;
-          r.*p.tel = edited.*p.tel;
-          r.*p.sal = edited.*p.sal;
-        });
+    db.open<Row>().replaceWhere(store::where(p.cin, store::Compare::EqualTrimmed, key),
+                                [&](Row& r) {
+                                  r.*p.nom = store::trimmedUpper(edited.*p.nom);
+                                  r.*p.prenom = store::trimmedUpper(edited.*p.prenom);
+                                  r.*p.adr = edited.*p.adr;
+                                  r.*p.tel = edited.*p.tel;
+                                  r.*p.sal = edited.*p.sal;
+                                });
     return std::nullopt;
   });
 }

@@ -16,7 +16,6 @@ struct PersonTexts {
   After afterNo = After::Clear;
 };
 
-
 template <class Row>
 Description personWindow(const Person<Row>& p, const PersonTexts& t) {
   const QStringList& b = t.boxes;
@@ -31,9 +30,15 @@ Description personWindow(const Person<Row>& p, const PersonTexts& t) {
       {.name = b[1], .label = QStringLiteral("Nom..................................")},
       {.name = b[2], .label = QStringLiteral("Prénom....................................")},
       {.name = b[3], .label = QStringLiteral("Adresse..............................")},
-      {.name = b[4], .label = QStringLiteral("N° Tél..................................."), .width = 20},
-      {.name = b[5], .label = QStringLiteral("Salaire......................"),
-       .kind = Box::Kind::Number, .digits = 5, .decimals = 2, .suffix = QStringLiteral("DHS")},
+      {.name = b[4],
+       .label = QStringLiteral("N° Tél..................................."),
+       .width = 20},
+      {.name = b[5],
+       .label = QStringLiteral("Salaire......................"),
+       .kind = Box::Kind::Number,
+       .digits = 5,
+       .decimals = 2,
+       .suffix = QStringLiteral("DHS")},
   };
   d.chain = {
       {.box = b[0],

@@ -19,7 +19,8 @@ Refusal blankId() {
 
 // A new identifier must be free as typed; a changed one, stored upper-cased, must not meet
 // another supplier's once that is upper-cased too.
-Verdict supplierIdTest(store::Database& db, Mode mode, const QString& typed, const QString& loaded) {
+Verdict supplierIdTest(store::Database& db, Mode mode, const QString& typed,
+                       const QString& loaded) {
   if (mode == Mode::New) {
     if (supplierIdTaken(db, typed)) return keyRefusal(QStringLiteral("Information"), kExists);
     return std::nullopt;
@@ -42,7 +43,6 @@ Verdict supplierNameTest(const QString& name) {
   }
   return std::nullopt;
 }
-
 
 bool supplierIdTaken(store::Database& db, const QString& id) {
   return db.open<store::frn>().locate(store::where(&store::frn::id_frn, id)).has_value();
@@ -67,14 +67,14 @@ Verdict changeSupplier(store::Database& db, const QString& oldId, const store::f
     if (auto refused = supplierIdTest(db, Mode::Change, edited.id_frn, oldId)) return refused;
     const QString id = edited.id_frn.toUpper();
     db.open<store::frn>().replaceWhere(store::where(&store::frn::id_frn, oldId),
-                                                [&](store::frn& f) {
-                                                  f.nom_frn = store::trimmedUpper(edited.nom_frn);
-                                                  f.adr_frn = edited.adr_frn;
-                                                  f.tel_frn = edited.tel_frn;
-                                                  f.rpr = edited.rpr;
-                                                  f.tel_rpr = edited.tel_rpr;
-                                                  f.id_frn = id;
-                                                });
+                                       [&](store::frn& f) {
+                                         f.nom_frn = store::trimmedUpper(edited.nom_frn);
+                                         f.adr_frn = edited.adr_frn;
+                                         f.tel_frn = edited.tel_frn;
+                                         f.rpr = edited.rpr;
+                                         f.tel_rpr = edited.tel_rpr;
+                                         f.id_frn = id;
+                                       });
     store::carryKey(db, store::Key::Supplier, oldId, id);
     return std::nullopt;
   });
@@ -83,10 +83,10 @@ Verdict changeSupplier(store::Database& db, const QString& oldId, const store::f
 Verdict supplierDeletionTest(store::Database& db, const QString& id) {
   return db.read([&]() -> Verdict {
     if (creditLeft(db.open<store::crdfrn>(), &store::crdfrn::id_frn, id) > 0 ||
-        chequePending(db.open<store::chfrn>(), &store::chfrn::id_frn,
-                      &store::chfrn::dtok_chfrn, id)) {
+        chequePending(db.open<store::chfrn>(), &store::chfrn::id_frn, &store::chfrn::dtok_chfrn,
+                      id)) {
       return keyRefusal(QStringLiteral("Attention"),
-                     QStringLiteral("Impossible de supprimer ce fournisseur il est actif"));
+                        QStringLiteral("Impossible de supprimer ce fournisseur il est actif"));
     }
     return std::nullopt;
   });

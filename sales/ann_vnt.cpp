@@ -74,7 +74,8 @@ void AnnVntWindow::build() {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   lines_ = new ui::GridModel<CancelLine>(
       {{QStringLiteral("REF"), [](const CancelLine& l) { return QVariant(l.code.trimmed()); }},
-       {QStringLiteral("QAUNTITE"), [](const CancelLine& l) { return QVariant(l.quantity); }, right},
+       {QStringLiteral("QAUNTITE"), [](const CancelLine& l) { return QVariant(l.quantity); },
+        right},
        {QStringLiteral("PU"), [](const CancelLine& l) { return QVariant(money(l.price)); }, right},
        {QStringLiteral("Pièce"), [](const CancelLine& l) { return QVariant(l.name.trimmed()); }}},
       this);

@@ -88,9 +88,7 @@ void BonWindow::start() {
   c1_->setFocus();
 }
 
-void BonWindow::showTotal() {
-  total_->setText(store::numberText(lines_->lines().total(), 2));
-}
+void BonWindow::showTotal() { total_->setText(store::numberText(lines_->lines().total(), 2)); }
 
 void BonWindow::annuler() {
   setEntryInProgress(false);

@@ -98,9 +98,7 @@ void ComptWindow::start() {
   nouveau_->setFocus();
 }
 
-void ComptWindow::showTotal() {
-  total_->setText(store::numberText(lines_->lines().total(), 2));
-}
+void ComptWindow::showTotal() { total_->setText(store::numberText(lines_->lines().total(), 2)); }
 
 void ComptWindow::annuler() {
   setEntryInProgress(false);

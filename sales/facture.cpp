@@ -53,10 +53,9 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
   QString cin;
   if (e.representative) {
     const auto found =
-        db.open<store::rpr>()
-            .locate(store::matching<store::rpr>([&](const store::rpr& r) {
-              return r.nom_rpr.trimmed() == e.representative->name.trimmed();
-            }));
+        db.open<store::rpr>().locate(store::matching<store::rpr>([&](const store::rpr& r) {
+          return r.nom_rpr.trimmed() == e.representative->name.trimmed();
+        }));
     if (found) cin = found->cin_rpr.trimmed();
     v[QStringLiteral("avec_representant")] = yes();
   }
@@ -70,7 +69,8 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
 void printInvoice(store::Database& db, const InvoicePrint& print, QWidget* parent) {
   shell::setRtotg(print.sale.mont_vnt);
   shell::lchif();
-  reports::print(QStringLiteral("facture"), printedRows(print.lines), invoiceValues(db, print), parent);
+  reports::print(QStringLiteral("facture"), printedRows(print.lines), invoiceValues(db, print),
+                 parent);
 }
 
 }  // namespace sales

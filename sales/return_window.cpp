@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "documents/part_lookup.h"
-#include "sales/sale_rules.h"
 #include "sales/sale_return.h"
+#include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
 #include "sales/voucher_store.h"
@@ -54,7 +54,8 @@ ui::GridModel<documents::DocumentLine>* listModel(const QString& name, const QSt
       {{name, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
        {quantity, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
        {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); }, right},
+       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
+        right},
        {code, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
       parent);
 }
@@ -100,7 +101,8 @@ void ReturnWindow::build() {
   header->addWidget(date_, 1, 1);
   header->addWidget(label(QStringLiteral("Client") + dots), 2, 0);
   header->addWidget(client_, 2, 1, 1, 3);
-  header->addWidget(label(onSale() ? QStringLiteral("Total Facture") : QStringLiteral("Total")), 3, 0);
+  header->addWidget(label(onSale() ? QStringLiteral("Total Facture") : QStringLiteral("Total")), 3,
+                    0);
   header->addWidget(total_, 3, 1);
   header->addWidget(label(QStringLiteral("DHS")), 3, 2);
   if (onSale()) {
@@ -113,9 +115,9 @@ void ReturnWindow::build() {
     header->addWidget(advance_, 4, 1);
     header->addWidget(label(QStringLiteral("DHS")), 4, 2);
     auto* cheque = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             label(QStringLiteral("Montant")), cheque_, label(QStringLiteral("DHS")),
-             label(QStringLiteral("N°")), chequeNumber_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Montant")), cheque_,
+                                                      label(QStringLiteral("DHS")),
+                                                      label(QStringLiteral("N°")), chequeNumber_}) {
       cheque->addWidget(w);
     }
     header->addWidget(label(QStringLiteral("Chèque")), 5, 0);
@@ -134,7 +136,8 @@ void ReturnWindow::build() {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   documentModel_ = new ui::GridModel<CancelLine>(
       {{QStringLiteral("PIECE"), [](const CancelLine& l) { return QVariant(l.name.trimmed()); }},
-       {QStringLiteral("QUANTITE"), [](const CancelLine& l) { return QVariant(l.quantity); }, right},
+       {QStringLiteral("QUANTITE"), [](const CancelLine& l) { return QVariant(l.quantity); },
+        right},
        {QStringLiteral("PU"), [](const CancelLine& l) { return QVariant(money(l.price)); }, right},
        {QStringLiteral("REF"), [](const CancelLine& l) { return QVariant(l.code.trimmed()); }}},
       this);
@@ -164,9 +167,12 @@ void ReturnWindow::build() {
   layout->addLayout(entry);
 
   auto* lists = new QGridLayout;
-  idleModel_ = listModel(QStringLiteral("Pièce"), QStringLiteral("Quantité"), QStringLiteral("Code"), this);
-  returnedModel_ = listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
-  addedModel_ = listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
+  idleModel_ =
+      listModel(QStringLiteral("Pièce"), QStringLiteral("Quantité"), QStringLiteral("Code"), this);
+  returnedModel_ =
+      listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
+  addedModel_ =
+      listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
   returnedGrid_ = grid(this, "retour");
   addedGrid_ = grid(this, "renouv");
   returnedTotal_ = shown("tot_retour");
@@ -253,7 +259,8 @@ void ReturnWindow::annuler() {
   setEntryInProgress(false);
   chain_->quietly([this] {
     shown_.reset();
-    for (QLineEdit* box : {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
+    for (QLineEdit* box :
+         {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
       box->clear();
     for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_, cash_})
       if (box) box->clear();
@@ -264,7 +271,8 @@ void ReturnWindow::annuler() {
     addedGrid_->setModel(idleModel_);
     returnedModel_->setRows({});
     addedModel_->setRows({});
-    for (QWidget* w : std::initializer_list<QWidget*>{numbers_, nouvelle_, valider_, cash_, account_, credit_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{numbers_, nouvelle_, valider_, cash_, account_, credit_})
       if (w) w->setEnabled(false);
     if (account_) account_->clear();
     creditChosen_ = false;
@@ -275,7 +283,8 @@ void ReturnWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
   const std::vector<qint64> numbers =
-      onSale() ? saleNumbers(ui::data()) : ui::data().open<store::bon>().column(&store::bon::num_bon);
+      onSale() ? saleNumbers(ui::data())
+               : ui::data().open<store::bon>().column(&store::bon::num_bon);
   for (qint64 n : numbers) numbers_->addItem(QString::number(n));
   numbers_->setCurrentIndex(-1);
   numbers_->setEnabled(true);
@@ -321,9 +330,10 @@ void ReturnWindow::documentLineClicked(int row) {
   if (!shown_ || row < 0 || row >= documentModel_->rowCount()) return;
   const QString code = documentModel_->row(row).code;
   // The first line of that code is the one a return comes off.
-  const auto line = std::find_if(shown_->lines.begin(), shown_->lines.end(), [&](const CancelLine& l) {
-    return store::same(l.code.trimmed().toUpper(), code.trimmed().toUpper());
-  });
+  const auto line =
+      std::find_if(shown_->lines.begin(), shown_->lines.end(), [&](const CancelLine& l) {
+        return store::same(l.code.trimmed().toUpper(), code.trimmed().toUpper());
+      });
   clearEntry();
   code_->setText(line->code.trimmed());
   quantity_->setText(QString::number(line->quantity));
@@ -391,8 +401,7 @@ void ReturnWindow::quantityLeft() {
   // The part's other added rows count too, but not the one this entry would replace.
   const documents::LineCheck check{
       *part_, quantity,
-      added_.quantityOnOtherLines(part_->cd_pce, valueOf(price_), valueOf(discount_)), 0,
-      nullptr};
+      added_.quantityOnOtherLines(part_->cd_pce, valueOf(price_), valueOf(discount_)), 0, nullptr};
   if (auto refused = depotHolds(stockDepot(), check)) {
     showRefusal(*refused);
     return;

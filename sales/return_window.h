@@ -96,7 +96,8 @@ class ReturnWindow : public ui::Window {
   QPushButton* annuler_;
 
   std::optional<SaleToCancel> shown_;
-  documents::DocumentLines returned_{QStringLiteral("retour"), documents::LineMerge::ReplaceSamePrice};
+  documents::DocumentLines returned_{QStringLiteral("retour"),
+                                     documents::LineMerge::ReplaceSamePrice};
   documents::DocumentLines added_{QStringLiteral("renouv"), documents::LineMerge::ReplaceSamePrice};
   Entry entry_ = Entry::None;
   std::optional<store::pce> part_;

@@ -48,12 +48,12 @@ store::Decimal saleCredit(const store::Table<store::crdcln>& credits, qint64 num
   const store::StoredText who(client);
   const store::StoredText rest(store::restLink(number));
   const store::StoredText regularisation(store::regularisationLink(number));
-  return store::signedSum(credits, &store::crdcln::op, store::kCredit, store::kPaid,
-                          &store::crdcln::mont, [&](const char* record) {
-                            return clientOf.holds(record, who) &&
-                                   (textOf.holds(record, rest) ||
-                                    textOf.holds(record, regularisation));
-                          });
+  return store::signedSum(
+      credits, &store::crdcln::op, store::kCredit, store::kPaid, &store::crdcln::mont,
+      [&](const char* record) {
+        return clientOf.holds(record, who) &&
+               (textOf.holds(record, rest) || textOf.holds(record, regularisation));
+      });
 }
 
 std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, qint64 number) {
@@ -77,12 +77,11 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
     s.depot = sale->id_dpt;
     s.total = sale->mont_vnt;
     s.advance = sale->av_vnt;
-    if (const auto client = db.open<store::cln>()
-                                .locate(store::where(&store::cln::id_cln, sale->id_cln))) {
+    if (const auto client =
+            db.open<store::cln>().locate(store::where(&store::cln::id_cln, sale->id_cln))) {
       s.clientName = client->nom_cln;
     }
-    if (const auto cheque =
-            saleCheque(db.open<store::chcln>(), number, sale->id_cln)) {
+    if (const auto cheque = saleCheque(db.open<store::chcln>(), number, sale->id_cln)) {
       s.cheque = cheque->second.mont_chcln;
       s.chequeNumber = cheque->second.num_chcln;
       s.debitDate = cheque->second.dtdb_chcln;
@@ -120,8 +119,8 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     }
     if (!sale) return store::Refusal{kInformation, kNoOpenSale};
     if (sale->id_dpt == 0) {
-      return warning(QStringLiteral(
-          "Cette facture a été établie sur des bons : elle ne s'annule pas ici."));
+      return warning(
+          QStringLiteral("Cette facture a été établie sur des bons : elle ne s'annule pas ici."));
     }
 
     // The advance: the sale's own cash row, the first "ENTREE" of its text and amount.
@@ -187,10 +186,9 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
                             store::cancellationLink(number), store::Numbering::Highest);
     }
     for (const auto& r : regularisations) {
-      store::postToCashBook(cashBook,
-                            store::same(r.op, store::kMoneyIn) ? store::kMoneyOut : store::kMoneyIn,
-                            r.mont, r.id_cpt, store::cancellationLink(number),
-                            store::Numbering::Highest);
+      store::postToCashBook(
+          cashBook, store::same(r.op, store::kMoneyIn) ? store::kMoneyOut : store::kMoneyIn, r.mont,
+          r.id_cpt, store::cancellationLink(number), store::Numbering::Highest);
     }
     if (cheque) {
       store::chcln closed = cheque->second;

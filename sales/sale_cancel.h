@@ -6,17 +6,16 @@
 #include <QDate>
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 
 // Cancelling a whole sale: the sale is marked cancelled, its stock goes back to its depot and
 // every money row it left is answered by a counter-row.
 namespace sales {
 
 inline const QString kInformation = QStringLiteral("Information");
-inline const QString kNoOpenSale =
-    QStringLiteral("     Facture inexistante ou déja anuulée    ");
+inline const QString kNoOpenSale = QStringLiteral("     Facture inexistante ou déja anuulée    ");
 // The audit text of a cancelled sale, followed by its number.
 inline const QString kCancelAudit = QStringLiteral("Annulation facture de vente : ");
 

@@ -161,17 +161,17 @@ std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number) 
     v.depot = voucher->id_dpt;
     v.total = voucher->mont_bon;
     if (!voucher->id_cln.trimmed().isEmpty()) {
-      if (const auto client = db.open<store::cln>().locate(
-              store::where(&store::cln::id_cln, voucher->id_cln))) {
+      if (const auto client =
+              db.open<store::cln>().locate(store::where(&store::cln::id_cln, voucher->id_cln))) {
         v.clientName = client->nom_cln;
       }
     }
     std::vector<store::detbon> lines;
-    db.open<store::detbon>().forEach(
-        store::where(&store::detbon::num_bon, number), [&](qint64, const store::detbon& l) {
-          lines.push_back(l);
-          return true;
-        });
+    db.open<store::detbon>().forEach(store::where(&store::detbon::num_bon, number),
+                                     [&](qint64, const store::detbon& l) {
+                                       lines.push_back(l);
+                                       return true;
+                                     });
     std::vector<QString> codes;
     for (const auto& l : lines) codes.push_back(l.cd_pce);
     const documents::PartsByCode parts(db.open<store::pce>(), codes);

@@ -7,10 +7,10 @@
 
 #include "sales/sale_cancel.h"
 #include "store/database.h"
-#include "store/table.h"
-#include "store/tables.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
+#include "store/table.h"
+#include "store/tables.h"
 
 // Returns on a stored sale or voucher: parts given back come off the document's lines and go
 // back into stock; parts taken in exchange become new lines and leave stock. The document's

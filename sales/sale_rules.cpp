@@ -1,9 +1,9 @@
 #include "sales/sale_rules.h"
 
-#include "store/words.h"
 #include "store/ledgers.h"
 #include "store/line_history.h"
 #include "store/numbering.h"
+#include "store/words.h"
 
 namespace sales {
 
@@ -20,19 +20,17 @@ store::Decimal clientCredit(const store::Table<store::crdcln>& credits, const QS
 }
 
 bool hasPendingCheque(const store::Table<store::chcln>& cheques, const QString& clientId) {
-  return store::chequePending(cheques, &store::chcln::id_cln, &store::chcln::dtok_chcln,
-                              clientId);
+  return store::chequePending(cheques, &store::chcln::id_cln, &store::chcln::dtok_chcln, clientId);
 }
 
 store::Decimal pendingChequesTotal(const store::Table<store::chcln>& cheques) {
-  return cheques.sum(&store::chcln::mont_chcln,
-                     store::matching<store::chcln>(
-                         [](const store::chcln& c) { return c.dtok_chcln.isNull(); }));
+  return cheques.sum(
+      &store::chcln::mont_chcln,
+      store::matching<store::chcln>([](const store::chcln& c) { return c.dtok_chcln.isNull(); }));
 }
 
 store::Decimal representativeBalance(const store::Table<store::payrpr>& pay, const QString& cin) {
-  return store::ledgerBalance(pay, &store::payrpr::cin_rpr, cin, store::kMoneyIn,
-                              store::kMoneyOut);
+  return store::ledgerBalance(pay, &store::payrpr::cin_rpr, cin, store::kMoneyIn, store::kMoneyOut);
 }
 
 store::Decimal commission(const store::Decimal& total, const store::Decimal& rate) {

@@ -29,8 +29,7 @@ bool hasPendingCheque(const store::Table<store::chcln>& cheques, const QString& 
 // The sum of every pending client cheque.
 store::Decimal pendingChequesTotal(const store::Table<store::chcln>& cheques);
 // What the shop owes the representative: his "ENTREE" amounts less his "SORTIE" amounts.
-store::Decimal representativeBalance(const store::Table<store::payrpr>& pay,
-                                     const QString& cin);
+store::Decimal representativeBalance(const store::Table<store::payrpr>& pay, const QString& cin);
 
 // A representative's commission on a sale: total × rate / 100, rounded half away from zero to
 // 2 decimals (2.5 % of 234.56 is 5.86).

@@ -6,8 +6,8 @@
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/ledgers.h"
-#include "store/payment_posting.h"
 #include "store/lookups.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/text.h"
 
@@ -71,8 +71,7 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
     auto clients = db.open<store::cln>();
     const QString clientId =
         store::idByName(clients, &store::cln::nom_cln, &store::cln::id_cln, e.clientName);
-    const bool registered = !clientId.trimmed().isEmpty() &&
-                            !e.clientName.trimmed().isEmpty();
+    const bool registered = !clientId.trimmed().isEmpty() && !e.clientName.trimmed().isEmpty();
     if (store::same(e.clientType, kOfficialClient) && !registered)
       return refuse(QStringLiteral("Ce client n'existe plus."));
     if ((e.cheque > 0 || e.rest > 0) && !registered)
@@ -80,8 +79,8 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
 
     qint64 depot = 0;
     if (!e.depotName.trimmed().isEmpty()) {
-      depot = store::idByName(db.open<store::dpt>(), &store::dpt::lib_dpt,
-                              &store::dpt::id_dpt, e.depotName);
+      depot = store::idByName(db.open<store::dpt>(), &store::dpt::lib_dpt, &store::dpt::id_dpt,
+                              e.depotName);
       if (depot == 0) return refuse(QStringLiteral("Ce dépôt n'existe plus."));
     }
 
@@ -95,9 +94,8 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
     money.debitDate = e.debitDate;
     if (e.cash > 0) {
       auto accounts = db.open<store::cpt>();
-      const auto account = accounts.locate(store::matching<store::cpt>([&](const store::cpt& c) {
-        return c.lib_cpt.trimmed() == e.cashAccount.trimmed();
-      }));
+      const auto account = accounts.locate(store::matching<store::cpt>(
+          [&](const store::cpt& c) { return c.lib_cpt.trimmed() == e.cashAccount.trimmed(); }));
       if (e.cashAccount.trimmed().isEmpty() || !account ||
           !store::same(account->vnt_cpt, store::kCashAccount)) {
         return refuse(kNoCashAccount);
@@ -107,10 +105,10 @@ SaleOutcome storeSale(store::Database& db, const SaleEntry& e) {
 
     std::optional<store::rpr> representative;
     if (e.representative) {
-      representative = db.open<store::rpr>()
-                           .locate(store::matching<store::rpr>([&](const store::rpr& r) {
-                             return r.nom_rpr.trimmed() == e.representative->name.trimmed();
-                           }));
+      representative =
+          db.open<store::rpr>().locate(store::matching<store::rpr>([&](const store::rpr& r) {
+            return r.nom_rpr.trimmed() == e.representative->name.trimmed();
+          }));
       if (e.representative->name.trimmed().isEmpty() || !representative)
         return refuse(QStringLiteral("Ce représentant n'existe plus."));
     }

@@ -6,9 +6,9 @@
 #include <QDate>
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/tables.h"
 
 // Storing a sale: the one function that writes a sale's rows.

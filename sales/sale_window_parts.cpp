@@ -76,7 +76,8 @@ void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedNa
 
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
   std::vector<PrintedLine> printed;
-  for (const auto& l : lines.rows()) printed.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, l.tot});
+  for (const auto& l : lines.rows())
+    printed.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, l.tot});
   return printed;
 }
 

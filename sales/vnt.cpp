@@ -26,10 +26,10 @@
 namespace sales {
 
 VntWindow::VntWindow(Kind kind, QWidget* parent)
-    : ui::Window(kind == Kind::Direct ? QStringLiteral("vnt") : QStringLiteral("vntrpr"),
-                 kind == Kind::Direct ? QStringLiteral("Vente")
-                                      : QStringLiteral("Vente_Représentant"),
-                 parent),
+    : ui::Window(
+          kind == Kind::Direct ? QStringLiteral("vnt") : QStringLiteral("vntrpr"),
+          kind == Kind::Direct ? QStringLiteral("Vente") : QStringLiteral("Vente_Représentant"),
+          parent),
       kind_(kind) {
   chain_ = new ui::FieldChain(this);
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
@@ -163,8 +163,8 @@ QString VntWindow::clientName() const {
 bool VntWindow::walkIn() const { return type_->currentText() == kWalkInClient; }
 
 qint64 VntWindow::depotId() const {
-  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt,
-                         &store::dpt::id_dpt, depot_->currentText());
+  return store::idByName(ui::data().open<store::dpt>(), &store::dpt::lib_dpt, &store::dpt::id_dpt,
+                         depot_->currentText());
 }
 
 void VntWindow::annuler() {
@@ -249,7 +249,8 @@ void VntWindow::valider() {
   e.clientType = type_->currentText();
   e.clientName = clientName();
   e.depotName = depot_->currentText();
-  for (const auto& l : document_->lines().rows()) e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem, {}});
+  for (const auto& l : document_->lines().rows())
+    e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem, {}});
   e.fees = document_->fees();
   const documents::Payment p = document_->payment();
   e.total = p.total;
@@ -269,8 +270,8 @@ void VntWindow::valider() {
     return;
   }
   // Printed once the write is done: no folder lock is held while the preview is open.
-  printInvoice(ui::data(), {outcome.header, printedLines(document_->lines()), e, typedName_->text()},
-               this);
+  printInvoice(ui::data(),
+               {outcome.header, printedLines(document_->lines()), e, typedName_->text()}, this);
   annuler();
   c1_->setFocus();
 }

@@ -23,23 +23,20 @@ reports::Values voucherValues(store::Database& db, const VoucherPrint& print) {
   v[QStringLiteral("rlogin")] = shell::currentUser().rlogin;
   v[QStringLiteral("ruser")] = shell::currentUser().ruser;
   if (b.tpe_cln == 1) {
-    const auto client = db.open<store::cln>()
-                            .locate(store::where(&store::cln::id_cln, b.id_cln));
+    const auto client = db.open<store::cln>().locate(store::where(&store::cln::id_cln, b.id_cln));
     v[QStringLiteral("rnom_cln")] = print.clientName.trimmed();
     v[QStringLiteral("nom_cln")] = client ? client->nom_cln.trimmed() : QString();
     v[QStringLiteral("adr_cln")] = client ? client->adr_cln.trimmed() : QString();
     v[QStringLiteral("rbc")] = b.bc.trimmed();
   }
   if (b.tpe_cln == 3 || b.tpe_cln == 4) {
-    const auto depot = db.open<store::dpt>()
-                           .locate(store::where(&store::dpt::id_dpt, b.id_dpt));
+    const auto depot = db.open<store::dpt>().locate(store::where(&store::dpt::id_dpt, b.id_dpt));
     v[QStringLiteral("rlib_dpt")] = print.depotName.trimmed();
     v[QStringLiteral("lib_dpt")] = depot ? depot->lib_dpt.trimmed() : QString();
     v[QStringLiteral("adr_dpt")] = depot ? depot->adr_dpt.trimmed() : QString();
   }
   if (b.tpe_cln == 4) {
-    const auto rep = db.open<store::rpr>()
-                         .locate(store::where(&store::rpr::cin_rpr, b.cin_rpr));
+    const auto rep = db.open<store::rpr>().locate(store::where(&store::rpr::cin_rpr, b.cin_rpr));
     v[QStringLiteral("rnom_rpr")] = print.representativeName.trimmed();
     v[QStringLiteral("nom_rpr")] = rep ? rep->nom_rpr.trimmed() : QString();
     v[QStringLiteral("prenom_rpr")] = rep ? rep->prenom_rpr.trimmed() : QString();

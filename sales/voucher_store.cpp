@@ -30,8 +30,7 @@ std::optional<store::Refusal> lineTest(const VoucherLine& l) {
 std::optional<store::Refusal> entryTest(const VoucherEntry& e) {
   const bool needsLine = e.kind == VoucherKind::Counter || e.kind == VoucherKind::Truck ||
                          e.kind == VoucherKind::Representative;
-  if (needsLine && e.lines.empty())
-    return warning(QStringLiteral("Le bon n'a aucune ligne."));
+  if (needsLine && e.lines.empty()) return warning(QStringLiteral("Le bon n'a aucune ligne."));
   for (const auto& l : e.lines) {
     if (auto refused = lineTest(l)) return refused;
   }
@@ -95,24 +94,23 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
       const auto depot =
           e.depotName.trimmed().isEmpty()
               ? std::nullopt
-              : db.open<store::dpt>().locate(store::where(
-                    &store::dpt::lib_dpt, store::Compare::EqualTrimmed, e.depotName));
+              : db.open<store::dpt>().locate(
+                    store::where(&store::dpt::lib_dpt, store::Compare::EqualTrimmed, e.depotName));
       if (!depot || depot->id_dpt == 0) return refuse(QStringLiteral("Ce dépôt n'existe plus."));
       if (e.kind == VoucherKind::Truck && !isTruck(*depot)) return {notATruck(), 0, {}};
       if (e.kind == VoucherKind::Representative && isTruck(*depot)) return {aTruck(), 0, {}};
       header.id_dpt = depot->id_dpt;
     }
     if (e.kind == VoucherKind::Client) {
-      header.id_cln = store::idByName(db.open<store::cln>(),
-                                      &store::cln::nom_cln, &store::cln::id_cln, e.clientName);
+      header.id_cln = store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
+                                      &store::cln::id_cln, e.clientName);
       if (e.clientName.trimmed().isEmpty() || header.id_cln.trimmed().isEmpty())
         return refuse(QStringLiteral("Ce client n'existe plus."));
       header.bc = e.orderNumber.trimmed();
     }
     if (e.kind == VoucherKind::Representative) {
-      header.cin_rpr = store::idByName(db.open<store::rpr>(),
-                                       &store::rpr::nom_rpr, &store::rpr::cin_rpr,
-                                       e.representativeName);
+      header.cin_rpr = store::idByName(db.open<store::rpr>(), &store::rpr::nom_rpr,
+                                       &store::rpr::cin_rpr, e.representativeName);
       if (e.representativeName.trimmed().isEmpty() || header.cin_rpr.trimmed().isEmpty())
         return refuse(QStringLiteral("Ce représentant n'existe plus."));
     }
@@ -127,8 +125,8 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     for (const auto& l : e.lines) {
       const store::pce* part = parts.find(l.code);
       if (!part) return refuse(QStringLiteral("   Code pièce introuvable      "));
-      rows.push_back({0, part->cd_pce, part->lib_pce.left(20), l.quantity, l.price, l.discount,
-                      header.bc});
+      rows.push_back(
+          {0, part->cd_pce, part->lib_pce.left(20), l.quantity, l.price, l.discount, header.bc});
       takeOut.push_back({part->cd_pce, header.id_dpt, l.quantity});
       total += store::lineValue(l.quantity, l.price, l.discount).rounded(2);
     }

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "store/refusal.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/refusal.h"
 #include "store/table.h"
 #include "store/tables.h"
 

@@ -6,10 +6,13 @@
 namespace shell {
 
 store::Verdict createAccount(store::Database& db, const NewAccount& entry) {
-  if (!accountRoles().contains(entry.role)) return accountRefusal(QStringLiteral("Choisissez le rôle du compte."));
-  if (entry.login.trimmed().isEmpty()) return accountRefusal(QStringLiteral("Tapez le nom de l'utilisateur."));
+  if (!accountRoles().contains(entry.role))
+    return accountRefusal(QStringLiteral("Choisissez le rôle du compte."));
+  if (entry.login.trimmed().isEmpty())
+    return accountRefusal(QStringLiteral("Tapez le nom de l'utilisateur."));
   if (!passwordLongEnough(entry.password)) return accountRefusal(kTooShort);
-  if (!confirmationMatches(entry.password, entry.confirmation)) return accountRefusal(kConfirmationDiffers);
+  if (!confirmationMatches(entry.password, entry.confirmation))
+    return accountRefusal(kConfirmationDiffers);
   const bool seller = store::same(entry.role, kSellerRole);
   if (seller && entry.depot.trimmed().isEmpty()) {
     return accountRefusal(QStringLiteral("Choisissez le dépôt de vente du vendeur."));
@@ -21,8 +24,9 @@ store::Verdict createAccount(store::Database& db, const NewAccount& entry) {
     if (seller) {
       const auto depot = depotNamed(db.open<store::dpt>(), entry.depot);
       if (!depot) {
-        return accountRefusal(QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
-            .arg(entry.depot.trimmed()));
+        return accountRefusal(
+            QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
+                .arg(entry.depot.trimmed()));
       }
       row.id_dpt = depot->id_dpt;
     }
@@ -31,7 +35,6 @@ store::Verdict createAccount(store::Database& db, const NewAccount& entry) {
     return std::nullopt;
   });
 }
-
 
 std::optional<qint64> accountToChange(const store::Table<store::usr>& accounts, QStringView role,
                                       QStringView login, QStringView oldPassword) {
@@ -49,7 +52,8 @@ std::optional<qint64> accountToChange(const store::Table<store::usr>& accounts, 
 
 store::Verdict changePassword(store::Database& db, const PasswordChange& entry) {
   if (!passwordLongEnough(entry.newPassword)) return accountRefusal(kTooShort);
-  if (!confirmationMatches(entry.newPassword, entry.confirmation)) return accountRefusal(kConfirmationDiffers);
+  if (!confirmationMatches(entry.newPassword, entry.confirmation))
+    return accountRefusal(kConfirmationDiffers);
   return db.write([&]() -> store::Verdict {
     auto accounts = db.open<store::usr>();
     const auto index = accountToChange(accounts, entry.role, entry.login, entry.oldPassword);
@@ -60,7 +64,6 @@ store::Verdict changePassword(store::Database& db, const PasswordChange& entry) 
     return std::nullopt;
   });
 }
-
 
 QStringList sellerLogins(const store::Table<store::usr>& accounts) {
   QStringList logins;
@@ -84,13 +87,16 @@ store::Verdict changeSellerDepot(store::Database& db, const DepotChange& entry) 
   if (!store::same(entry.role, kSellerRole)) {
     return accountRefusal(QStringLiteral("Seul un compte VENDEUR a un dépôt de vente."));
   }
-  if (entry.login.trimmed().isEmpty()) return accountRefusal(QStringLiteral("Choisissez le vendeur."));
-  if (entry.depot.trimmed().isEmpty()) return accountRefusal(QStringLiteral("Choisissez le dépôt de vente."));
+  if (entry.login.trimmed().isEmpty())
+    return accountRefusal(QStringLiteral("Choisissez le vendeur."));
+  if (entry.depot.trimmed().isEmpty())
+    return accountRefusal(QStringLiteral("Choisissez le dépôt de vente."));
   return db.write([&]() -> store::Verdict {
     const auto depot = depotNamed(db.open<store::dpt>(), entry.depot);
     if (!depot) {
-      return accountRefusal(QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
-          .arg(entry.depot.trimmed()));
+      return accountRefusal(
+          QStringLiteral("Le dépôt « %1 » n'existe plus : choisissez-en un autre.")
+              .arg(entry.depot.trimmed()));
     }
     auto accounts = db.open<store::usr>();
     const qint64 changed =
@@ -100,7 +106,7 @@ store::Verdict changeSellerDepot(store::Database& db, const DepotChange& entry) 
                               [&](store::usr& r) { r.id_dpt = depot->id_dpt; });
     if (changed == 0) {
       return accountRefusal(QStringLiteral("Aucun compte VENDEUR « %1 » : rien n'a été changé.")
-          .arg(entry.login.trimmed()));
+                                .arg(entry.login.trimmed()));
     }
     return std::nullopt;
   });

@@ -29,7 +29,6 @@ struct NewAccount {
 // again. Runs in one Database::write; throws StoreError when a table cannot be written.
 store::Verdict createAccount(store::Database& db, const NewAccount& entry);
 
-
 // A password change as typed in "Changement mot de passe".
 struct PasswordChange {
   QString role;
@@ -49,7 +48,6 @@ std::optional<qint64> accountToChange(const store::Table<store::usr>& accounts, 
 // password is too short, its confirmation differs or no account matches ("Informations
 // érronées"). Runs in one Database::write; throws StoreError when `usr` cannot be written.
 store::Verdict changePassword(store::Database& db, const PasswordChange& entry);
-
 
 // A seller's new depot as chosen in "Changement Dépôt Vendeur".
 struct DepotChange {

@@ -55,8 +55,8 @@ void ChusrWindow::loginLeft() {
 void ChusrWindow::oldPasswordLeft() {
   std::optional<qint64> found;
   try {
-    found = accountToChange(ui::data().open<store::usr>(),
-                            role_->currentText(), login_->text(), pwd_->text());
+    found = accountToChange(ui::data().open<store::usr>(), role_->currentText(), login_->text(),
+                            pwd_->text());
   } catch (const store::StoreError& e) {
     tellStoreError(e);
     return;

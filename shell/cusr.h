@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/account_window.h"
 #include "shell/account_store.h"
+#include "shell/account_window.h"
 #include "shell/accounts.h"
 #include "store/database.h"
 

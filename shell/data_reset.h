@@ -14,8 +14,8 @@ namespace shell {
 //
 // First every table of the list must exist and be had exclusively (no other running copy has
 // it open); when one cannot, nothing is emptied and the message returned names that table
-// and why (title "Avertissement"). Nothing returned: the tables are empty (and were closed again). Runs in one
-// Database::write; throws StoreError when a table cannot be rewritten.
+// and why (title "Avertissement"). Nothing returned: the tables are empty (and were closed again).
+// Runs in one Database::write; throws StoreError when a table cannot be rewritten.
 store::Verdict resetData(store::Database& db);
 
 }  // namespace shell

@@ -56,15 +56,13 @@ void DptvntWindow::loginChosen() {
   QStringList names;
   int shown = -1;
   try {
-    const auto id = accountDepot(ui::data().open<store::usr>(),
-                                 role_->currentText(), login_->currentText());
-    ui::data()
-        .open<store::dpt>()
-        .forEach({}, [&](qint64, const store::dpt& d) {
-          if (id && shown < 0 && d.id_dpt == *id) shown = static_cast<int>(names.size());
-          names << d.lib_dpt;
-          return true;
-        });
+    const auto id =
+        accountDepot(ui::data().open<store::usr>(), role_->currentText(), login_->currentText());
+    ui::data().open<store::dpt>().forEach({}, [&](qint64, const store::dpt& d) {
+      if (id && shown < 0 && d.id_dpt == *id) shown = static_cast<int>(names.size());
+      names << d.lib_dpt;
+      return true;
+    });
   } catch (const store::StoreError& e) {
     tellStoreError(e);
     return;

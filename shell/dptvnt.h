@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "shell/account_window.h"
 #include "shell/account_store.h"
+#include "shell/account_window.h"
 #include "shell/accounts.h"
 #include "store/database.h"
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "store/database.h"
 #include "shell/data_reset.h"
+#include "store/database.h"
 #include "ui/window.h"
 
 namespace shell {

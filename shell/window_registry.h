@@ -65,5 +65,4 @@ WindowRegistry& windows();
 // Installs a registry, or the application's again with nullptr. It must outlive its use.
 void setWindows(WindowRegistry* registry);
 
-
 }  // namespace shell

@@ -41,25 +41,24 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   constexpr std::int64_t kLimit = 1'000'000'000'000'000;
   // The highest row number comes in the same pass: the writer that checks a balance nearly
   // always numbers a cash-book row next.
-  const Balances balances = cashBook.foldedWithHighest<Balances>("balances", &reg::num,
-                                                                 [&](Balances& b,
-                                                                     const char* record) {
-    if (!b.regular) return;
-    const bool isIn = storedIs(record + opAt, opField.width, in);
-    if (!isIn && !storedIs(record + opAt, opField.width, out)) return;
-    std::int64_t id = 0;
-    std::int64_t cents = 0;
-    if (accountField.decimals != 0 || amountField.decimals != 2 ||
-        !codec::storedUnits(record + accountAt, accountField.width, 0, id) ||
-        !codec::storedUnits(record + amountAt, amountField.width, 2, cents)) {
-      b.regular = false;
-      return;
-    }
-    auto& [sumIn, sumOut] = b.byAccount[id];
-    std::int64_t& sum = isIn ? sumIn : sumOut;
-    sum += cents;
-    if (sum > kLimit || sum < -kLimit) b.regular = false;
-  });
+  const Balances balances = cashBook.foldedWithHighest<Balances>(
+      "balances", &reg::num, [&](Balances& b, const char* record) {
+        if (!b.regular) return;
+        const bool isIn = storedIs(record + opAt, opField.width, in);
+        if (!isIn && !storedIs(record + opAt, opField.width, out)) return;
+        std::int64_t id = 0;
+        std::int64_t cents = 0;
+        if (accountField.decimals != 0 || amountField.decimals != 2 ||
+            !codec::storedUnits(record + accountAt, accountField.width, 0, id) ||
+            !codec::storedUnits(record + amountAt, amountField.width, 2, cents)) {
+          b.regular = false;
+          return;
+        }
+        auto& [sumIn, sumOut] = b.byAccount[id];
+        std::int64_t& sum = isIn ? sumIn : sumOut;
+        sum += cents;
+        if (sum > kLimit || sum < -kLimit) b.regular = false;
+      });
   if (!balances.regular) {
     const auto ofAccount = where(&reg::id_cpt, account);
     return cashBook.sum(&reg::mont, ofAccount && where(&reg::op, kMoneyIn)) -
@@ -70,8 +69,8 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   return Decimal::fromUnits(it->second.first - it->second.second, 2);
 }
 
-std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account,
-                                  const Decimal& amount, FundsMessage message) {
+std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account, const Decimal& amount,
+                                  FundsMessage message) {
   if (amount <= accountBalance(cashBook, account)) return std::nullopt;
   return Refusal{kFundsTitle, message == FundsMessage::Bank ? kNoFundsAtBank : kNoFundsOnAccount};
 }

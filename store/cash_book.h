@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "store/decimal.h"
-#include "store/table.h"
 #include "store/refusal.h"
+#include "store/table.h"
 #include "store/tables.h"
 #include "store/words.h"
 
@@ -21,13 +21,14 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account);
 enum class FundsMessage { Account, Bank };
 
 inline const QString kFundsTitle = kWarningTitle;
-inline const QString kNoFundsOnAccount = QStringLiteral("   Fonds indisponibles au compte choisi   ");
+inline const QString kNoFundsOnAccount =
+    QStringLiteral("   Fonds indisponibles au compte choisi   ");
 inline const QString kNoFundsAtBank = QStringLiteral("   Fonds indisponibles à la banque   ");
 
 // Money leaving an account: refused when the amount is above the account's balance now (an
 // amount equal to it passes). Money coming in is never checked.
-std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account,
-                                  const Decimal& amount, FundsMessage message);
+std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account, const Decimal& amount,
+                                  FundsMessage message);
 
 // How a writer numbers its cash-book row.
 enum class Numbering {

@@ -9,8 +9,8 @@ namespace store {
 
 void checkFields(const QString& table, const Fields& fields) {
   auto bad = [&](const FieldDef& f, const QString& why) {
-    throw StoreError(QStringLiteral("Champ « %1 » de la table « %2 » impossible : %3.")
-                         .arg(f.name, table, why));
+    throw StoreError(
+        QStringLiteral("Champ « %1 » de la table « %2 » impossible : %3.").arg(f.name, table, why));
   };
   if (fields.empty()) {
     throw StoreError(QStringLiteral("La table « %1 » n'a aucun champ.").arg(table));
@@ -21,11 +21,13 @@ void checkFields(const QString& table, const Fields& fields) {
       bad(f, QStringLiteral("nom de 1 à 10 caractères attendu"));
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (fields[j].name.compare(f.name, Qt::CaseInsensitive) == 0) bad(f, QStringLiteral("doublon"));
+      if (fields[j].name.compare(f.name, Qt::CaseInsensitive) == 0)
+        bad(f, QStringLiteral("doublon"));
     }
     switch (f.kind) {
       case FieldKind::Text:
-        if (f.width < 1 || f.width > 254 || f.decimals != 0) bad(f, QStringLiteral("largeur 1 à 254"));
+        if (f.width < 1 || f.width > 254 || f.decimals != 0)
+          bad(f, QStringLiteral("largeur 1 à 254"));
         break;
       case FieldKind::Number:
         if (f.width < 1 || f.width > 20 || f.decimals < 0 || f.decimals > Decimal::kMaxScale ||
@@ -84,8 +86,8 @@ void encodeText(const QString& table, const FieldDef& field, QStringView value, 
   try {
     bytes = toCp1252(text);
   } catch (const StoreError& e) {
-    throw StoreError(QStringLiteral("Champ « %1 » de la table « %2 » : %3")
-                         .arg(field.name, table, e.message()));
+    throw StoreError(
+        QStringLiteral("Champ « %1 » de la table « %2 » : %3").arg(field.name, table, e.message()));
   }
   if (bytes.size() > field.width) tooWide(table, field, text.toString());
   std::memcpy(out, bytes.constData(), bytes.size());
@@ -208,8 +210,9 @@ QDateTime decodeDateTime(const char* bytes) {
 
 void encode(const QString& table, const FieldDef& field, const Value& value, char* out) {
   auto wrongKind = [&]() {
-    throw ProgramFault(QStringLiteral("Valeur d'un autre genre pour le champ « %1 » de la table « %2 ».")
-                         .arg(field.name, table));
+    throw ProgramFault(
+        QStringLiteral("Valeur d'un autre genre pour le champ « %1 » de la table « %2 ».")
+            .arg(field.name, table));
   };
   switch (field.kind) {
     case FieldKind::Text:

@@ -55,8 +55,9 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
   const QByteArray path = QFile::encodeName(QDir(folder_).filePath(QStringLiteral("orbilan.lck")));
   lockFd_ = fileIo().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
   if (lockFd_ < 0) {
-    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
-                         .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+    throw StoreError(
+        QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
+            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
 
@@ -66,8 +67,9 @@ DatabaseState::~DatabaseState() {
 
 void DatabaseState::lockFolder(short type) {
   if (!setLock(lockFd_, type, kFolderByte, true)) {
-    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
-                         .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+    throw StoreError(
+        QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
+            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
 
@@ -97,7 +99,8 @@ void DatabaseState::beginWrite() {
   }
   if (readDepth_ > 0) {
     // Turning a shared lock into an exclusive one could deadlock two copies doing the same.
-    throw ProgramFault(QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
+    throw ProgramFault(
+        QStringLiteral("Un bloc d'écriture ne peut pas commencer pendant une lecture."));
   }
   lockFolder(F_WRLCK);
   recoverIfNeeded(F_WRLCK);
@@ -215,9 +218,10 @@ std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode 
     if (auto file = it->second.second.lock()) {
       if (exclusive && !file->exclusive) {
         if (!lockTable(name, F_WRLCK)) {
-          throw StoreError(QStringLiteral("La table « %1 » est ouverte sur un autre poste : elle ne "
-                                          "peut pas être ouverte en exclusivité.")
-                               .arg(name));
+          throw StoreError(
+              QStringLiteral("La table « %1 » est ouverte sur un autre poste : elle ne "
+                             "peut pas être ouverte en exclusivité.")
+                  .arg(name));
         }
         file->exclusive = true;
       }

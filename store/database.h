@@ -99,8 +99,8 @@ class ReadScope {
 // all or nothing across its tables, through a crash or a power cut too: its changes stay in
 // memory until it returns, then go to the tables under the folder's rollback journal (see
 // store/journal.h) and are flushed to disk. When the work throws, or the commit fails, nothing
-// of the block stays, then the exception goes on. Reads outside write(...) take the lock shared for each
-// operation; read(...) holds it across several reads that must agree with each other.
+// of the block stays, then the exception goes on. Reads outside write(...) take the lock shared for
+// each operation; read(...) holds it across several reads that must agree with each other.
 class Database {
  public:
   struct Options {

@@ -156,8 +156,8 @@ Decimal Decimal::operator-() const { return Decimal(-mantissa_, scale_); }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
   const int scale = std::max(a.scale_, b.scale_);
-  const Wide sum = Wide(a.mantissa_) * pow10(scale - a.scale_) +
-                   Wide(b.mantissa_) * pow10(scale - b.scale_);
+  const Wide sum =
+      Wide(a.mantissa_) * pow10(scale - a.scale_) + Wide(b.mantissa_) * pow10(scale - b.scale_);
   return Decimal(narrow(sum), scale);
 }
 

@@ -27,8 +27,8 @@ class Decimal {
   constexpr Decimal() = default;
   // Whole number (a quantity, an identifier); implicit on purpose.
   template <std::integral Int>
-    requires(!std::same_as<Int, bool>)
-  constexpr Decimal(Int value) : mantissa_(static_cast<std::int64_t>(value)) {}  // NOLINT
+  requires(!std::same_as<Int, bool>) constexpr Decimal(Int value)
+      : mantissa_(static_cast<std::int64_t>(value)) {}  // NOLINT
   // mantissa / 10^scale, e.g. fromUnits(1250, 2) is 12.50.
   static Decimal fromUnits(std::int64_t mantissa, int scale);
 

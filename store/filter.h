@@ -11,9 +11,9 @@
 namespace store {
 
 enum class Compare {
-  Equal,             // texts by same(): trailing blanks ignored, case counts
-  EqualIgnoringCase, // texts trimmed at both ends and upper-cased on both sides
-  EqualTrimmed,      // texts trimmed at both ends on both sides, case counting
+  Equal,              // texts by same(): trailing blanks ignored, case counts
+  EqualIgnoringCase,  // texts trimmed at both ends and upper-cased on both sides
+  EqualTrimmed,       // texts trimmed at both ends on both sides, case counting
   NotEqual,
   Less,
   LessOrEqual,

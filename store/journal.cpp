@@ -199,8 +199,7 @@ void Journal::recover(const QString& folder, bool syncToDisk) {
   remove(folder, syncToDisk);
 }
 
-void Journal::rollBackEntries(const QString& folder, const QByteArray& entries,
-                              bool syncToDisk) {
+void Journal::rollBackEntries(const QString& folder, const QByteArray& entries, bool syncToDisk) {
   FileIo& io = fileIo();
   std::map<QString, int> files;  // the tables put back in place, open
   auto closeAll = [&] {

@@ -91,7 +91,8 @@ inline qint64 nextIdentifier(Database& db, Key key) {
   return db.read([&] {
     qint64 next = 1;
     forEachKeyCarrier(key, [&]<class Row, class M>(M Row::*member) {
-      if constexpr (std::is_integral_v<M>) next = std::max(next, nextNumber(db.open<Row>(), member));
+      if constexpr (std::is_integral_v<M>)
+        next = std::max(next, nextNumber(db.open<Row>(), member));
     });
     return next;
   });

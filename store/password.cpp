@@ -35,10 +35,17 @@ bool withinBounds(const QByteArray& hash) {
     const qint64 value = item.mid(2).toLongLong(&ok);
     if (!ok || value < 0) return false;
     switch (item[0]) {
-      case 'm': memory = value; break;
-      case 't': passes = value; break;
-      case 'p': lanes = value; break;
-      default: return false;
+      case 'm':
+        memory = value;
+        break;
+      case 't':
+        passes = value;
+        break;
+      case 'p':
+        lanes = value;
+        break;
+      default:
+        return false;
     }
   }
   return memory >= 0 && passes >= 0 && lanes >= 0 && memory <= kMaxMemoryKiB &&
@@ -56,7 +63,8 @@ QString hashPassword(QStringView typed) {
   if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()),
                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-    throw StoreError(QStringLiteral("Le mot de passe n'a pas pu être chiffré (mémoire insuffisante)."));
+    throw StoreError(
+        QStringLiteral("Le mot de passe n'a pas pu être chiffré (mémoire insuffisante)."));
   }
   return QString::fromLatin1(out);
 }
@@ -74,9 +82,10 @@ bool passwordMatches(QStringView typed, QStringView stored) {
   const QByteArray hash = trimmedRight(stored).toLatin1();
   if (!withinBounds(hash)) {
     // Refused as a wrong password; the hash itself stays out of the log.
-    qWarning("Mot de passe refusé : empreinte enregistrée aux paramètres hors limites "
-             "(plus de %lld Kio, %lld passes ou %lld voies).",
-             kMaxMemoryKiB, kMaxPasses, kMaxLanes);
+    qWarning(
+        "Mot de passe refusé : empreinte enregistrée aux paramètres hors limites "
+        "(plus de %lld Kio, %lld passes ou %lld voies).",
+        kMaxMemoryKiB, kMaxPasses, kMaxLanes);
     return false;
   }
   return crypto_pwhash_str_verify(hash.constData(), secret.constData(),

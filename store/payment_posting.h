@@ -25,8 +25,8 @@ struct PaymentPosting {
   Decimal advance;      // cash, on `cashAccount`
   qint64 cashAccount = 0;
   Decimal cheque;
-  QString chequeNumber;  // as typed
-  QDate debitDate;       // planned debit (out) or cashing (in) date
+  QString chequeNumber;    // as typed
+  QDate debitDate;         // planned debit (out) or cashing (in) date
   qint64 bankAccount = 0;  // the bank the supplier cheque is drawn on; a client cheque has none
   // The cash-book label; empty: "Avance sur la facture N°: " + number.
   QString advanceText;

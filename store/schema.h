@@ -81,18 +81,23 @@ int fieldWidth(M Row::*member) {
 template <class Row>
 Column<Row> text(const char* name, QString Row::*m, int width) {
   FieldDef def{QString::fromLatin1(name), FieldKind::Text, width, 0};
-  return {def, memberOffset(m),
-          [def, m](const QString& t, const Row& r, char* out) { codec::encodeText(t, def, r.*m, out); },
-          [def, m](const QString&, const char* in, Row& r) { r.*m = codec::decodeText(in, def.width); },
-          [m](const Row& r) { return Value(r.*m); },
-          [m](Row& r, const Value& v) { r.*m = std::get<QString>(v); }};
+  return {
+      def,
+      memberOffset(m),
+      [def, m](const QString& t, const Row& r, char* out) { codec::encodeText(t, def, r.*m, out); },
+      [def, m](const QString&, const char* in, Row& r) { r.*m = codec::decodeText(in, def.width); },
+      [m](const Row& r) { return Value(r.*m); },
+      [m](Row& r, const Value& v) { r.*m = std::get<QString>(v); }};
 }
 
 template <class Row>
 Column<Row> number(const char* name, Decimal Row::*m, int width, int decimals = 0) {
   FieldDef def{QString::fromLatin1(name), FieldKind::Number, width, decimals};
-  return {def, memberOffset(m),
-          [def, m](const QString& t, const Row& r, char* out) { codec::encodeNumber(t, def, r.*m, out); },
+  return {def,
+          memberOffset(m),
+          [def, m](const QString& t, const Row& r, char* out) {
+            codec::encodeNumber(t, def, r.*m, out);
+          },
           [def, m](const QString& t, const char* in, Row& r) {
             r.*m = codec::decodeNumber(t, def, in).rounded(def.decimals);
           },
@@ -101,10 +106,10 @@ Column<Row> number(const char* name, Decimal Row::*m, int width, int decimals = 
 }
 
 template <class Row, class Int>
-  requires std::is_integral_v<Int>
-Column<Row> number(const char* name, Int Row::*m, int width) {
+requires std::is_integral_v<Int> Column<Row> number(const char* name, Int Row::*m, int width) {
   FieldDef def{QString::fromLatin1(name), FieldKind::Number, width, 0};
-  return {def, memberOffset(m),
+  return {def,
+          memberOffset(m),
           [def, m](const QString& t, const Row& r, char* out) {
             codec::encodeNumber(t, def, Decimal(static_cast<std::int64_t>(r.*m)), out);
           },
@@ -118,17 +123,20 @@ Column<Row> number(const char* name, Int Row::*m, int width) {
 template <class Row>
 Column<Row> date(const char* name, QDate Row::*m) {
   FieldDef def{QString::fromLatin1(name), FieldKind::Date, 8, 0};
-  return {def, memberOffset(m),
-          [def, m](const QString& t, const Row& r, char* out) { codec::encodeDate(t, def, r.*m, out); },
-          [m](const QString&, const char* in, Row& r) { r.*m = codec::decodeDate(in); },
-          [m](const Row& r) { return Value(r.*m); },
-          [m](Row& r, const Value& v) { r.*m = std::get<QDate>(v); }};
+  return {
+      def,
+      memberOffset(m),
+      [def, m](const QString& t, const Row& r, char* out) { codec::encodeDate(t, def, r.*m, out); },
+      [m](const QString&, const char* in, Row& r) { r.*m = codec::decodeDate(in); },
+      [m](const Row& r) { return Value(r.*m); },
+      [m](Row& r, const Value& v) { r.*m = std::get<QDate>(v); }};
 }
 
 template <class Row>
 Column<Row> dateTime(const char* name, QDateTime Row::*m) {
   FieldDef def{QString::fromLatin1(name), FieldKind::DateTime, 8, 0};
-  return {def, memberOffset(m),
+  return {def,
+          memberOffset(m),
           [m](const QString&, const Row& r, char* out) { codec::encodeDateTime(r.*m, out); },
           [m](const QString&, const char* in, Row& r) { r.*m = codec::decodeDateTime(in); },
           [m](const Row& r) { return Value(r.*m); },

@@ -149,7 +149,8 @@ std::optional<std::size_t> lotShortfall(const Table<stk>& lots,
   return firstShort(firstLots(lots, takeOuts, {}), takeOuts);
 }
 
-std::optional<std::size_t> takeOutOfLots(Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts) {
+std::optional<std::size_t> takeOutOfLots(Table<stk>& lots,
+                                         const std::vector<LotTakeOut>& takeOuts) {
   return moveLots(lots, takeOuts, {});
 }
 
@@ -229,8 +230,7 @@ namespace {
 class LotPlan {
  public:
   // `anyQuantity`: every lot of the parts, not only those above zero (a give-back).
-  LotPlan(const Table<stk>& lots, const std::vector<StockMove>& lines,
-              bool anyQuantity = false) {
+  LotPlan(const Table<stk>& lots, const std::vector<StockMove>& lines, bool anyQuantity = false) {
     QSet<QString> wanted;
     std::optional<qint64> oneDepot;
     bool severalDepots = false;
@@ -315,8 +315,7 @@ qint64 takeOutStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 
   return left;
 }
 
-std::optional<std::size_t> takeOutDocument(Table<stk>& lots,
-                                           const std::vector<StockMove>& lines) {
+std::optional<std::size_t> takeOutDocument(Table<stk>& lots, const std::vector<StockMove>& lines) {
   LotPlan plan(lots, lines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (plan.take(lines[i]) > 0) return i;
@@ -329,8 +328,7 @@ bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 q
   return !giveBackDocument(lots, {{code, depot, quantity}});
 }
 
-std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
-                                            const std::vector<StockMove>& lines) {
+std::optional<std::size_t> giveBackDocument(Table<stk>& lots, const std::vector<StockMove>& lines) {
   LotPlan plan(lots, lines, true);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!plan.giveBack(lines[i])) return i;

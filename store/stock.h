@@ -106,8 +106,7 @@ struct StockMove {
 // line taking from what the previous ones left), but reading the lots once. All or nothing:
 // when the depot cannot cover every line, no lot changes and the index of the first line left
 // short is returned.
-std::optional<std::size_t> takeOutDocument(Table<stk>& lots,
-                                           const std::vector<StockMove>& lines);
+std::optional<std::size_t> takeOutDocument(Table<stk>& lots, const std::vector<StockMove>& lines);
 
 // Stock given back (a cancellation or a return): the quantity is added to the part's
 // oldest-dated lot in the depot, whatever it holds (first in table order among equal dates).
@@ -118,8 +117,7 @@ bool giveBackStock(Table<stk>& lots, const QString& code, qint64 depot, qint64 q
 // The give-back of a whole document, in line order, as if giveBackStock ran for each line, but
 // reading the lots once. All or nothing: when the depot has no lot of a line's part, no lot
 // changes and the index of that line is returned.
-std::optional<std::size_t> giveBackDocument(Table<stk>& lots,
-                                            const std::vector<StockMove>& lines);
+std::optional<std::size_t> giveBackDocument(Table<stk>& lots, const std::vector<StockMove>& lines);
 
 // A return: the give-back of one list, then the take-out of the other from what the give-back
 // left, reading the lots once. All or nothing: nothing changes when a returned part has no lot

@@ -211,8 +211,8 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   const QByteArray temp = target + ".new";
   const int fd = io.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd < 0) {
-    throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
-                         .arg(table, errorText(errno)));
+    throw StoreError(
+        QStringLiteral("Impossible de créer la table « %1 » : %2.").arg(table, errorText(errno)));
   }
   const ssize_t written = io.pwrite(fd, bytes.constData(), bytes.size(), 0);
   const int error = errno;
@@ -244,7 +244,8 @@ void DbfFile::readExact(void* buffer, qint64 size, qint64 offset) const {
   const ssize_t n = fileIo().pread(fd_, buffer, size, offset);
   if (n < 0) fail(QStringLiteral("Lecture impossible dans"), errno);
   if (n != size) {
-    throw StoreError(QStringLiteral("La table « %1 » est tronquée (fichier incomplet).").arg(table_));
+    throw StoreError(
+        QStringLiteral("La table « %1 » est tronquée (fichier incomplet).").arg(table_));
   }
 }
 
@@ -302,8 +303,8 @@ void DbfFile::openFile(const QString& path) {
                                       "« %2 ».")
                            .arg(table_, QFileInfo(path_).absolutePath()));
     }
-    throw StoreError(QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.")
-                         .arg(table_, errorText(errno)));
+    throw StoreError(
+        QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.").arg(table_, errorText(errno)));
   }
   unmap();
   if (fd_ >= 0) io.close(fd_);
@@ -385,7 +386,8 @@ void DbfFile::refresh() {
   struct stat onDisk {};
   const QByteArray file = QFile::encodeName(path_);
   if (io.stat(file.constData(), &onDisk) != 0) {
-    throw StoreError(QStringLiteral("La table « %1 » a disparu du dossier de données.").arg(table_));
+    throw StoreError(
+        QStringLiteral("La table « %1 » a disparu du dossier de données.").arg(table_));
   }
   if (count_ >= 0 && (onDisk.st_ino != inode_ || onDisk.st_dev != device_)) {
     readHeader();  // compacted by another copy: a new file stands in its place
@@ -454,7 +456,8 @@ void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
     if (!visit(start, records, n)) return;
   }
   // The block's appends still in memory, copied: a visitor may append more.
-  for (qint64 start = std::max(first, stored_); start < std::min(count_, total); start += perBlock) {
+  for (qint64 start = std::max(first, stored_); start < std::min(count_, total);
+       start += perBlock) {
     const qint64 n = std::min(perBlock, std::min(count_, total) - start);
     buffer = tail_.mid((start - stored_) * recordLength_, n * recordLength_);
     if (!visit(start, buffer.constData(), n)) return;
@@ -555,7 +558,8 @@ void DbfFile::beginBlock() {
   inBlock_ = true;
   blockCount_ = count_;
   struct stat st {};
-  blockSize_ = fileIo().fstat(fd_, &st) == 0 ? st.st_size : headerLength_ + count_ * recordLength_ + 1;
+  blockSize_ =
+      fileIo().fstat(fd_, &st) == 0 ? st.st_size : headerLength_ + count_ * recordLength_ + 1;
   stampDay_ = QDate();
 }
 
@@ -627,7 +631,7 @@ void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool sync
   }
   QByteArray buffer(kScanBlock, '\0');
   int error = 0;
-  for (qint64 at = 0;; ) {
+  for (qint64 at = 0;;) {
     const ssize_t n = io.pread(from, buffer.data(), buffer.size(), at);
     if (n < 0) error = errno;
     if (n <= 0) break;

@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -191,14 +191,15 @@ class DbfFile : public Storage {
 
   // The block under way.
   bool inBlock_ = false;
-  bool compacted_ = false;       // fd_ is the private "<file>.compact"
-  bool grewFile_ = false;        // appends went into the table file beyond its counted records
+  bool compacted_ = false;  // fd_ is the private "<file>.compact"
+  bool grewFile_ = false;   // appends went into the table file beyond its counted records
   bool keptOld_ = false;
-  bool committing_ = false;      // prepare() found changes to commit         // the committed compaction left "<file>.old" to remove
-  bool rewritten_ = false;       // a counted record was replaced, or the table compacted
-  qint64 blockCount_ = 0;        // the counted records when the block started
-  qint64 blockSize_ = 0;         // the file's size then
-  QByteArray tail_;              // appended records not in the file yet
+  bool committing_ = false;  // prepare() found changes to commit         // the committed
+                             // compaction left "<file>.old" to remove
+  bool rewritten_ = false;   // a counted record was replaced, or the table compacted
+  qint64 blockCount_ = 0;    // the counted records when the block started
+  qint64 blockSize_ = 0;     // the file's size then
+  QByteArray tail_;          // appended records not in the file yet
   std::map<qint64, QByteArray> replaced_;  // new bytes of stored records
   QDate stampDay_;  // the header's date of last update, read from the clock once per block
 };

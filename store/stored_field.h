@@ -53,7 +53,9 @@ class StoredText {
     if (fits_) bytes_ = toCp1252(trimmedRight(text));
   }
   bool fits() const { return fits_; }
-  std::string_view bytes() const { return {bytes_.constData(), static_cast<std::size_t>(bytes_.size())}; }
+  std::string_view bytes() const {
+    return {bytes_.constData(), static_cast<std::size_t>(bytes_.size())};
+  }
 
  private:
   bool fits_;
@@ -136,6 +138,7 @@ class StoredKeys {
     std::uint16_t length = 0;
     std::uint16_t mark = 0;
   };
+
  public:
   static constexpr std::size_t npos = ~std::size_t{0};
 
@@ -164,7 +167,8 @@ class StoredKeys {
     for (std::size_t at = probe.hash & mask;; at = (at + 1) & mask) {
       const Place& place = table_[at];
       if (place.number == 0) return npos;
-      if (place.prefix != probe.prefix || place.length != probe.length || place.mark != probe.mark) {
+      if (place.prefix != probe.prefix || place.length != probe.length ||
+          place.mark != probe.mark) {
         continue;
       }
       const std::size_t number = place.number - 1;
@@ -175,7 +179,8 @@ class StoredKeys {
     const std::size_t mask = table_.size() - 1;
     std::size_t at = probe.hash & mask;
     while (table_[at].number != 0) at = (at + 1) & mask;
-    table_[at] = Place{probe.prefix, static_cast<std::uint32_t>(number + 1), probe.length, probe.mark};
+    table_[at] =
+        Place{probe.prefix, static_cast<std::uint32_t>(number + 1), probe.length, probe.mark};
   }
   void grow() {
     table_.assign(std::max<std::size_t>(16, table_.size() * 2), Place{});

@@ -34,8 +34,7 @@ class Table {
       : owned_(std::move(owned)), schema_(owned_.get()), core_(std::move(core)) {}
 
   // A scratch table or report extract: same operations, held in memory, seen by nobody else.
-  static Table inMemory(const QString& name)
-    requires requires { Row::schema(); }
+  static Table inMemory(const QString& name) requires requires { Row::schema(); }
   {
     checkFields(name, Row::schema().fields());
     return Table(Row::schema(), std::make_shared<detail::TableCore>(name, Row::schema().fields()));
@@ -245,9 +244,8 @@ class Table {
   // kept with the open table between blocks: the records appended since, by this copy or
   // another, are folded in; a rewrite in place or a compaction starts it afresh. Returns a copy.
   template <class Figure, class Fold>
-  Figure folded(const std::string& key, Fold&& fold) const
-    requires std::is_base_of_v<detail::Storage::Derived, Figure>
-  {
+  Figure folded(const std::string& key,
+                Fold&& fold) const requires std::is_base_of_v<detail::Storage::Derived, Figure> {
     detail::TableCore::Access a(core(), false);
     auto& figure = a.storage().template derived<Figure>(key);
     eachRecordFrom(a.storage(), figure.covered, [&](qint64, const char* record) {
@@ -261,9 +259,8 @@ class Table {
   // max() keeps over the whole table: a block that needs both, the cash book's balances and its
   // next number, reads the table once.
   template <class Figure, class Fold, class M>
-  Figure foldedWithHighest(const std::string& key, M Row::*member, Fold&& fold) const
-    requires std::is_base_of_v<detail::Storage::Derived, Figure>
-  {
+  Figure foldedWithHighest(const std::string& key, M Row::*member, Fold&& fold)
+      const requires std::is_base_of_v<detail::Storage::Derived, Figure> {
     const int column = columnOf(memberOffset(member));
     const FieldDef& field = core().fields()[column];
     const int offset = core().offsets()[column];
@@ -274,7 +271,8 @@ class Table {
     const qint64 from = both ? std::min(figure.covered, highest.covered) : figure.covered;
     eachRecordFrom(a.storage(), from, [&](qint64 index, const char* record) {
       if (index >= figure.covered) fold(figure, record);
-      if (both && highest.regular && index >= highest.covered) foldExtreme(highest, field, record + offset, true);
+      if (both && highest.regular && index >= highest.covered)
+        foldExtreme(highest, field, record + offset, true);
       return true;
     });
     figure.covered = a.storage().count();
@@ -315,18 +313,19 @@ class Table {
 
   int columnOf(std::ptrdiff_t offset) const {
     const int column = schema_->indexOfOffset(offset);
-    if (column < 0) throw StoreError(QStringLiteral("Champ inconnu de la table « %1 ».").arg(name()));
+    if (column < 0)
+      throw StoreError(QStringLiteral("Champ inconnu de la table « %1 ».").arg(name()));
     return column;
   }
 
   Bound bind(const Filter<Row>& filter) const {
     Bound bound;
     for (const auto& c : filter.conditions()) {
-      const int column = c.fieldName.isEmpty() ? columnOf(c.memberOffset)
-                                               : schema_->indexOfName(c.fieldName);
+      const int column =
+          c.fieldName.isEmpty() ? columnOf(c.memberOffset) : schema_->indexOfName(c.fieldName);
       if (column < 0) {
-        throw StoreError(QStringLiteral("Champ « %1 » inconnu de la table « %2 ».")
-                             .arg(c.fieldName, name()));
+        throw StoreError(
+            QStringLiteral("Champ « %1 » inconnu de la table « %2 ».").arg(c.fieldName, name()));
       }
       bound.push_back(c.oneOf ? core().bindOneOf(column, *c.oneOf)
                               : core().bind(column, c.compare, c.operand));
@@ -376,8 +375,8 @@ class Table {
   // The smallest (or largest) value of a number column over the whole table, kept between
   // blocks.
   static detail::ExtremeCache& extremeCache(detail::Storage& storage, int column, bool largest) {
-    return storage.template derived<detail::ExtremeCache>(
-        std::string(largest ? "max " : "min ") + std::to_string(column));
+    return storage.template derived<detail::ExtremeCache>(std::string(largest ? "max " : "min ") +
+                                                          std::to_string(column));
   }
   // Folds one stored value into the kept extreme; false (and no longer regular) on a value in
   // another form than the stored one, which leaves the figure to a scan.

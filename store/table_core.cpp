@@ -8,8 +8,7 @@
 
 namespace store::detail {
 
-OpenFile::OpenFile(std::shared_ptr<DatabaseState> s, QString n, std::unique_ptr<DbfFile> f,
-                   bool ex)
+OpenFile::OpenFile(std::shared_ptr<DatabaseState> s, QString n, std::unique_ptr<DbfFile> f, bool ex)
     : state(std::move(s)), name(std::move(n)), file(std::move(f)), exclusive(ex) {}
 
 OpenFile::~OpenFile() { state->released(name, std::move(file)); }
@@ -52,8 +51,8 @@ TableCore::Access::Access(TableCore& core, bool writing) {
   }
   state_ = file.state.get();
   if (writing && !state_->writing()) {
-    throw ProgramFault(QStringLiteral("Écriture dans la table « %1 » hors d'un bloc d'écriture.")
-                         .arg(core.name_));
+    throw ProgramFault(
+        QStringLiteral("Écriture dans la table « %1 » hors d'un bloc d'écriture.").arg(core.name_));
   }
   state_->lockShared();
   try {
@@ -76,15 +75,16 @@ BoundCondition TableCore::bind(int column, Compare compare, const Value& operand
   c.offset = offsets_[column];
   c.compare = compare;
   const bool textField = c.field.kind == FieldKind::Text;
-  const bool ok = (textField && std::holds_alternative<QString>(operand)) ||
-                  (c.field.kind == FieldKind::Number && std::holds_alternative<Decimal>(operand)) ||
-                  (c.field.kind == FieldKind::Date && std::holds_alternative<QDate>(operand)) ||
-                  (c.field.kind == FieldKind::DateTime && std::holds_alternative<QDateTime>(operand));
+  const bool ok =
+      (textField && std::holds_alternative<QString>(operand)) ||
+      (c.field.kind == FieldKind::Number && std::holds_alternative<Decimal>(operand)) ||
+      (c.field.kind == FieldKind::Date && std::holds_alternative<QDate>(operand)) ||
+      (c.field.kind == FieldKind::DateTime && std::holds_alternative<QDateTime>(operand));
   const bool trimming = compare == Compare::EqualIgnoringCase || compare == Compare::EqualTrimmed;
   if (!ok || (trimming && !textField)) {
     throw ProgramFault(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
-                                    "« %2 ».")
-                         .arg(c.field.name, name_));
+                                      "« %2 ».")
+                           .arg(c.field.name, name_));
   }
   if (textField) {
     QString text = std::get<QString>(operand);
@@ -120,8 +120,8 @@ BoundCondition TableCore::bindOneOf(int column, const std::vector<std::int64_t>&
   c.offset = offsets_[column];
   if (c.field.kind != FieldKind::Number) {
     throw ProgramFault(QStringLiteral("Condition d'un autre genre que le champ « %1 » de la table "
-                                    "« %2 ».")
-                         .arg(c.field.name, name_));
+                                      "« %2 ».")
+                           .arg(c.field.name, name_));
   }
   std::vector<std::int64_t> units;
   for (const std::int64_t v : values) {
@@ -155,7 +155,8 @@ bool matches(const QString& table, const BoundCondition& c, const char* record) 
       }
       const QString value = codec::decodeText(bytes, c.field.width);
       if (c.compare == Compare::EqualIgnoringCase) return storedTextEqualsIgnoringCase(c, bytes);
-      if (c.compare == Compare::EqualTrimmed) return value.trimmed() == std::get<QString>(c.operand);
+      if (c.compare == Compare::EqualTrimmed)
+        return value.trimmed() == std::get<QString>(c.operand);
       return compareValues(c.compare, value, trimmedRight(std::get<QString>(c.operand)).toString());
     }
     case FieldKind::Number:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -127,7 +127,8 @@ struct ExtremeCache : Storage::Derived {
   const char* bytes = record + c.offset;
   if (c.oneOf) {
     std::int64_t units = 0;
-    if (c.oneOfOthers.empty() && codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
+    if (c.oneOfOthers.empty() &&
+        codec::storedUnits(bytes, c.field.width, c.field.decimals, units)) {
       return std::binary_search(c.oneOf->begin(), c.oneOf->end(), units);
     }
     return matches(table, c, record);

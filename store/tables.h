@@ -24,18 +24,18 @@ class Database;
 // One purchase document (a supplier's invoice or delivery note).
 struct acht {
   qint64 num_acht = 0;  // the purchase number
-  QDate date_acht;  // the day it was stored
-  QString id_frn;  // the supplier
-  qint64 id_dpt = 0;  // the depot that received the stock
-  Decimal frs_acht;  // fees added to the lines
-  Decimal mont_acht;  // total: line values plus fees
-  Decimal av_acht;  // cash advance paid at once
-  qint64 numf = 0;  // the supplier's invoice (or delivery note) number
-  QDate datef;  // the supplier's invoice date
-  qint64 bl = 0;  // 1 while the supplier's invoice is awaited
-  QString tof;  // path of the document's picture, blank when none
-  QString ann;  // "OUI" once cancelled
-  QDate date_ann;  // the day of the cancellation
+  QDate date_acht;      // the day it was stored
+  QString id_frn;       // the supplier
+  qint64 id_dpt = 0;    // the depot that received the stock
+  Decimal frs_acht;     // fees added to the lines
+  Decimal mont_acht;    // total: line values plus fees
+  Decimal av_acht;      // cash advance paid at once
+  qint64 numf = 0;      // the supplier's invoice (or delivery note) number
+  QDate datef;          // the supplier's invoice date
+  qint64 bl = 0;        // 1 while the supplier's invoice is awaited
+  QString tof;          // path of the document's picture, blank when none
+  QString ann;          // "OUI" once cancelled
+  QDate date_ann;       // the day of the cancellation
 
   static const Schema<acht>& schema();
   static constexpr const char* kTable = "acht";
@@ -46,8 +46,8 @@ struct detacht {
   qint64 num_acht = 0;
   QString cd_pce;
   qint64 qte = 0;  // quantity
-  Decimal pu;  // gross unit price
-  Decimal rem;  // discount percent
+  Decimal pu;      // gross unit price
+  Decimal rem;     // discount percent
 
   static const Schema<detacht>& schema();
   static constexpr const char* kTable = "detacht";
@@ -66,7 +66,7 @@ struct alimcpt {
 struct alimdpt {
   qint64 num = 0;
   QDate date;
-  QString resp;  // the responsible employee's name
+  QString resp;        // the responsible employee's name
   qint64 id_dpt1 = 0;  // the depot the stock left
   qint64 id_dpt2 = 0;  // the depot that received it
 
@@ -121,8 +121,8 @@ struct chcln {
   QString num_chcln;  // the cheque's number as typed
   QDate date;
   Decimal mont_chcln;  // the cheque's amount
-  QDate dtdb_chcln;  // planned cashing date
-  QDate dtok_chcln;  // empty while the cheque is pending
+  QDate dtdb_chcln;    // planned cashing date
+  QDate dtok_chcln;    // empty while the cheque is pending
   QString id_cln;
   QString obs;  // remark tying the cheque to its document
 
@@ -165,8 +165,8 @@ struct crdbnq {
   Decimal mont;    // the principal
   Decimal ech;     // one instalment
   qint64 per = 0;  // number of instalments
-  QDate dt_db;  // first instalment
-  QDate dt_fn;  // last instalment
+  QDate dt_db;     // first instalment
+  QDate dt_fn;     // last instalment
 
   static const Schema<crdbnq>& schema();
   static constexpr const char* kTable = "crdbnq";
@@ -175,7 +175,7 @@ struct crdbnq {
 // One paid instalment of a bank loan, for a month and a year.
 struct detcrdbnq {
   qint64 id_cpt = 0;
-  QString moi;  // month name
+  QString moi;    // month name
   qint64 an = 0;  // year
   QDate date;
 
@@ -215,11 +215,11 @@ struct vnt {
   QDate date_vnt;
   QString id_cln;     // blank without a registered client
   qint64 id_dpt = 0;  // 0 on sales made from vouchers
-  Decimal frs_vnt;  // fees added to the lines
-  Decimal mont_vnt;  // total: line values plus fees
-  Decimal av_vnt;  // cash received at once
-  QString ann;  // "OUI" once cancelled
-  QDate date_ann;  // the day of the cancellation
+  Decimal frs_vnt;    // fees added to the lines
+  Decimal mont_vnt;   // total: line values plus fees
+  Decimal av_vnt;     // cash received at once
+  QString ann;        // "OUI" once cancelled
+  QDate date_ann;     // the day of the cancellation
 
   static const Schema<vnt>& schema();
   static constexpr const char* kTable = "vnt";
@@ -230,9 +230,9 @@ struct detvnt {
   qint64 num_vnt = 0;
   QString cd_pce;
   qint64 qte = 0;
-  Decimal pu;  // unit sale price
+  Decimal pu;   // unit sale price
   Decimal rem;  // discount percent
-  QString bc;  // the client's order number, on invoices made from vouchers
+  QString bc;   // the client's order number, on invoices made from vouchers
 
   static const Schema<detvnt>& schema();
   static constexpr const char* kTable = "detvnt";
@@ -347,15 +347,15 @@ struct payrpr {
 
 // One part, by its reference code; prices live on the stock lots.
 struct pce {
-  QString cd_pce;  // reference code, trimmed and upper-cased
-  QString lib_pce;  // name
-  QString lib_mrq;   // vehicle brand
-  QString lib_tpe;   // series
-  QString lib_cat;   // model
-  QString cons_pce;  // "ESSENCE", "GASOIL" or "STANDARD"
-  QString bar_pce;  // barcode
+  QString cd_pce;      // reference code, trimmed and upper-cased
+  QString lib_pce;     // name
+  QString lib_mrq;     // vehicle brand
+  QString lib_tpe;     // series
+  QString lib_cat;     // model
+  QString cons_pce;    // "ESSENCE", "GASOIL" or "STANDARD"
+  QString bar_pce;     // barcode
   qint64 min_pce = 0;  // minimum stock
-  qint64 qte = 0;  // used only by the list of parts below their minimum stock, in its copies
+  qint64 qte = 0;      // used only by the list of parts below their minimum stock, in its copies
 
   static const Schema<pce>& schema();
   static constexpr const char* kTable = "pce";
@@ -415,10 +415,10 @@ struct chfrn {
   QString num_chfrn;  // the cheque's number as typed
   QDate date;
   Decimal mont_chfrn;  // the cheque's amount
-  QDate dtdb_chfrn;  // planned debit date
-  QDate dtok_chfrn;  // empty while the cheque is pending
+  QDate dtdb_chfrn;    // planned debit date
+  QDate dtok_chfrn;    // empty while the cheque is pending
   QString id_frn;
-  QString obs;  // remark tying the cheque to its document
+  QString obs;        // remark tying the cheque to its document
   qint64 id_cpt = 0;  // the bank account it is drawn on
 
   static const Schema<chfrn>& schema();
@@ -450,12 +450,12 @@ struct bon {
   qint64 tpe_cln = 0;  // 1 client, 2 counter sale, 3 truck, 4 representative
   QString id_cln;
   qint64 id_dpt = 0;
-  QString cin_rpr;  // the representative, on representative vouchers
-  QString bc;  // the client's order number
+  QString cin_rpr;   // the representative, on representative vouchers
+  QString bc;        // the client's order number
   Decimal mont_bon;  // the voucher's total
-  qint64 fact = 0;  // 1 when the counter customer asked for an invoice
-  qint64 exp = 0;   // 1 once taken into a sale
-  QString ann;  // "OUI" once cancelled
+  qint64 fact = 0;   // 1 when the counter customer asked for an invoice
+  qint64 exp = 0;    // 1 once taken into a sale
+  QString ann;       // "OUI" once cancelled
 
   static const Schema<bon>& schema();
   static constexpr const char* kTable = "bon";
@@ -469,7 +469,7 @@ struct detbon {
   qint64 qte = 0;
   Decimal pu;
   Decimal rem;  // discount percent
-  QString bc;  // the client's order number
+  QString bc;   // the client's order number
 
   static const Schema<detbon>& schema();
   static constexpr const char* kTable = "detbon";

@@ -93,7 +93,8 @@ QString numberText(const Decimal& number, int decimals) {
   const QString plain = number.toString(decimals);
   const bool negative = plain.startsWith(u'-');
   const qsizetype point = plain.indexOf(u'.');
-  const QString whole = plain.mid(negative ? 1 : 0, (point < 0 ? plain.size() : point) - (negative ? 1 : 0));
+  const QString whole =
+      plain.mid(negative ? 1 : 0, (point < 0 ? plain.size() : point) - (negative ? 1 : 0));
   QString grouped;
   for (qsizetype i = 0; i < whole.size(); ++i) {
     if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u' ';

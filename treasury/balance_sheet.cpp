@@ -76,8 +76,10 @@ BalanceSheet balanceSheet(store::Database& db) {
 
     b.rcrdcln = creditOf(db.open<store::crdcln>());
     b.rcrdfrn = creditOf(db.open<store::crdfrn>());
-    b.rchcln = pendingOf(db.open<store::chcln>(), &store::chcln::dtok_chcln, &store::chcln::mont_chcln);
-    b.rchfrn = pendingOf(db.open<store::chfrn>(), &store::chfrn::dtok_chfrn, &store::chfrn::mont_chfrn);
+    b.rchcln =
+        pendingOf(db.open<store::chcln>(), &store::chcln::dtok_chcln, &store::chcln::mont_chcln);
+    b.rchfrn =
+        pendingOf(db.open<store::chfrn>(), &store::chfrn::dtok_chfrn, &store::chfrn::mont_chfrn);
     b.rimmo = db.open<store::immo>().sum(&store::immo::val);
 
     std::unordered_map<qint64, qint64> paid;

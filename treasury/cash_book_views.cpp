@@ -37,7 +37,8 @@ CashBookLine lineOf(const store::reg& r, const Account& a) {
 }  // namespace
 
 store::Verdict periodTest(const QDate& from, const QDate& to) {
-  if (!from.isValid() || !to.isValid() || to < from) return store::Refusal{store::kWarningTitle, kBadPeriod};
+  if (!from.isValid() || !to.isValid() || to < from)
+    return store::Refusal{store::kWarningTitle, kBadPeriod};
   return std::nullopt;
 }
 

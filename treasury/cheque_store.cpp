@@ -50,10 +50,10 @@ store::Verdict storeChequeSettlement(store::Database& db, const ChequeSettlement
         return PendingCheque{0, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn, {}};
       });
       refuseIf(!row.dtok_chfrn.isNull(), kNoLongerPending);
-      const bool bankThere = accounts.locate(store::where(&store::cpt::id_cpt, row.id_cpt)).has_value();
+      const bool bankThere =
+          accounts.locate(store::where(&store::cpt::id_cpt, row.id_cpt)).has_value();
       refuseIf(!bankThere || row.id_cpt == 0, QStringLiteral("Le compte du chèque n'existe plus."));
-      requireFunds(db.open<store::reg>(), row.id_cpt, row.mont_chfrn,
-                   store::FundsMessage::Account);
+      requireFunds(db.open<store::reg>(), row.id_cpt, row.mont_chfrn, store::FundsMessage::Account);
       post(db, store::kMoneyOut, row.mont_chfrn, row.id_cpt,
            QStringLiteral("Débit Chèque N°   : ") + number + QStringLiteral(" Pour: ") + name,
            store::Numbering::LastRow);

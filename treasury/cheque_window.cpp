@@ -32,7 +32,8 @@ ChequeWindow::ChequeWindow(Party party, QWidget* parent)
   addRow(client ? QStringLiteral("CLIENT") : QStringLiteral("FOURNISSEUR"), partyBox_);
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   cheques_ = new ui::GridModel<PendingCheque>(
-      {{QStringLiteral("NUMERO"), [](const PendingCheque& c) { return QVariant(c.number.trimmed()); }},
+      {{QStringLiteral("NUMERO"),
+        [](const PendingCheque& c) { return QVariant(c.number.trimmed()); }},
        {QStringLiteral("Montant"),
         [](const PendingCheque& c) { return QVariant(store::numberText(c.amount, 2)); }, right},
        {QStringLiteral("DATEOP"),
@@ -109,8 +110,8 @@ void ChequeWindow::chequeChosen(int row) {
     open(account_);
     return;
   }
-  const auto bank = ui::data().open<store::cpt>().locate(
-      store::where(&store::cpt::id_cpt, cheque_->bank));
+  const auto bank =
+      ui::data().open<store::cpt>().locate(store::where(&store::cpt::id_cpt, cheque_->bank));
   bank_->setText(bank ? bank->lib_cpt.trimmed() : QString());
   open(date_);
 }
@@ -118,7 +119,8 @@ void ChequeWindow::chequeChosen(int row) {
 store::Verdict ChequeWindow::finish() {
   if (!cheque_) return store::warning(QStringLiteral("Choisissez un chèque."));
   return storeChequeSettlement(
-      ui::data(), {party_, *cheque_, account_ ? account_->currentText() : QString(), dateOf(date_)});
+      ui::data(),
+      {party_, *cheque_, account_ ? account_->currentText() : QString(), dateOf(date_)});
 }
 
 }  // namespace treasury

@@ -35,8 +35,8 @@ class ChequeWindow : public EntryForm {
   QTableView* grid_;
   ui::GridModel<PendingCheque>* cheques_;
   QLineEdit* amount_;
-  QComboBox* account_ = nullptr;     // clients: the account cashed into
-  QLineEdit* bank_ = nullptr;        // suppliers: the cheque's bank, shown
+  QComboBox* account_ = nullptr;  // clients: the account cashed into
+  QLineEdit* bank_ = nullptr;     // suppliers: the cheque's bank, shown
   QLineEdit* date_;
   std::optional<PendingCheque> cheque_;
 };

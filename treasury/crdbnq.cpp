@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "treasury/loan_store.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/validators.h"
-#include "ui/date_box.h"
 
 namespace treasury {
 

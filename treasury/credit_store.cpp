@@ -11,8 +11,9 @@ namespace {
 PartyRow requireParty(store::Database& db, Party party, const QString& id) {
   const auto found = partyById(db, party, id);
   if (!found) {
-    refuse(store::kWarningTitle, party == Party::Client ? QStringLiteral("Choisissez le client.")
-                                            : QStringLiteral("Choisissez le fournisseur."));
+    refuse(store::kWarningTitle, party == Party::Client
+                                     ? QStringLiteral("Choisissez le client.")
+                                     : QStringLiteral("Choisissez le fournisseur."));
   }
   return *found;
 }
@@ -21,12 +22,12 @@ void appendLedgerRow(store::Database& db, Party party, const QString& id, const 
                      const store::Decimal& amount, const QString& remark) {
   if (party == Party::Client) {
     auto ledger = db.open<store::crdcln>();
-    ledger.append({store::nextNumber(ledger, &store::crdcln::num), store::today(), op, amount, id,
-                   remark});
+    ledger.append(
+        {store::nextNumber(ledger, &store::crdcln::num), store::today(), op, amount, id, remark});
   } else {
     auto ledger = db.open<store::crdfrn>();
-    ledger.append({store::nextNumber(ledger, &store::crdfrn::num), store::today(), op, amount, id,
-                   remark});
+    ledger.append(
+        {store::nextNumber(ledger, &store::crdfrn::num), store::today(), op, amount, id, remark});
   }
 }
 
@@ -73,8 +74,7 @@ store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
     if (p.cash > 0) {
       cashAccount = requireAccount(accounts, p.cashAccount, store::kCashAccount).id_cpt;
       if (!client) {
-        requireFunds(db.open<store::reg>(), cashAccount, p.cash,
-                     store::FundsMessage::Account);
+        requireFunds(db.open<store::reg>(), cashAccount, p.cash, store::FundsMessage::Account);
       }
     }
     qint64 bank = 0;
@@ -88,8 +88,9 @@ store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
            QStringLiteral("Payé crédit par  : ") + name, store::Numbering::LastRow);
     }
     appendLedgerRow(db, p.party, party.id, QStringLiteral("PAYEE"), p.amount, p.remark);
-    audit(db, (client ? QStringLiteral("Crédit client : ") : QStringLiteral("Crédit fournisseur : ")) +
-                  name);
+    audit(db,
+          (client ? QStringLiteral("Crédit client : ") : QStringLiteral("Crédit fournisseur : ")) +
+              name);
     if (p.cheque > 0) {
       appendCheque(db, p.party, party.id, p.chequeNumber, p.cheque, p.debitDate, bank,
                    QStringLiteral("Chèque contre crédit "));
@@ -98,15 +99,15 @@ store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
 }
 
 store::Verdict storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
-                           const store::Decimal& amount) {
+                                  const store::Decimal& amount) {
   return storing(db, [&] {
     refuseIf(amount <= 0, kBadAmount);
     const PartyRow row = requireParty(db, party, partyId);
     if (hasLedgerRows(db, party, row.id)) refuse(kInformation, kOpeningTaken);
     const bool client = party == Party::Client;
-    appendLedgerRow(db, party, row.id, QStringLiteral("CREDIT"), amount,
-                    client ? QStringLiteral("Report Crédit")
-                           : QStringLiteral("Report Crédit fournisseur  "));
+    appendLedgerRow(
+        db, party, row.id, QStringLiteral("CREDIT"), amount,
+        client ? QStringLiteral("Report Crédit") : QStringLiteral("Report Crédit fournisseur  "));
     audit(db, (client ? QStringLiteral("Report Crédit client : ")
                       : QStringLiteral("Report Crédit fournisseur : ")) +
                   row.name.trimmed());
@@ -120,13 +121,13 @@ store::Verdict storeOpeningCheque(store::Database& db, const OpeningCheque& c) {
     const PartyRow row = requireParty(db, c.party, c.partyId);
     const bool client = c.party == Party::Client;
     const qint64 bank =
-        client ? 0
-               : requireAccount(db.open<store::cpt>(), c.bank, store::kBankAccount).id_cpt;
+        client ? 0 : requireAccount(db.open<store::cpt>(), c.bank, store::kBankAccount).id_cpt;
     audit(db, (client ? QStringLiteral("Report Chèque client : ")
                       : QStringLiteral("Report Chèque Fournisseur : ")) +
                   row.name.trimmed());
-    appendCheque(db, c.party, row.id, c.number, c.amount, c.debitDate, bank,
-                 client ? QStringLiteral("Report  ") : QStringLiteral("Report Chèque Fournisseur "));
+    appendCheque(
+        db, c.party, row.id, c.number, c.amount, c.debitDate, bank,
+        client ? QStringLiteral("Report  ") : QStringLiteral("Report Chèque Fournisseur "));
   });
 }
 

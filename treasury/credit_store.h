@@ -45,7 +45,7 @@ store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& paym
 // Crédit client : " / "Report Crédit fournisseur : " + name. Refused: an amount of 0 or less,
 // a missing party, a party that has any ledger row ("Report déja entré", title "Information").
 store::Verdict storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
-                           const store::Decimal& amount);
+                                  const store::Decimal& amount);
 
 struct OpeningCheque {
   Party party = Party::Client;

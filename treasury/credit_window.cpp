@@ -20,13 +20,13 @@ namespace {
 
 const char* const kDots = " ........";
 
-
 }  // namespace
 
 CreditWindow::CreditWindow(Party party, QWidget* parent)
-    : EntryForm(isClient(party) ? QStringLiteral("crdcln") : QStringLiteral("crdfrn"),
-                isClient(party) ? QStringLiteral("Crédit_Client") : QStringLiteral("Crédit_Fournisseur"),
-                storing(), parent),
+    : EntryForm(
+          isClient(party) ? QStringLiteral("crdcln") : QStringLiteral("crdfrn"),
+          isClient(party) ? QStringLiteral("Crédit_Client") : QStringLiteral("Crédit_Fournisseur"),
+          storing(), parent),
       party_(party),
       partyBox_(list(isClient(party) ? "nom_cln" : "nom_frn")),
       parties_(partyBox_) {

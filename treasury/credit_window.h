@@ -15,7 +15,8 @@ namespace treasury {
 
 // The payment of a party's credit, built twice: "Crédit_Client" (`crdcln`) and
 // "Crédit_Fournisseur" (`crdfrn`). The amount is split into a cash part and a cheque that must
-// add up to it (the documents' payment block, Split::Whole); storeCreditPayment() stores it. "Relevée" prints the party's ledger.
+// add up to it (the documents' payment block, Split::Whole); storeCreditPayment() stores it.
+// "Relevée" prints the party's ledger.
 class CreditWindow : public EntryForm {
  public:
   CreditWindow(Party party, QWidget* parent);

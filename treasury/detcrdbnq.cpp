@@ -15,18 +15,14 @@
 
 namespace treasury {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
     : EntryForm(QStringLiteral("detcrdbnq"), QStringLiteral("Crédit_Banque"), storing(), parent) {
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   loans_ = new ui::GridModel<LoanState>(
       {{QStringLiteral("Montant"),
-        [](const LoanState& l) { return QVariant(store::numberText(l.loan.mont, 2)); },
-        right},
+        [](const LoanState& l) { return QVariant(store::numberText(l.loan.mont, 2)); }, right},
        {QStringLiteral("Banque"), [](const LoanState& l) { return QVariant(l.bankName); }},
        {QStringLiteral("Compte"), [](const LoanState& l) { return QVariant(l.loan.id_cpt); },
         right}},
@@ -75,13 +71,14 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
   annuler();
 }
 
-void DetcrdbnqWindow::start() { act([this] { fillLoans(); }); }
+void DetcrdbnqWindow::start() {
+  act([this] { fillLoans(); });
+}
 
 void DetcrdbnqWindow::fillLoans() { loans_->setRows(loans(ui::data())); }
 
 void DetcrdbnqWindow::clearEntry() {
-  for (QLineEdit* box :
-       {principal_, bank_, start_, end_, instalment_, count_, remaining_, year_}) {
+  for (QLineEdit* box : {principal_, bank_, start_, end_, instalment_, count_, remaining_, year_}) {
     box->clear();
   }
   month_->setCurrentIndex(-1);

@@ -28,8 +28,7 @@ store::Decimal amountOf(const QLineEdit* box) { return ui::numberOf(box->text())
 
 QDate dateOf(const QLineEdit* box) { return ui::dateIn(box).date.value_or(QDate()); }
 
-EntryForm::EntryForm(const QString& name, const QString& caption, Buttons buttons,
-                     QWidget* parent)
+EntryForm::EntryForm(const QString& name, const QString& caption, Buttons buttons, QWidget* parent)
     : ui::Window(name, caption, parent), chain_(new ui::FieldChain(this)) {
   auto* layout = new QVBoxLayout(this);
   grid_ = new QGridLayout;

@@ -37,18 +37,15 @@ store::Verdict storeExpense(store::Database& db, const Expense& e) {
     qint64 cashAccount = 0;
     if (e.cash > 0) {
       cashAccount = requireAccount(accounts, e.cashAccount, store::kCashAccount).id_cpt;
-      requireFunds(db.open<store::reg>(), cashAccount, e.cash,
-                   store::FundsMessage::Account);
+      requireFunds(db.open<store::reg>(), cashAccount, e.cash, store::FundsMessage::Account);
     }
     qint64 bank = 0;
     if (e.cheque > 0) {
       bank = requireAccount(accounts, e.bank, store::kBankAccount).id_cpt;
       const QString supplier = e.supplierId.trimmed();
-      const bool known =
-          !supplier.isEmpty() &&
-          db.open<store::frn>()
-              .locate(store::matching<store::frn>(
-                  [&](const store::frn& f) { return f.id_frn.trimmed() == supplier; }));
+      const bool known = !supplier.isEmpty() &&
+                         db.open<store::frn>().locate(store::matching<store::frn>(
+                             [&](const store::frn& f) { return f.id_frn.trimmed() == supplier; }));
       refuseIf(!known, kNoSupplier);
     }
     const QString text = e.text.trimmed();
@@ -75,10 +72,8 @@ store::Verdict storeExpense(store::Database& db, const Expense& e) {
 store::Verdict storeBankFee(store::Database& db, const BankFee& fee) {
   return storing(db, [&] {
     refuseIf(fee.amount <= 0, kBadAmount);
-    const store::cpt bank =
-        requireAccount(db.open<store::cpt>(), fee.bank, store::kBankAccount);
-    requireFunds(db.open<store::reg>(), bank.id_cpt, fee.amount,
-                 store::FundsMessage::Bank);
+    const store::cpt bank = requireAccount(db.open<store::cpt>(), fee.bank, store::kBankAccount);
+    requireFunds(db.open<store::reg>(), bank.id_cpt, fee.amount, store::FundsMessage::Bank);
     const QString text = QStringLiteral("Frais compte : ") + bank.lib_cpt.trimmed();
     expenseRow(db, text, fee.amount);
     post(db, store::kMoneyOut, fee.amount, bank.id_cpt, text, store::Numbering::LastRow);
@@ -88,9 +83,9 @@ store::Verdict storeBankFee(store::Database& db, const BankFee& fee) {
 
 ExpensePeriod expensesOf(store::Database& db, const QDate& from, const QDate& to) {
   ExpensePeriod period;
-  period.rows = db.open<store::frs>()
-                    .select(store::where(&store::frs::date, store::Compare::GreaterOrEqual, from) &&
-                            store::where(&store::frs::date, store::Compare::LessOrEqual, to));
+  period.rows = db.open<store::frs>().select(
+      store::where(&store::frs::date, store::Compare::GreaterOrEqual, from) &&
+      store::where(&store::frs::date, store::Compare::LessOrEqual, to));
   for (const auto& row : period.rows) period.total += row.mont;
   return period;
 }

@@ -36,8 +36,7 @@ void FondsWindow::clearEntry() {
 QWidget* FondsWindow::firstBox() const { return amount_; }
 
 store::Verdict FondsWindow::finish() {
-  return storeFundEntry(ui::data(),
-                        {amountOf(amount_), account_->currentText(), remark_->text()});
+  return storeFundEntry(ui::data(), {amountOf(amount_), account_->currentText(), remark_->text()});
 }
 
 }  // namespace treasury

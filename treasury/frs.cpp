@@ -34,8 +34,9 @@ FrsWindow::FrsWindow(QWidget* parent)
   amount_ = moneyBox("mont");
   addRow(QStringLiteral("Frais"), text_);
   addRow(QStringLiteral("Montant"), amount_, QStringLiteral("DHS"));
-  payment_ = new documents::PaymentBlock(store::MoneyDirection::Out, names(), *chain(),
-                                         [this](bool ready) { paymentReady(ready); }, this);
+  payment_ = new documents::PaymentBlock(
+      store::MoneyDirection::Out, names(), *chain(), [this](bool ready) { paymentReady(ready); },
+      this);
   grid()->addWidget(payment_, 2, 0, 1, 3);
   payee_ = list("nom_frn");
   grid()->addWidget(new QLabel(QStringLiteral("Al'odre de"), this), 3, 0);

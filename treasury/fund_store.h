@@ -24,7 +24,7 @@ struct FundEntry {
 store::Verdict storeFundEntry(store::Database& db, const FundEntry& entry);
 
 struct Transfer {
-  QString source;       // account names
+  QString source;  // account names
   QString destination;
   store::Decimal amount;
 };

@@ -11,8 +11,7 @@ namespace treasury {
 namespace {
 
 std::optional<store::crdbnq> loanRow(store::Database& db, qint64 bank) {
-  return db.open<store::crdbnq>()
-      .locate(store::where(&store::crdbnq::id_cpt, bank));
+  return db.open<store::crdbnq>().locate(store::where(&store::crdbnq::id_cpt, bank));
 }
 
 std::optional<store::cpt> accountById(store::Database& db, qint64 id) {
@@ -27,8 +26,7 @@ store::Verdict storeLoan(store::Database& db, const Loan& loan) {
   return storing(db, [&] {
     refuseIf(loan.principal <= 0 || loan.instalment <= 0, kBadAmount);
     refuseIf(loan.count < 1, QStringLiteral("Le nombre d'échéances doit être d'au moins 1."));
-    const store::cpt bank =
-        requireAccount(db.open<store::cpt>(), loan.bank, store::kBankAccount);
+    const store::cpt bank = requireAccount(db.open<store::cpt>(), loan.bank, store::kBankAccount);
     if (hasLoan(db, bank.id_cpt)) refuse(kAttention, kLoanTaken);
     store::crdbnq row;
     row.id_cpt = bank.id_cpt;
@@ -51,11 +49,10 @@ std::vector<LoanState> loans(store::Database& db) {
     return true;
   });
   std::map<qint64, qint64> paid;
-  db.open<store::detcrdbnq>()
-      .forEach({}, [&](qint64, const store::detcrdbnq& d) {
-        ++paid[d.id_cpt];
-        return true;
-      });
+  db.open<store::detcrdbnq>().forEach({}, [&](qint64, const store::detcrdbnq& d) {
+    ++paid[d.id_cpt];
+    return true;
+  });
   std::vector<LoanState> result;
   db.open<store::crdbnq>().forEach({}, [&](qint64, const store::crdbnq& l) {
     const auto name = names.find(l.id_cpt);
@@ -69,15 +66,14 @@ std::optional<LoanState> loanOf(store::Database& db, qint64 bank) {
   const auto loan = loanRow(db, bank);
   const auto account = accountById(db, bank);
   if (!loan || !account) return std::nullopt;
-  const qint64 paid = db.open<store::detcrdbnq>()
-                          .count(store::where(&store::detcrdbnq::id_cpt, bank));
+  const qint64 paid =
+      db.open<store::detcrdbnq>().count(store::where(&store::detcrdbnq::id_cpt, bank));
   return LoanState{*loan, account->lib_cpt.trimmed(), loan->per - paid};
 }
 
 store::Verdict instalmentFunds(store::Database& db, const store::crdbnq& loan) {
   if (loan.ech <= 0) return store::Refusal{store::kFundsTitle, store::kNoFundsAtBank};
-  return store::checkFunds(db.open<store::reg>(), loan.id_cpt, loan.ech,
-                           store::FundsMessage::Bank);
+  return store::checkFunds(db.open<store::reg>(), loan.id_cpt, loan.ech, store::FundsMessage::Bank);
 }
 
 store::Verdict storeInstalment(store::Database& db, const InstalmentPayment& p) {

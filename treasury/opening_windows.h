@@ -53,7 +53,8 @@ class OpeningChequeWindow : public EntryForm {
 
 class RepcrdclnWindow : public OpeningCreditWindow {
  public:
-  explicit RepcrdclnWindow(QWidget* parent = nullptr) : OpeningCreditWindow(Party::Client, parent) {}
+  explicit RepcrdclnWindow(QWidget* parent = nullptr)
+      : OpeningCreditWindow(Party::Client, parent) {}
 };
 class RepcrdfrnWindow : public OpeningCreditWindow {
  public:

@@ -27,9 +27,10 @@ void eachPartyRecord(store::Database& db, Party party, Visit&& visit) {
     const store::StoredField name(parties, nameMember);
     const store::StoredText placeholderName(u"NOUVEAU");
     parties.forEachStored([&](qint64, const char* record) {
-      const bool placeholder = suppliers && name.holds(record, placeholderName) &&
-                               id.string(record).trimmed().isEmpty();
-      visit(id.text(record), [&] { return name.string(record); }, placeholder);
+      const bool placeholder =
+          suppliers && name.holds(record, placeholderName) && id.string(record).trimmed().isEmpty();
+      visit(
+          id.text(record), [&] { return name.string(record); }, placeholder);
       return true;
     });
   };
@@ -47,19 +48,17 @@ void eachLedgerRow(store::Database& db, Party party, const QString* id, Visit&& 
   if (party == Party::Client) {
     store::Filter<store::crdcln> rows;
     if (id) rows = store::where(&store::crdcln::id_cln, *id);
-    db.open<store::crdcln>()
-        .forEach(rows, [&](qint64, const store::crdcln& r) {
-          visit(r.id_cln, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
-          return true;
-        });
+    db.open<store::crdcln>().forEach(rows, [&](qint64, const store::crdcln& r) {
+      visit(r.id_cln, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
+      return true;
+    });
   } else {
     store::Filter<store::crdfrn> rows;
     if (id) rows = store::where(&store::crdfrn::id_frn, *id);
-    db.open<store::crdfrn>()
-        .forEach(rows, [&](qint64, const store::crdfrn& r) {
-          visit(r.id_frn, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
-          return true;
-        });
+    db.open<store::crdfrn>().forEach(rows, [&](qint64, const store::crdfrn& r) {
+      visit(r.id_frn, LedgerLine{r.date, r.num, r.op, r.obs, r.mont});
+      return true;
+    });
   }
 }
 
@@ -85,13 +84,16 @@ void eachPending(const store::Table<Row>& cheques, QDate Row::*done, Visit&& vis
 template <class Visit>
 void eachCheque(store::Database& db, Party party, Visit&& visit) {
   if (party == Party::Client) {
-    eachPending(db.open<store::chcln>(), &store::chcln::dtok_chcln, [&](qint64 row, const store::chcln& c) {
-      visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
-    });
+    eachPending(
+        db.open<store::chcln>(), &store::chcln::dtok_chcln, [&](qint64 row, const store::chcln& c) {
+          visit(PendingCheque{row, c.num_chcln, c.mont_chcln, c.dtdb_chcln, 0, c.id_cln, {}});
+        });
   } else {
-    eachPending(db.open<store::chfrn>(), &store::chfrn::dtok_chfrn, [&](qint64 row, const store::chfrn& c) {
-      visit(PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn, {}});
-    });
+    eachPending(
+        db.open<store::chfrn>(), &store::chfrn::dtok_chfrn, [&](qint64 row, const store::chfrn& c) {
+          visit(
+              PendingCheque{row, c.num_chfrn, c.mont_chfrn, c.dtdb_chfrn, c.id_cpt, c.id_frn, {}});
+        });
   }
 }
 
@@ -140,7 +142,9 @@ LedgerCredits ledgerCredits(const store::Table<Row>& ledger, QString Row::*party
 }
 
 // A stored identifier as its row holds it.
-QString idText(std::string_view id) { return store::fromCp1252(id.data(), static_cast<qsizetype>(id.size())); }
+QString idText(std::string_view id) {
+  return store::fromCp1252(id.data(), static_cast<qsizetype>(id.size()));
+}
 
 }  // namespace
 
@@ -171,11 +175,9 @@ store::Decimal outstandingCredit(store::Database& db, Party party, const QString
 
 bool hasLedgerRows(store::Database& db, Party party, const QString& id) {
   if (party == Party::Client) {
-    return db.open<store::crdcln>()
-               .count(store::where(&store::crdcln::id_cln, id)) > 0;
+    return db.open<store::crdcln>().count(store::where(&store::crdcln::id_cln, id)) > 0;
   }
-  return db.open<store::crdfrn>()
-             .count(store::where(&store::crdfrn::id_frn, id)) > 0;
+  return db.open<store::crdfrn>().count(store::where(&store::crdfrn::id_frn, id)) > 0;
 }
 
 std::vector<LedgerLine> ledgerOf(store::Database& db, Party party, const QString& id) {
@@ -189,9 +191,8 @@ std::vector<CreditLine> creditList(store::Database& db, Party party) {
     // Every party row in table order with its identifier's credit (0 when the ledger names it
     // nowhere); rows sharing an identifier show the same sum.
     const LedgerCredits credits =
-        party == Party::Client
-            ? ledgerCredits(db.open<store::crdcln>(), &store::crdcln::id_cln)
-            : ledgerCredits(db.open<store::crdfrn>(), &store::crdfrn::id_frn);
+        party == Party::Client ? ledgerCredits(db.open<store::crdcln>(), &store::crdcln::id_cln)
+                               : ledgerCredits(db.open<store::crdfrn>(), &store::crdfrn::id_frn);
     std::vector<CreditLine> lines;
     eachPartyRecord(db, party, [&](std::string_view id, auto&& name, bool) {
       const std::size_t n = credits.parties.find(id);
@@ -238,9 +239,7 @@ std::vector<PendingCheque> pendingChequeList(store::Database& db, Party party) {
 }
 
 void removePlaceholderSuppliers(store::Database& db) {
-  db.write([&] {
-    db.open<store::frn>().deleteWhere(store::matching<store::frn>(isPlaceholder));
-  });
+  db.write([&] { db.open<store::frn>().deleteWhere(store::matching<store::frn>(isPlaceholder)); });
 }
 
 }  // namespace treasury

@@ -58,8 +58,8 @@ struct PendingCheque {
   qint64 row = 0;  // its position in the cheque table
   QString number;
   store::Decimal amount;
-  QDate planned;     // planned debit date
-  qint64 bank = 0;   // supplier cheques: the account it is drawn on
+  QDate planned;    // planned debit date
+  qint64 bank = 0;  // supplier cheques: the account it is drawn on
   QString partyId;
   QString partyName;  // filled by pendingChequeList
 };

@@ -91,7 +91,8 @@ store::Verdict storePresence(store::Database& db, Staff staff, const QString& ci
     if (employee) {
       auto ledger = db.open<store::payemp>();
       refuseIf(monthTaken(db, person.cin, name, year), kPresenceTaken);
-      ledger.append({person.cin, store::today(), store::kMoneyIn, person.salary, label, year, name});
+      ledger.append(
+          {person.cin, store::today(), store::kMoneyIn, person.salary, label, year, name});
     } else {
       auto ledger = db.open<store::payrpr>();
       refuseIf(ledger
@@ -101,7 +102,8 @@ store::Verdict storePresence(store::Database& db, Staff staff, const QString& ci
                            store::where(&store::payrpr::op, store::kMoneyIn))
                    .has_value(),
                kPresenceTaken);
-      ledger.append({person.cin, store::today(), store::kMoneyIn, person.salary, label, year, name});
+      ledger.append(
+          {person.cin, store::today(), store::kMoneyIn, person.salary, label, year, name});
     }
     audit(db, (employee ? QStringLiteral("Présence employé : ")
                         : QStringLiteral("Présence representant : ")) +
@@ -111,7 +113,8 @@ store::Verdict storePresence(store::Database& db, Staff staff, const QString& ci
 
 bool absenceEntered(store::Database& db, const QString& cin, const QDate& day) {
   return db.open<store::payemp>()
-      .locate(store::where(&store::payemp::cin_emp, cin) && store::where(&store::payemp::date, day) &&
+      .locate(store::where(&store::payemp::cin_emp, cin) &&
+              store::where(&store::payemp::date, day) &&
               store::matching<store::payemp>(
                   [](const store::payemp& p) { return p.lib.startsWith(u"Absence"); }))
       .has_value();
@@ -136,16 +139,17 @@ store::Verdict storeAbsence(store::Database& db, const Absence& a) {
     auto ledger = db.open<store::payemp>();
     const store::Decimal deduction = absenceDeduction(person.salary, half);
     refuseIf(deduction <= 0, kBadAmount);
-    ledger.append({person.cin, a.day, store::kMoneyOut, deduction,
-                   QStringLiteral("Absence du: ") + store::dateText(a.day) + u' ' +
-                       a.remark.trimmed(),
-                   a.year, month});
+    ledger.append(
+        {person.cin, a.day, store::kMoneyOut, deduction,
+         QStringLiteral("Absence du: ") + store::dateText(a.day) + u' ' + a.remark.trimmed(),
+         a.year, month});
     audit(db, QStringLiteral("Absence : ") + person.name.trimmed());
   });
 }
 
 store::Decimal balanceOwed(store::Database& db, Staff staff, const QString& cin) {
-  if (staff == Staff::Employee) return owedOn(db.open<store::payemp>(), &store::payemp::cin_emp, cin);
+  if (staff == Staff::Employee)
+    return owedOn(db.open<store::payemp>(), &store::payemp::cin_emp, cin);
   return owedOn(db.open<store::payrpr>(), &store::payrpr::cin_rpr, cin);
 }
 
@@ -168,9 +172,9 @@ store::Verdict storeStaffPayment(store::Database& db, const StaffPayment& p) {
     } else {
       post(db, store::kMoneyOut, p.amount, account.id_cpt,
            QStringLiteral("paiement représentant: ") + name, store::Numbering::LastRow);
-      db.open<store::payrpr>().append({person.cin, store::today(), store::kMoneyOut, p.amount,
-                                       QStringLiteral("paiement représentant: ") + p.remark.trimmed(),
-                                       0, QString()});
+      db.open<store::payrpr>().append(
+          {person.cin, store::today(), store::kMoneyOut, p.amount,
+           QStringLiteral("paiement représentant: ") + p.remark.trimmed(), 0, QString()});
       audit(db, QStringLiteral("Payé représentant : ") + name);
     }
   });

@@ -41,28 +41,30 @@ QStringList allAccountNames(store::Database& db) {
 
 QStringList accountNamesOfKind(store::Database& db, const QString& kind) {
   QStringList names;
-  db.open<store::cpt>()
-      .forEach(store::where(&store::cpt::vnt_cpt, kind), [&](qint64, const store::cpt& c) {
-        names << c.lib_cpt.trimmed();
-        return true;
-      });
+  db.open<store::cpt>().forEach(store::where(&store::cpt::vnt_cpt, kind),
+                                [&](qint64, const store::cpt& c) {
+                                  names << c.lib_cpt.trimmed();
+                                  return true;
+                                });
   std::sort(names.begin(), names.end());
   return names;
 }
 
 store::cpt requireAccount(const store::Table<store::cpt>& accounts, QStringView name,
                           const QString& kind) {
-  if (name.trimmed().isEmpty()) refuse(store::kWarningTitle, QStringLiteral("Choisissez un compte."));
+  if (name.trimmed().isEmpty())
+    refuse(store::kWarningTitle, QStringLiteral("Choisissez un compte."));
   const auto found = accountByName(accounts, name);
   if (!found || found->id_cpt == 0) {
-    refuse(store::kWarningTitle, QStringLiteral("Le compte « %1 » n'existe plus.").arg(name.trimmed()));
+    refuse(store::kWarningTitle,
+           QStringLiteral("Le compte « %1 » n'existe plus.").arg(name.trimmed()));
   }
   if (!kind.isEmpty() && !store::same(found->vnt_cpt, kind)) {
-    refuse(store::kWarningTitle, kind == store::kCashAccount
-                         ? QStringLiteral("Le compte « %1 » n'est pas un compte numéraire.")
-                               .arg(name.trimmed())
-                         : QStringLiteral("Le compte « %1 » n'est pas un compte bancaire.")
-                               .arg(name.trimmed()));
+    refuse(
+        store::kWarningTitle,
+        kind == store::kCashAccount
+            ? QStringLiteral("Le compte « %1 » n'est pas un compte numéraire.").arg(name.trimmed())
+            : QStringLiteral("Le compte « %1 » n'est pas un compte bancaire.").arg(name.trimmed()));
   }
   return *found;
 }

@@ -44,8 +44,7 @@ store::Verdict storing(store::Database& db, const std::function<void()>& work);
 
 // Account lookup: the first `cpt` row in table order whose name, trimmed, equals the name
 // given, trimmed (case counts).
-std::optional<store::cpt> accountByName(const store::Table<store::cpt>& accounts,
-                                        QStringView name);
+std::optional<store::cpt> accountByName(const store::Table<store::cpt>& accounts, QStringView name);
 // Its identifier, 0 when no account has that name.
 qint64 accountId(const store::Table<store::cpt>& accounts, QStringView name);
 

@@ -144,9 +144,9 @@ void AbsempWindow::begin() {
 
 store::Verdict AbsempWindow::finish() {
   const auto person = people_.chosen();
-  return storeAbsence(ui::data(), {person ? person->cin : QString(), month_->currentText(),
-                                   amountOf(year_).toWhole(), kind_->currentText(), dateOf(day_),
-                                   remark_->text()});
+  return storeAbsence(
+      ui::data(), {person ? person->cin : QString(), month_->currentText(),
+                   amountOf(year_).toWhole(), kind_->currentText(), dateOf(day_), remark_->text()});
 }
 
 }  // namespace treasury

@@ -11,14 +11,16 @@ namespace treasury {
 
 RegWindow::RegWindow(QWidget* parent)
     : PeriodForm(QStringLiteral("reg"), QStringLiteral("Livre de Caisse"),
-                 {QStringLiteral("autre"), QStringLiteral("Autre période"), QStringLiteral("apercu"),
-                  QStringLiteral("Aperçu")},
+                 {QStringLiteral("autre"), QStringLiteral("Autre période"),
+                  QStringLiteral("apercu"), QStringLiteral("Aperçu")},
                  parent) {
   addPeriod();
   annuler();
 }
 
-void RegWindow::start() { act([this] { wholeBalance_ = cashBookBalance(ui::data()); }); }
+void RegWindow::start() {
+  act([this] { wholeBalance_ = cashBookBalance(ui::data()); });
+}
 
 void RegWindow::clearEntry() { clearPeriod(); }
 

@@ -16,8 +16,8 @@ namespace treasury {
 
 RegcWindow::RegcWindow(QWidget* parent)
     : PeriodForm(QStringLiteral("regc"), QStringLiteral("Registre par compte"),
-                 {QStringLiteral("autre"), QStringLiteral("Autre période"), QStringLiteral("apercu"),
-                  QStringLiteral("Aperçu")},
+                 {QStringLiteral("autre"), QStringLiteral("Autre période"),
+                  QStringLiteral("apercu"), QStringLiteral("Aperçu")},
                  parent) {
   account_ = list("lib_cpt");
   addRow(QStringLiteral("Compte"), account_);
@@ -26,8 +26,10 @@ RegcWindow::RegcWindow(QWidget* parent)
   addPeriod();
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   lines_ = new ui::GridModel<CashBookLine>(
-      {{QStringLiteral("Date"), [](const CashBookLine& l) { return QVariant(store::dateText(l.date)); }},
-       {QStringLiteral("DESIGNATION"), [](const CashBookLine& l) { return QVariant(l.lib.trimmed()); }},
+      {{QStringLiteral("Date"),
+        [](const CashBookLine& l) { return QVariant(store::dateText(l.date)); }},
+       {QStringLiteral("DESIGNATION"),
+        [](const CashBookLine& l) { return QVariant(l.lib.trimmed()); }},
        {QStringLiteral("OPERATION"), [](const CashBookLine& l) { return QVariant(l.op); }},
        {QStringLiteral("Montant"),
         [](const CashBookLine& l) { return QVariant(store::numberText(l.mont, 2)); }, right}},

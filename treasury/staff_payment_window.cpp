@@ -133,9 +133,10 @@ void StaffPaymentWindow::printStatement() {
                    {QStringLiteral("mont"), reports::amountText(l.mont)},
                    {nameField, person->name.trimmed()}});
   }
-  reports::print(employee ? QStringLiteral("emp") : QStringLiteral("rpr"), rel,
-                 {{nameField, person->name.trimmed()}, {QStringLiteral("rbal"), reports::amountText(owed_)}},
-                 this);
+  reports::print(
+      employee ? QStringLiteral("emp") : QStringLiteral("rpr"), rel,
+      {{nameField, person->name.trimmed()}, {QStringLiteral("rbal"), reports::amountText(owed_)}},
+      this);
 }
 
 }  // namespace treasury

@@ -16,7 +16,7 @@ struct VatDocument {
 struct VatMonth {
   std::vector<VatDocument> purchases;  // `acht` of the month, not cancelled, table order
   std::vector<VatDocument> sales;      // `vnt` of the month, not cancelled, table order
-  store::Decimal net;  // (sales − purchases) × 20 / 100, rounded to the cent
+  store::Decimal net;                  // (sales − purchases) × 20 / 100, rounded to the cent
 };
 
 // The documents dated in that month of that year whose `ann` is not "OUI" (delivery notes

@@ -26,9 +26,10 @@ void makeFieldBox(QLineEdit* box, const store::FieldDef& field);
 template <class Row>
 void makeFieldBox(QLineEdit* box, const char* field) {
   const auto& schema = Row::schema();
-  makeFieldBox(box, schema.columns().at(static_cast<std::size_t>(
-                        schema.indexOfName(QString::fromLatin1(field))))
-                        .def);
+  makeFieldBox(box,
+               schema.columns()
+                   .at(static_cast<std::size_t>(schema.indexOfName(QString::fromLatin1(field))))
+                   .def);
 }
 
 // A read-only box showing an amount the window computes (a total, a rest), right-aligned and

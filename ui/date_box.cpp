@@ -22,8 +22,9 @@ DateEntry dateIn(const QLineEdit* box) {
 void setDate(QLineEdit* box, const QDate& date) { box->setText(store::dateText(date)); }
 
 QString badDateMessage(const QLineEdit* box) {
-  return QStringLiteral("« %1 » n'est pas une date : tapez le jour, le mois et l'année "
-                        "(jj/mm/aaaa).")
+  return QStringLiteral(
+             "« %1 » n'est pas une date : tapez le jour, le mois et l'année "
+             "(jj/mm/aaaa).")
       .arg(box->displayText());
 }
 

@@ -35,11 +35,10 @@ bool mayRemember(const QLineEdit* box) {
 }
 
 QStringList sorted(QStringList texts) {
-  std::sort(texts.begin(), texts.end(),
-            [](const QString& a, const QString& b) {
-              const int c = QString::compare(a, b, Qt::CaseInsensitive);
-              return c != 0 ? c < 0 : a < b;
-            });
+  std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
   return texts;
 }
 
@@ -48,7 +47,8 @@ QStringList sorted(QStringList texts) {
 // so a scanner's Enter is never swallowed by the drop-down.
 class KeysToBox : public QObject {
  public:
-  KeysToBox(QLineEdit* box, QCompleter* completer) : QObject(completer), box_(box), completer_(completer) {}
+  KeysToBox(QLineEdit* box, QCompleter* completer)
+      : QObject(completer), box_(box), completer_(completer) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {

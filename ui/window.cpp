@@ -6,12 +6,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,10 +22,10 @@
 #include <QtDebug>
 
 #include "resources/resources.h"
-#include "ui/environment.h"
 #include "store/error.h"
-#include "ui/grid_model.h"
+#include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/grid_model.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
 
@@ -92,9 +92,9 @@ void Window::finish() {
       grid->horizontalHeader()->setStretchLastSection(true);
     }
     const int rows = grid->verticalHeader()->defaultSectionSize() * kGridRows;
-    grid->setMinimumHeight(std::max(grid->minimumHeight(),
-                                    rows + grid->horizontalHeader()->sizeHint().height() +
-                                        2 * grid->frameWidth()));
+    grid->setMinimumHeight(
+        std::max(grid->minimumHeight(),
+                 rows + grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth()));
   }
   // As wide as its caption needs, beside the title bar's icon and close box.
   const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 160;
@@ -180,7 +180,6 @@ bool guarded(QWidget* widget, const std::function<void()>& step) {
 }
 
 namespace {
-
 
 // A control the keyboard can bring the focus to, as Tab does.
 bool takesKeyFocus(const QWidget* w, const QWidget* window) {

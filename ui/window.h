@@ -55,8 +55,7 @@ class Window : public QDialog {
   // Moves the focus from `from` to the next (or previous) control of its window that takes
   // the keyboard focus, skipping clearing buttons during an entry; with `only`, to the first
   // such control it accepts. False when there is none.
-  static bool moveFocusOn(QWidget* from, bool next,
-                          const std::function<bool(QWidget*)>& only = {});
+  static bool moveFocusOn(QWidget* from, bool next, const std::function<bool(QWidget*)>& only = {});
 
   // The rows every grid shows at least.
   static constexpr int kGridRows = 6;

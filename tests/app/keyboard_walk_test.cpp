@@ -15,8 +15,8 @@
 #include "reference/cpt.h"
 #include "reference/dpt.h"
 #include "reference/emp.h"
-#include "shell/cusr.h"
 #include "shell/current_user.h"
+#include "shell/cusr.h"
 #include "store/clock.h"
 #include "store/password.h"
 #include "tests/app/keyboard.h"
@@ -82,47 +82,49 @@ TEST_P(MasterWalks, AnEntryIsStoredByEnterOnValider) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, MasterWalks,
-    ::testing::Values(
-        MasterWalk{"dpt",
-                   [] { return std::make_unique<reference::DptWindow>(); },
-                   {{"lib_dpt", "Magasin central"}, {"adr_dpt", "Rue 1"}, {"tpe_dpt", "↓"},
-                    {"vnt_dpt", "↓"}},
-                   [](testing_support::DataFolder& data) {
-                     const auto rows = data.rows<store::dpt>(QStringLiteral("dpt"));
-                     ASSERT_EQ(rows.size(), 1u);
-                     EXPECT_EQ(rows[0].lib_dpt, "MAGASIN CENTRAL");
-                     EXPECT_EQ(rows[0].tpe_dpt, "FIXE");
-                     EXPECT_EQ(rows[0].vnt_dpt, "OUI");
-                   }},
-        MasterWalk{"cln",
-                   [] { return std::make_unique<reference::ClnWindow>(); },
-                   {{"id_cln", "C7"}, {"nom_cln", "Garage Atlas"}, {"adr_cln", "Rue 2"}},
-                   [](testing_support::DataFolder& data) {
-                     const auto rows = data.rows<store::cln>(QStringLiteral("cln"));
-                     ASSERT_EQ(rows.size(), 1u);
-                     EXPECT_EQ(rows[0].nom_cln, "GARAGE ATLAS");
-                   }},
-        MasterWalk{"cpt",
-                   [] { return std::make_unique<reference::CptWindow>(); },
-                   {{"lib_cpt", "Caisse"}, {"vnt_cpt", "↓↓"}},
-                   [](testing_support::DataFolder& data) {
-                     const auto rows = data.rows<store::cpt>(QStringLiteral("cpt"));
-                     ASSERT_EQ(rows.size(), 1u);
-                     EXPECT_EQ(rows[0].lib_cpt, "CAISSE");
-                   }},
-        MasterWalk{"emp",
-                   [] { return std::make_unique<reference::EmpWindow>(); },
-                   {{"cin_emp", "AB12"},
-                    {"nom_emp", "Idrissi"},
-                    {"prenom_emp", "Ali"},
-                    {"tel_emp", "0600"},
-                    {"adr_emp", "Rue 3"},
-                    {"sal_emp", "3000,50"}},
-                   [](testing_support::DataFolder& data) {
-                     const auto rows = data.rows<store::emp>(QStringLiteral("emp"));
-                     ASSERT_EQ(rows.size(), 1u);
-                     EXPECT_EQ(rows[0].sal_emp, store::Decimal::fromUnits(300050, 2));
-                   }}),
+    ::testing::Values(MasterWalk{"dpt",
+                                 [] { return std::make_unique<reference::DptWindow>(); },
+                                 {{"lib_dpt", "Magasin central"},
+                                  {"adr_dpt", "Rue 1"},
+                                  {"tpe_dpt", "↓"},
+                                  {"vnt_dpt", "↓"}},
+                                 [](testing_support::DataFolder& data) {
+                                   const auto rows = data.rows<store::dpt>(QStringLiteral("dpt"));
+                                   ASSERT_EQ(rows.size(), 1u);
+                                   EXPECT_EQ(rows[0].lib_dpt, "MAGASIN CENTRAL");
+                                   EXPECT_EQ(rows[0].tpe_dpt, "FIXE");
+                                   EXPECT_EQ(rows[0].vnt_dpt, "OUI");
+                                 }},
+                      MasterWalk{
+                          "cln",
+                          [] { return std::make_unique<reference::ClnWindow>(); },
+                          {{"id_cln", "C7"}, {"nom_cln", "Garage Atlas"}, {"adr_cln", "Rue 2"}},
+                          [](testing_support::DataFolder& data) {
+                            const auto rows = data.rows<store::cln>(QStringLiteral("cln"));
+                            ASSERT_EQ(rows.size(), 1u);
+                            EXPECT_EQ(rows[0].nom_cln, "GARAGE ATLAS");
+                          }},
+                      MasterWalk{"cpt",
+                                 [] { return std::make_unique<reference::CptWindow>(); },
+                                 {{"lib_cpt", "Caisse"}, {"vnt_cpt", "↓↓"}},
+                                 [](testing_support::DataFolder& data) {
+                                   const auto rows = data.rows<store::cpt>(QStringLiteral("cpt"));
+                                   ASSERT_EQ(rows.size(), 1u);
+                                   EXPECT_EQ(rows[0].lib_cpt, "CAISSE");
+                                 }},
+                      MasterWalk{"emp",
+                                 [] { return std::make_unique<reference::EmpWindow>(); },
+                                 {{"cin_emp", "AB12"},
+                                  {"nom_emp", "Idrissi"},
+                                  {"prenom_emp", "Ali"},
+                                  {"tel_emp", "0600"},
+                                  {"adr_emp", "Rue 3"},
+                                  {"sal_emp", "3000,50"}},
+                                 [](testing_support::DataFolder& data) {
+                                   const auto rows = data.rows<store::emp>(QStringLiteral("emp"));
+                                   ASSERT_EQ(rows.size(), 1u);
+                                   EXPECT_EQ(rows[0].sal_emp, store::Decimal::fromUnits(300050, 2));
+                                 }}),
     [](const ::testing::TestParamInfo<MasterWalk>& walk) { return walk.param.window; });
 
 TEST_F(KeyboardWalk, AModificationNeverLetsTheKeyboardReachNouveau) {

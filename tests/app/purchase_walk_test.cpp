@@ -31,7 +31,7 @@ TEST_F(PurchaseWalk, AWholePurchaseIsEnteredAndStoredFromTheKeyboard) {
   keys.enter(QStringLiteral("01032026"));
   keys.expectFocus("lib_dpt");
   keys.enter(QStringLiteral("↓"));  // MAGASIN
-  keys.expectFocus("choix1");  // the entry mode comes first: by code ...
+  keys.expectFocus("choix1");       // the entry mode comes first: by code ...
   keys.neverOnAClearingButton();
   keys.press(Qt::Key_Down);  // ... or by barcode, as the scanner is used
 

@@ -44,7 +44,8 @@ class WindowsFit : public testing_support::WindowTest {
       if (!shown) return;
       m.size = shown->size();
       m.fixed = shown->minimumSize() == shown->maximumSize();
-      m.maximisable = shown->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+      m.maximisable =
+          shown->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
       shown->close();
     });
     registry_.open(name, nullptr);
@@ -62,8 +63,8 @@ TEST_F(WindowsFit, EveryWorkingWindowFitsA1024By768ScreenAtAFixedSize) {
     const Measured m = open(name);
     ASSERT_TRUE(m.size.isValid()) << name.toStdString() << " did not open";
     ++measured;
-    EXPECT_LE(m.size.width(), kScreenWidth - kBorders) << name.toStdString() << " is "
-                                                        << m.size.width() << " wide";
+    EXPECT_LE(m.size.width(), kScreenWidth - kBorders)
+        << name.toStdString() << " is " << m.size.width() << " wide";
     EXPECT_LE(m.size.height(), kScreenHeight - kAbove - kTitleBar)
         << name.toStdString() << " is " << m.size.height() << " high";
     EXPECT_TRUE(m.fixed) << name.toStdString() << " can be resized";

@@ -12,9 +12,9 @@
 
 #include "store/clock.h"
 #include "store/stock.h"
+#include "store/tables.h"
 #include "store/text.h"
 #include "store/words.h"
-#include "store/tables.h"
 #include "tests/support/widget_driver.h"
 #include "tests/support/window_test.h"
 #include "ui/environment.h"
@@ -67,8 +67,10 @@ class DocumentFrameTest : public testing_support::WindowTest {
     lot("P1", 1, 3, 80, 100, kToday.addDays(-1));
     lot("P1", 2, 10, 70, 90, kToday.addDays(-9));
     lot("P1", 1, 0, 60, 0, kToday.addDays(-20));
-    data_.append(QStringLiteral("cpt"), store::cpt{1, QStringLiteral("CAISSE"), store::kCashAccount});
-    data_.append(QStringLiteral("cpt"), store::cpt{2, QStringLiteral("BANQUE A"), store::kBankAccount});
+    data_.append(QStringLiteral("cpt"),
+                 store::cpt{1, QStringLiteral("CAISSE"), store::kCashAccount});
+    data_.append(QStringLiteral("cpt"),
+                 store::cpt{2, QStringLiteral("BANQUE A"), store::kBankAccount});
     data_.append(QStringLiteral("reg"), store::reg{1, kToday, store::kMoneyIn, Decimal(100), 1,
                                                    QStringLiteral("Alimentation")});
   }
@@ -81,8 +83,8 @@ class DocumentFrameTest : public testing_support::WindowTest {
     data_.append(QStringLiteral("pce"), row);
   }
   void lot(const char* code, qint64 depot, qint64 qte, int pu, int pv, QDate date) {
-    data_.append(QStringLiteral("stk"), store::stk{QString::fromLatin1(code), depot, qte,
-                                                   Decimal(pu), Decimal(pv), date});
+    data_.append(QStringLiteral("stk"),
+                 store::stk{QString::fromLatin1(code), depot, qte, Decimal(pu), Decimal(pv), date});
   }
 
   // A sale-like setup: proposed prices, stock of depot 1 checked against the whole document.
@@ -131,7 +133,9 @@ class DocumentFrameTest : public testing_support::WindowTest {
     type(w(), QString::fromLatin1(name), text);
     leave(w(), QString::fromLatin1(name));
   }
-  QString text(const char* name) { return control<QLineEdit>(w(), QString::fromLatin1(name))->text(); }
+  QString text(const char* name) {
+    return control<QLineEdit>(w(), QString::fromLatin1(name))->text();
+  }
   bool enabled(const char* name) { return control(w(), QString::fromLatin1(name))->isEnabled(); }
   int lines() { return control<QTableView>(w(), QStringLiteral("grille"))->model()->rowCount(); }
 
@@ -197,7 +201,8 @@ TEST_F(DocumentFrameTest, AProposedPriceIsNotTypedAndReplacesItsLine) {
   EXPECT_EQ(text("pu"), store::numberText(Decimal(115), 2)) << "pu + 35 % of pv";
   EXPECT_FALSE(enabled("pu"));
   enter("qte", QStringLiteral("4"));  // 3 in the selling depot, 10 elsewhere
-  ASSERT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  ASSERT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_FALSE(enabled("rem"));
   prompts_.forget();
   enter("qte", QStringLiteral("2"));
@@ -224,7 +229,8 @@ TEST_F(DocumentFrameTest, ThePerLineCheckCountsThePartOnTheOtherLines) {
   enter("cd_pce", QStringLiteral("P1"));
   enter("pu", QStringLiteral("60"));
   enter("qte", QStringLiteral("2"));  // 2 on the other line: 4 of 3
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_FALSE(enabled("rem"));
   prompts_.forget();
   enter("qte", QStringLiteral("1"));
@@ -255,7 +261,8 @@ TEST_F(DocumentFrameTest, OnlyMoneyOutChecksTheFunds) {
     enter(c.advanceBox, QStringLiteral("150"));  // the account holds 100
     leave(w(), QStringLiteral("lib_cpt"));
     if (c.refused) {
-      EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Fonds indisponibles au compte choisi   ")});
+      EXPECT_EQ(prompts_.texts(),
+                QStringList{QStringLiteral("   Fonds indisponibles au compte choisi   ")});
       EXPECT_FALSE(enabled(c.setup.payment.cheque.toLatin1().constData()));
     } else {
       EXPECT_TRUE(prompts_.shown().empty()) << prompts_.texts().join('|').toStdString();
@@ -301,8 +308,8 @@ TEST_F(DocumentFrameTest, ALotChosenInTheLotsGridGivesThePriceAndBoundsTheQuanti
   setup.lines.price = PriceSource::Lot;
   setup.lines.discount = false;
   setup.lines.lots = [](const store::pce& p) {
-    return ui::data().open<store::stk>().select(
-        store::where(&store::stk::cd_pce, p.cd_pce) && store::where(&store::stk::id_dpt, 1));
+    return ui::data().open<store::stk>().select(store::where(&store::stk::cd_pce, p.cd_pce) &&
+                                                store::where(&store::stk::id_dpt, 1));
   };
   setup.lines.check = [](const LineCheck& c) -> store::Verdict {
     if (!c.lot || c.quantity + c.onOtherLines > c.lot->qte) {
@@ -319,7 +326,8 @@ TEST_F(DocumentFrameTest, ALotChosenInTheLotsGridGivesThePriceAndBoundsTheQuanti
   doubleClickRow(w(), QStringLiteral("lots"), 0);
   EXPECT_EQ(text("pu"), store::numberText(Decimal(80), 2));
   enter("qte", QStringLiteral("4"));
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de sortie")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de sortie")});
   EXPECT_FALSE(enabled("ajout"));
   prompts_.forget();
   enter("qte", QStringLiteral("3"));

@@ -36,7 +36,6 @@ using durability::pictureOf;
 using durability::restore;
 using durability::TestIo;
 
-
 // Without the flush at the end of each block, which these tests do not need (what they read
 // back is in the page cache) and which would write each fresh table copy to the disk.
 const Database::Options kNoFlush{false};

@@ -144,7 +144,6 @@ using durability::Installed;
 using durability::restore;
 using durability::TestIo;
 
-
 // A shop with two purchases stored, the third one to come.
 class PurchaseCrash : public ::testing::Test {
  protected:
@@ -180,7 +179,8 @@ TEST_F(PurchaseCrash, AtEveryPointLeavesItWholeOrAbsent) {
     ++outcomes[stored];
   }
   for (const auto& [purchases, times] : outcomes) {
-    EXPECT_TRUE(purchases == 2 || purchases == 3) << purchases << " purchases, " << times << " times";
+    EXPECT_TRUE(purchases == 2 || purchases == 3)
+        << purchases << " purchases, " << times << " times";
   }
   Database db(folder_.path());
   qint64 stored = 0;

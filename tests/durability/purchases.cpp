@@ -63,10 +63,10 @@ purchasing::PurchaseEntry purchaseEntry(qint64 writer, qint64 i) {
   e.depotName = QStringLiteral("MAGASIN");
   e.documentNumber = writer * 1'000'000 + i;
   e.documentDate = kToday;
-  e.lines = {{QStringLiteral("LOT-A"), kSharedA, store::Decimal(10), store::Decimal(0)},
-             {QStringLiteral("OWN-%1-%2").arg(writer).arg(i), 1, store::Decimal(5),
-              store::Decimal(0)},
-             {QStringLiteral("lot-b "), kSharedB, store::Decimal(8), store::Decimal(10)}};
+  e.lines = {
+      {QStringLiteral("LOT-A"), kSharedA, store::Decimal(10), store::Decimal(0)},
+      {QStringLiteral("OWN-%1-%2").arg(writer).arg(i), 1, store::Decimal(5), store::Decimal(0)},
+      {QStringLiteral("lot-b "), kSharedB, store::Decimal(8), store::Decimal(10)}};
   e.payment.total = purchasing::linesTotal(e.lines);
   e.payment.advance = kAdvance;
   e.payment.cashAccount = QStringLiteral("CAISSE");
@@ -81,7 +81,8 @@ qint64 checkPurchases(store::Database& db, const store::Decimal& opening) {
   return db.read([&] {
     std::set<qint64> numbers;
     for (const auto& h : db.open<store::acht>().select()) {
-      if (!numbers.insert(h.num_acht).second) wrong("purchase " + std::to_string(h.num_acht) + " twice");
+      if (!numbers.insert(h.num_acht).second)
+        wrong("purchase " + std::to_string(h.num_acht) + " twice");
     }
     const auto n = static_cast<qint64>(numbers.size());
     if (n > 0 && (*numbers.begin() != 1 || *numbers.rbegin() != n)) wrong("numbers not 1..N");
@@ -113,9 +114,12 @@ qint64 checkPurchases(store::Database& db, const store::Decimal& opening) {
     qint64 lotB = 0;
     qint64 ownLots = 0;
     for (const auto& lot : db.open<store::stk>().select()) {
-      if (lot.cd_pce == QStringLiteral("LOT-A")) lotA += lot.qte;
-      else if (store::sameIgnoringCase(lot.cd_pce, QStringLiteral("LOT-B"))) lotB += lot.qte;
-      else ++ownLots;
+      if (lot.cd_pce == QStringLiteral("LOT-A"))
+        lotA += lot.qte;
+      else if (store::sameIgnoringCase(lot.cd_pce, QStringLiteral("LOT-B")))
+        lotB += lot.qte;
+      else
+        ++ownLots;
     }
     if (lotA != sharedA || lotB != sharedB || sharedA != kSharedA * n || sharedB != kSharedB * n ||
         ownLots != n) {
@@ -136,17 +140,20 @@ qint64 checkPurchases(store::Database& db, const store::Decimal& opening) {
     for (const auto& r : cash.select()) {
       if (!cashNumbers.insert(r.num).second) wrong("cash-book number twice");
     }
-    perDocument(byLink(cash.select(), [](const store::reg& r) { return r.lib; },
-                       store::kAdvanceLink),
+    perDocument(byLink(
+                    cash.select(), [](const store::reg& r) { return r.lib; }, store::kAdvanceLink),
                 1, "advances");
-    perDocument(byLink(db.open<store::chfrn>().select(),
-                       [](const store::chfrn& r) { return r.obs; }, store::kChequeLink),
+    perDocument(byLink(
+                    db.open<store::chfrn>().select(), [](const store::chfrn& r) { return r.obs; },
+                    store::kChequeLink),
                 1, "cheques");
-    perDocument(byLink(db.open<store::crdfrn>().select(),
-                       [](const store::crdfrn& r) { return r.obs; }, store::kRestLink),
+    perDocument(byLink(
+                    db.open<store::crdfrn>().select(), [](const store::crdfrn& r) { return r.obs; },
+                    store::kRestLink),
                 1, "credits");
-    perDocument(byLink(db.open<store::esp>().select(),
-                       [](const store::esp& r) { return r.action; }, purchasing::kPurchaseAudit),
+    perDocument(byLink(
+                    db.open<store::esp>().select(), [](const store::esp& r) { return r.action; },
+                    purchasing::kPurchaseAudit),
                 1, "audit rows");
     if (store::accountBalance(cash, 1) != opening - kAdvance * store::Decimal(n)) {
       wrong("balance " + store::accountBalance(cash, 1).toString(2).toStdString());

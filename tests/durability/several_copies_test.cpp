@@ -185,8 +185,8 @@ TEST(SeveralCopies, ThePriceHintFollowsTheOtherCopysLines) {
        },
        "12.50"},
       {"that line rewritten", [&] { lines.replace(2, line(3, "FLT-1", "13")); }, "13"},
-      {"that line deleted",
-       [&] { lines.deleteWhere(store::where(&store::detacht::num_acht, 3)); }, "10"},
+      {"that line deleted", [&] { lines.deleteWhere(store::where(&store::detacht::num_acht, 3)); },
+       "10"},
       {"every line deleted", [&] { lines.clear(); }, "0"},
   };
   for (const auto& step : steps) {

@@ -117,7 +117,8 @@ void checkAgain(const QString& folder) {
 
 int main(int argc, char** argv) {
   const auto usage = [] {
-    std::fprintf(stderr, "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER | "
+    std::fprintf(stderr,
+                 "usage: durability_worker append FOLDER ROWS WRITER | delete FOLDER | "
                  "purchase FOLDER N WRITER | check FOLDER\n");
     return 2;
   };

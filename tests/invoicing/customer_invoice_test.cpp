@@ -48,8 +48,7 @@ struct RepresentativeInvoice {
 };
 
 template <class Setup>
-class CustomerInvoice
-    : public VoucherShop<sales_tests::SaleWindowTest<typename Setup::Window>> {
+class CustomerInvoice : public VoucherShop<sales_tests::SaleWindowTest<typename Setup::Window>> {
  protected:
   CustomerInvoice() {
     this->truck(3, "CAMION 1");
@@ -102,7 +101,8 @@ class CustomerInvoice
   // "FIN", the commission rate through a representative, the fees.
   void finish(const char* fees, const char* rate = "0") {
     click(&w(), "fin");
-    if constexpr (std::is_same_v<Setup, RepresentativeInvoice>) this->typeAndLeave("comm", QString::fromLatin1(rate));
+    if constexpr (std::is_same_v<Setup, RepresentativeInvoice>)
+      this->typeAndLeave("comm", QString::fromLatin1(rate));
     this->typeAndLeave("frs_vnt", QString::fromLatin1(fees));
   }
   // A walk-in customer's invoice of the first voucher, up to "Valider".
@@ -194,9 +194,9 @@ TYPED_TEST(CustomerInvoice, AWalkInCustomerPaysTheWholeTotalInCash) {
     const char* clientId;  // the sale's
   };
   const Case cases[] = {
-      {"KARIM", "C1"},    {" KARIM ", "C1"},  // blanks around aside
-      {"karim", ""},      {"ALI BABA", ""},   // the case counts; no such client
-      {"SAID", "C2"},                         // the first of two clients of the name
+      {"KARIM", "C1"}, {" KARIM ", "C1"},  // blanks around aside
+      {"karim", ""},   {"ALI BABA", ""},   // the case counts; no such client
+      {"SAID", "C2"},                      // the first of two clients of the name
   };
   qint64 number = 0;
   for (const Case& c : cases) {
@@ -263,8 +263,9 @@ TYPED_TEST(CustomerInvoice, AVoucherValidatedMeanwhileRefusesTheStore) {
   this->takenMeanwhile(TypeParam::kFirst);
   const auto before = this->snapshot();
   click(&this->w(), "valider");
-  EXPECT_EQ(this->prompts_.shown().back().text,
-            QStringLiteral("Bon N° %1 déjà exploité : rien n'est enregistré").arg(TypeParam::kFirst));
+  EXPECT_EQ(
+      this->prompts_.shown().back().text,
+      QStringLiteral("Bon N° %1 déjà exploité : rien n'est enregistré").arg(TypeParam::kFirst));
   EXPECT_EQ(this->snapshot(), before);
   EXPECT_TRUE(this->output_.prints().empty());
   EXPECT_EQ(this->lineRows(), 2);
@@ -361,7 +362,8 @@ TEST_F(Factcam, ARegisteredClientGoneBeforeValiderIsRefused) {
   leave(&w(), "lib_cpt");
   ASSERT_TRUE(enabled("valider"));
   data_.db().write([&] {
-    data_.db().open<store::cln>().deleteWhere(store::where(&store::cln::id_cln, QStringLiteral("C1")));
+    data_.db().open<store::cln>().deleteWhere(
+        store::where(&store::cln::id_cln, QStringLiteral("C1")));
   });
   const auto before = snapshot();
   click(&w(), "valider");
@@ -426,7 +428,8 @@ TEST_F(Factrpr, TheCommissionOnTheTotalWithFees) {
   };
   // 245.00 of lines.
   const Case cases[] = {
-      {"2.75", "705.40", "26.14", "Commision sur Facture N°: 1  d'un montant de : 950  avec taux de: 3%"},
+      {"2.75", "705.40", "26.14",
+       "Commision sur Facture N°: 1  d'un montant de : 950  avec taux de: 3%"},
       {"0", "0", "0", "Commision sur Facture N°: 2  d'un montant de : 245  avec taux de: 0%"},
   };
   for (const Case& c : cases) {

@@ -22,9 +22,9 @@ class Factcln : public VoucherShop<sales_tests::SaleWindowTest<invoicing::Factcl
   Factcln() {
     voucher(1, 1, QDate(2026, 3, 1), "C1", "BC-A");
     voucher(2, 1, QDate(2026, 3, 5), "C1", "BC-B");
-    voucher(3, 2, QDate(2026, 3, 5), "C1");           // a counter voucher: not listed
-    voucher(4, 1, QDate(2026, 3, 5), "C1", "X", 0, 1); // exploited: not listed
-    voucher(5, 1, QDate(2026, 3, 5), "C2", "Y");       // another client
+    voucher(3, 2, QDate(2026, 3, 5), "C1");             // a counter voucher: not listed
+    voucher(4, 1, QDate(2026, 3, 5), "C1", "X", 0, 1);  // exploited: not listed
+    voucher(5, 1, QDate(2026, 3, 5), "C2", "Y");        // another client
     lines(1, {{"FLT100", 1, "100", "0"}});
     lines(2, {{"PLQ-2", 2, "25", "0"}, {"FLT100", 1, "10", "0"}});
   }
@@ -113,8 +113,9 @@ TEST_F(Factcln, PrintDataCarryTheVoucherColumnsTheTotalInWordsAndTheLastVoucher)
   lines(6, {{"PLQ-2", 1, "50", "0"}});
   invoicing::VoucherInvoicePrint print;
   auto& db = data_.db();
-  print.lines = invoicing::voucherLines(db.open<store::detbon>(), db.open<store::pce>(),
-                                        db.open<store::bon>().select(store::where(&store::bon::num_bon, 6)));
+  print.lines =
+      invoicing::voucherLines(db.open<store::detbon>(), db.open<store::pce>(),
+                              db.open<store::bon>().select(store::where(&store::bon::num_bon, 6)));
   print.sale.num_vnt = 9;
   print.sale.mont_vnt = amount("60");
   print.entry.clientName = QStringLiteral("KARIM");
@@ -248,7 +249,8 @@ TEST_F(Factcln, AClientDeletedByAnotherCopyAfterTheChoiceIsRefused) {
   leave(&window_, "lib_cpt");
   ASSERT_TRUE(enabled("valider"));
   data_.db().write([&] {
-    data_.db().open<store::cln>().deleteWhere(store::where(&store::cln::id_cln, QStringLiteral("C1")));
+    data_.db().open<store::cln>().deleteWhere(
+        store::where(&store::cln::id_cln, QStringLiteral("C1")));
   });
   const auto before = snapshot();
   click(&window_, "valider");

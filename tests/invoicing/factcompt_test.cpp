@@ -21,10 +21,10 @@ class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::Wind
   Factcompt() {
     reports::setOutput(&output_);
     voucher(1, 2, QDate(2026, 3, 1), "", "", 1);
-    voucher(2, 2, QDate(2026, 3, 2));              // no invoice asked
-    voucher(3, 2, QDate(2026, 3, 2), "", "", 1, 1); // exploited
-    voucher(4, 1, QDate(2026, 3, 2), "C1", "B", 1); // a client voucher
-    voucher(5, 2, QDate(2026, 3, 4), "", "", 1);    // no line (older files)
+    voucher(2, 2, QDate(2026, 3, 2));                // no invoice asked
+    voucher(3, 2, QDate(2026, 3, 2), "", "", 1, 1);  // exploited
+    voucher(4, 1, QDate(2026, 3, 2), "C1", "B", 1);  // a client voucher
+    voucher(5, 2, QDate(2026, 3, 4), "", "", 1);     // no line (older files)
     lines(1, {{"FLT100", 2, "100", "0"}});
     client("C9", kLongName);
     testing_support::showActive(&window_);
@@ -39,7 +39,9 @@ class Factcompt : public VoucherShop<sales_tests::SaleShop<testing_support::Wind
     return testing_support::control(&window_, QString::fromLatin1(name))->isEnabled();
   }
   int rowsOf(const char* grid) {
-    return testing_support::control<QTableView>(&window_, QString::fromLatin1(grid))->model()->rowCount();
+    return testing_support::control<QTableView>(&window_, QString::fromLatin1(grid))
+        ->model()
+        ->rowCount();
   }
   int listed() { return rowsOf("liste_bon"); }
   int lineRows() { return rowsOf("grille"); }
@@ -130,8 +132,10 @@ TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
   ASSERT_TRUE(enabled("valider"));
   typeAndLeave("frs_vnt", QStringLiteral("15"));
   EXPECT_FALSE(enabled("valider"));
-  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "mont_vnt")->text(), sales_tests::money("215"));
-  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(), sales_tests::money("215"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "mont_vnt")->text(),
+            sales_tests::money("215"));
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(),
+            sales_tests::money("215"));
   leave(&window_, "lib_cpt");
   click(&window_, "valider");
   EXPECT_EQ(rows<store::vnt>("vnt")[0].mont_vnt, amount("215"));

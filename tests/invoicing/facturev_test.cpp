@@ -30,8 +30,8 @@ class Facturev : public VoucherShop<sales_tests::SaleWindowTest<invoicing::Factu
   Facturev() : VoucherShop(Shown::Later) {
     client("C1", "KARIM BIS");
     client("", "SANS CODE");
-    sale(1, "C1", QDate(2026, 3, 1), "100", {{"ABC123", 1, "20", "0"}, {"XYZ", 1, "10", "0"},
-                                             {"ABC123", 2, "35", "0"}});
+    sale(1, "C1", QDate(2026, 3, 1), "100",
+         {{"ABC123", 1, "20", "0"}, {"XYZ", 1, "10", "0"}, {"ABC123", 2, "35", "0"}});
     sale(2, "", QDate(2026, 3, 5), "50", {{"ABC9", 1, "50", "0"}});
     sale(3, "C2", QDate(2026, 3, 5), "70", {{"FLT100", 1, "40", "0"}, {"GONE1", 1, "30", "0"}},
          "OUI");
@@ -69,7 +69,8 @@ class Facturev : public VoucherShop<sales_tests::SaleWindowTest<invoicing::Factu
   }
   QStringList clients() {
     QStringList names;
-    for (int r = 0; r < listing()->rowCount(); ++r) names << listing()->index(r, 3).data().toString();
+    for (int r = 0; r < listing()->rowCount(); ++r)
+      names << listing()->index(r, 3).data().toString();
     return names;
   }
   bool anySearchBoxEnabled() {
@@ -119,8 +120,8 @@ TEST_F(Facturev, EachSearch) {
       {"num_vnt", "99", {}},  // no sale bears it
       {"nom_cln", "KARIM", {1}},
       {"nom_cln", "KARIM BIS", {1}},  // the second client of C1: the sale is still KARIM's
-      {"nom_cln", "SAID", {3}},  // the first client of the name
-      {"nom_cln", "SANS CODE", {}},  // a blank identifier names no sale
+      {"nom_cln", "SAID", {3}},       // the first client of the name
+      {"nom_cln", "SANS CODE", {}},   // a blank identifier names no sale
       {"date1", "05/03/2026", {2, 3}},
       {"cd_pce", "ABC123", {1, 1}},  // once per matching line
       {"cd_pce", "ABC", {1, 1, 2}},  // by prefix
@@ -144,7 +145,7 @@ TEST_F(Facturev, EachSearch) {
     // The number box: the listed sale's number, as typed when none is listed, 0 when the
     // search is of another kind.
     const bool byNumber = std::string(c.box) == "num_vnt";
-    EXPECT_EQ(text("num_vnt"), !byNumber          ? QStringLiteral("0")
+    EXPECT_EQ(text("num_vnt"), !byNumber         ? QStringLiteral("0")
                                : c.found.empty() ? QString::fromUtf8(c.entry)
                                                  : QString::number(c.found[0]));
     // Only a number search of an existing sale can print at once.
@@ -220,7 +221,8 @@ TEST_F(Facturev, TheExtractAndValuesOfAReprint) {
   const auto choice = invoicing::chooseSale(db, 1);
   ASSERT_TRUE(choice);
   invoicing::printSale(*choice, invoicing::clientNameOf(db, choice->clientId), first, &window_);
-  const auto values = invoicing::reprintValues(*choice, invoicing::clientNameOf(db, choice->clientId));
+  const auto values =
+      invoicing::reprintValues(*choice, invoicing::clientNameOf(db, choice->clientId));
   EXPECT_EQ(values["rnum_vnt"], "1");
   EXPECT_EQ(values["rid_cln"], "C1");
   EXPECT_EQ(values["rnom_cln"], "KARIM");

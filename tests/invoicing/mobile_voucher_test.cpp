@@ -63,15 +63,18 @@ TEST_F(MobileVoucher, TheDepotChoiceOfEachWindow) {
   };
   const Case cases[] = {
       {false, "MAGASIN", "Information: Dépôt non mobile"},  // the first MAGASIN, the store
-      {false, "CAMION", nullptr},   // the first CAMION, the truck
+      {false, "CAMION", nullptr},                           // the first CAMION, the truck
       {false, "ATELIER", "Information: Dépôt non mobile"},
       {true, "CAMION", "Information: Dépôt mobile"},
       {true, "MAGASIN", nullptr},
-      {true, "ATELIER", nullptr},   // only a truck is refused
+      {true, "ATELIER", nullptr},  // only a truck is refused
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.representative ? "bonrpr " : "boncam ") + c.depot);
-    if (c.representative) open<invoicing::BonrprWindow>(); else open<invoicing::BoncamWindow>();
+    if (c.representative)
+      open<invoicing::BonrprWindow>();
+    else
+      open<invoicing::BoncamWindow>();
     prompts_.forget();
     header(c.representative ? "ALAMI" : nullptr, c.depot);
     EXPECT_EQ(lastMessage(), c.message ? QString::fromUtf8(c.message) : QString());
@@ -114,7 +117,8 @@ TEST_F(MobileVoucher, TheStockCheckLooksAtTheTruckOnly) {
   click("choix1");
   typeAndLeave("cd_pce", QStringLiteral("dsq"));
   typeAndLeave("qte", QStringLiteral("6"));  // 4 on the truck, 20 in MAGASIN
-  EXPECT_EQ(lastMessage(), QStringLiteral("Avertissement: Quantité indisponible au dépôt de vente"));
+  EXPECT_EQ(lastMessage(),
+            QStringLiteral("Avertissement: Quantité indisponible au dépôt de vente"));
   EXPECT_FALSE(enabled("rem"));
   typeAndLeave("qte", QStringLiteral("4"));
   EXPECT_TRUE(enabled("rem"));
@@ -216,7 +220,8 @@ TEST_F(MobileVoucher, AShortfallFoundAtTheStoreWritesNothing) {
   click("fin");
   const auto before = snapshot();
   click("c2");
-  EXPECT_EQ(lastMessage(), QStringLiteral("Avertissement: Quantité indisponible au dépôt de vente"));
+  EXPECT_EQ(lastMessage(),
+            QStringLiteral("Avertissement: Quantité indisponible au dépôt de vente"));
   EXPECT_EQ(snapshot(), before);
   EXPECT_TRUE(output_.prints().empty());
   EXPECT_TRUE(enabled("c2"));

@@ -13,8 +13,8 @@ class Om : public OpenedWindow {
  protected:
   Om() {
     for (const char* name : {"BERRADA", "CHAOUI"})
-      data_.append(QStringLiteral("emp"), store::emp{QStringLiteral("E") + name,
-                                                     QString::fromUtf8(name), {}, {}, {}, {}});
+      data_.append(QStringLiteral("emp"),
+                   store::emp{QStringLiteral("E") + name, QString::fromUtf8(name), {}, {}, {}, {}});
     lot("PLQ-2", 2, 0, "40", "50", sales_tests::kToday);  // empty on the truck
     open<invoicing::OmWindow>();
   }
@@ -54,7 +54,8 @@ TEST_F(Om, OnlyATrucksSheetIsPrintedAndNothingIsWritten) {
   EXPECT_EQ(list("nom_emp")->currentIndex(), -1);
   EXPECT_EQ(list("lib_dpt")->currentText(), QStringLiteral("CAMION"));
 
-  const auto values = invoicing::departureValues(2, QStringLiteral("CAMION "), QStringLiteral("CHAOUI"));
+  const auto values =
+      invoicing::departureValues(2, QStringLiteral("CAMION "), QStringLiteral("CHAOUI"));
   EXPECT_EQ(values[QStringLiteral("rid_dpt")], QStringLiteral("2"));
   EXPECT_EQ(values[QStringLiteral("rlib_dpt")], QStringLiteral("CAMION"));
   EXPECT_EQ(values[QStringLiteral("rresp")], QStringLiteral("CHAOUI"));

@@ -177,8 +177,8 @@ TEST_F(Valrpr, TheSaleOfARepresentativeAndHisCommission) {
   ASSERT_TRUE(enabled("valider"));
   prompts_.answer(true);
   click("valider");
-  EXPECT_EQ(lastMessage(), QStringLiteral(
-      "Conffirmation: Voulez-Vous vraiment exploiter vente représentant...?"));
+  EXPECT_EQ(lastMessage(),
+            QStringLiteral("Conffirmation: Voulez-Vous vraiment exploiter vente représentant...?"));
 
   const auto pay = rows<store::payrpr>("payrpr");
   ASSERT_EQ(pay.size(), 1u);
@@ -186,8 +186,8 @@ TEST_F(Valrpr, TheSaleOfARepresentativeAndHisCommission) {
   EXPECT_EQ(pay[0].op, QStringLiteral("ENTREE"));
   EXPECT_EQ(pay[0].date, sales_tests::kToday);
   EXPECT_EQ(pay[0].mont, amount("5.86"));
-  EXPECT_EQ(pay[0].obs, QStringLiteral(
-      "Commision sur Facture N°: 1  d'un montant de : 235  avec taux de: 3%"));
+  EXPECT_EQ(pay[0].obs,
+            QStringLiteral("Commision sur Facture N°: 1  d'un montant de : 235  avec taux de: 3%"));
   const auto cash = rows<store::reg>("reg");
   ASSERT_EQ(cash.size(), 1u);
   EXPECT_EQ(cash[0].lib, QStringLiteral("Recette représentant : ALAMI"));

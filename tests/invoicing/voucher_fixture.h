@@ -30,9 +30,8 @@ class VoucherShop : public Base {
   using Base::Base;
 
   // A voucher header; `mont_bon` as given, which the sales made from it never trust.
-  void voucher(qint64 number, qint64 kind, QDate date, const char* client = "",
-               const char* bc = "", qint64 fact = 0, qint64 exp = 0,
-               const char* total = "0") {
+  void voucher(qint64 number, qint64 kind, QDate date, const char* client = "", const char* bc = "",
+               qint64 fact = 0, qint64 exp = 0, const char* total = "0") {
     store::bon b;
     b.num_bon = number;
     b.date_bon = date;

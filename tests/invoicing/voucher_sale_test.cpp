@@ -45,9 +45,9 @@ TEST_F(VoucherSaleTest, TheDayValidationTakesThePendingCounterVouchersOfTheDayIn
   voucher(12, 2, kDay, "", "", 0, 0, "999");  // a stale total: the sale recomputes it
   voucher(13, 2, kDay, "", "", 0, 1);         // exploited already
   voucher(15, 2, kDay, "", "", 1);
-  voucher(16, 2, kDay.addDays(-1));            // another day
-  voucher(17, 1, kDay, "C1", "BC7");           // another kind
-  lines(15, {{"plq-2 ", 1, "50", "0"}});       // voucher 15's line stands first in detbon
+  voucher(16, 2, kDay.addDays(-1));       // another day
+  voucher(17, 1, kDay, "C1", "BC7");      // another kind
+  lines(15, {{"plq-2 ", 1, "50", "0"}});  // voucher 15's line stands first in detbon
   lines(12, {{"FLT100", 3, "100", "10"}, {"PLQ-2", 2, "12.25", "5"}});
   lines(13, {{"FLT100", 1, "100", "0"}});
   lines(16, {{"FLT100", 1, "100", "0"}});
@@ -109,8 +109,7 @@ struct StoreCase {
   bool cashRow;
 };
 
-class VoucherSaleCases : public VoucherSaleTest,
-                         public ::testing::WithParamInterface<StoreCase> {};
+class VoucherSaleCases : public VoucherSaleTest, public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(VoucherSaleCases, TheTotalIsTheSumOfTheRoundedLineValues) {
   const StoreCase& c = GetParam();
@@ -127,8 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, VoucherSaleCases,
     ::testing::Values(StoreCase{"ThreeAt1225Less5", {{"PLQ-2", 3, "12.25", "5"}}, "34.91", true},
                       StoreCase{"ZeroTotalNoCashRow", {{"PLQ-2", 2, "0", "0"}}, "0", false},
-                      StoreCase{"QuantityZeroLine", {{"PLQ-2", 0, "50", "0"}, {"FLT100", 1, "10", "0"}},
-                                "10", true}),
+                      StoreCase{"QuantityZeroLine",
+                                {{"PLQ-2", 0, "50", "0"}, {"FLT100", 1, "10", "0"}},
+                                "10",
+                                true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(VoucherSaleTest, CashRowNumberIsTheHighestPlusOneWhenTheLastRowIsNotTheHighest) {
@@ -194,9 +195,8 @@ TEST_P(VoucherSaleClients, TheClientIsLookedUpAgainInsideTheStore) {
   const ClientCase& c = GetParam();
   voucher(1, 1, kDay, "C1", "BC1");
   lines(1, {{"PLQ-2", 1, "50", "0"}});
-  auto sale = validation(invoicing::pendingVouchers(db().open<store::bon>(), [](const store::bon&) {
-    return true;
-  }));
+  auto sale = validation(
+      invoicing::pendingVouchers(db().open<store::bon>(), [](const store::bon&) { return true; }));
   sale.payment.advance = amount("20");  // the rest on the client's credit
   sale.clientName = QString::fromUtf8(c.clientName);
   sale.registeredClient = c.registered;
@@ -301,7 +301,8 @@ TEST_F(VoucherSaleTest, TheTruckTakingsLabelNamesTheTrucksThatFit) {
       {"first appearance, once each, trimmed", {5, 2, 5, 2}, prefix + "CAMION NORD, CAMION"},
       {"a gone depot adds no name", {9, 2}, prefix + "CAMION"},
       {"no name at all", {9}, prefix},
-      {"whole names that fit, then ...", {10, 11, 12, 13, 14},
+      {"whole names that fit, then ...",
+       {10, 11, 12, 13, 14},
        prefix + longNames.mid(0, 3).join(QStringLiteral(", ")) + "..."},
   };
   for (const auto& c : cases) {

@@ -119,7 +119,7 @@ TEST_F(Bcmd, TheKeyboardNeverReachesAutreBonOrAnnulerDuringAnOrder) {
   const auto round = purchasing_tests::keyboardRound(w(), "cd_pce");
   EXPECT_FALSE(round.reaches("c1")) << round.shown();
   EXPECT_FALSE(round.reaches("c4")) << round.shown();
-  EXPECT_TRUE(round.onward.contains(QStringLiteral("rech"))) << round.shown();  // beside them
+  EXPECT_TRUE(round.onward.contains(QStringLiteral("rech"))) << round.shown();    // beside them
   EXPECT_TRUE(round.onward.contains(QStringLiteral("cd_pce"))) << round.shown();  // all round
   EXPECT_EQ(text("num_bcmd"), QStringLiteral("1"));
   EXPECT_EQ(text("cd_pce"), QStringLiteral("PLQ-2"));

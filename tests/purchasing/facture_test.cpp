@@ -26,8 +26,13 @@ class Facture : public purchasing_tests::PapersWindowTest<purchasing::FactureWin
     purchaseLine(1, "OLD-9", 1, "40");  // its part left the master
     purchaseLine(1, "PLQ-2", 2, "50");
     purchaseLine(1, "FLT-1", 1, "0");
-    purchase({.number = 2, .supplier = "F2", .date = QDate(2026, 3, 2), .total = 120,
-              .deliveryNote = 1, .documentNumber = 77, .documentDate = kToday});
+    purchase({.number = 2,
+              .supplier = "F2",
+              .date = QDate(2026, 3, 2),
+              .total = 120,
+              .deliveryNote = 1,
+              .documentNumber = 77,
+              .documentDate = kToday});
     purchaseLine(2, "FLT-10", 4, "30");
     purchase({.number = 3, .supplier = "GONE", .total = 90});
     purchaseLine(3, "FLT-1", 1, "90");
@@ -136,8 +141,8 @@ TEST_F(Facture, ThePicturePrintTakesThePictureShownAndChangesNothing) {
   const QString scan = pictureFile("bl.png");
   purchase({.number = 5, .supplier = "F2", .total = 10, .picture = ""});
   data_.db().write([&] {
-    data_.db().open<store::acht>().replaceWhere(
-        store::where(&store::acht::num_acht, 5), [&](store::acht& a) { a.tof = scan; });
+    data_.db().open<store::acht>().replaceWhere(store::where(&store::acht::num_acht, 5),
+                                                [&](store::acht& a) { a.tof = scan; });
   });
   open();
   doubleClickRow(w(), "grille", 0);  // no picture

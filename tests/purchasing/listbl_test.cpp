@@ -17,10 +17,17 @@ class Listbl : public purchasing_tests::PapersWindowTest<purchasing::ListblWindo
  protected:
   Listbl() {
     purchase({.number = 1, .supplier = "F1", .total = 400});
-    purchase({.number = 2, .supplier = "F2", .total = 120, .deliveryNote = 1,
+    purchase({.number = 2,
+              .supplier = "F2",
+              .total = 120,
+              .deliveryNote = 1,
               .picture = "/scans/bl2.png"});
     purchase({.number = 3, .supplier = "GONE", .total = 90, .deliveryNote = 1});
-    purchase({.number = 4, .supplier = "F1", .total = 75, .deliveryNote = 1, .documentNumber = 88,
+    purchase({.number = 4,
+              .supplier = "F1",
+              .total = 75,
+              .deliveryNote = 1,
+              .documentNumber = 88,
               .cancelled = true});
   }
   // The invoice typed on the purchase at that grid row, ready for "Valider".

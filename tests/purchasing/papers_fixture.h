@@ -44,8 +44,8 @@ class PapersShop : public PurchaseShop<Base> {
   void purchaseLine(qint64 number, const char* code, qint64 quantity, const char* price,
                     const char* discount = "0") {
     this->data_.append(QStringLiteral("detacht"),
-                 store::detacht{number, QString::fromUtf8(code), quantity, decimal(price),
-                                decimal(discount)});
+                       store::detacht{number, QString::fromUtf8(code), quantity, decimal(price),
+                                      decimal(discount)});
   }
   void saleLine(qint64 number, const char* code, qint64 quantity) {
     store::detvnt row;

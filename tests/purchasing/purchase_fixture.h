@@ -52,7 +52,7 @@ class PurchaseShop : public Base {
   }
   void account(qint64 id, const char* name, const char* kind) {
     this->data_.append(QStringLiteral("cpt"),
-                 store::cpt{id, QString::fromUtf8(name), QString::fromUtf8(kind)});
+                       store::cpt{id, QString::fromUtf8(name), QString::fromUtf8(kind)});
   }
   void money(qint64 account, const char* op, const store::Decimal& amount) {
     auto cashBook = this->data_.db().template open<store::reg>();

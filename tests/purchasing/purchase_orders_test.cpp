@@ -14,8 +14,13 @@ class PurchaseOrders : public purchasing_tests::PapersRulesTest {
  protected:
   OrderLineEntry entry(qint64 order, bool stored, const char* code, const char* price,
                        qint64 quantity) {
-    return {order,  stored, QStringLiteral("ALPHA"), QString::fromLatin1(code),
-            QStringLiteral("FILTRE"), decimal(price), quantity};
+    return {order,
+            stored,
+            QStringLiteral("ALPHA"),
+            QString::fromLatin1(code),
+            QStringLiteral("FILTRE"),
+            decimal(price),
+            quantity};
   }
   purchasing::OrderLineOutcome add(qint64 order, bool stored, const char* code, const char* price,
                                    qint64 quantity) {
@@ -129,12 +134,11 @@ TEST_F(PurchaseOrders, ThePriceHintCountsCancelledPurchasesOnlyWhenAsked) {
   const auto lines = data_.db().open<store::detacht>();
   using purchasing::CancelledPurchases;
   EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, "FLT-1", "F1"), 10);
-  EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, "FLT-1", "F1",
-                                          CancelledPurchases::Count),
-            12);
-  EXPECT_EQ(purchasing::lastPurchasePrice(purchases, lines, "PLQ-2", "F1",
-                                          CancelledPurchases::Count),
-            0);
+  EXPECT_EQ(
+      purchasing::lastPurchasePrice(purchases, lines, "FLT-1", "F1", CancelledPurchases::Count),
+      12);
+  EXPECT_EQ(
+      purchasing::lastPurchasePrice(purchases, lines, "PLQ-2", "F1", CancelledPurchases::Count), 0);
 }
 
 // The supplier's highest purchase number counts, wherever it stands in the table, and its last

@@ -37,19 +37,32 @@ TEST_F(PurchasePrints, TheReprintFromTheListGivesEveryValueAndTheShownLineValues
   const auto print = reprint(ReprintFrom::PurchaseList);
   EXPECT_EQ(print.layout, QStringLiteral("acht"));
   const reports::Rows rows{
-      {{"qte", "3"}, {"pu", reports::numberText(100, 2)}, {"rem", reports::numberText(decimal("12.5"), 2)},
-       {"lib_pce", "FILTRE"}, {"cd_pce", "FLT-1"}, {"tot", reports::numberText(decimal("262.50"), 2)}},
-      {{"qte", "2"}, {"pu", reports::numberText(decimal("49.99"), 2)}, {"rem", reports::numberText(0, 2)},
-       {"lib_pce", "PLAQUETTE"}, {"cd_pce", "PLQ-2"}, {"tot", reports::numberText(decimal("99.98"), 2)}},
+      {{"qte", "3"},
+       {"pu", reports::numberText(100, 2)},
+       {"rem", reports::numberText(decimal("12.5"), 2)},
+       {"lib_pce", "FILTRE"},
+       {"cd_pce", "FLT-1"},
+       {"tot", reports::numberText(decimal("262.50"), 2)}},
+      {{"qte", "2"},
+       {"pu", reports::numberText(decimal("49.99"), 2)},
+       {"rem", reports::numberText(0, 2)},
+       {"lib_pce", "PLAQUETTE"},
+       {"cd_pce", "PLQ-2"},
+       {"tot", reports::numberText(decimal("99.98"), 2)}},
   };
   EXPECT_EQ(print.rows, rows);
   const QString words = shell::amountInWords(decimal("1234.56"));
   const reports::Values values{
-      {"rnum_acht", "7"},          {"rid_frn", "F1"},
-      {"rnom_frn", "ALPHA"},       {"rdate", "10/03/2026"},
-      {"rnumf", "4521"},           {"rdatef", "02/03/2026"},
-      {"rbl", "1"},                {"document", "Bon de livraison N°"},
-      {"rtotg", amountText(decimal("1234.56"))}, {"chaine", words},
+      {"rnum_acht", "7"},
+      {"rid_frn", "F1"},
+      {"rnom_frn", "ALPHA"},
+      {"rdate", "10/03/2026"},
+      {"rnumf", "4521"},
+      {"rdatef", "02/03/2026"},
+      {"rbl", "1"},
+      {"document", "Bon de livraison N°"},
+      {"rtotg", amountText(decimal("1234.56"))},
+      {"chaine", words},
   };
   EXPECT_EQ(print.values, values);
   EXPECT_EQ(shell::rtotg(), decimal("1234.56"));

@@ -21,7 +21,10 @@ class PurchaseRows : public purchasing_tests::PapersRulesTest {
  protected:
   PurchaseRows() {
     purchase({.number = 1, .supplier = "F1", .total = 400});
-    purchase({.number = 2, .supplier = "F2", .total = 120, .deliveryNote = 1,
+    purchase({.number = 2,
+              .supplier = "F2",
+              .total = 120,
+              .deliveryNote = 1,
               .picture = "/scans/bl2.png"});
     purchase({.number = 3, .supplier = "GONE", .total = 90, .deliveryNote = 1});
     purchase({.number = 4, .supplier = "F1", .total = 75, .deliveryNote = 1, .cancelled = true});
@@ -117,11 +120,7 @@ TEST_F(PurchaseRows, PurchasesWithAPartAreListedOncePerLineOnTheWholeCode) {
   };
   const Case cases[] = {
       {"FLT-1", {1, 1, 5}},  // in the order of the purchases
-      {"FLT-1   ", {1, 1, 5}},
-      {"FLT-", {}},
-      {"flt-1", {}},
-      {" FLT-1", {}},
-      {"FLT-10", {4}},
+      {"FLT-1   ", {1, 1, 5}}, {"FLT-", {}}, {"flt-1", {}}, {" FLT-1", {}}, {"FLT-10", {4}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(numbers(purchasing::purchaseRowsWithPart(data_.db(), QString::fromLatin1(c.code))),
@@ -194,8 +193,8 @@ TEST_F(PurchaseRows, AnExactCodeFindsThePart) {
     const char* reference;
     bool found;
   };
-  const Case cases[] = {{"FLT-1", true}, {"FLT-1   ", true}, {"flt-1", false},
-                        {" FLT-1", false}, {"", false},      {"   ", false}};
+  const Case cases[] = {{"FLT-1", true},   {"FLT-1   ", true}, {"flt-1", false},
+                        {" FLT-1", false}, {"", false},        {"   ", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(purchasing::partByExactCode(data_.db(), QString::fromLatin1(c.reference)).has_value(),
               c.found)

@@ -46,9 +46,7 @@ class StorePurchase : public purchasing_tests::PurchaseRulesTest {
       for (const char* t : {"acht", "detacht", "stk", "chfrn", "crdfrn", "esp"}) {
         data_.db().openRecords(QString::fromLatin1(t)).clear();
       }
-      data_.db()
-          .open<store::reg>()
-          .deleteWhere(store::where(&store::reg::op, "SORTIE"));
+      data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::op, "SORTIE"));
     });
   }
 

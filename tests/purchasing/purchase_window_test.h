@@ -55,9 +55,7 @@ class PurchaseWindowTest : public PurchaseTest {
   QString text(const char* name) {
     return testing_support::control<QLineEdit>(&window_, name)->text();
   }
-  static QString shownMoney(int amount) {
-    return store::numberText(store::Decimal(amount), 2);
-  }
+  static QString shownMoney(int amount) { return store::numberText(store::Decimal(amount), 2); }
 
   W window_;
 };

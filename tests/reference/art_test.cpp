@@ -212,7 +212,8 @@ TEST_F(Parts, PickListFiltersTheListUntilTheNextClearing) {
   choose("lib_pce1", "BOUGIE");
   ASSERT_EQ(listed(), 1);
   click("annuler");
-  EXPECT_EQ(testing_support::control<QComboBox>(w(), QStringLiteral("lib_pce1"))->currentIndex(), -1);
+  EXPECT_EQ(testing_support::control<QComboBox>(w(), QStringLiteral("lib_pce1"))->currentIndex(),
+            -1);
   EXPECT_EQ(listed(), 3);
   EXPECT_FALSE(testing_support::control(w(), QStringLiteral("liste_label"))->isVisible());
 }

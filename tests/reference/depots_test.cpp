@@ -28,12 +28,45 @@ TEST_F(DepotRules, NextIdentifierIsAboveEveryOneEverUsed) {
   const std::vector<Case> cases = {
       {"dpt", [&] { data_.append("dpt", depot(2, "A")); }, 3},
       {"stk", [&] { data_.append("stk", lot("X", 4, 0)); }, 5},
-      {"usr", [&] { data_.append("usr", store::usr{"VENDEUR", "v", "p", 6}); }, 7},
-      {"acht", [&] { store::acht a; a.id_dpt = 8; data_.append("acht", a); }, 9},
-      {"vnt", [&] { store::vnt v; v.id_dpt = 10; data_.append("vnt", v); }, 11},
-      {"bon", [&] { store::bon b; b.id_dpt = 12; data_.append("bon", b); }, 13},
-      {"alimdpt", [&] { store::alimdpt t; t.id_dpt1 = 1; t.id_dpt2 = 14; data_.append("alimdpt", t); }, 15},
-      {"indis", [&] { data_.append("indis", store::indis{QStringLiteral("X"), 16, 1}); }, 17},
+      {"usr",
+       [&] {
+         data_.append("usr", store::usr{"VENDEUR", "v", "p", 6});
+       },
+       7},
+      {"acht",
+       [&] {
+         store::acht a;
+         a.id_dpt = 8;
+         data_.append("acht", a);
+       },
+       9},
+      {"vnt",
+       [&] {
+         store::vnt v;
+         v.id_dpt = 10;
+         data_.append("vnt", v);
+       },
+       11},
+      {"bon",
+       [&] {
+         store::bon b;
+         b.id_dpt = 12;
+         data_.append("bon", b);
+       },
+       13},
+      {"alimdpt",
+       [&] {
+         store::alimdpt t;
+         t.id_dpt1 = 1;
+         t.id_dpt2 = 14;
+         data_.append("alimdpt", t);
+       },
+       15},
+      {"indis",
+       [&] {
+         data_.append("indis", store::indis{QStringLiteral("X"), 16, 1});
+       },
+       17},
   };
   for (const auto& c : cases) {
     c.add();
@@ -42,9 +75,11 @@ TEST_F(DepotRules, NextIdentifierIsAboveEveryOneEverUsed) {
 }
 
 TEST_F(DepotRules, StoreUpperCasesTheNameAndRefusesOneInUse) {
-  store::dpt first{0, QStringLiteral("  Central "), QStringLiteral("rue 2"), QStringLiteral("FIXE"), QStringLiteral("NON")};
+  store::dpt first{0, QStringLiteral("  Central "), QStringLiteral("rue 2"), QStringLiteral("FIXE"),
+                   QStringLiteral("NON")};
   EXPECT_FALSE(reference::storeDepot(data_.db(), first));
-  store::dpt again{0, QStringLiteral("central"), {}, QStringLiteral("MOBILE"), QStringLiteral("OUI")};
+  store::dpt again{
+      0, QStringLiteral("central"), {}, QStringLiteral("MOBILE"), QStringLiteral("OUI")};
   const auto refused = reference::storeDepot(data_.db(), again);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, "Dépôt déja saisie");

@@ -40,7 +40,8 @@ TEST_F(Depots, OpensClearedWithItsListAndCaptions) {
   EXPECT_TRUE(enabled("nouveau"));
   EXPECT_FALSE(enabled("modifier"));
   EXPECT_FALSE(enabled("supprimer"));
-  for (const char* b : {"id_dpt", "lib_dpt", "adr_dpt", "tpe_dpt", "vnt_dpt"}) EXPECT_FALSE(enabled(b)) << b;
+  for (const char* b : {"id_dpt", "lib_dpt", "adr_dpt", "tpe_dpt", "vnt_dpt"})
+    EXPECT_FALSE(enabled(b)) << b;
 }
 
 TEST_F(Depots, ChainEnablesOneBoxAtATimeAndStores) {

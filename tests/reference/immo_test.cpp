@@ -14,7 +14,9 @@ class Assets : public MasterTest {
  protected:
   Assets() { reports::setOutput(&output_); }
   ~Assets() override { reports::setOutput(nullptr); }
-  void asset(const QString& lib, int val) { data_.append("immo", store::immo{lib, store::Decimal(val)}); }
+  void asset(const QString& lib, int val) {
+    data_.append("immo", store::immo{lib, store::Decimal(val)});
+  }
   reports::PdfOutput output_;
 };
 
@@ -39,8 +41,9 @@ TEST_F(Assets, TheValueColumnShowsMoneyRightAligned) {
   asset("Camion", 1234567);
   open<ImmoWindow>();
   EXPECT_EQ(cell(0, 1), "1 234 567,00");
-  EXPECT_EQ(grid()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
-            Qt::AlignRight);
+  EXPECT_EQ(
+      grid()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+      Qt::AlignRight);
   doubleClick(0);
   EXPECT_EQ(text("val"), "1234567,00");
 }

@@ -20,8 +20,8 @@ class Suppliers : public MasterTest {
                                          store::Decimal(amount), id, "obs"});
   }
   void cheque(const QString& id, QDate debited) {
-    data_.append("chfrn", store::chfrn{"C1", QDate(2026, 1, 1), store::Decimal(5), QDate(2026, 2, 1),
-                                       debited, id, "obs", 1});
+    data_.append("chfrn", store::chfrn{"C1", QDate(2026, 1, 1), store::Decimal(5),
+                                       QDate(2026, 2, 1), debited, id, "obs", 1});
   }
   void purchase(const QString& id) {
     store::acht a;
@@ -129,7 +129,8 @@ TEST_F(Suppliers, ModificationClashingOnceUpperCasedIsRefusedBeforeWriting) {
 
   open<FrnWindow>();
   doubleClick(0);
-  EXPECT_EQ(text("nom_frn"), "LOWER") << "the very row clicked, not the first one equal without case";
+  EXPECT_EQ(text("nom_frn"), "LOWER")
+      << "the very row clicked, not the first one equal without case";
   click("modifier");
   leave("id_frn");
   EXPECT_EQ(texts(), QStringList{"Fournisseur déja existe"});
@@ -143,10 +144,25 @@ TEST_F(Suppliers, DeletionTestComesFirstWithoutQuestion) {
     bool refused;
   };
   const std::vector<Case> cases = {
-      {"credit owed", [&] { credit("F1", "CREDIT", 10); credit("F1", "PAYEE", 9); }, true},
-      {"credit paid off", [&] { credit("F1", "CREDIT", 10); credit("F1", "PAYEE", 10); }, false},
+      {"credit owed",
+       [&] {
+         credit("F1", "CREDIT", 10);
+         credit("F1", "PAYEE", 9);
+       },
+       true},
+      {"credit paid off",
+       [&] {
+         credit("F1", "CREDIT", 10);
+         credit("F1", "PAYEE", 10);
+       },
+       false},
       {"pending cheque", [&] { cheque("F1", {}); }, true},
-      {"debited cheque", [&] { cheque("F1", QDate(2026, 2, 2)); cheque("F2", {}); }, false},
+      {"debited cheque",
+       [&] {
+         cheque("F1", QDate(2026, 2, 2));
+         cheque("F2", {});
+       },
+       false},
   };
   for (const auto& c : cases) {
     data_.db().write([&] {
@@ -161,7 +177,8 @@ TEST_F(Suppliers, DeletionTestComesFirstWithoutQuestion) {
     prompts_.answer(true);
     click("supprimer");
     if (c.refused) {
-      EXPECT_EQ(texts(), QStringList{"Impossible de supprimer ce fournisseur il est actif"}) << c.what;
+      EXPECT_EQ(texts(), QStringList{"Impossible de supprimer ce fournisseur il est actif"})
+          << c.what;
       EXPECT_EQ(prompts_.unanswered(), 0);
       EXPECT_EQ(data_.rows<store::frn>("frn").size(), 1u) << c.what;
     } else {
@@ -202,7 +219,8 @@ TEST_F(Clients, NewClientIsStoredAsTypedWithItsAuditRow) {
   const auto audit = data_.rows<store::esp>("esp");
   ASSERT_EQ(audit.size(), 1u);
   EXPECT_EQ(audit[0].action, "Ajout client :Garage Atlas");
-  EXPECT_TRUE(reference::storeClient(data_.db(), {" ", "X", "Y"})) << "a blank client is a walk-in sale";
+  EXPECT_TRUE(reference::storeClient(data_.db(), {" ", "X", "Y"}))
+      << "a blank client is a walk-in sale";
 }
 
 TEST_F(Clients, IdentifierChangeIsCarriedAsTypedIntoLedgersSalesAndVouchers) {

@@ -39,7 +39,9 @@ class AnnVnt : public sales_tests::SaleShop<testing_support::WindowTest> {
     EXPECT_FALSE(sales::cancelSale(data_.db(), 2));
     testing_support::showActive(&window_);
   }
-  bool enabled(const char* name) { return control(&window_, QString::fromLatin1(name))->isEnabled(); }
+  bool enabled(const char* name) {
+    return control(&window_, QString::fromLatin1(name))->isEnabled();
+  }
   QString text(const char* name) {
     return control<QLineEdit>(&window_, QString::fromLatin1(name))->text();
   }
@@ -67,7 +69,8 @@ TEST_F(AnnVnt, ACancelledNumberIsRefusedAndTheListStays) {
   choose(&window_, "num_vnt", QStringLiteral("2"));
   ASSERT_EQ(prompts_.shown().size(), 1u);
   EXPECT_EQ(prompts_.shown()[0].title, QStringLiteral("Information"));
-  EXPECT_EQ(prompts_.shown()[0].text, QStringLiteral("     Facture inexistante ou déja anuulée    "));
+  EXPECT_EQ(prompts_.shown()[0].text,
+            QStringLiteral("     Facture inexistante ou déja anuulée    "));
   EXPECT_TRUE(enabled("num_vnt"));
   EXPECT_FALSE(enabled("c2"));
 }

@@ -26,9 +26,7 @@ using testing_support::type;
 
 class Bon : public sales_tests::SaleWindowTest<sales::BonWindow> {
  protected:
-  Bon() {
-    seller();
-  }
+  Bon() { seller(); }
 
   void header(const char* client, const char* order) {
     click(&window_, "c1");
@@ -41,8 +39,9 @@ class Bon : public sales_tests::SaleWindowTest<sales::BonWindow> {
     b.tpe_cln = 1;
     b.id_cln = QString::fromLatin1(client);
     data_.append(QStringLiteral("bon"), b);
-    data_.append(QStringLiteral("detbon"), store::detbon{number, QString::fromLatin1(code), {}, 1,
-                                                         amount(price), Decimal(0), {}});
+    data_.append(
+        QStringLiteral("detbon"),
+        store::detbon{number, QString::fromLatin1(code), {}, 1, amount(price), Decimal(0), {}});
   }
 };
 

@@ -16,8 +16,8 @@
 namespace {
 
 using sales_tests::amount;
-using sales_tests::money;
 using sales_tests::kToday;
+using sales_tests::money;
 using store::Decimal;
 using testing_support::click;
 using testing_support::control;
@@ -104,7 +104,8 @@ TEST_F(Compt, OnePriceOneLineTwoPricesTwoLinesCheckedTogether) {
   typeAndLeave("cd_pce", QStringLiteral("CRT-5"));
   typeAndLeave("pu", QStringLiteral("120"));
   typeAndLeave("qte", QStringLiteral("3"));
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   typeAndLeave("qte", QStringLiteral("2"));
   leave(&window_, "rem");
   click(&window_, "ajout");
@@ -158,7 +159,8 @@ TEST_F(Compt, APriceTypedAgainAfterTheQuantityIsCheckedAgainAtAdd) {
   // Typed again and ">>" clicked straight from the price box.
   type(&window_, "pu", QStringLiteral("120"));
   click(&window_, "ajout");
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_EQ(focused(), QStringLiteral("qte"));
   type(&window_, "pu", QStringLiteral("0"));
   click(&window_, "ajout");

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -59,7 +59,9 @@ class ReturnWindow : public sales_tests::SaleShop<testing_support::WindowTest> {
     leave(w(), QString::fromLatin1(name));
   }
   bool enabled(const char* name) { return control(w(), QString::fromLatin1(name))->isEnabled(); }
-  QString text(const char* name) { return control<QLineEdit>(w(), QString::fromLatin1(name))->text(); }
+  QString text(const char* name) {
+    return control<QLineEdit>(w(), QString::fromLatin1(name))->text();
+  }
   int rowsOf(const char* grid) {
     return control<QTableView>(w(), QString::fromLatin1(grid))->model()->rowCount();
   }
@@ -136,7 +138,8 @@ TEST_F(ReturnWindow, AReturnedPartReplacesItsRowAnAddedOneAtAnotherPriceAddsOne)
   enter("cd_pce", QStringLiteral("PLQ-2"));
   enter("pu", QStringLiteral("80"));
   enter("qte", QStringLiteral("4"));
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_EQ(text("diff"), store::numberText(Decimal(130 - 270), 2));
   EXPECT_EQ(text("nouv_mont"), store::numberText(Decimal(310), 2));
 }
@@ -211,7 +214,8 @@ TEST_F(ReturnWindow, ASaleListAsksItsQuestionEvenWhenEmptyAndRemovesNothing) {
   giveBack("2");
   prompts_.answer(true);
   doubleClickRow(w(), QStringLiteral("renouv"), 0);
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
   EXPECT_EQ(rowsOf("retour"), 1);
 }
 
@@ -250,7 +254,8 @@ TEST_F(ReturnWindow, AVoucherReturnAsksNothingOnAnEmptyListAndStoresWithoutMoney
   EXPECT_TRUE(enabled("c2")) << "Valider stays once a row was added";
   giveBack("2");
   click(w(), QStringLiteral("c2"));
-  ASSERT_EQ(prompts_.texts(), QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
+  ASSERT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?")});
   EXPECT_EQ(rows<store::bon>("bon")[0].mont_bon, Decimal(0));
   EXPECT_EQ(rows<store::detbon>("detbon")[0].qte, 0);
   EXPECT_EQ(lotQuantities(), (std::vector<qint64>{4, 1, 50, 5}));

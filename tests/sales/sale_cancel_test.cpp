@@ -67,8 +67,12 @@ class CancelSale : public sales_tests::SaleRulesTest {
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot snapshot() {
-    Snapshot s{{}, rows<store::reg>("reg").size(), rows<store::crdcln>("crdcln").size(),
-               rows<store::esp>("esp").size(), {}, lotQuantities()};
+    Snapshot s{{},
+               rows<store::reg>("reg").size(),
+               rows<store::crdcln>("crdcln").size(),
+               rows<store::esp>("esp").size(),
+               {},
+               lotQuantities()};
     for (const auto& v : rows<store::vnt>("vnt")) s.ann.push_back(v.ann);
     for (const auto& c : rows<store::chcln>("chcln")) s.cashed.push_back(c.dtok_chcln);
     return s;
@@ -127,7 +131,8 @@ TEST_F(CancelSale, AnswersCashChequeAndCreditAndGivesTheStockBack) {
   EXPECT_EQ(credits[1].mont, Decimal(150));
   EXPECT_EQ(credits[1].id_cln, QStringLiteral("C1"));
   EXPECT_EQ(credits[1].obs, QStringLiteral("Annulation de  la facture N°: 1"));
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Annulation facture de vente : 1"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("Annulation facture de vente : 1"));
   // Cancelled now: not shown, not cancelled twice.
   EXPECT_FALSE(sales::saleToCancel(data_.db(), 1));
   const auto again = sales::cancelSale(data_.db(), 1);
@@ -202,7 +207,7 @@ TEST_F(CancelSale, RefusalsChangeNothing) {
   sale(2, "C1", 1, "100", "100");              // its advance row is missing
   sale(3, "C1", 2, "100", "0");                // the truck holds no PLQ-2
   credit("CREDIT", "100", "C1", store::restLink(3));
-  sale(4, "C1", 0, "100", "0");                // made from vouchers
+  sale(4, "C1", 0, "100", "0");  // made from vouchers
   sale(5, "C1", 1, "70", "100");
   cash("ENTREE", "100", 1, store::advanceLink(5));
   cash("SORTIE", "20", 1, store::regularisationLink(5));  // 30 went back, 20 is found

@@ -88,8 +88,7 @@ class SaleShop : public Base {
     row.bar_pce = QString::fromUtf8(barcode);
     this->data_.append(QStringLiteral("pce"), row);
   }
-  void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv,
-           QDate date) {
+  void lot(const char* code, qint64 depot, qint64 qte, const char* pu, const char* pv, QDate date) {
     this->data_.append(QStringLiteral("stk"), store::stk{QString::fromUtf8(code), depot, qte,
                                                          amount(pu), amount(pv), date});
   }

@@ -72,8 +72,11 @@ class SaleReturn : public sales_tests::SaleRulesTest {
   std::tuple<std::vector<qint64>, std::vector<qint64>, Decimal, size_t, size_t, size_t> state() {
     std::vector<qint64> quantities;
     for (const auto& l : rows<store::detvnt>("detvnt")) quantities.push_back(l.qte);
-    return {lotQuantities(), quantities, rows<store::vnt>("vnt")[0].mont_vnt,
-            rows<store::reg>("reg").size(), rows<store::crdcln>("crdcln").size(),
+    return {lotQuantities(),
+            quantities,
+            rows<store::vnt>("vnt")[0].mont_vnt,
+            rows<store::reg>("reg").size(),
+            rows<store::crdcln>("crdcln").size(),
             rows<store::esp>("esp").size()};
   }
 };
@@ -179,8 +182,8 @@ TEST_F(SaleReturn, ADifferenceOfZeroOnCreditWritesACreditOfZero) {
 }
 
 TEST_F(SaleReturn, RefusalsChangeNothing) {
-  using Case = std::tuple<const char*, std::function<SaleReturnEntry()>, std::function<void()>,
-                          QString>;
+  using Case =
+      std::tuple<const char*, std::function<SaleReturnEntry()>, std::function<void()>, QString>;
   const QString fewer = sales::kBadQuantity;
   const std::vector<Case> cases = {
       {"cash other than the difference", [] { return inCash(returning(2), "100", "CAISSE"); },
@@ -200,8 +203,7 @@ TEST_F(SaleReturn, RefusalsChangeNothing) {
          r.settlement = Settlement::Credit;
          return r;
        },
-       [this] { changeSale([](store::vnt& v) { v.id_cln = QString(); }); },
-       sales::kNoClientCredit},
+       [this] { changeSale([](store::vnt& v) { v.id_cln = QString(); }); }, sales::kNoClientCredit},
       {"a returned part without a lot", [] { return inCash(returning(1), "90", "CAISSE"); },
        [this] {
          data_.db().write([&] {

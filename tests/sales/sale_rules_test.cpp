@@ -12,8 +12,7 @@ using store::Decimal;
 class SaleRules : public sales_tests::SaleRulesTest {
  protected:
   Decimal earlier(const char* code, const char* client) {
-    return sales::earlierSalePrice(data_.db().open<store::vnt>(),
-                                   data_.db().open<store::detvnt>(),
+    return sales::earlierSalePrice(data_.db().open<store::vnt>(), data_.db().open<store::detvnt>(),
                                    QString::fromUtf8(code), QString::fromUtf8(client));
   }
 };
@@ -70,8 +69,7 @@ TEST_F(SaleRules, CreditChequesAndRepresentativeBalanceAreComputedFromTheirRows)
   pay("ENTREE", "3000");
   pay("ENTREE", "5.86");
   pay("SORTIE", "1000");
-  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(),
-                                         QStringLiteral("R1")),
+  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(), QStringLiteral("R1")),
             amount("2005.86"));
 }
 
@@ -83,10 +81,10 @@ TEST_F(SaleRules, CommissionRoundsToCents) {
 
 TEST_F(SaleRules, TheEarlierPriceComesFromTheHighestNumberedSaleHoldingThePart) {
   earlierSale(7, "C1", {{"FLT100", "90"}, {"flt100 ", "95"}});  // its last such line
-  earlierSale(3, "C1", {{"FLT100", "70"}});                    // stored later, lower number
-  earlierSale(9, "C2", {{"FLT100", "120"}});                   // another client
-  earlierSale(12, "C1", {{"PLQ-2", "60"}});                    // not holding the part
-  earlierSale(13, "", {{"FLT100", "50"}});                     // a walk-in sale
+  earlierSale(3, "C1", {{"FLT100", "70"}});                     // stored later, lower number
+  earlierSale(9, "C2", {{"FLT100", "120"}});                    // another client
+  earlierSale(12, "C1", {{"PLQ-2", "60"}});                     // not holding the part
+  earlierSale(13, "", {{"FLT100", "50"}});                      // a walk-in sale
   EXPECT_EQ(earlier("Flt100", "C1"), Decimal(95));
   EXPECT_EQ(earlier("FLT100", "C2"), Decimal(120));
   EXPECT_EQ(earlier("FLT100", "C3"), Decimal(0));

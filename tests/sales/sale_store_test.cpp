@@ -185,8 +185,7 @@ TEST_F(StoreSale, NothingPaidIsOneCreditOfTheTotalAndAllCashIsOneEntry) {
   EXPECT_EQ(credits[0].num, 1);
   EXPECT_EQ(credits[0].mont, Decimal(850));
   EXPECT_EQ(credits[0].obs, QStringLiteral("Reste sur la facture N°: 1"));
-  EXPECT_EQ(sales::clientCredit(data_.db().open<store::crdcln>(),
-                                QStringLiteral("C1")),
+  EXPECT_EQ(sales::clientCredit(data_.db().open<store::crdcln>(), QStringLiteral("C1")),
             Decimal(850));
 
   SaleEntry all = entry();
@@ -239,8 +238,7 @@ TEST_F(StoreSale, TheRepresentativeGetsHisCommissionAndBothWindowsShareTheNumber
     EXPECT_EQ(row.mois, QString());
   }
   EXPECT_EQ(rows<store::payrpr>("payrpr").size(), 3u);
-  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(),
-                                         QStringLiteral("R1")),
+  EXPECT_EQ(sales::representativeBalance(data_.db().open<store::payrpr>(), QStringLiteral("R1")),
             amount("5.86"));
 }
 
@@ -255,7 +253,11 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
   const QString notTotal =
       QStringLiteral("Le total de la facture ne correspond plus à ses lignes et frais.");
   const std::vector<Case> cases = {
-      {"total is not lines + fees", [](SaleEntry& e) { e.total = Decimal(900); pay(e, "0", "0"); },
+      {"total is not lines + fees",
+       [](SaleEntry& e) {
+         e.total = Decimal(900);
+         pay(e, "0", "0");
+       },
        notTotal},
       {"fees lowered after the payment",
        [](SaleEntry& e) {
@@ -314,8 +316,7 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
        sales::kNoStock},
       {"depot gone", [](SaleEntry& e) { e.depotName = QStringLiteral("ANCIEN"); },
        QStringLiteral("Ce dépôt n'existe plus.")},
-      {"part gone",
-       [](SaleEntry& e) { e.lines[1].code = QStringLiteral("XX-9"); },
+      {"part gone", [](SaleEntry& e) { e.lines[1].code = QStringLiteral("XX-9"); },
        QStringLiteral("   Code pièce introuvable      ")},
       {"representative gone",
        [](SaleEntry& e) {

@@ -118,7 +118,8 @@ TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
   EXPECT_EQ(text("aa"), money("101"));
   // MAGASIN holds 10 FLT100, the truck 50.
   typeAndLeave("qte", QStringLiteral("11"));
-  ASSERT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  ASSERT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_FALSE(enabled("rem"));
   typeAndLeave("qte", QStringLiteral("6"));
   EXPECT_TRUE(enabled("rem"));

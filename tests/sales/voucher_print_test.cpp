@@ -40,12 +40,12 @@ class VoucherPrint : public sales_tests::SaleRulesTest {
       p.representativeName = QStringLiteral("BENNANI");
     }
     if (kind >= 3) p.depotName = QStringLiteral("CAMION");
-    p.lines = {{QStringLiteral("C-1"), QStringLiteral("PLAQUETTE DE FREIN AVANT"), 1,
-                amount("100"), Decimal(0), amount("100")},
-               {QStringLiteral("C-2"), QStringLiteral("JOINT"), 1, amount("20.50"), Decimal(0),
-                amount("20.50")},
-               {QStringLiteral("C-3"), QStringLiteral("VIS"), 1, amount("5"), Decimal(0),
-                amount("5")}};
+    p.lines = {
+        {QStringLiteral("C-1"), QStringLiteral("PLAQUETTE DE FREIN AVANT"), 1, amount("100"),
+         Decimal(0), amount("100")},
+        {QStringLiteral("C-2"), QStringLiteral("JOINT"), 1, amount("20.50"), Decimal(0),
+         amount("20.50")},
+        {QStringLiteral("C-3"), QStringLiteral("VIS"), 1, amount("5"), Decimal(0), amount("5")}};
     return p;
   }
   QString printed() {

@@ -30,8 +30,8 @@ class StoreVoucher : public sales_tests::SaleRulesTest {
     data_.append(QStringLiteral("usr"), row);
   }
   qint64 depotOf(const char* role, const char* login) {
-    return sales::sellerDepot(data_.db().open<store::usr>(),
-                              QString::fromUtf8(role), QString::fromUtf8(login));
+    return sales::sellerDepot(data_.db().open<store::usr>(), QString::fromUtf8(role),
+                              QString::fromUtf8(login));
   }
   // Three lines: 2 FLT100 at 125.50, 1 PLQ-2 at 60 less 10 %, 3 more FLT100 at 110.
   static VoucherEntry counterSale() {
@@ -123,10 +123,10 @@ TEST_F(StoreVoucher, AClientVoucherCarriesItsClientAndOrderNumber) {
   EXPECT_EQ(none.header.mont_bon, Decimal(0));
   EXPECT_EQ(rows<store::detbon>("detbon").size(), 3u);
 
-  EXPECT_EQ(sales::earlierVoucherPrice(data_.db().open<store::bon>(),
-                                       data_.db().open<store::detbon>(),
-                                       QStringLiteral("flt100"), QStringLiteral("C2")),
-            Decimal(110));
+  EXPECT_EQ(
+      sales::earlierVoucherPrice(data_.db().open<store::bon>(), data_.db().open<store::detbon>(),
+                                 QStringLiteral("flt100"), QStringLiteral("C2")),
+      Decimal(110));
 }
 
 TEST_F(StoreVoucher, TruckAndRepresentativeVouchersLeaveTheirChosenDepot) {
@@ -260,13 +260,13 @@ TEST_F(StoreVoucher, TheEarlierPriceWithoutAClient) {
     b.num_bon = number;
     b.id_cln = QString::fromUtf8(client);
     data_.append(QStringLiteral("bon"), b);
-    data_.append(QStringLiteral("detbon"),
-                 store::detbon{number, QStringLiteral("FLT100"), {}, 1, amount(price), Decimal(0), {}});
+    data_.append(
+        QStringLiteral("detbon"),
+        store::detbon{number, QStringLiteral("FLT100"), {}, 1, amount(price), Decimal(0), {}});
   };
   auto earlier = [&] {
-    return sales::earlierUnnamedVoucherPrice(data_.db().open<store::bon>(),
-                                             data_.db().open<store::detbon>(),
-                                             QStringLiteral("flt100"));
+    return sales::earlierUnnamedVoucherPrice(
+        data_.db().open<store::bon>(), data_.db().open<store::detbon>(), QStringLiteral("flt100"));
   };
   EXPECT_EQ(earlier(), Decimal(0));
   voucher(1, "", "77");

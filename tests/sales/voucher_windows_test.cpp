@@ -94,8 +94,9 @@ TEST_F(VoucherWindow, CounterSaleStoresTheTypedPriceAndPrintsAfterTheWrite) {
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("Comptoire"));
   for (const char* name : {"cd_pce", "bar_pce", "pu", "qte", "rem", "ajout", "fin", "c2", "fact"})
     EXPECT_FALSE(enabled(name)) << name;
-  EXPECT_EQ(control<QTableView>(w(), QStringLiteral("grille"))->model()->headerData(4, Qt::Horizontal),
-            QStringLiteral("Réf"));
+  EXPECT_EQ(
+      control<QTableView>(w(), QStringLiteral("grille"))->model()->headerData(4, Qt::Horizontal),
+      QStringLiteral("Réf"));
   click(w(), QStringLiteral("c1"));
   EXPECT_TRUE(enabled("cd_pce"));
   EXPECT_TRUE(enabled("bar_pce"));
@@ -194,7 +195,8 @@ TEST_F(VoucherWindow, ClientVoucherRefusedAtTheStoreKeepsTheEntry) {
         [](store::stk& l) { l.qte = 4; });
   });
   click(w(), QStringLiteral("c2"));
-  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
+  EXPECT_EQ(prompts_.texts(),
+            QStringList{QStringLiteral("Quantité indisponible au dépôt de vente")});
   EXPECT_TRUE(rows<store::bon>("bon").empty());
   EXPECT_EQ(gridRows(), 1);
   EXPECT_TRUE(enabled("c2"));

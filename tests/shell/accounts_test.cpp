@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/windows.h"
 #include "shell/audit.h"
 #include "shell/chusr.h"
 #include "shell/current_user.h"
 #include "shell/cusr.h"
 #include "shell/dptvnt.h"
-#include "app/windows.h"
 #include "tests/shell/shell_test.h"
 #include "tests/support/widget_driver.h"
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/windows.h"
 #include "reports/output.h"
 #include "shell/audit.h"
 #include "shell/current_user.h"
-#include "app/windows.h"
 #include "shell/window_registry.h"
 #include "store/database.h"
 #include "tests/support/temp_folder.h"

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/windows.h"
 #include "shell/current_user.h"
 #include "shell/parent.h"
 #include "shell/parentc.h"
 #include "shell/rech.h"
-#include "app/windows.h"
 #include "shell/usr.h"
 #include "tests/shell/shell_test.h"
 #include "tests/support/widget_driver.h"

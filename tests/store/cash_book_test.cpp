@@ -47,7 +47,7 @@ TEST_F(CashBookTest, BalanceAndFundsCheck) {
     const char* amount;
     bool refused;
   } cases[] = {{1, "750", false}, {1, "750.01", true}, {1, "0", false},
-               {3, "0.01", true},  {3, "0", false},     {2, "999", false}};
+               {3, "0.01", true}, {3, "0", false},     {2, "999", false}};
   for (const auto& c : cases) {
     const auto refusal =
         store::checkFunds(book, c.account, d(c.amount), store::FundsMessage::Account);
@@ -63,14 +63,24 @@ TEST_F(CashBookTest, BalanceAndFundsCheck) {
 
 TEST_F(CashBookTest, PostingNumbersByEitherHabit) {
   db.write([&] {
-    EXPECT_EQ(store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "a", store::Numbering::Highest).num, 1);
-    EXPECT_EQ(store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "b", store::Numbering::LastRow).num, 2);
+    EXPECT_EQ(
+        store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "a", store::Numbering::Highest).num,
+        1);
+    EXPECT_EQ(
+        store::postToCashBook(book, store::kMoneyIn, d("5"), 1, "b", store::Numbering::LastRow).num,
+        2);
   });
   add(10, "ENTREE", "1", 1);
   add(4, "ENTREE", "1", 1);  // the last row is not the highest
   db.write([&] {
-    EXPECT_EQ(store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "c", store::Numbering::LastRow).num, 5);
-    EXPECT_EQ(store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "d", store::Numbering::Highest).num, 11);
+    EXPECT_EQ(
+        store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "c", store::Numbering::LastRow)
+            .num,
+        5);
+    EXPECT_EQ(
+        store::postToCashBook(book, store::kMoneyOut, d("1"), 1, "d", store::Numbering::Highest)
+            .num,
+        11);
   });
   const reg last = book.at(book.size() - 1);
   EXPECT_EQ(last.date, QDate(2026, 3, 5));

@@ -35,14 +35,13 @@ TEST_P(DecimalRounding, HalfAwayFromZero) {
   EXPECT_EQ(d(c.value).rounded(c.decimals).toString(), QString::fromLatin1(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecimalRounding,
-                         ::testing::Values(RoundCase{"2.675", 2, "2.68"}, RoundCase{"-2.5", 0, "-3"},
-                                           RoundCase{"1.005", 2, "1.01"}, RoundCase{"2.5", 0, "3"},
-                                           RoundCase{"-2.675", 2, "-2.68"},
-                                           RoundCase{"2.674", 2, "2.67"},
-                                           RoundCase{"-0.004", 2, "0.00"},
-                                           RoundCase{"7", 2, "7.00"},
-                                           RoundCase{"0.125", 2, "0.13"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalRounding,
+    ::testing::Values(RoundCase{"2.675", 2, "2.68"}, RoundCase{"-2.5", 0, "-3"},
+                      RoundCase{"1.005", 2, "1.01"}, RoundCase{"2.5", 0, "3"},
+                      RoundCase{"-2.675", 2, "-2.68"}, RoundCase{"2.674", 2, "2.67"},
+                      RoundCase{"-0.004", 2, "0.00"}, RoundCase{"7", 2, "7.00"},
+                      RoundCase{"0.125", 2, "0.13"}));
 
 TEST(Decimal, DividesWithNamedRounding) {
   EXPECT_EQ(Decimal(10).divided(Decimal(3), 2).toString(), "3.33");
@@ -64,8 +63,8 @@ TEST(Decimal, ParsesTheStoredForm) {
   struct Case {
     const char* text;
     const char* expected;  // nullptr: refused
-  } cases[] = {{"12", "12"},       {"-12.5", "-12.5"}, {"+0.25", "0.25"}, {".5", "0.5"},
-               {"  7.00 ", "7.00"}, {"", nullptr},      {"-", nullptr},   {"1,5", nullptr},
+  } cases[] = {{"12", "12"},        {"-12.5", "-12.5"}, {"+0.25", "0.25"}, {".5", "0.5"},
+               {"  7.00 ", "7.00"}, {"", nullptr},      {"-", nullptr},    {"1,5", nullptr},
                {"1.2.3", nullptr},  {"12a", nullptr},   {"1e3", nullptr}};
   for (const auto& c : cases) {
     const auto parsed = Decimal::parse(QString::fromLatin1(c.text));

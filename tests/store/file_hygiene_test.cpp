@@ -103,7 +103,8 @@ TEST_F(FileHygiene, ARefusalShowsTheCharacterOutsideTheCodePageWhole) {
     db.write([&] { t.append(entry(1, QStringLiteral("Phare ") + car)); });
     ADD_FAILURE();
   } catch (const StoreError& e) {
-    EXPECT_TRUE(e.message().contains(QStringLiteral("« %1 »").arg(car))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("« %1 »").arg(car)))
+        << e.message().toStdString();
     EXPECT_TRUE(e.message().contains(QStringLiteral("lib"))) << e.message().toStdString();
   }
   EXPECT_EQ(t.size(), 0);

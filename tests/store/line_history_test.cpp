@@ -15,11 +15,10 @@ using store::Decimal;
 Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
 Decimal lastPrice(store::Database& db, const char* part) {
-  return store::lastLinePrice(db.open<store::acht>(),
-                              store::where(&store::acht::id_frn, QStringLiteral("F1")),
-                              &store::acht::num_acht, db.open<store::detacht>(),
-                              &store::detacht::num_acht, &store::detacht::cd_pce,
-                              &store::detacht::pu, QString::fromLatin1(part));
+  return store::lastLinePrice(
+      db.open<store::acht>(), store::where(&store::acht::id_frn, QStringLiteral("F1")),
+      &store::acht::num_acht, db.open<store::detacht>(), &store::detacht::num_acht,
+      &store::detacht::cd_pce, &store::detacht::pu, QString::fromLatin1(part));
 }
 
 // Codes compared trimmed and case ignored; numbers or prices stored in a form this system

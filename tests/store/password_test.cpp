@@ -17,13 +17,14 @@ TEST(Password, HashedFormIgnoresCaseAndOuterBlanks) {
   struct Case {
     const char* typed;
     bool opens;
-  } cases[] = {{"secret1", true}, {"SECRET1", true}, {" Secret1  ", true},
-               {"secret", false}, {"secret12", false}, {"", false}, {"secret 1", false}};
+  } cases[] = {{"secret1", true},   {"SECRET1", true}, {" Secret1  ", true}, {"secret", false},
+               {"secret12", false}, {"", false},       {"secret 1", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(store::passwordMatches(QString::fromLatin1(c.typed), stored), c.opens) << c.typed;
   }
   // a fresh salt each time
-  EXPECT_NE(store::hashPassword(QStringLiteral("secret1")), store::hashPassword(QStringLiteral("secret1")));
+  EXPECT_NE(store::hashPassword(QStringLiteral("secret1")),
+            store::hashPassword(QStringLiteral("secret1")));
 }
 
 TEST(Password, ClearFormOfOlderRows) {

@@ -45,8 +45,8 @@ TEST(StockRules, NetUnitPriceRoundsHalfAwayFromZero) {
     const char* gross;
     const char* discount;
     const char* net;
-  } cases[] = {{"100", "10", "90.00"},   {"90", "0", "90.00"},     {"19.99", "12.5", "17.49"},
-               {"10", "33.33", "6.67"},  {"0.05", "50", "0.03"},   {"250", "99.99", "0.03"},
+  } cases[] = {{"100", "10", "90.00"},  {"90", "0", "90.00"},   {"19.99", "12.5", "17.49"},
+               {"10", "33.33", "6.67"}, {"0.05", "50", "0.03"}, {"250", "99.99", "0.03"},
                {"12.34", "0", "12.34"}};
   for (const auto& c : cases) {
     EXPECT_EQ(store::netUnitPrice(d(c.gross), d(c.discount)).toString(), c.net)
@@ -160,10 +160,10 @@ TEST_F(TakeOutTest, OldestLotFirstThenTableOrder) {
 }
 
 TEST_F(TakeOutTest, OtherDepotsEmptyLotsAndCaseOfTheCode) {
-  add("X", 2, 50, "1", "1", QDate(2020, 1, 1));   // older, other depot
-  add("X", 1, 0, "1", "1", QDate(2020, 1, 1));    // older, empty
-  add("X", 1, -3, "1", "1", QDate(2020, 1, 1));   // below zero
-  add("Y", 1, 9, "1", "1", QDate(2020, 1, 1));    // other part
+  add("X", 2, 50, "1", "1", QDate(2020, 1, 1));  // older, other depot
+  add("X", 1, 0, "1", "1", QDate(2020, 1, 1));   // older, empty
+  add("X", 1, -3, "1", "1", QDate(2020, 1, 1));  // below zero
+  add("Y", 1, 9, "1", "1", QDate(2020, 1, 1));   // other part
   EXPECT_EQ(take(" x", 1, 3), 0);
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 0, 3, 50, 0, -3, 9}));
 }
@@ -177,7 +177,7 @@ TEST_F(TakeOutTest, NoLotInTheDepotTakesNothing) {
 TEST_F(TakeOutTest, TwoLinesOfOnePartTakeFromWhatTheFirstLeft) {
   EXPECT_EQ(take("X", 1, 3), 0);
   EXPECT_EQ(take("X", 1, 3), 0);
-  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 0, 0}) );
+  EXPECT_EQ(quantities(), (std::vector<qint64>{5, 0, 0}));
   EXPECT_EQ(store::stockInDepot(lots, "x", 1), 5);
 }
 
@@ -198,8 +198,8 @@ TEST_F(TakeOutTest, ADocumentTakesItsLinesInOrderOrNothing) {
 
 TEST_F(StockTest, GivenBackStockGoesToTheOldestLotOfTheDepot) {
   add("X", 1, 5, "10", "12", kMarch1);
-  add("X", 1, 0, "11", "12", kFeb1);   // empty, oldest: receives
-  add("X", 1, 2, "12", "12", kFeb1);   // same date, later in table order
+  add("X", 1, 0, "11", "12", kFeb1);              // empty, oldest: receives
+  add("X", 1, 2, "12", "12", kFeb1);              // same date, later in table order
   add("X", 2, 9, "13", "12", QDate(2020, 1, 1));  // older, other depot
   EXPECT_TRUE(db.write([&] { return store::giveBackStock(lots, " x", 1, 4); }));
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
@@ -210,14 +210,14 @@ TEST_F(StockTest, GivenBackStockGoesToTheOldestLotOfTheDepot) {
   EXPECT_EQ(lots.size(), 4);
   // A document: all its lines or none.
   EXPECT_EQ(db.write([&] {
-              return store::giveBackDocument(lots, {{"X", 2, 1}, {"Y", 2, 1}});
-            }),
+    return store::giveBackDocument(lots, {{"X", 2, 1}, {"Y", 2, 1}});
+  }),
             std::optional<std::size_t>(1));
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 4, 2, 9}));
 }
 
 TEST_F(StockTest, AnExchangeTakesOutWhatItsGiveBackLeftOrChangesNothing) {
-  add("X", 1, 0, "10", "12", kFeb1);    // empty: the give-back fills it, the take-out empties it
+  add("X", 1, 0, "10", "12", kFeb1);  // empty: the give-back fills it, the take-out empties it
   add("X", 1, 3, "11", "12", kMarch1);
   add("Y", 1, 2, "12", "12", kFeb1);
   const auto exchange = [&](std::vector<store::StockMove> back, std::vector<store::StockMove> out) {
@@ -299,10 +299,14 @@ TEST_F(LotTakeOutTest, AMoveTakesOutThenReceivesOrDoesNeither) {
                                                 {"P1", d("87.49"), 1, 1, d("0")},
                                                 {"P2", d("10"), 2, 3, d("0")}};
   // one lot more than the first holds: neither the take-outs nor the receipts are written
-  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 6}}, receipts); }),
+  EXPECT_EQ(db.write([&] {
+    return store::moveLots(lots, {{"P1", d("87.49"), 1, 6}}, receipts);
+  }),
             0u);
   EXPECT_EQ(quantities(), (std::vector<qint64>{5, 9, 3, 4}));
-  EXPECT_EQ(db.write([&] { return store::moveLots(lots, {{"P1", d("87.49"), 1, 5}}, receipts); }),
+  EXPECT_EQ(db.write([&] {
+    return store::moveLots(lots, {{"P1", d("87.49"), 1, 5}}, receipts);
+  }),
             std::nullopt);
   // the first lot gave 5 and got 1 back; the depot-2 lot grew; P2 is a new lot without pv
   EXPECT_EQ(quantities(), (std::vector<qint64>{1, 9, 7, 4, 3}));
@@ -377,8 +381,11 @@ TEST(StockRules, TheDiscountALotStandsFor) {
     const char* pu;
     const char* pv;
     const char* discount;
-  } cases[] = {{"80", "100", "20"}, {"87.49", "99.99", "12.5"}, {"5", "0", "0"},
-               {"100", "100", "0"}, {"0", "100", "100"}};
+  } cases[] = {{"80", "100", "20"},
+               {"87.49", "99.99", "12.5"},
+               {"5", "0", "0"},
+               {"100", "100", "0"},
+               {"0", "100", "100"}};
   for (const auto& c : cases) {
     EXPECT_EQ(store::lotDiscount(stk{"P", 1, 1, d(c.pu), d(c.pv), {}}), d(c.discount))
         << c.pu << " of " << c.pv;

@@ -68,7 +68,7 @@ TEST_F(StoredRecord, DaysSortAsDatesAndEmptyOrImpossibleDatesAreZero) {
   };
   const Case cases[] = {
       {"20260310", 20260310}, {"        ", 0}, {"20260231", 0},  // no 31 February
-      {"2026031 ", 0},        {"00000101", 0},  // no year 0
+      {"2026031 ", 0},        {"00000101", 0},                   // no year 0
       {"20240229", 20240229},
   };
   const StoredField date(table, &store::reg::date);
@@ -91,9 +91,9 @@ TEST_F(StoredRecord, NumbersReadAsTheDecodedRowHoldsThem) {
   const Case cases[] = {
       {"      1250.50", "         7", d("1250.50"), 7},  // the stored form
       {"  -3.25", "-2", d("-3.25"), -2},
-      {"", "", d("0"), 0},                   // blanks read as 0
-      {"12.5", "  7.6", d("12.50"), 8},       // other forms, as another program writes them
-      {"0.125", "1", d("0.13"), 1},           // rounded to the field's decimals
+      {"", "", d("0"), 0},               // blanks read as 0
+      {"12.5", "  7.6", d("12.50"), 8},  // other forms, as another program writes them
+      {"0.125", "1", d("0.13"), 1},      // rounded to the field's decimals
   };
   const StoredField mont(table, &store::reg::mont);
   const StoredField id(table, &store::reg::id_cpt);
@@ -158,18 +158,18 @@ TEST(SignedSum, AddsOneKindAndTakesTheOtherLeavingTheRest) {
   const struct {
     const char* op;
     const char* amount;
-  } rows[] = {{"ENTREE", "100.10"}, {"SORTIE", "30.05"}, {"ENTREE ", "0.01"}, {"AUTRE", "999"},
-              {"entree", "500"}, {"", "7"}};
+  } rows[] = {{"ENTREE", "100.10"}, {"SORTIE", "30.05"}, {"ENTREE ", "0.01"},
+              {"AUTRE", "999"},     {"entree", "500"},   {"", "7"}};
   for (const auto& r : rows) {
     store::reg row;
     row.op = QString::fromLatin1(r.op);
     row.mont = d(r.amount);
     table.append(row);
   }
-  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("ENTREE"), QStringLiteral("SORTIE"),
-                             &store::reg::mont),
+  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("ENTREE"),
+                             QStringLiteral("SORTIE"), &store::reg::mont),
             d("70.06"));
-  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("SORTIE"), QStringLiteral("ENTREE"),
-                             &store::reg::mont),
+  EXPECT_EQ(store::signedSum(table, &store::reg::op, QStringLiteral("SORTIE"),
+                             QStringLiteral("ENTREE"), &store::reg::mont),
             d("-70.06"));
 }

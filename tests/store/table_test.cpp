@@ -23,8 +23,9 @@ namespace {
 Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
 ledger entry(qint64 num, const char* op, const char* mont, qint64 account) {
-  return ledger{num, QDate(2026, 3, 5), QString::fromLatin1(op), d(mont), account,
-                QStringLiteral("Avance sur la facture N°: %1").arg(num)};
+  return ledger{
+      num,     QDate(2026, 3, 5), QString::fromLatin1(op),
+      d(mont), account,           QStringLiteral("Avance sur la facture N°: %1").arg(num)};
 }
 
 class TableTest : public ::testing::Test {
@@ -89,7 +90,8 @@ TEST_F(TableTest, RefusesWhatDoesNotFitAndWritesNothing) {
       {"negative quantity too wide", {QStringLiteral("A"), {}, -1000, {}, {}, {}, {}}},
       {"price too wide", {QStringLiteral("A"), {}, 0, d("1000000000.00"), {}, {}, {}}},
       {"percent too wide", {QStringLiteral("A"), {}, 0, {}, d("100.00"), {}, {}}},
-      {"price rounded up past the width", {QStringLiteral("A"), {}, 0, d("999999999.995"), {}, {}, {}}},
+      {"price rounded up past the width",
+       {QStringLiteral("A"), {}, 0, d("999999999.995"), {}, {}, {}}},
       {"outside the code page", {QStringLiteral("日本"), {}, 0, {}, {}, {}, {}}},
   };
   for (const auto& c : cases) {
@@ -179,12 +181,12 @@ TEST_F(TableTest, AFailedWriteBlockLeavesTheTablesAsTheyWere) {
   db.create<sample>(QStringLiteral("sample"));
   auto s = db.open<sample>(QStringLiteral("sample"));
   EXPECT_THROW(db.write([&] {
-                 t.append(entry(3, "ENTREE", "3", 1));
-                 t.replace(0, entry(100, "SORTIE", "9", 9));
-                 t.replaceWhere({}, [](ledger& r) { r.lib = "tout"; });
-                 s.append({QStringLiteral("A"), {}, 1, {}, {}, {}, {}});
-                 s.append({QStringLiteral("B"), {}, 99999, {}, {}, {}, {}});  // refused
-               }),
+    t.append(entry(3, "ENTREE", "3", 1));
+    t.replace(0, entry(100, "SORTIE", "9", 9));
+    t.replaceWhere({}, [](ledger& r) { r.lib = "tout"; });
+    s.append({QStringLiteral("A"), {}, 1, {}, {}, {}, {}});
+    s.append({QStringLiteral("B"), {}, 99999, {}, {}, {}, {}});  // refused
+  }),
                StoreError);
   Database other(folder.path());
   auto seen = other.open<ledger>(QStringLiteral("reg"));
@@ -260,7 +262,7 @@ TEST_F(TableTest, BadFilesGiveClearMessages) {
   expectMessage(QStringLiteral("reg"), QStringLiteral("tronquée"));
 
   db.create<sample>(QStringLiteral("sample"));
-  EXPECT_THROW(db.open<ledger>(QStringLiteral("sample")), StoreError);  // other fields
+  EXPECT_THROW(db.open<ledger>(QStringLiteral("sample")), StoreError);    // other fields
   EXPECT_THROW(db.create<sample>(QStringLiteral("sample")), StoreError);  // exists
   EXPECT_THROW(db.openRecords(QStringLiteral("../etc/passwd")), StoreError);
 }
@@ -282,7 +284,8 @@ TEST_F(TableTest, GenericRecordsReadAnyTable) {
   auto t = cashBook();
   fill(t, {entry(7, "SORTIE", "12.30", 4)});
   auto records = db.openRecords(QStringLiteral("reg"));
-  const auto rows = records.select(store::whereField(QStringLiteral("op"), Compare::Equal, "SORTIE"));
+  const auto rows =
+      records.select(store::whereField(QStringLiteral("op"), Compare::Equal, "SORTIE"));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].number(QStringLiteral("mont")), d("12.30"));
   EXPECT_EQ(rows[0].text(QStringLiteral("op")), "SORTIE");
@@ -308,8 +311,10 @@ TEST_F(TableTest, NumbersInOtherStoredFormsAddAndCompareAlike) {
   QFile file(db.pathOf(QStringLiteral("reg")));
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   const QByteArray head = file.read(12);
-  const int headerLength = static_cast<unsigned char>(head[8]) | static_cast<unsigned char>(head[9]) << 8;
-  const int recordLength = static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+  const int headerLength = static_cast<unsigned char>(head[8]) | static_cast<unsigned char>(head[9])
+                                                                     << 8;
+  const int recordLength =
+      static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
   for (int i = 0; i < 4; ++i) {
     file.seek(headerLength + i * recordLength + 1 + 10 + 8 + 6);
     file.write(forms[i], 14);

@@ -13,7 +13,7 @@ TEST(Text, EqualityIgnoresTrailingBlanksOnly) {
     const char* b;
     bool equal;
   } cases[] = {{"ABC", "ABC   ", true}, {"ABC", "ABCD", false}, {"abc", "ABC", false},
-               {"   ", "", true},      {" ABC", "ABC", false}, {"", "", true}};
+               {"   ", "", true},       {" ABC", "ABC", false}, {"", "", true}};
   for (const auto& c : cases) {
     EXPECT_EQ(store::same(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.equal)
         << '"' << c.a << "\" vs \"" << c.b << '"';

@@ -18,9 +18,9 @@ struct sample {
 
   static const store::Schema<sample>& schema() {
     static const store::Schema<sample> s{
-        store::text("code", &sample::code, 20),      store::text("label", &sample::label, 60),
-        store::number("qty", &sample::qty, 4),       store::number("price", &sample::price, 12, 2),
-        store::number("pct", &sample::pct, 5, 2),    store::date("day", &sample::day),
+        store::text("code", &sample::code, 20),   store::text("label", &sample::label, 60),
+        store::number("qty", &sample::qty, 4),    store::number("price", &sample::price, 12, 2),
+        store::number("pct", &sample::pct, 5, 2), store::date("day", &sample::day),
         store::dateTime("stamp", &sample::stamp)};
     return s;
   }
@@ -36,10 +36,12 @@ struct ledger {
   QString lib;
 
   static const store::Schema<ledger>& schema() {
-    static const store::Schema<ledger> s{
-        store::number("num", &ledger::num, 10),       store::date("date", &ledger::date),
-        store::text("op", &ledger::op, 6),            store::number("mont", &ledger::mont, 14, 2),
-        store::number("id_cpt", &ledger::id_cpt, 10), store::text("lib", &ledger::lib, 150)};
+    static const store::Schema<ledger> s{store::number("num", &ledger::num, 10),
+                                         store::date("date", &ledger::date),
+                                         store::text("op", &ledger::op, 6),
+                                         store::number("mont", &ledger::mont, 14, 2),
+                                         store::number("id_cpt", &ledger::id_cpt, 10),
+                                         store::text("lib", &ledger::lib, 150)};
     return s;
   }
 };

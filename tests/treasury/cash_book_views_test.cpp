@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "treasury/cash_book_views.h"
 #include "tests/treasury/treasury_fixture.h"
+#include "treasury/cash_book_views.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ TEST_F(CashBookViews, GlobalViewSumsByKindAndLeavesUnknownAccountsOut) {
   EXPECT_EQ(p.entb, d("20"));
   EXPECT_EQ(p.sortb, d("0"));
   // The balance of the whole book counts every row, known account or not.
-  EXPECT_EQ(treasury::cashBookBalance(data_.db()), d("1000") + d("500") - d("50") - d("10") +
-                                                       d("20") + d("7") + d("900") - d("800") + d("3"));
+  EXPECT_EQ(
+      treasury::cashBookBalance(data_.db()),
+      d("1000") + d("500") - d("50") - d("10") + d("20") + d("7") + d("900") - d("800") + d("3"));
 }
 
 TEST_F(CashBookViews, AStartAfterEveryRowGivesOpeningBalancesOverTheWholeBook) {

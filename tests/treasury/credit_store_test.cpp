@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/treasury/treasury_fixture.h"
 #include "treasury/cheque_store.h"
 #include "treasury/credit_store.h"
-#include "tests/treasury/treasury_fixture.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ class CreditStore : public treasury_tests::TreasuryTest {
     money(1, "ENTREE", d("200"));
     supplierLedger("F1", "CREDIT", "900");
   }
-  void client(const char* id, const char* name) {
-    data_.append("cln", store::cln{id, name, ""});
-  }
+  void client(const char* id, const char* name) { data_.append("cln", store::cln{id, name, ""}); }
   void ledger(const char* id, const char* op, const char* amount) {
     const auto n = static_cast<qint64>(rows<store::crdcln>("crdcln").size()) + 1;
     data_.append("crdcln", store::crdcln{n, kToday.addDays(-30), op, d(amount), id, ""});
@@ -50,11 +48,13 @@ class CreditStore : public treasury_tests::TreasuryTest {
 
 TEST_F(CreditStore, AClientPaysUpToWhatHeOwes) {
   EXPECT_EQ(treasury::outstandingCredit(data_.db(), Party::Client, "C1"), d("1000"));
-  const auto above = treasury::storeCreditPayment(data_.db(), pay(Party::Client, "C1", "1000.01", "300", "700.01"));
+  const auto above = treasury::storeCreditPayment(
+      data_.db(), pay(Party::Client, "C1", "1000.01", "300", "700.01"));
   ASSERT_TRUE(above);
   EXPECT_EQ(above->text, QStringLiteral("Montant non valide"));
 
-  ASSERT_FALSE(treasury::storeCreditPayment(data_.db(), pay(Party::Client, "C1", "1000", "300", "700")));
+  ASSERT_FALSE(
+      treasury::storeCreditPayment(data_.db(), pay(Party::Client, "C1", "1000", "300", "700")));
   const auto cash = rows<store::reg>("reg").back();
   EXPECT_EQ(cash.num, 2);
   EXPECT_EQ(cash.date, kToday);
@@ -86,7 +86,8 @@ TEST_F(CreditStore, AClientPaysUpToWhatHeOwes) {
 }
 
 TEST_F(CreditStore, TheWholeAmountInCashStoresNoCheque) {
-  ASSERT_FALSE(treasury::storeCreditPayment(data_.db(), pay(Party::Client, "C1", "1000", "1000", "0")));
+  ASSERT_FALSE(
+      treasury::storeCreditPayment(data_.db(), pay(Party::Client, "C1", "1000", "1000", "0")));
   EXPECT_TRUE(rows<store::chcln>("chcln").empty());
   EXPECT_EQ(rows<store::reg>("reg").back().mont, d("1000"));
   EXPECT_EQ(rows<store::crdcln>("crdcln").back().mont, d("1000"));
@@ -102,7 +103,8 @@ TEST_F(CreditStore, ASplitThatDoesNotAddUpIsRefused) {
     treasury::CreditPayment entry;
     QString text;
   } cases[] = {
-      {"cheque short of the rest", pay(Party::Client, "C1", "1000", "0", "600"), treasury::kBadAmount},
+      {"cheque short of the rest", pay(Party::Client, "C1", "1000", "0", "600"),
+       treasury::kBadAmount},
       {"more than the amount", pay(Party::Client, "C1", "100", "100", "1"), treasury::kBadAmount},
       {"negative cash", pay(Party::Client, "C1", "100", "-1", "101"), treasury::kBadAmount},
       {"no amount", pay(Party::Client, "C1", "0", "0", "0"), treasury::kAboveCredit},
@@ -124,11 +126,13 @@ TEST_F(CreditStore, ASplitThatDoesNotAddUpIsRefused) {
 }
 
 TEST_F(CreditStore, ASupplierIsPaidFromTheCashAccountsBalanceAndTheChequeCarriesItsBank) {
-  const auto refused = treasury::storeCreditPayment(data_.db(), pay(Party::Supplier, "F1", "900", "200.01", "699.99"));
+  const auto refused = treasury::storeCreditPayment(
+      data_.db(), pay(Party::Supplier, "F1", "900", "200.01", "699.99"));
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, store::kNoFundsOnAccount);
 
-  ASSERT_FALSE(treasury::storeCreditPayment(data_.db(), pay(Party::Supplier, "F1", "900", "200", "700")));
+  ASSERT_FALSE(
+      treasury::storeCreditPayment(data_.db(), pay(Party::Supplier, "F1", "900", "200", "700")));
   const auto cash = rows<store::reg>("reg").back();
   EXPECT_EQ(cash.op, "SORTIE");
   EXPECT_EQ(cash.lib, QStringLiteral("Payé crédit par  : ALPHA"));
@@ -147,10 +151,25 @@ TEST_F(CreditStore, ASupplierIsPaidFromTheCashAccountsBalanceAndTheChequeCarries
 class ChequeStore : public CreditStore {
  protected:
   ChequeStore() {
-    data_.append("chcln", store::chcln{"500", kToday.addDays(-3), d("500"), kToday.addDays(2), {}, "C1", "Chèque sur la facture N°: 12"});
-    data_.append("chcln", store::chcln{"500", kToday.addDays(-3), d("40"), kToday.addDays(2), {}, "C1", "autre"});
+    data_.append("chcln", store::chcln{"500",
+                                       kToday.addDays(-3),
+                                       d("500"),
+                                       kToday.addDays(2),
+                                       {},
+                                       "C1",
+                                       "Chèque sur la facture N°: 12"});
+    data_.append(
+        "chcln",
+        store::chcln{"500", kToday.addDays(-3), d("40"), kToday.addDays(2), {}, "C1", "autre"});
     money(2, "ENTREE", d("800"));
-    data_.append("chfrn", store::chfrn{"900", kToday.addDays(-3), d("800"), kToday.addDays(1), {}, "F1", "Chèque sur la facture N°: 3", 2});
+    data_.append("chfrn", store::chfrn{"900",
+                                       kToday.addDays(-3),
+                                       d("800"),
+                                       kToday.addDays(1),
+                                       {},
+                                       "F1",
+                                       "Chèque sur la facture N°: 3",
+                                       2});
   }
 };
 
@@ -158,7 +177,8 @@ TEST_F(ChequeStore, CashesOnlyTheRowChosenIntoTheAccountChosen) {
   auto pending = treasury::pendingCheques(data_.db(), Party::Client, "C1");
   ASSERT_EQ(pending.size(), 2u);
   const QDate lastWeek = kToday.addDays(-7);
-  ASSERT_FALSE(treasury::storeChequeSettlement(data_.db(), {Party::Client, pending[0], "BMCE", lastWeek}));
+  ASSERT_FALSE(
+      treasury::storeChequeSettlement(data_.db(), {Party::Client, pending[0], "BMCE", lastWeek}));
   const auto row = rows<store::reg>("reg").back();
   EXPECT_EQ(row.date, kToday);
   EXPECT_EQ(row.op, "ENTREE");
@@ -169,13 +189,19 @@ TEST_F(ChequeStore, CashesOnlyTheRowChosenIntoTheAccountChosen) {
   EXPECT_EQ(cheques[0].dtok_chcln, lastWeek);
   EXPECT_EQ(cheques[0].obs, QStringLiteral("Chèque sur la facture N°: 12"));
   EXPECT_TRUE(cheques[1].dtok_chcln.isNull());  // same number, another cheque
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("débiter chèque client : GARAGE ATLAS"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("débiter chèque client : GARAGE ATLAS"));
   pending = treasury::pendingCheques(data_.db(), Party::Client, "C1");
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].amount, d("40"));
   // Settled once: listed before, refused after.
-  EXPECT_TRUE(treasury::storeChequeSettlement(data_.db(), {Party::Client, treasury::PendingCheque{0, "500", d("500"), {}, 0, "C1", {}}, "BMCE", kToday}));
-  EXPECT_EQ(treasury::storeChequeSettlement(data_.db(), {Party::Client, pending[0], "BMCE", QDate()})->text, treasury::kBadDate);
+  EXPECT_TRUE(treasury::storeChequeSettlement(
+      data_.db(), {Party::Client, treasury::PendingCheque{0, "500", d("500"), {}, 0, "C1", {}},
+                   "BMCE", kToday}));
+  EXPECT_EQ(
+      treasury::storeChequeSettlement(data_.db(), {Party::Client, pending[0], "BMCE", QDate()})
+          ->text,
+      treasury::kBadDate);
 }
 
 TEST_F(ChequeStore, ASupplierChequeIsDebitedFromItsBankAtExactlyTheBalance) {
@@ -183,19 +209,23 @@ TEST_F(ChequeStore, ASupplierChequeIsDebitedFromItsBankAtExactlyTheBalance) {
   ASSERT_EQ(pending.size(), 1u);
   money(2, "SORTIE", d("0.01"));
   const auto before = rows<store::reg>("reg").size();
-  EXPECT_EQ(treasury::storeChequeSettlement(data_.db(), {Party::Supplier, pending[0], "", kToday})->text, store::kNoFundsOnAccount);
+  EXPECT_EQ(
+      treasury::storeChequeSettlement(data_.db(), {Party::Supplier, pending[0], "", kToday})->text,
+      store::kNoFundsOnAccount);
   EXPECT_EQ(rows<store::reg>("reg").size(), before);
   EXPECT_TRUE(rows<store::chfrn>("chfrn")[0].dtok_chfrn.isNull());
 
   money(2, "ENTREE", d("0.01"));
-  ASSERT_FALSE(treasury::storeChequeSettlement(data_.db(), {Party::Supplier, pending[0], "", kToday}));
+  ASSERT_FALSE(
+      treasury::storeChequeSettlement(data_.db(), {Party::Supplier, pending[0], "", kToday}));
   const auto row = rows<store::reg>("reg").back();
   EXPECT_EQ(row.op, "SORTIE");
   EXPECT_EQ(row.id_cpt, 2);
   EXPECT_EQ(row.lib, QStringLiteral("Débit Chèque N°   : 900 Pour: ALPHA"));
   EXPECT_EQ(store::accountBalance(data_.db().open<store::reg>(), 2), d("0"));
   EXPECT_EQ(rows<store::chfrn>("chfrn")[0].dtok_chfrn, kToday);
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("débiter chèque fournisseur : ALPHA"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("débiter chèque fournisseur : ALPHA"));
 }
 
 TEST_F(ChequeStore, OnlyThePlaceholderSuppliersGo) {
@@ -211,8 +241,11 @@ TEST_F(ChequeStore, OnlyThePlaceholderSuppliersGo) {
 TEST_F(ChequeStore, ListsTheCreditOfEveryPartyAndThePendingCheques) {
   client("C3", "UN NOM DE CLIENT BIEN PLUS LONG QUE VINGT");
   supplierLedger("F1", "PAYEE", "1000");
-  data_.append("chcln", store::chcln{"1", kToday, d("5"), kToday.addDays(1), kToday, "C1", ""});  // settled
-  data_.append("chcln", store::chcln{"2", kToday, d("6"), kToday.addDays(1), {}, "C9", ""});  // unknown client
+  data_.append("chcln",
+               store::chcln{"1", kToday, d("5"), kToday.addDays(1), kToday, "C1", ""});  // settled
+  data_.append(
+      "chcln",
+      store::chcln{"2", kToday, d("6"), kToday.addDays(1), {}, "C9", ""});  // unknown client
   const auto credits = treasury::creditList(data_.db(), Party::Client);
   ASSERT_EQ(credits.size(), 3u);
   EXPECT_EQ(credits[0].amount, d("1000"));
@@ -262,7 +295,8 @@ TEST_F(CreditStore, AnOpeningChequeEnteredTwiceIsStoredTwice) {
   ASSERT_EQ(cheques.size(), 2u);
   EXPECT_EQ(cheques[1].id_cln, "C2");
   EXPECT_EQ(cheques[1].obs, QStringLiteral("Report"));
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Report Chèque client : GARAGE ATLAS"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("Report Chèque client : GARAGE ATLAS"));
   c.amount = d("0");
   EXPECT_TRUE(treasury::storeOpeningCheque(data_.db(), c));
   EXPECT_EQ(rows<store::esp>("esp").size(), 2u);
@@ -272,7 +306,8 @@ TEST_F(CreditStore, AnOpeningChequeEnteredTwiceIsStoredTwice) {
   const auto given = rows<store::chfrn>("chfrn").back();
   EXPECT_EQ(given.id_cpt, 2);
   EXPECT_EQ(given.obs, QStringLiteral("Report Chèque Fournisseur"));
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Report Chèque Fournisseur : ALPHA"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("Report Chèque Fournisseur : ALPHA"));
   EXPECT_EQ(rows<store::reg>("reg").size(), 1u);
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "store/text.h"
+#include "tests/treasury/window_fixture.h"
 #include "treasury/chcln.h"
 #include "treasury/crdcln.h"
 #include "treasury/list_windows.h"
 #include "treasury/opening_windows.h"
-#include "tests/treasury/window_fixture.h"
-#include "store/text.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ TEST_F(Crdfrn, ChecksTheCashAccountAndDrawsTheChequeOnTheBankChosen) {
 }
 
 TEST_F(Chcln, CashesTheChequeDoubleClickedOnTheDateTyped) {
-  data_.append("chcln", store::chcln{"500", kToday.addDays(-3), d("500"), kToday.addDays(2), {}, "C1", "x"});
+  data_.append("chcln",
+               store::chcln{"500", kToday.addDays(-3), d("500"), kToday.addDays(2), {}, "C1", "x"});
   open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Chèques_Client"));
   click("nouveau");
@@ -154,7 +155,9 @@ TEST_F(Chcln, CashesTheChequeDoubleClickedOnTheDateTyped) {
 }
 
 TEST_F(Chfrn, NouveauRemovesThePlaceholderAndTheFundsAreCheckedAtValider) {
-  data_.append("chfrn", store::chfrn{"900", kToday.addDays(-3), d("800"), kToday.addDays(1), {}, "F1", "y", 2});
+  data_.append(
+      "chfrn",
+      store::chfrn{"900", kToday.addDays(-3), d("800"), kToday.addDays(1), {}, "F1", "y", 2});
   this->money(2, "ENTREE", d("799.99"));
   open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Chèques_Fournisseur"));

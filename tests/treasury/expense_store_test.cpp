@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "treasury/expense_store.h"
 #include "tests/treasury/treasury_fixture.h"
+#include "treasury/expense_store.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QTest>
 
-#include "treasury/fonds.h"
 #include "app/windows.h"
-#include "treasury/virs.h"
-#include "tests/treasury/window_fixture.h"
 #include "store/text.h"
+#include "tests/treasury/window_fixture.h"
+#include "treasury/fonds.h"
+#include "treasury/virs.h"
 
 namespace {
 
@@ -127,10 +127,11 @@ TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
   shell::WindowRegistry registry;
   app::registerTreasuryWindows(registry);
   EXPECT_EQ(registry.names(),
-            (QStringList{"absemp", "chcln", "chfrn", "crdbnq", "crdcln", "crdfrn", "detcrdbnq",
-                         "fonds", "frs", "frscpt", "inv", "liscrdcln", "liscrdfrn", "listchcln",
-                         "listchfrn", "listfrs", "payemp", "payrpr", "premp", "prrpr", "reg",
-                         "regc", "repchcln", "repchfrn", "repcrdcln", "repcrdfrn", "tva", "virs"}));
+            (QStringList{"absemp",    "chcln",     "chfrn",     "crdbnq",  "crdcln",   "crdfrn",
+                         "detcrdbnq", "fonds",     "frs",       "frscpt",  "inv",      "liscrdcln",
+                         "liscrdfrn", "listchcln", "listchfrn", "listfrs", "payemp",   "payrpr",
+                         "premp",     "prrpr",     "reg",       "regc",    "repchcln", "repchfrn",
+                         "repcrdcln", "repcrdfrn", "tva",       "virs"}));
 }
 
 }  // namespace

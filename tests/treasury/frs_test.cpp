@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "treasury/frs.h"
 #include "tests/treasury/window_fixture.h"
+#include "treasury/frs.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 
 #include <fcntl.h>
 
-
 #include "store/file_io.h"
+#include "tests/treasury/treasury_fixture.h"
 #include "treasury/expense_store.h"
 #include "treasury/fund_store.h"
 #include "treasury/loan_store.h"
-#include "tests/treasury/treasury_fixture.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ TEST_F(FundStore, FundEntryAndTransferNumberAfterTheLastRowTheLoanAfterTheHighes
   ASSERT_FALSE(treasury::storeFundEntry(data_.db(), {d("10"), "CAISSE", "apport"}));
   EXPECT_EQ(rows<store::reg>("reg").back().num, 6);
 
-  data_.db().write([&] { data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::num, 6)); });
+  data_.db().write(
+      [&] { data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::num, 6)); });
   ASSERT_FALSE(treasury::storeTransfer(data_.db(), {"CAISSE", "BMCE", d("100")}));
   auto book = rows<store::reg>("reg");
   ASSERT_EQ(book.size(), 4u);
@@ -32,8 +32,9 @@ TEST_F(FundStore, FundEntryAndTransferNumberAfterTheLastRowTheLoanAfterTheHighes
 
   // The loan takes the highest number (9), whatever the last row holds.
   data_.db().write([&] {
-    data_.db().open<store::reg>().deleteWhere(store::where(&store::reg::num, store::Compare::Greater, 5) &&
-                                                   store::where(&store::reg::num, store::Compare::Less, 9));
+    data_.db().open<store::reg>().deleteWhere(
+        store::where(&store::reg::num, store::Compare::Greater, 5) &&
+        store::where(&store::reg::num, store::Compare::Less, 9));
   });
   ASSERT_FALSE(treasury::storeLoan(data_.db(), {d("1000"), "BMCE", {}, {}, d("100"), 10}));
   EXPECT_EQ(rows<store::reg>("reg").back().num, 10);
@@ -73,8 +74,10 @@ TEST_F(FundStore, FundEntryStoresItsRowAndAudit) {
 }
 
 TEST_F(FundStore, FundEntryRefusesNoAmountAndNoAccount) {
-  EXPECT_EQ(treasury::storeFundEntry(data_.db(), {d("0"), "CAISSE", ""})->text, treasury::kBadAmount);
-  EXPECT_EQ(treasury::storeFundEntry(data_.db(), {d("-5"), "CAISSE", ""})->text, treasury::kBadAmount);
+  EXPECT_EQ(treasury::storeFundEntry(data_.db(), {d("0"), "CAISSE", ""})->text,
+            treasury::kBadAmount);
+  EXPECT_EQ(treasury::storeFundEntry(data_.db(), {d("-5"), "CAISSE", ""})->text,
+            treasury::kBadAmount);
   EXPECT_TRUE(treasury::storeFundEntry(data_.db(), {d("5"), "", ""}));
   EXPECT_TRUE(treasury::storeFundEntry(data_.db(), {d("5"), "DISPARU", ""}));
   EXPECT_TRUE(rows<store::reg>("reg").empty());
@@ -125,7 +128,8 @@ TEST_F(FundStore, TransferRefusals) {
       {"CAISSE", "BMCE", "-10", treasury::kBadAmount},
   };
   for (const Case& c : cases) {
-    const auto refused = treasury::storeTransfer(data_.db(), {c.source, c.destination, d(c.amount)});
+    const auto refused =
+        treasury::storeTransfer(data_.db(), {c.source, c.destination, d(c.amount)});
     ASSERT_TRUE(refused) << c.source << " " << c.amount;
     EXPECT_EQ(refused->text, c.text) << c.source << " " << c.amount;
   }

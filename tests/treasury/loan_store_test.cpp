@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "treasury/loan_store.h"
 #include "tests/treasury/treasury_fixture.h"
+#include "treasury/loan_store.h"
 
 namespace {
 
@@ -94,14 +94,16 @@ TEST_F(LoanStore, AnInstalmentAboveTheBalanceIsRefused) {
   const auto refused = treasury::instalmentFunds(data_.db(), treasury::loanOf(data_.db(), 2)->loan);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, store::kNoFundsAtBank);
-  EXPECT_EQ(treasury::storeInstalment(data_.db(), {2, "FEVRIER", 2026})->text, store::kNoFundsAtBank);
+  EXPECT_EQ(treasury::storeInstalment(data_.db(), {2, "FEVRIER", 2026})->text,
+            store::kNoFundsAtBank);
   EXPECT_EQ(rows<store::detcrdbnq>("detcrdbnq").size(), 1u);
 }
 
 TEST_F(LoanStore, LoansOfAccountsGoneAreNotListed) {
   ASSERT_FALSE(treasury::storeLoan(data_.db(), loan("BMCE")));
   ASSERT_FALSE(treasury::storeLoan(data_.db(), loan("CIH")));
-  data_.db().write([&] { data_.db().open<store::cpt>().deleteWhere(store::where(&store::cpt::id_cpt, 4)); });
+  data_.db().write(
+      [&] { data_.db().open<store::cpt>().deleteWhere(store::where(&store::cpt::id_cpt, 4)); });
   const auto listed = treasury::loans(data_.db());
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].bankName, "BMCE");

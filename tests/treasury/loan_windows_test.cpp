@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "tests/treasury/window_fixture.h"
 #include "treasury/crdbnq.h"
 #include "treasury/detcrdbnq.h"
 #include "treasury/frscpt.h"
 #include "treasury/loan_store.h"
-#include "tests/treasury/window_fixture.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(Crdbnq, WithoutABankTheListOpensEmpty) {
 }
 
 TEST_F(Detcrdbnq, PaysAnInstalmentOfTheLoanDoubleClicked) {
-  ASSERT_FALSE(treasury::storeLoan(data_.db(), {d("150"), "BMCE", QDate(2026, 1, 1), {}, d("100"), 2}));
+  ASSERT_FALSE(
+      treasury::storeLoan(data_.db(), {d("150"), "BMCE", QDate(2026, 1, 1), {}, d("100"), 2}));
   ASSERT_FALSE(treasury::storeLoan(data_.db(), {d("1000"), "CIH", {}, {}, d("50"), 20}));
   open();
   auto* grid = testing_support::control<QAbstractItemView>(&window_, "liste");

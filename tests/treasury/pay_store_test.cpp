@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/treasury/treasury_fixture.h"
 #include "treasury/balance_sheet.h"
 #include "treasury/loan_store.h"
 #include "treasury/pay_store.h"
 #include "treasury/vat.h"
-#include "tests/treasury/treasury_fixture.h"
 
 namespace {
 
@@ -58,19 +58,24 @@ TEST_F(PayStore, AnEmployeesMonthIsCreditedOnceWhenDue) {
 
 TEST_F(PayStore, ARepresentativesMonthIsTakenWhateverTheDateAndAPaymentBlocksNoMonth) {
   januaryOf(2026);
-  for (const auto& [month, year] : {std::pair{"FEVRIER", 2026}, {"DECEMBRE", 2025}, {"MARS", 2030}}) {
-    EXPECT_FALSE(treasury::storePresence(data_.db(), Staff::Representative, "R1", month, year)) << month;
+  for (const auto& [month, year] :
+       {std::pair{"FEVRIER", 2026}, {"DECEMBRE", 2025}, {"MARS", 2030}}) {
+    EXPECT_FALSE(treasury::storePresence(data_.db(), Staff::Representative, "R1", month, year))
+        << month;
   }
   const auto row = rows<store::payrpr>("payrpr").at(0);
   EXPECT_EQ(row.obs, QStringLiteral("Solde Mois: FEVRIER/2026"));
   EXPECT_EQ(row.mont, d("2000"));
-  EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Présence representant : HADDOU Mois: MARS/2030"));
+  EXPECT_EQ(rows<store::esp>("esp").back().action,
+            QStringLiteral("Présence representant : HADDOU Mois: MARS/2030"));
 
   money(1, "ENTREE", d("5000"));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Employee, "E2", d("0"), "CAISSE", "", "NOVEMBRE", 2025}) ==
+  ASSERT_FALSE(treasury::storeStaffPayment(
+                   data_.db(), {Staff::Employee, "E2", d("0"), "CAISSE", "", "NOVEMBRE", 2025}) ==
                std::nullopt);  // nothing owed yet
   ASSERT_FALSE(treasury::storePresence(data_.db(), Staff::Employee, "E2", "OCTOBRE", 2025));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Employee, "E2", d("100"), "CAISSE", "avance", "NOVEMBRE", 2025}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Employee, "E2", d("100"), "CAISSE", "avance", "NOVEMBRE", 2025}));
   EXPECT_FALSE(treasury::storePresence(data_.db(), Staff::Employee, "E2", "NOVEMBRE", 2025));
 }
 
@@ -95,10 +100,22 @@ TEST_F(PayStore, AnAbsenceDeductsAThirtiethOrASixtieth) {
     QString title;
     QString text;
   } cases[] = {
-      {"second absence of the day", {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 3, 4), ""}, "Attention", treasury::kDayTaken},
-      {"month of another year only", {"E1", "FEVRIER", 2026, treasury::kWholeDay, QDate(2026, 2, 4), ""}, "Attention", treasury::kMonthNotTaken},
-      {"day outside the month", {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 4, 1), ""}, "Attention", treasury::kDayOutsideMonth},
-      {"no day", {"E1", "MARS", 2026, treasury::kWholeDay, QDate(), ""}, "Attention", treasury::kDayOutsideMonth},
+      {"second absence of the day",
+       {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 3, 4), ""},
+       "Attention",
+       treasury::kDayTaken},
+      {"month of another year only",
+       {"E1", "FEVRIER", 2026, treasury::kWholeDay, QDate(2026, 2, 4), ""},
+       "Attention",
+       treasury::kMonthNotTaken},
+      {"day outside the month",
+       {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 4, 1), ""},
+       "Attention",
+       treasury::kDayOutsideMonth},
+      {"no day",
+       {"E1", "MARS", 2026, treasury::kWholeDay, QDate(), ""},
+       "Attention",
+       treasury::kDayOutsideMonth},
       {"no kind", {"E1", "MARS", 2026, "", QDate(2026, 3, 5), ""}, "Avertissement", {}},
   };
   for (const Case& c : cases) {
@@ -111,22 +128,32 @@ TEST_F(PayStore, AnAbsenceDeductsAThirtiethOrASixtieth) {
   }
   // A payment row of a day is no absence.
   money(1, "ENTREE", d("100"));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Employee, "E1", d("10"), "CAISSE", "x", "MARS", 2026}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Employee, "E1", d("10"), "CAISSE", "x", "MARS", 2026}));
   clock_.set(QDateTime(QDate(2026, 3, 6), QTime(9, 0)));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Employee, "E1", d("10"), "CAISSE", "y", "MARS", 2026}));
-  EXPECT_FALSE(treasury::storeAbsence(data_.db(), {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 3, 6), ""}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Employee, "E1", d("10"), "CAISSE", "y", "MARS", 2026}));
+  EXPECT_FALSE(treasury::storeAbsence(
+      data_.db(), {"E1", "MARS", 2026, treasury::kWholeDay, QDate(2026, 3, 6), ""}));
 }
 
 TEST_F(PayStore, APaymentUpToTheBalanceOwedAndTheAccountsBalance) {
   ASSERT_FALSE(treasury::storePresence(data_.db(), Staff::Representative, "R1", "MARS", 2026));
   money(2, "ENTREE", d("1500"));
-  EXPECT_EQ(treasury::storeStaffPayment(data_.db(), {Staff::Representative, "R1", d("2000.01"), "BMCE", "", {}, 0})->text,
+  EXPECT_EQ(treasury::storeStaffPayment(
+                data_.db(), {Staff::Representative, "R1", d("2000.01"), "BMCE", "", {}, 0})
+                ->text,
             QStringLiteral("Montant non valide"));
-  EXPECT_EQ(treasury::storeStaffPayment(data_.db(), {Staff::Representative, "R1", d("1500.01"), "BMCE", "", {}, 0})->text,
+  EXPECT_EQ(treasury::storeStaffPayment(
+                data_.db(), {Staff::Representative, "R1", d("1500.01"), "BMCE", "", {}, 0})
+                ->text,
             store::kNoFundsOnAccount);
-  EXPECT_EQ(treasury::storeStaffPayment(data_.db(), {Staff::Representative, "R1", d("-1"), "BMCE", "", {}, 0})->text,
+  EXPECT_EQ(treasury::storeStaffPayment(data_.db(),
+                                        {Staff::Representative, "R1", d("-1"), "BMCE", "", {}, 0})
+                ->text,
             QStringLiteral("Montant non valide"));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Representative, "R1", d("1500"), "BMCE", " mars ", {}, 0}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Representative, "R1", d("1500"), "BMCE", " mars ", {}, 0}));
   const auto cash = rows<store::reg>("reg").back();
   EXPECT_EQ(cash.num, 2);
   EXPECT_EQ(cash.op, "SORTIE");
@@ -140,12 +167,14 @@ TEST_F(PayStore, APaymentUpToTheBalanceOwedAndTheAccountsBalance) {
   EXPECT_EQ(rows<store::esp>("esp").back().action, QStringLiteral("Payé représentant : HADDOU"));
 
   money(2, "ENTREE", d("500"));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Representative, "R1", d("500"), "BMCE", "", {}, 0}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Representative, "R1", d("500"), "BMCE", "", {}, 0}));
   EXPECT_EQ(treasury::balanceOwed(data_.db(), Staff::Representative, "R1"), d("0"));
 
   ASSERT_FALSE(treasury::storePresence(data_.db(), Staff::Employee, "E1", "MARS", 2026));
   money(1, "ENTREE", d("500"));
-  ASSERT_FALSE(treasury::storeStaffPayment(data_.db(), {Staff::Employee, "E1", d("500"), "CAISSE", " solde ", "MARS", 2026}));
+  ASSERT_FALSE(treasury::storeStaffPayment(
+      data_.db(), {Staff::Employee, "E1", d("500"), "CAISSE", " solde ", "MARS", 2026}));
   const auto emp = rows<store::payemp>("payemp").back();
   EXPECT_EQ(emp.lib, QStringLiteral(" solde"));  // as typed (a text field keeps no trailing blank)
   EXPECT_EQ(emp.mois, "MARS");
@@ -218,8 +247,8 @@ TEST_F(PayStore, TheBalanceSheetOfEveryKindOfRow) {
   EXPECT_EQ(b.rcrdfrn, d("700"));
   EXPECT_EQ(b.rchfrn, d("60"));
   EXPECT_EQ(b.rcrdbnq, d("1000"));
-  EXPECT_EQ(b.rbal, d("231.50") + d("250") + d("1000") + d("250") + d("80") + d("20000") - d("700") -
-                        d("60") - d("1000"));
+  EXPECT_EQ(b.rbal, d("231.50") + d("250") + d("1000") + d("250") + d("80") + d("20000") -
+                        d("700") - d("60") - d("1000"));
 }
 
 TEST_F(PayStore, ALoanLeavesTheTotalAsItWasAndItsDebtEndsWithTheLastInstalment) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "store/cash_book.h"
+#include "tests/treasury/treasury_fixture.h"
 #include "treasury/balance_sheet.h"
 #include "treasury/cash_book_views.h"
 #include "treasury/parties.h"
-#include "tests/treasury/treasury_fixture.h"
 
 // The treasury's figures read again after another workstation changed the tables: appended
 // rows, rows rewritten in place, a compacted table. This copy keeps its tables open between the

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "store/text.h"
+#include "tests/treasury/window_fixture.h"
 #include "treasury/chcln.h"
 #include "treasury/crdbnq.h"
 #include "treasury/crdcln.h"
@@ -14,14 +16,12 @@
 #include "treasury/list_windows.h"
 #include "treasury/listfrs.h"
 #include "treasury/opening_windows.h"
+#include "treasury/presence_window.h"
 #include "treasury/reg.h"
 #include "treasury/regc.h"
-#include "treasury/virs.h"
-#include "treasury/presence_window.h"
 #include "treasury/staff_payment_window.h"
 #include "treasury/tva.h"
-#include "tests/treasury/window_fixture.h"
-#include "store/text.h"
+#include "treasury/virs.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ TEST_F(Premp, ALaterMonthIsRefusedAndAMonthTwiceStartsAfresh) {
 }
 
 TEST_F(Absemp, DeductsADayOfAValidatedMonth) {
-  data_.append("payemp", store::payemp{"E1", kToday, "ENTREE", d("500"), "Solde Mois: MARS/2026", 2026, "MARS"});
+  data_.append("payemp", store::payemp{"E1", kToday, "ENTREE", d("500"), "Solde Mois: MARS/2026",
+                                       2026, "MARS"});
   open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Absence_Employés"));
   click("nouveau");
@@ -124,7 +125,8 @@ TEST_F(Payrpr, ARepresentativeOwingNothingNeverOpensTheAmountButPrintsHisStateme
 }
 
 TEST_F(Payemp, PaysUpToTheBalanceOwedFromAnAccountThatCoversIt) {
-  data_.append("payemp", store::payemp{"E1", kToday, "ENTREE", d("500"), "Solde Mois: MARS/2026", 2026, "MARS"});
+  data_.append("payemp", store::payemp{"E1", kToday, "ENTREE", d("500"), "Solde Mois: MARS/2026",
+                                       2026, "MARS"});
   this->money(1, "ENTREE", d("499.99"));
   open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Paiement_Employés"));

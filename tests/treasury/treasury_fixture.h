@@ -15,7 +15,9 @@ namespace treasury_tests {
 
 inline const QDate kToday = testing_support::kRuleTestDay;
 
-inline store::Decimal d(const char* text) { return *store::Decimal::parse(QString::fromLatin1(text)); }
+inline store::Decimal d(const char* text) {
+  return *store::Decimal::parse(QString::fromLatin1(text));
+}
 
 template <class Base>
 class Shop : public Base {
@@ -47,7 +49,8 @@ class Shop : public Base {
   void money(qint64 account, const char* op, const store::Decimal& amount,
              QDate date = kToday.addDays(-5), qint64 num = 0) {
     store::reg row;
-    row.num = num != 0 ? num : static_cast<qint64>(this->template rows<store::reg>("reg").size()) + 1;
+    row.num =
+        num != 0 ? num : static_cast<qint64>(this->template rows<store::reg>("reg").size()) + 1;
     row.date = date;
     row.op = QString::fromUtf8(op);
     row.mont = amount;

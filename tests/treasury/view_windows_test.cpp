@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "store/text.h"
+#include "tests/treasury/window_fixture.h"
 #include "treasury/expense_store.h"
 #include "treasury/listfrs.h"
 #include "treasury/reg.h"
 #include "treasury/regc.h"
-#include "tests/treasury/window_fixture.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(Reg, PrintsTheJournalOfTheRowCount) {
   // 13 rows of the known account; the whole book, 18, in `rbal`.
   const QString html = prints_.prints().back().html;
   EXPECT_TRUE(html.contains(QStringLiteral("13 opérations")));
-  EXPECT_TRUE(html.contains(QStringLiteral("Solde de tous les comptes : ") + reports::amountText(d("18"))))
+  EXPECT_TRUE(
+      html.contains(QStringLiteral("Solde de tous les comptes : ") + reports::amountText(d("18"))))
       << html.toStdString();
 }
 
@@ -115,7 +116,8 @@ TEST_F(Listfrs, ShowsThePeriodTotalAndPrintsItAgainAndAgain) {
   click("apercu");
   ASSERT_EQ(prints_.prints().size(), 2u);
   EXPECT_EQ(prints_.prints()[1].layout, "listfrs");
-  EXPECT_TRUE(prints_.prints()[1].html.contains(QStringLiteral("TOTAL : ") + reports::amountText(d("30"))));
+  EXPECT_TRUE(
+      prints_.prints()[1].html.contains(QStringLiteral("TOTAL : ") + reports::amountText(d("30"))));
   EXPECT_TRUE(enabled("apercu"));
 }
 

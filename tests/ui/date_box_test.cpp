@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"20122025", "20/12/2025", false, QDate(2025, 12, 20)},
                       Case{"20/12/2025", "20/12/2025", false, QDate(2025, 12, 20)},
                       Case{"05032026", "05/03/2026", false, QDate(2026, 3, 5)},
-                      Case{"", "//", true, QDate()},
-                      Case{"2012", "20/12/", false, QDate()},
+                      Case{"", "//", true, QDate()}, Case{"2012", "20/12/", false, QDate()},
                       Case{"31022025", "31/02/2025", false, QDate()},
                       Case{"ab12cd", "12//", false, QDate()}));
 

@@ -39,8 +39,8 @@ class Entry : public ui::Window {
     valider = button("valider", "Valider");
     annuler = button("annuler", "Annuler");
     int row = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{nouveau, code, list, quantity, valider,
-                                                      annuler}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{nouveau, code, list, quantity, valider, annuler}) {
       grid->addWidget(w, row++, 0);
     }
     setClearing(nouveau);
@@ -127,7 +127,8 @@ TEST_F(Keyboard, NoKeyReachesAClearingButtonDuringAnEntry) {
   for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
     for (int i = 0; i < 12; ++i) {
       key(k);
-      ASSERT_NE(focused(), w.nouveau) << "after " << i + 1 << (k == Qt::Key_Tab ? " Tab" : " Backtab");
+      ASSERT_NE(focused(), w.nouveau)
+          << "after " << i + 1 << (k == Qt::Key_Tab ? " Tab" : " Backtab");
       ASSERT_NE(focused(), w.annuler);
     }
   }

@@ -34,9 +34,9 @@ class UnderLocale : public ::testing::TestWithParam<QLocale::Language> {
 TEST_P(UnderLocale, MoneyTakesElevenDigitsAndTwoDecimalsWithACommaOrAPoint) {
   ui::NumberValidator& v = *ui::moneyValidator(nullptr);
   const Case cases[] = {
-      {"", true},       {"0", true},      {"12345678901", true},   {"12345678901,99", true},
-      {"12.5", true},   {"12,5", true},   {"12,", true},           {"123456789012", false},
-      {"1,234", false}, {"-5", false},    {"1,2,3", false},        {"12a", false},
+      {"", true},       {"0", true},      {"12345678901", true}, {"12345678901,99", true},
+      {"12.5", true},   {"12,5", true},   {"12,", true},         {"123456789012", false},
+      {"1,234", false}, {"-5", false},    {"1,2,3", false},      {"12a", false},
       {" 12", false},   {"1 000", false}, {"1.2,3", false},
   };
   for (const Case& c : cases) {
@@ -110,7 +110,8 @@ TEST(Masks, ABoxBoundToAFieldTakesTheFieldsDigitsOrWidth) {
     const char* fits;
     const char* tooLong;
   } cases[] = {
-      {[](QLineEdit* b) { ui::makeFieldBox<store::detacht>(b, "pu"); }, "123456789,99", "1234567890"},
+      {[](QLineEdit* b) { ui::makeFieldBox<store::detacht>(b, "pu"); }, "123456789,99",
+       "1234567890"},
       {[](QLineEdit* b) { ui::makeFieldBox<store::acht>(b, "mont_acht"); }, "12345678901,99",
        "123456789012"},
       {[](QLineEdit* b) { ui::makeFieldBox<store::detacht>(b, "rem"); }, "99,99", "100"},
