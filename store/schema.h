@@ -67,13 +67,19 @@ std::ptrdiff_t memberOffset(M Row::*member) {
   return reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe);
 }
 
+// The definition of a member's field in its table.
+template <class Row, class M>
+const FieldDef& fieldDef(M Row::*member) {
+  const auto& schema = Row::schema();
+  const int index = schema.indexOfOffset(memberOffset(member));
+  return schema.columns()[static_cast<std::size_t>(index)].def;
+}
+
 // The width of a member's field in its table (the characters a text field holds): what a box
 // that edits the field accepts.
 template <class Row, class M>
 int fieldWidth(M Row::*member) {
-  const auto& schema = Row::schema();
-  const int index = schema.indexOfOffset(memberOffset(member));
-  return schema.columns()[static_cast<std::size_t>(index)].def.width;
+  return fieldDef(member).width;
 }
 
 // Column builders, one per member type. Numbers held as whole numbers (qint64, int) need a

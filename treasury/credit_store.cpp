@@ -56,6 +56,16 @@ void appendCheque(store::Database& db, Party party, const QString& id, const QSt
   }
 }
 
+// The fields a party's ledger and cheque amounts go into.
+const store::FieldDef& ledgerAmount(Party party) {
+  return party == Party::Client ? store::fieldDef(&store::crdcln::mont)
+                                : store::fieldDef(&store::crdfrn::mont);
+}
+const store::FieldDef& chequeAmount(Party party) {
+  return party == Party::Client ? store::fieldDef(&store::chcln::mont_chcln)
+                                : store::fieldDef(&store::chfrn::mont_chfrn);
+}
+
 void requireLaterDate(const QDate& date) {
   refuseIf(!(date.isValid() && date > store::today()), kBadDate);
 }
@@ -65,8 +75,10 @@ void requireLaterDate(const QDate& date) {
 store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
   return storing(db, [&] {
     const bool client = p.party == Party::Client;
-    refuseIf(p.amount <= 0, kAboveCredit);
+    requireAmount(p.amount, ledgerAmount(p.party), kAboveCredit);
     refuseIf(p.cash < 0 || p.cheque < 0 || p.cash + p.cheque != p.amount, kBadAmount);
+    requireAmount(p.cash, &store::reg::mont);
+    requireAmount(p.cheque, chequeAmount(p.party));
     const PartyRow party = requireParty(db, p.party, p.partyId);
     refuseIf(p.amount > outstandingCredit(db, p.party, party.id), kAboveCredit);
     const auto accounts = db.open<store::cpt>();
@@ -101,7 +113,7 @@ store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
 store::Verdict storeOpeningCredit(store::Database& db, Party party, const QString& partyId,
                                   const store::Decimal& amount) {
   return storing(db, [&] {
-    refuseIf(amount <= 0, kBadAmount);
+    requireAmount(amount, ledgerAmount(party), kBadAmount);
     const PartyRow row = requireParty(db, party, partyId);
     if (hasLedgerRows(db, party, row.id)) refuse(kInformation, kOpeningTaken);
     const bool client = party == Party::Client;
@@ -116,7 +128,7 @@ store::Verdict storeOpeningCredit(store::Database& db, Party party, const QStrin
 
 store::Verdict storeOpeningCheque(store::Database& db, const OpeningCheque& c) {
   return storing(db, [&] {
-    refuseIf(c.amount <= 0, kBadAmount);
+    requireAmount(c.amount, chequeAmount(c.party), kBadAmount);
     requireLaterDate(c.debitDate);
     const PartyRow row = requireParty(db, c.party, c.partyId);
     const bool client = c.party == Party::Client;

@@ -10,6 +10,9 @@
 
 // Payments of client and supplier credit, and the opening credits and cheques carried forward
 // from before the system was used.
+// Every amount given is checked against the field it goes into before anything is written
+// (treasury::requireAmount): more decimals than the field, or more whole digits than it
+// holds, is refused, never rounded or failed as a store error.
 namespace treasury {
 
 inline const QString kAboveCredit = QStringLiteral("Montant non valide");

@@ -22,6 +22,9 @@ store::frs expenseRow(store::Database& db, const QString& text, const store::Dec
 
 void checkParts(const Expense& e) {
   refuseIf(e.amount <= 0 || e.cash < 0 || e.cheque < 0, kBadAmount);
+  requireAmount(e.amount, &store::frs::mont);
+  requireAmount(e.cash, &store::reg::mont);
+  requireAmount(e.cheque, &store::chfrn::mont_chfrn);
   refuseIf(e.cash > e.amount || e.cash + e.cheque > e.amount, kBadAmount);
   // A cash part below the amount forces the cheque to the rest; equal to it, no cheque.
   refuseIf(e.cash > 0 && e.cheque != e.amount - e.cash, kBadAmount);
@@ -71,7 +74,7 @@ store::Verdict storeExpense(store::Database& db, const Expense& e) {
 
 store::Verdict storeBankFee(store::Database& db, const BankFee& fee) {
   return storing(db, [&] {
-    refuseIf(fee.amount <= 0, kBadAmount);
+    requireAmount(fee.amount, &store::frs::mont, kBadAmount);
     const store::cpt bank = requireAccount(db.open<store::cpt>(), fee.bank, store::kBankAccount);
     requireFunds(db.open<store::reg>(), bank.id_cpt, fee.amount, store::FundsMessage::Bank);
     const QString text = QStringLiteral("Frais compte : ") + bank.lib_cpt.trimmed();

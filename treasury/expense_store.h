@@ -11,6 +11,9 @@
 #include "treasury/postings.h"
 
 // Expenses paid by a cash part and a cheque, and the fees a bank charges on an account.
+// Every amount given is checked against the field it goes into before anything is written
+// (treasury::requireAmount): more decimals than the field, or more whole digits than it
+// holds, is refused, never rounded or failed as a store error.
 namespace treasury {
 
 inline const QString kNoSupplier = QStringLiteral("Choisissez le fournisseur.");

@@ -12,7 +12,7 @@ FondsWindow::FondsWindow(QWidget* parent)
     : EntryForm(QStringLiteral("fonds"), QStringLiteral("Entrée_Fonds"), storing(), parent) {
   amount_ = moneyBox("mont");
   account_ = list("lib_cpt");
-  remark_ = textBox("obs", 150);
+  remark_ = textBox("obs", fundRemarkWidth());
   addRow(QStringLiteral("Nom ..............................."), amount_, QStringLiteral("DHS"));
   addRow(QStringLiteral("Compte.............................."), account_);
   addRow(QStringLiteral("Obs ..............................."), remark_);

@@ -5,11 +5,22 @@
 
 namespace treasury {
 
+int fundRemarkWidth() {
+  return store::fieldWidth(&store::reg::lib) - static_cast<int>(kFundEntryLabel.size());
+}
+
 store::Verdict storeFundEntry(store::Database& db, const FundEntry& e) {
   return storing(db, [&] {
-    refuseIf(e.amount <= 0, kBadAmount);
+    requireAmount(e.amount, &store::reg::mont, kBadAmount);
     const store::cpt account = requireAccount(db.open<store::cpt>(), e.account);
-    post(db, store::kMoneyIn, e.amount, account.id_cpt, kFundEntryLabel + e.remark.trimmed(),
+    const auto remark = e.remark.trimmed();
+    if (remark.size() > fundRemarkWidth()) {
+      refuse(store::kWarningTitle,
+             QStringLiteral("L'observation a %1 caractères : elle n'en prend que %2.")
+                 .arg(remark.size())
+                 .arg(fundRemarkWidth()));
+    }
+    post(db, store::kMoneyIn, e.amount, account.id_cpt, kFundEntryLabel + remark,
          store::Numbering::LastRow);
     audit(db, kFundEntryAudit);
   });
@@ -17,7 +28,7 @@ store::Verdict storeFundEntry(store::Database& db, const FundEntry& e) {
 
 store::Verdict storeTransfer(store::Database& db, const Transfer& t) {
   return storing(db, [&] {
-    refuseIf(t.amount <= 0, kBadAmount);
+    requireAmount(t.amount, &store::reg::mont, kBadAmount);
     const auto accounts = db.open<store::cpt>();
     const store::cpt source = requireAccount(accounts, t.source);
     const store::cpt destination = requireAccount(accounts, t.destination);

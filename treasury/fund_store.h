@@ -7,10 +7,16 @@
 #include "treasury/postings.h"
 
 // Money brought into an account, and money moved between two accounts.
+// Every amount given is checked against the field it goes into before anything is written
+// (treasury::requireAmount): more decimals than the field, or more whole digits than it
+// holds, is refused, never rounded or failed as a store error.
 namespace treasury {
 
 inline const QString kFundEntryLabel = QStringLiteral("Entée Fonds : ");
 inline const QString kFundEntryAudit = QStringLiteral("Entrée fonds :");
+
+// The characters the remark may hold: what the cash-book label leaves after "Entée Fonds : ".
+int fundRemarkWidth();
 
 struct FundEntry {
   store::Decimal amount;
@@ -20,7 +26,8 @@ struct FundEntry {
 
 // Inside one Database::write: a cash-book "ENTREE" (last row + 1) of the amount on the
 // account, labelled "Entée Fonds : " and the remark trimmed, then the audit row "Entrée
-// fonds :". Refused: an amount of 0 or less, an account that does not exist (now).
+// fonds :". Refused: an amount of 0 or less, an account that does not exist (now), a remark
+// longer than fundRemarkWidth() once trimmed.
 store::Verdict storeFundEntry(store::Database& db, const FundEntry& entry);
 
 struct Transfer {

@@ -24,7 +24,8 @@ bool hasLoan(store::Database& db, qint64 bank) { return loanRow(db, bank).has_va
 
 store::Verdict storeLoan(store::Database& db, const Loan& loan) {
   return storing(db, [&] {
-    refuseIf(loan.principal <= 0 || loan.instalment <= 0, kBadAmount);
+    requireAmount(loan.principal, &store::crdbnq::mont, kBadAmount);
+    requireAmount(loan.instalment, &store::crdbnq::ech, kBadAmount);
     refuseIf(loan.count < 1, QStringLiteral("Le nombre d'échéances doit être d'au moins 1."));
     const store::cpt bank = requireAccount(db.open<store::cpt>(), loan.bank, store::kBankAccount);
     if (hasLoan(db, bank.id_cpt)) refuse(kAttention, kLoanTaken);

@@ -11,6 +11,9 @@
 #include "treasury/postings.h"
 
 // Bank loans, one per bank account ever, paid back by instalments recorded by month and year.
+// Every amount given is checked against the field it goes into before anything is written
+// (treasury::requireAmount): more decimals than the field, or more whole digits than it
+// holds, is refused, never rounded or failed as a store error.
 namespace treasury {
 
 inline const QString kLoanTaken = QStringLiteral("Banque déja bénificiaire d'un crédit");

@@ -156,7 +156,11 @@ store::Decimal balanceOwed(store::Database& db, Staff staff, const QString& cin)
 store::Verdict storeStaffPayment(store::Database& db, const StaffPayment& p) {
   return storing(db, [&] {
     const bool employee = p.staff == Staff::Employee;
-    refuseIf(p.amount <= 0, QStringLiteral("Montant non valide"));
+    if (employee) {
+      requireAmount(p.amount, &store::payemp::mont, QStringLiteral("Montant non valide"));
+    } else {
+      requireAmount(p.amount, &store::payrpr::mont, QStringLiteral("Montant non valide"));
+    }
     if (employee) requireMonthAndYear(p.month, p.year);
     const Person person = requirePerson(db, p.staff, p.cin);
     refuseIf(p.amount > balanceOwed(db, p.staff, person.cin), QStringLiteral("Montant non valide"));

@@ -12,6 +12,9 @@
 
 // Staff pay: a month's salary credited by a presence, absences deducted from it, payments
 // settling it. Employees keep their ledger in `payemp`, representatives in `payrpr`.
+// Every amount given is checked against the field it goes into before anything is written
+// (treasury::requireAmount): more decimals than the field, or more whole digits than it
+// holds, is refused, never rounded or failed as a store error.
 namespace treasury {
 
 enum class Staff { Employee, Representative };

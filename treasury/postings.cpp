@@ -10,6 +10,11 @@ namespace treasury {
 
 void refuse(const QString& title, const QString& text) { throw Refused{{title, text}}; }
 
+void requireAmount(const store::Decimal& amount, const store::FieldDef& field,
+                   const QString& notPositive) {
+  if (auto refused = store::checkAmount(amount, field, notPositive)) throw Refused{*refused};
+}
+
 store::Verdict storing(store::Database& db, const std::function<void()>& work) {
   try {
     db.write(work);

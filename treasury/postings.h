@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "store/amount_check.h"
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
@@ -36,6 +37,16 @@ struct Refused {
 [[noreturn]] void refuse(const QString& title, const QString& text);
 inline void refuseIf(bool condition, const QString& text) {
   if (condition) refuse(store::kWarningTitle, text);
+}
+
+// Inside a storing block: store::checkAmount of an amount given for a field (a non-empty
+// `notPositive` refuses 0 or less with that text); its refusal is thrown.
+void requireAmount(const store::Decimal& amount, const store::FieldDef& field,
+                   const QString& notPositive = {});
+template <class Row>
+void requireAmount(const store::Decimal& amount, store::Decimal Row::*member,
+                   const QString& notPositive = {}) {
+  requireAmount(amount, store::fieldDef(member), notPositive);
 }
 
 // Runs `work` inside one Database::write(...): a Refused thrown by it undoes everything it

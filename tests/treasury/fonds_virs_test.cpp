@@ -7,7 +7,9 @@
 #include "store/text.h"
 #include "tests/treasury/window_fixture.h"
 #include "treasury/fonds.h"
+#include "treasury/fund_store.h"
 #include "treasury/virs.h"
+#include "ui/validators.h"
 
 namespace {
 
@@ -53,6 +55,31 @@ TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
   EXPECT_TRUE(text("mont").isEmpty());
   EXPECT_FALSE(enabled("mont"));
   EXPECT_FALSE(enabled("valider"));
+}
+
+// The remark box takes what the cash-book label leaves after "Entée Fonds : " (150 - 14), and
+// says so by itself; a longer remark given to the store is refused, nothing written.
+TEST_F(Fonds, TheRemarkHoldsWhatTheLabelLeaves) {
+  open();
+  EXPECT_EQ(treasury::fundRemarkWidth(), 136);
+  click("nouveau");
+  typeAndLeave("mont", "10");
+  choose("lib_cpt", "BMCE");
+  typeAndLeave("obs", QString(137, u'x'));
+  QCoreApplication::processEvents();  // the box's notice comes after the key it refused
+  EXPECT_EQ(shown(), QStringList{ui::tooLongMessage(137, 136)});
+  EXPECT_EQ(text("obs"), QString(136, u'x'));
+  ASSERT_TRUE(enabled("valider"));
+  click("valider");
+  EXPECT_TRUE(shown().isEmpty());
+  ASSERT_EQ(rows<store::reg>("reg").size(), 1u);
+  EXPECT_EQ(rows<store::reg>("reg")[0].lib, QStringLiteral("Entée Fonds : ") + QString(136, u'x'));
+
+  const auto refused = treasury::storeFundEntry(data_.db(), {d("10"), "BMCE", QString(137, u'x')});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->text,
+            QStringLiteral("L'observation a 137 caractères : elle n'en prend que 136."));
+  EXPECT_EQ(rows<store::reg>("reg").size(), 1u);
 }
 
 TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
