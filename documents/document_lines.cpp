@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/stock.h"
+#include "store/tables.h"
 #include "store/text.h"
 
 namespace documents {
@@ -25,8 +26,8 @@ const store::Schema<DocumentLine>& DocumentLine::schema() {
   return s;
 }
 
-DocumentLines::DocumentLines(const QString& name, LineMerge merge)
-    : table_(store::Table<DocumentLine>::inMemory(name)), merge_(merge) {}
+DocumentLines::DocumentLines(const QString& name, LineMerge merge, LineNames names)
+    : table_(store::Table<DocumentLine>::inMemory(name)), merge_(merge), names_(names) {}
 
 std::optional<qint64> DocumentLines::mergingLine(const QString& code, const store::Decimal& price,
                                                  const store::Decimal& discount) const {
@@ -46,7 +47,8 @@ store::Verdict DocumentLines::add(const QString& code, const QString& name, qint
     return store::warning(
         QStringLiteral("Une ligne ne peut contenir plus de %1 pièces.").arg(maxQuantity));
   }
-  DocumentLine line = index ? table_.at(*index) : DocumentLine{code, name, 0, price, discount, {}};
+  const QString kept = names_ == LineNames::Cut ? store::lineName(name) : name;
+  DocumentLine line = index ? table_.at(*index) : DocumentLine{code, kept, 0, price, discount, {}};
   line.qte = held + quantity;
   line.rem = discount;
   line.tot = shownLineValue(line.qte, price, discount);

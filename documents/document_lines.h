@@ -43,15 +43,21 @@ enum class LineMerge {
   ReplaceSamePrice,
 };
 
+// What a line keeps of the part's name: the line tables of the document windows hold its
+// first 20 characters (store::lineName); a purchase order's lines keep it whole.
+enum class LineNames { Cut, Whole };
+
 class DocumentLines {
  public:
   // A scratch table of that name, in memory, empty.
   explicit DocumentLines(const QString& name,
-                         LineMerge merge = LineMerge::AddToSamePriceAndDiscount);
+                         LineMerge merge = LineMerge::AddToSamePriceAndDiscount,
+                         LineNames names = LineNames::Cut);
 
   // Adds a quantity of a part at a price and discount, by the merge rule, or as a new line
-  // after the others. Refused, changing nothing, when the line would hold more than
-  // `maxQuantity` or the quantity is below `minQuantity` (a move may add a line of 0).
+  // after the others, its name kept as LineNames says. Refused, changing nothing, when the line
+  // would hold more than `maxQuantity` or the quantity is below `minQuantity` (a move may add a
+  // line of 0).
   store::Verdict add(const QString& code, const QString& name, qint64 quantity,
                      const store::Decimal& price, const store::Decimal& discount,
                      qint64 maxQuantity = 9999, qint64 minQuantity = 1);
@@ -78,6 +84,7 @@ class DocumentLines {
 
   store::Table<DocumentLine> table_;
   LineMerge merge_;
+  LineNames names_;
 };
 
 }  // namespace documents

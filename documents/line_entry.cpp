@@ -50,7 +50,10 @@ ui::GridModel<DocumentLine>* linesModel(const QString& nameHeading, const QStrin
 }  // namespace
 
 LineEntry::LineEntry(LinePolicies policies, ui::FieldChain& chain, QWidget* parent)
-    : QWidget(parent), p_(std::move(policies)), chain_(chain), lines_(p_.table, p_.merge) {
+    : QWidget(parent),
+      p_(std::move(policies)),
+      chain_(chain),
+      lines_(p_.table, p_.merge, p_.names) {
   build();
   reset();
 }
@@ -64,9 +67,7 @@ void LineEntry::build() {
     return ui::namedButton(this, name, caption);
   };
   auto label = [this](const QString& text) { return new QLabel(text, this); };
-  auto dotted = [&](const char* text) {
-    return label(QString::fromUtf8(text) + u' ' + p_.texts.dots);
-  };
+  auto dotted = [&](const char* text) { return label(QString::fromUtf8(text) + p_.texts.dots); };
 
   auto* entry = new QGridLayout;
   choice_ = new QButtonGroup(this);
@@ -86,7 +87,7 @@ void LineEntry::build() {
   const bool typed = p_.price == PriceSource::Typed || p_.price == PriceSource::ProposedTyped;
   if (typed) {
     price_ = lineBox("pu");
-    ui::makePriceBox(price_);
+    ui::makeNumberBox(price_, p_.priceDigits, 2);
   } else {
     price_ = readOnly("pu");
     ui::makeShownMoneyBox(price_);
@@ -102,7 +103,14 @@ void LineEntry::build() {
   };
   entry->addWidget(named(p_.texts.codeLabel, "Réferance"), 0, 1);
   entry->addWidget(reference_, 0, 2);
-  entry->addWidget(references_, 0, 3);
+  if (p_.texts.listLabel.isEmpty()) {
+    entry->addWidget(references_, 0, 3);
+  } else {
+    auto* pick = new QHBoxLayout;
+    pick->addWidget(label(p_.texts.listLabel));
+    pick->addWidget(references_, 1);
+    entry->addLayout(pick, 0, 3);
+  }
   entry->addWidget(byBarcode_, 1, 0);
   auto* barcodeLabel = named(p_.texts.barcodeLabel, "Code");
   entry->addWidget(barcodeLabel, 1, 1);

@@ -64,6 +64,9 @@ struct LineTexts {
   QString priceLabel;
   // The label beside the price hint `aa` (the sale windows' "{"); empty: none.
   QString hintLabel;
+  // The label before the pick list `liste` (the purchase order's and stock moves' "{");
+  // empty: none.
+  QString listLabel;
   QString codeNotFound = QStringLiteral("   Code pièce introuvable      ");
   QString barcodeNotFound = QStringLiteral("   pièce introuvable      ");
   QString finished = QStringLiteral("   Facture finie     ");  // double-click while "FIN" is off
@@ -78,13 +81,14 @@ struct LineTexts {
   // Before any line, where they differ from the headings above (empty: the same).
   QString idleQuantityHeading;
   QString idleRefHeading;
-  // What follows each label's text ("Réferance", "Code", "Pièce", ...).
-  QString dots = QStringLiteral("........");
+  // What follows each label's text ("Réferance", "Code", "Pièce", ...), blank included.
+  QString dots = QStringLiteral(" ........");
 };
 
 struct LinePolicies {
   QString table = QStringLiteral("factvnt");  // the scratch line table's name
   LineMerge merge = LineMerge::ReplaceSamePrice;
+  LineNames names = LineNames::Cut;  // what the lines keep of the part's name
   PriceSource price = PriceSource::Typed;
   // PriceSource::Proposed: the price shown for a part found.
   std::function<store::Decimal(const store::pce& part)> proposedPrice;
@@ -113,6 +117,9 @@ struct LinePolicies {
   bool discountTested = true;
   // The whole digits the quantity box accepts.
   int quantityDigits = 10;
+  // The whole digits a typed unit price accepts: a line's price field N(12,2) holds 9; a
+  // purchase order's price is money, 11.
+  int priceDigits = 9;
   qint64 maxQuantity = 9999;
   // A quantity of 0 is taken (a stock move may list a line of 0); otherwise it must be above 0.
   bool zeroQuantity = false;

@@ -16,6 +16,7 @@
 #include "store/payment_posting.h"
 #include "store/schema.h"
 #include "store/stored_field.h"
+#include "store/tables.h"
 #include "store/text.h"
 #include "store/words.h"
 
@@ -74,7 +75,7 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
   std::vector<InvoiceLine> all;
   for (auto& group : byVoucher) {
     for (auto& l : group) {
-      l.lib_pce = names[store::trimmedUpper(l.cd_pce)].left(20);
+      l.lib_pce = store::lineName(names[store::trimmedUpper(l.cd_pce)]);
       all.push_back(std::move(l));
     }
   }

@@ -73,6 +73,7 @@ void BcmdWindow::build() {
   documents::LinePolicies policies;
   policies.table = QStringLiteral("factbcmd");
   policies.merge = documents::LineMerge::AddToSamePrice;
+  policies.names = documents::LineNames::Whole;  // an order line keeps the part's whole name
   policies.price = documents::PriceSource::Typed;
   policies.discount = false;
   policies.barcode = false;
@@ -90,7 +91,10 @@ void BcmdWindow::build() {
   policies.unstorePart = [this](const QString& code) {
     removeOrderPart(ui::data(), number(), code);
   };
-  policies.texts.codeLabel = QStringLiteral("Référance..................................");
+  policies.priceDigits = 11;  // the price is money: "99999999999.99"
+  policies.texts.dots = QString(34, u'.');
+  policies.texts.codeLabel = QStringLiteral("Référance") + policies.texts.dots;
+  policies.texts.listLabel = QStringLiteral("{");
   policies.texts.idleNameHeading = QStringLiteral("PIECE");
   policies.texts.quantityHeading = QStringLiteral("Quantité");
   entry_ = new documents::LineEntry(std::move(policies), *chain_, this);

@@ -40,7 +40,8 @@ documents::LinePolicies policies(bool exactCode, bool keepMode, std::function<qi
   p.totalColumn = false;
   p.texts.finished = QStringLiteral("   Opération finie     ");
   p.texts.idleNameHeading = QStringLiteral("PIECE");
-  p.texts.dots = kDots;
+  p.texts.dots = QStringLiteral(" ") + kDots;
+  p.texts.listLabel = QStringLiteral("{");
   return p;
 }
 

@@ -416,7 +416,7 @@ void ReturnWindow::discountLeft() {
 void ReturnWindow::addToList() {
   if (entry_ == Entry::None || !part_) return;
   documents::DocumentLines& list = entry_ == Entry::Return ? returned_ : added_;
-  if (auto refused = list.add(part_->cd_pce, part_->lib_pce.left(20), valueOf(quantity_).toWhole(),
+  if (auto refused = list.add(part_->cd_pce, part_->lib_pce, valueOf(quantity_).toWhole(),
                               valueOf(price_), valueOf(discount_), kMaxLineQuantity)) {
     showRefusal(*refused);
     return;

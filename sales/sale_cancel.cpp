@@ -93,7 +93,8 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
     const documents::PartsByCode parts(db.open<store::pce>(), codes);
     for (const auto& l : lines) {
       const store::pce* part = parts.find(l.cd_pce);
-      s.lines.push_back({l.cd_pce, part ? part->lib_pce : QString(), l.qte, l.pu, l.rem});
+      s.lines.push_back(
+          {l.cd_pce, part ? store::lineName(part->lib_pce) : QString(), l.qte, l.pu, l.rem});
     }
     return s;
   });

@@ -22,7 +22,7 @@ inline const QString kCancelAudit = QStringLiteral("Annulation facture de vente 
 // One line of the sale, as the window lists it.
 struct CancelLine {
   QString code;
-  QString name;  // `pce.lib_pce`, blank when the part has left the parts table
+  QString name;  // `pce.lib_pce` as a line holds it (store::lineName); blank when the part is gone
   qint64 quantity = 0;
   store::Decimal price;
   store::Decimal discount;

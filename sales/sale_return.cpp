@@ -177,7 +177,8 @@ std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number) 
     const documents::PartsByCode parts(db.open<store::pce>(), codes);
     for (const auto& l : lines) {
       const store::pce* part = parts.find(l.cd_pce);
-      v.lines.push_back({l.cd_pce, part ? part->lib_pce : l.lib_pce, l.qte, l.pu, l.rem});
+      v.lines.push_back(
+          {l.cd_pce, part ? store::lineName(part->lib_pce) : l.lib_pce, l.qte, l.pu, l.rem});
     }
     return v;
   });
@@ -253,7 +254,7 @@ ReturnOutcome storeVoucherReturn(store::Database& db, const VoucherReturnEntry& 
     Decimal addedValue;
     for (const auto& a : e.added) {
       const store::pce part = addedPart(parts, a);
-      newLines.push_back({e.number, part.cd_pce, part.lib_pce.left(20), a.quantity, a.price,
+      newLines.push_back({e.number, part.cd_pce, store::lineName(part.lib_pce), a.quantity, a.price,
                           a.discount, voucher->bc});
       addedValue += store::lineValue(a.quantity, a.price, a.discount).rounded(2);
     }

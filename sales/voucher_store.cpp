@@ -9,6 +9,7 @@
 #include "store/lookups.h"
 #include "store/numbering.h"
 #include "store/stock.h"
+#include "store/tables.h"
 #include "store/text.h"
 
 namespace sales {
@@ -125,8 +126,8 @@ VoucherOutcome storeVoucher(store::Database& db, const VoucherEntry& e) {
     for (const auto& l : e.lines) {
       const store::pce* part = parts.find(l.code);
       if (!part) return refuse(QStringLiteral("   Code pièce introuvable      "));
-      rows.push_back(
-          {0, part->cd_pce, part->lib_pce.left(20), l.quantity, l.price, l.discount, header.bc});
+      rows.push_back({0, part->cd_pce, store::lineName(part->lib_pce), l.quantity, l.price,
+                      l.discount, header.bc});
       takeOut.push_back({part->cd_pce, header.id_dpt, l.quantity});
       total += store::lineValue(l.quantity, l.price, l.discount).rounded(2);
     }

@@ -397,7 +397,7 @@ const Schema<detbon>& detbon::schema() {
   static const Schema<detbon> s{
       store::number("num_bon", &detbon::num_bon, 10),
       store::text("cd_pce", &detbon::cd_pce, 20),
-      store::text("lib_pce", &detbon::lib_pce, 20),
+      store::text("lib_pce", &detbon::lib_pce, kLineNameWidth),
       store::number("qte", &detbon::qte, 4),
       store::number("pu", &detbon::pu, 12, 2),
       store::number("rem", &detbon::rem, 5, 2),

@@ -361,6 +361,11 @@ struct pce {
   static constexpr const char* kTable = "pce";
 };
 
+// The part's name as the document windows' line tables and the voucher lines hold it: its
+// first kLineNameWidth characters (the parts table keeps the whole name).
+inline constexpr int kLineNameWidth = 20;
+inline QString lineName(const QString& partName) { return partName.left(kLineNameWidth); }
+
 // One movement of money on one account: "ENTREE" in, "SORTIE" out.
 struct reg {
   qint64 num = 0;

@@ -32,6 +32,27 @@ TEST(DocumentLines, MergesOnlyALineOfTheSameCodePriceAndDiscount) {
   EXPECT_EQ(lines.total(), Decimal(631));
 }
 
+TEST(DocumentLines, ALineKeepsTheFirst20CharactersOfTheNameOrTheWholeName) {
+  struct Case {
+    const char* name;
+    documents::LineNames names;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"FILTRE A HUILE MOTEUR DIESEL", documents::LineNames::Cut, "FILTRE A HUILE MOTEU"},
+      {"PLAQUETTE FREIN AVAN", documents::LineNames::Cut, "PLAQUETTE FREIN AVAN"},  // 20 exactly
+      {"FILTRE", documents::LineNames::Cut, "FILTRE"},
+      {"FILTRE A HUILE MOTEUR DIESEL", documents::LineNames::Whole, "FILTRE A HUILE MOTEUR DIESEL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentLines lines(QStringLiteral("factvnt"), documents::LineMerge::ReplaceSamePrice, c.names);
+    ASSERT_FALSE(
+        lines.add(QStringLiteral("FLT-1"), QString::fromUtf8(c.name), 1, Decimal(10), Decimal(0)));
+    EXPECT_EQ(lines.rows()[0].lib_pce, QString::fromUtf8(c.kept));
+  }
+}
+
 TEST(DocumentLines, RefusesALineAbove9999AndChangesNothing) {
   DocumentLines lines(QStringLiteral("factacht"));
   ASSERT_FALSE(

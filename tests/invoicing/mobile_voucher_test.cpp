@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 
 #include "sales/print_lines.h"
@@ -187,6 +188,23 @@ TEST_F(MobileVoucher, ATruckVoucherIsStoredTakenFromTheTruckOldestFirstAndPrinte
   EXPECT_TRUE(output_.prints()[0].html.contains(QStringLiteral("DISQUE DE FREIN VENT")));
   EXPECT_FALSE(enabled("c2"));
   EXPECT_FALSE(enabled("lib_dpt"));
+}
+
+// The lines grid shows the part's name as the line table holds it: its first 20 characters.
+TEST_F(MobileVoucher, TheLinesShowThePartNameCutTo20Characters) {
+  for (const bool representative : {false, true}) {
+    SCOPED_TRACE(representative ? "bonrpr" : "boncam");
+    if (representative) {
+      open<invoicing::BonrprWindow>();
+      header("ALAMI", "MAGASIN");
+    } else {
+      open<invoicing::BoncamWindow>();
+      header(nullptr, "CAMION");
+    }
+    line("DSQ", 1);
+    auto* model = testing_support::control<QTableView>(w(), QStringLiteral("grille"))->model();
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("DISQUE DE FREIN VENT"));
+  }
 }
 
 TEST_F(MobileVoucher, ValiderOnlyWhileTheVoucherHasALine) {

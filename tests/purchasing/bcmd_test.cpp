@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include "purchasing/bcmd.h"
 #include "purchasing/purchase_grid.h"
@@ -68,6 +70,28 @@ TEST_F(Bcmd, TheFirstOrderIsOneAndIsProposedAgainUntilALineIsAdded) {
   click(w(), "c1");
   EXPECT_EQ(text("num_bcmd"), QStringLiteral("1"));
   EXPECT_TRUE(headers().empty());
+}
+
+// The entry's labels are their texts followed by 34 dots, a "{" stands by the code list, the
+// unit price takes 11 whole digits (it is money), and a line keeps the part's whole name.
+TEST_F(Bcmd, TheEntryAsTheOrderFormGivesIt) {
+  part("FLT-9", "FILTRE A HUILE MOTEUR DIESEL", "RENAULT", "R4", "GTL", "9999");
+  open();
+  QStringList shownLabels;
+  for (const QLabel* l : w()->findChildren<QLabel*>()) shownLabels << l->text();
+  for (const char* t : {"Référance", "Pièce", "Prix Unitaire", "Quantité", "Bon de commande N°",
+                        "Fournisseur", "Total Bon de commande"}) {
+    EXPECT_TRUE(shownLabels.contains(QString::fromUtf8(t) + QString(34, u'.'))) << t;
+  }
+  EXPECT_TRUE(shownLabels.contains(QStringLiteral("{")));
+  startOrder();
+  line("FLT-9", "12345678901.5", "1");
+  ASSERT_EQ(lines().size(), 1u) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(lines()[0].pu, decimal("12345678901.50"));
+  EXPECT_EQ(lines()[0].lib_pce, QStringLiteral("FILTRE A HUILE MOTEUR DIESEL"));
+  auto* model = control<QTableView>(w(), "grille")->model();
+  EXPECT_EQ(model->data(model->index(0, 0)).toString(),
+            QStringLiteral("FILTRE A HUILE MOTEUR DIESEL"));
 }
 
 TEST_F(Bcmd, TheSamePartAndPriceIsOneLineAnotherPriceASecondAndXRemovesBoth) {

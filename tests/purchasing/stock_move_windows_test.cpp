@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -62,6 +63,17 @@ class StockMoveTest : public purchasing_tests::PurchaseWindowTest<W> {
   }
 };
 
+// Whether the window shows each label text followed by a blank and 34 dots, and the "{"
+// before the code list.
+void expectLabels(QWidget* window, std::initializer_list<const char*> texts) {
+  QStringList shown;
+  for (const QLabel* l : window->findChildren<QLabel*>()) shown << l->text();
+  for (const char* t : texts) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(t) + u' ' + QString(34, u'.'))) << t;
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("{")));
+}
+
 class Interdpt : public StockMoveTest<purchasing::InterdptWindow> {
  protected:
   void header(const char* source = "MAGASIN", const char* destination = "CAMION") {
@@ -71,6 +83,12 @@ class Interdpt : public StockMoveTest<purchasing::InterdptWindow> {
     choose(&window_, "nom_emp", QStringLiteral("KARIMI"));
   }
 };
+
+TEST_F(Interdpt, TheLabelsAreTheirTextsFollowedByDotsAndABraceStandsByTheCodeList) {
+  open();
+  expectLabels(&window_, {"Dépôt de sortie", "Dépôt d'entrée", "Résponsable", "Pièce", "Quantité",
+                          "Stock", "Réferance", "Code"});
+}
 
 TEST_F(Interdpt, StoresATransferFromTheChosenLots) {
   open();
@@ -217,6 +235,11 @@ class Indis : public StockMoveTest<purchasing::IndisWindow> {
     choose(&window_, "lib_dpt", QStringLiteral("MAGASIN"));
   }
 };
+
+TEST_F(Indis, TheLabelsAreTheirTextsFollowedByDotsAndABraceStandsByTheCodeList) {
+  open();
+  expectLabels(&window_, {"Dépôt de sortie", "Pièce", "Quantité", "Stock", "Réferance", "Code"});
+}
 
 TEST_F(Indis, SetsStockAsideAndEachLineStartsWithItsSearchMode) {
   open();

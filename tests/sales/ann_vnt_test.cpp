@@ -75,6 +75,19 @@ TEST_F(AnnVnt, ACancelledNumberIsRefusedAndTheListStays) {
   EXPECT_FALSE(enabled("c2"));
 }
 
+// The lines show the part's name as the line table holds it: its first 20 characters.
+TEST_F(AnnVnt, TheLinesShowThePartNameCutTo20Characters) {
+  auto parts = data_.db().open<store::pce>();
+  data_.db().write([&] {
+    parts.replaceWhere(store::where(&store::pce::cd_pce, QStringLiteral("PLQ-2")),
+                       [](store::pce& p) { p.lib_pce = QStringLiteral("PLAQUETTE FREIN AVANT"); });
+  });
+  click(&window_, "c1");
+  choose(&window_, "num_vnt", QStringLiteral("1"));
+  auto* model = control<QTableView>(&window_, "grille")->model();
+  EXPECT_EQ(model->data(model->index(0, 3)).toString(), QStringLiteral("PLAQUETTE FREIN AVAN"));
+}
+
 TEST_F(AnnVnt, ValiderCancelsTheShownSaleAndEmptiesTheScreen) {
   click(&window_, "c1");
   choose(&window_, "num_vnt", QStringLiteral("1"));

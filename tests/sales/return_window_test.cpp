@@ -263,4 +263,35 @@ TEST_F(ReturnWindow, AVoucherReturnAsksNothingOnAnEmptyListAndStoresWithoutMoney
   EXPECT_EQ(rows<store::reg>("reg").size(), 1u);
 }
 
+// Each list shows a part's name as the line tables hold it: its first 20 characters.
+TEST_F(ReturnWindow, EveryListShowsThePartNameCutTo20Characters) {
+  auto parts = data_.db().open<store::pce>();
+  data_.db().write([&] {
+    parts.replaceWhere(store::where(&store::pce::cd_pce, QStringLiteral("FLT100")),
+                       [](store::pce& p) { p.lib_pce = QStringLiteral("FILTRE A HUILE MOTEUR"); });
+    parts.replaceWhere(store::where(&store::pce::cd_pce, QStringLiteral("PLQ-2")),
+                       [](store::pce& p) { p.lib_pce = QStringLiteral("PLAQUETTE FREIN AVANT"); });
+  });
+  struct Case {
+    bool voucher;
+    const char* sold;   // the document's line, given back
+    const char* added;  // the other part, added
+  };
+  const Case cases[] = {{false, "FILTRE A HUILE MOTEU", "PLAQUETTE FREIN AVAN"},
+                        {true, "PLAQUETTE FREIN AVAN", "FILTRE A HUILE MOTEU"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voucher ? "ret_bon" : "ret_vnt");
+    if (c.voucher) {
+      open<sales::RetBonWindow>("num_bon");
+    } else {
+      open<sales::RetVntWindow>("num_vnt");
+    }
+    EXPECT_EQ(cell("grille", 0, 0), QString::fromUtf8(c.sold));
+    giveBack("1");
+    EXPECT_EQ(cell("retour", 0, 0), QString::fromUtf8(c.sold));
+    addPart(c.voucher ? "FLT100" : "PLQ-2", "10", "1");
+    EXPECT_EQ(cell("renouv", 0, 0), QString::fromUtf8(c.added));
+  }
+}
+
 }  // namespace
