@@ -89,7 +89,7 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   label(QStringLiteral("Numéraire"), 0, 0);
   grid->addWidget(advance_, 0, 1);
   label(QStringLiteral("DHS"), 0, 2);
-  label(QStringLiteral("Compte ........"), 0, 3);
+  if (!names.cashAccountLabel.isEmpty()) label(names.cashAccountLabel, 0, 3);
   grid->addWidget(cashAccount_, 0, 4);
   label(QStringLiteral("Chèque"), 1, 0);
   label(QStringLiteral("Montant"), 2, 0);
@@ -147,7 +147,7 @@ void PaymentBlock::begin(const store::Decimal& total, Split split) {
   split_ = split;
   disableAfter(0);
   if (split == Split::CashOnly) {
-    advance_->setText(total.toString(2));
+    ui::setNumber(advance_, total, 2);
     showRest();
     offerAccounts(cashAccount_, store::kCashAccount);
     return;
@@ -237,7 +237,7 @@ void PaymentBlock::cashAccountLeft() {
   if (split_ == Split::ChequePaysRest || split_ == Split::Whole) {
     // The cheque pays the rest and is not typed; with the whole total in cash there is none.
     const store::Decimal rest = total_ - advance();
-    cheque_->setText(rest.toString(2));
+    ui::setNumber(cheque_, rest, 2);
     showRest();
     if (rest > 0) {
       chequeNumber_->setEnabled(true);

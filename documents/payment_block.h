@@ -29,6 +29,8 @@ struct PaymentNames {
   QString debitDate;    // planned debit (money out) or cashing (money in) date
   QString bankAccount;  // the bank list of money out; money in has none
   QString rest = QStringLiteral("reste");
+  // The label before the cash-account list; empty: none.
+  QString cashAccountLabel = QStringLiteral("Compte ........");
 
   static PaymentNames purchase();  // av_acht, lib_cpt, mont_chfrn, num_chfrn, dtdb_chfrn, lib_cpt1
   static PaymentNames sale();      // av_vnt, lib_cpt, mont_chcln, num_chcln, dtdb_chcln

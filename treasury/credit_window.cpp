@@ -42,6 +42,7 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   documents::PaymentNames names =
       client ? documents::PaymentNames::sale() : documents::PaymentNames::purchase();
   names.advance = QStringLiteral("av");
+  if (client) names.cashAccountLabel.clear();  // the client window gives its cash list no label
   payment_ = new documents::PaymentBlock(
       client ? store::MoneyDirection::In : store::MoneyDirection::Out, names, *chain(),
       [this](bool ready) {

@@ -296,6 +296,7 @@ TEST_F(DocumentFrameTest, AWalkInClientPaysTheWholeTotalInCash) {
   line("P1", "1");
   finish("5");
   EXPECT_FALSE(enabled("av_vnt"));
+  EXPECT_EQ(text("av_vnt"), "120,00");  // the French form, as every amount the windows show
   EXPECT_EQ(window_->frame->payment().advance, Decimal(120));
   leave(w(), QStringLiteral("lib_cpt"));
   EXPECT_TRUE(window_->valider->isEnabled());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "store/text.h"
 #include "tests/treasury/window_fixture.h"
 #include "treasury/chcln.h"
@@ -74,7 +76,7 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   typeAndLeave("mont_chcln", "1000");  // a refused box keeps the focus until it is corrected
   typeAndLeave("av", "300");
   testing_support::leave(&window_, "lib_cpt");
-  EXPECT_EQ(text("mont_chcln"), "700.00");
+  EXPECT_EQ(text("mont_chcln"), "700,00");
   EXPECT_FALSE(enabled("mont_chcln"));
   typeAndLeave("num_chcln", "A-77");
   typeAndLeave("dtdb_chcln", "10/03/2026");
@@ -95,6 +97,24 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   click("releve");
   ASSERT_EQ(prints_.prints().size(), 1u);
   EXPECT_TRUE(prints_.prints()[0].html.contains(QStringLiteral("fin de mois")));
+}
+
+QStringList labelsOf(QWidget* window) {
+  QStringList texts;
+  for (const QLabel* l : window->findChildren<QLabel*>()) texts << l->text();
+  return texts;
+}
+
+// The client window gives its cash-account list no label; the supplier window labels it.
+TEST_F(Crdcln, TheCashAccountListHasNoLabel) {
+  open();
+  for (const QString& label : labelsOf(&window_))
+    EXPECT_FALSE(label.startsWith("Compte")) << label.toStdString();
+}
+
+TEST_F(Crdfrn, TheCashAccountListIsLabelled) {
+  open();
+  EXPECT_TRUE(labelsOf(&window_).contains(QStringLiteral("Compte ........")));
 }
 
 TEST_F(Crdfrn, ChecksTheCashAccountAndDrawsTheChequeOnTheBankChosen) {
