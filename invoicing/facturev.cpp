@@ -141,9 +141,9 @@ void FacturevWindow::rechercher() {
   number_->setFocus();
 }
 
-// A search box left empty starts no search, so Tab can pass it on the way to another one: an
-// empty number, date or part code passed by would otherwise empty the listing or fill it with
-// every line of every sale. The listing of every sale is what "Rechercher" shows.
+// An empty number or date box left starts no search, so Tab can pass it on the way to another
+// one: it would otherwise empty the listing. The listing of every sale is what "Rechercher"
+// shows. The part code is searched by its beginning, so an empty one finds every line.
 void FacturevWindow::numberLeft() {
   if (!number_->isEnabled()) return;
   if (number_->text().trimmed().isEmpty()) return;
@@ -177,7 +177,7 @@ void FacturevWindow::dateLeft() {
 }
 
 void FacturevWindow::partLeft() {
-  if (!part_->isEnabled() || part_->text().isEmpty()) return;
+  if (!part_->isEnabled()) return;
   searchOnly(part_);
   dropChoice();
   rows_->setRows(saleRowsWithPart(ui::data(), part_->text()));

@@ -127,6 +127,7 @@ TEST_F(Facturev, EachSearch) {
       {"cd_pce", "ABC", {1, 1, 2}},  // by prefix
       {"cd_pce", "abc", {}},         // codes are stored in upper case
       {"cd_pce", "ABC9", {2}},
+      {"cd_pce", "", {1, 1, 1, 2, 3, 3, 4}},  // every line of every sale
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.entry);
@@ -153,17 +154,19 @@ TEST_F(Facturev, EachSearch) {
   }
 }
 
-// Tab passing empty boxes on the way to the one wanted starts no search: the listing of every
-// sale stays, and every box stays open.
+// Tab passing an empty number or date on the way to the box wanted starts no search: the
+// listing of every sale stays, and every box stays open. (An empty part code is a search.)
 TEST_F(Facturev, EmptyBoxesPassedByStartNoSearch) {
   click(&window_, "Command2");
-  for (const char* box : {"num_vnt", "date1", "cd_pce"}) {
+  for (const char* box : {"num_vnt", "date1"}) {
     SCOPED_TRACE(box);
     typeAndLeave(box, QString());
     EXPECT_EQ(numbers(), (std::vector<qint64>{1, 2, 3, 4}));
     for (const char* other : {"num_vnt", "nom_cln", "date1", "cd_pce"})
       EXPECT_TRUE(enabled(other)) << other;
   }
+  // The focus stands in the part code now: left empty it is a search, so start afresh.
+  click(&window_, "Command2");
   typeAndLeave("date1", QStringLiteral("05/03/2026"));
   EXPECT_EQ(numbers(), (std::vector<qint64>{2, 3}));
 }
