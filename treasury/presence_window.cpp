@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "store/clock.h"
+#include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/validators.h"
@@ -113,6 +114,11 @@ AbsempWindow::AbsempWindow(QWidget* parent)
 }
 
 void AbsempWindow::dayLeft() {
+  // A typed day that is no date (31/02) is refused as such, before it is compared with the month.
+  if (ui::dateIn(day_).bad()) {
+    warn(kBadDate);
+    return;
+  }
   const QDate day = dateOf(day_);
   if (!day.isValid() || day.month() != monthNumber(month_->currentText()) ||
       day.year() != amountOf(year_).toWhole()) {

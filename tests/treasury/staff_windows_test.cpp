@@ -111,6 +111,36 @@ TEST_F(Absemp, DeductsADayOfAValidatedMonth) {
   EXPECT_FALSE(enabled("obs"));
 }
 
+// A typed day that is no date is refused as a date before it is compared with the month.
+TEST_F(Absemp, ADayThatIsNoDateIsRefusedAsADate) {
+  data_.append("payemp", store::payemp{"E1", kToday, "ENTREE", d("500"), "Solde Mois: FEVRIER/2025",
+                                       2025, "FEVRIER"});
+  open();
+  click("nouveau");
+  choose("nom_emp", "KARIMI");
+  choose("mois", "FEVRIER");
+  typeAndLeave("an", "2025");
+  choose("absence", "JOURNEE");
+  struct Case {
+    const char* day;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"31/02/2025", "  Date non valide    "},
+      {"01/03/2025", "choisissez une date du mois et l'année choisis"},
+      {"", "choisissez une date du mois et l'année choisis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    typeAndLeave("date", QString::fromLatin1(c.day));
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.refusal)});
+    EXPECT_FALSE(enabled("obs"));
+  }
+  typeAndLeave("date", "28/02/2025");
+  EXPECT_TRUE(shown().isEmpty());
+  EXPECT_TRUE(enabled("obs"));
+}
+
 TEST_F(Payrpr, ARepresentativeOwingNothingNeverOpensTheAmountButPrintsHisStatement) {
   open();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Paiement_Représentant"));
