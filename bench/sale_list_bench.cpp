@@ -169,8 +169,8 @@ int main() {
   const QDate day = kFirstDay.addDays(kSales / 60);
   const QString code = partCode(4242);
   const QString prefix = QStringLiteral("P0042");  // P004200 to P004299
-  std::size_t ours[4] = {};
-  std::size_t theirs[4] = {};
+  std::size_t ours[5] = {};
+  std::size_t theirs[5] = {};
   struct Timed {
     const char* what;
     double ours;
@@ -200,6 +200,10 @@ int main() {
        bench::medianMilliseconds([&] { ours[3] = invoicing::saleRowsWithPart(db, prefix).size(); }),
        bench::medianMilliseconds(
            [&] { theirs[3] = liteSalesWithPart(lite, prefix.toStdString()).size(); })},
+      // An empty part code left in its box lists every line of every sale.
+      {"part code, empty",
+       bench::medianMilliseconds([&] { ours[4] = invoicing::saleRowsWithPart(db, {}).size(); }),
+       bench::medianMilliseconds([&] { theirs[4] = liteSalesWithPart(lite, "").size(); })},
   };
   std::printf("sales list over %lld sales, %lld clients, %lld sale lines\n",
               static_cast<long long>(kSales), static_cast<long long>(kClients),
