@@ -5,8 +5,9 @@ namespace store {
 Verdict checkAmount(const Decimal& amount, const FieldDef& field, const QString& notPositive) {
   if (!notPositive.isEmpty() && amount <= 0) return warning(notPositive);
   if (amount.rounded(field.decimals) != amount) {
-    if (field.decimals == 0)
+    if (field.decimals == 0) {
       return warning(QStringLiteral("Montant non valide : nombre entier attendu."));
+    }
     return warning(QStringLiteral("Montant non valide : %1 chiffres après la virgule au plus.")
                        .arg(field.decimals));
   }
