@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "reports/output.h"
+#include "reports/preview.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -112,13 +112,17 @@ TEST_F(Reports, PdfIsA4WithEveryPageNumbered) {
   }
 }
 
-TEST(ShownForms, NumbersInTheLocaleDatesDayMonthYear) {
-  const QLocale french(QLocale::French, QLocale::France);
-  const QString group = french.groupSeparator();
-  const store::Decimal amount = *store::Decimal::parse(u"-1234567.505");
-  EXPECT_EQ(reports::amountText(amount, french), "-1" + group + "234" + group + "567,51 DHS");
-  EXPECT_EQ(reports::amountText(amount, QLocale::c()), QStringLiteral("-1234567.51 DHS"));
-  EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"12"), 0, french), "12");
+TEST(ShownForms, NumbersInTheWindowsFrenchFormWhateverTheLocaleDatesDayMonthYear) {
+  const QLocale before;
+  for (const QLocale& machine : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::French, QLocale::France)}) {
+    QLocale::setDefault(machine);
+    const store::Decimal amount = *store::Decimal::parse(u"-1234567.505");
+    EXPECT_EQ(reports::amountText(amount), QStringLiteral("-1 234 567,51 DHS"));
+    EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"12"), 0), "12");
+    EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"1311"), 2), "1 311,00");
+  }
+  QLocale::setDefault(before);
   EXPECT_EQ(reports::dateText(QDate(2026, 3, 5)), "05/03/2026");
   EXPECT_EQ(reports::dateTimeText(QDateTime(QDate(2026, 3, 5), QTime(21, 7, 59))),
             "05/03/2026 21:07");
@@ -131,7 +135,7 @@ TEST(PrinterOutput, PreviewThenPrinterDialog) {
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+    if (auto* preview = qobject_cast<reports::PreviewDialog*>(modal)) {
       shown << QStringLiteral("preview");
       preview->reject();
     } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
