@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -146,6 +149,56 @@ TEST(PrinterOutput, PreviewThenPrinterDialog) {
   closer.start(0);
   reports::print(kLayout, lines(2), kValues);
   EXPECT_EQ(shown, QStringList({QStringLiteral("preview"), QStringLiteral("printer")}));
+}
+
+// The preview opens on the top of the first page at the page's width, the pages taking the keys
+// at once; it paints the pages it shows, not the whole print.
+TEST(PrinterOutput, PreviewOpensOnTheFirstPageAtItsTopAndScrollsWithTheKeysAtOnce) {
+  bool seen = false;
+  int ticks = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<reports::PreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
+      return;
+    }
+    if (seen) return;
+    reports::PageView* pages = preview->pages();
+    // Wait, tick by tick, for the window's first paint.
+    if (pages->paintedPages() == 0 && ++ticks < 10000) return;
+    seen = true;
+    if (qEnvironmentVariableIsSet("KEEP_PRINTS")) {
+      preview->grab().save(qEnvironmentVariable("KEEP_PRINTS") + QStringLiteral("/preview.png"));
+    }
+    EXPECT_EQ(preview->focusWidget(), pages);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pages->topPage(), 0);
+    EXPECT_EQ(pages->fit(), reports::PageView::Fit::Width);
+    EXPECT_GE(pages->pageWidth(), pages->viewport()->width() - 30);
+    EXPECT_LE(pages->pageWidth(), pages->viewport()->width());
+    EXPECT_GE(pages->paintedPages(), 1);
+    EXPECT_LE(pages->paintedPages(), 2) << "only the pages in view are painted";
+
+    QTest::keyClick(pages, Qt::Key_Down);
+    EXPECT_GT(pages->verticalScrollBar()->value(), 0);
+    QTest::keyClick(pages, Qt::Key_End);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), pages->verticalScrollBar()->maximum());
+    EXPECT_GT(pages->topPage(), 0);
+    QTest::keyClick(pages, Qt::Key_Home);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), 0);
+
+    // The whole page in view: every page fits the window.
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("page_entiere")),
+                      Qt::LeftButton);
+    EXPECT_LE(pages->pageWidth() * 297 / 210, pages->viewport()->height());
+    preview->reject();
+  });
+  closer.start(0);
+  reports::print(kLayout, lines(150), kValues);
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
