@@ -2,6 +2,7 @@
 // amount, a long name, a long document number. Read back as an outside reader does.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -20,6 +21,7 @@ using store::Decimal;
 
 Decimal d(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
+const QString kLargeFigure = reports::numberText(d("987654321.99"), 2);
 const QString kLargeAmount = reports::amountText(d("987654321.99"));
 const QString kNegativeAmount = reports::amountText(d("-1311.5"));
 const QString kLongNumber = QStringLiteral("BC-2026-000012345678");
@@ -27,11 +29,24 @@ const QString kLongCode = QStringLiteral("FILTRE-HUILE-0001234");  // a part cod
 const QString kLongName = QStringLiteral("AMORTISSEUR AVANT GAUCHE RENFORCE POUR DACIA LOGAN");
 
 // What a field holds, by its name.
-enum class Kind { Code, Amount, Quantity, Percent, Number, Date, Flag, Picture, Words, Name };
+enum class Kind {
+  Code,
+  Figure,
+  Amount,
+  Quantity,
+  Percent,
+  Number,
+  Date,
+  Flag,
+  Picture,
+  Words,
+  Name
+};
 
 Kind kindOf(const QString& field) {
+  static const QRegularExpression figure(QStringLiteral("^rpu\\d?$"));  // "DHS" in the layout
   static const QRegularExpression amount(QStringLiteral(
-      "^(r?mont.*|tot|r?pu\\d?|val|rtotg|rbal|rfrs_vnt|rav_vnt|rreste|rep[nb]|ent[nb]|sort[nb]|"
+      "^(r?mont.*|tot|pu|val|rtotg|rbal|rfrs_vnt|rav_vnt|rreste|rep[nb]|ent[nb]|sort[nb]|"
       "rstk|rreg1?|rcrd.*|rch(cln|frn)|rimmo|frs_vnt|av_vnt)$"));
   static const QRegularExpression quantity(QStringLiteral("^(r?qte\\d?|min_pce|nbr)$"));
   static const QRegularExpression percent(QStringLiteral("^(rem|rcomm)$"));
@@ -42,6 +57,7 @@ Kind kindOf(const QString& field) {
   static const QRegularExpression picture(QStringLiteral("^(image\\d|photo\\d)$"));
   if (field == u"chaine") return Kind::Words;
   if (field == u"cd_pce") return Kind::Code;
+  if (figure.match(field).hasMatch()) return Kind::Figure;
   if (amount.match(field).hasMatch()) return Kind::Amount;
   if (quantity.match(field).hasMatch()) return Kind::Quantity;
   if (percent.match(field).hasMatch()) return Kind::Percent;
@@ -53,10 +69,12 @@ Kind kindOf(const QString& field) {
 }
 
 // The sample of a field; `row` alternates the large and the negative amount.
-QString sample(const QString& field, int row) {
+QString sample(const QString& field, int row, const QString& picture) {
   switch (kindOf(field)) {
     case Kind::Code:
       return kLongCode;
+    case Kind::Figure:
+      return row % 2 == 0 ? kLargeFigure : reports::numberText(d("-1311.5"), 2);
     case Kind::Amount:
       return row % 2 == 0 ? kLargeAmount : kNegativeAmount;
     case Kind::Quantity:
@@ -70,7 +88,7 @@ QString sample(const QString& field, int row) {
     case Kind::Flag:
       return QStringLiteral("1");
     case Kind::Picture:
-      return {};
+      return picture;
     case Kind::Words:
       return shell::amountInWords(d("987654321.99"));
     case Kind::Name:
@@ -100,17 +118,17 @@ struct Filled {
   QString inRows;  // the layout's text between {{#rows}} and {{/rows}}
 };
 
-Filled filled(const QString& layout, int rowCount) {
+Filled filled(const QString& layout, int rowCount, const QString& picture) {
   const QString source = layoutSource(layout);
   const qsizetype open = source.indexOf(QStringLiteral("{{#rows}}"));
   const qsizetype close = source.indexOf(QStringLiteral("{{/rows}}"), open);
   const QString inRows = open < 0 ? QString() : source.mid(open, close - open);
   Filled f;
   f.inRows = inRows;
-  for (const QString& field : tagsIn(source)) f.values[field] = sample(field, 0);
+  for (const QString& field : tagsIn(source)) f.values[field] = sample(field, 0, picture);
   for (int r = 0; r < rowCount; ++r) {
     reports::Record row;
-    for (const QString& field : tagsIn(inRows)) row[field] = sample(field, r);
+    for (const QString& field : tagsIn(inRows)) row[field] = sample(field, r, picture);
     f.rows.push_back(row);
   }
   return f;
@@ -138,16 +156,21 @@ class EveryLayout : public testing::TestWithParam<QString> {
 };
 
 TEST_P(EveryLayout, FiguresInTheFrenchFormHeadingsWholeNothingClipped) {
-  const Filled f = filled(GetParam(), 3);
+  // A photo or barcode picture, 3 × 2 cm at 96 dpi.
+  const QString picture = folder_.file(QStringLiteral("picture.png"));
+  QImage image(113, 76, QImage::Format_RGB32);
+  image.fill(Qt::darkGray);
+  ASSERT_TRUE(image.save(picture));
+  const Filled f = filled(GetParam(), 3, picture);
   const QString text = printed(f);
   ASSERT_FALSE(text.startsWith(u'<')) << text.toStdString();
   const QString source = layoutSource(GetParam());
 
   // Every figure of the print in the French form; none in another.
   const bool hasAmounts = std::any_of(f.values.cbegin(), f.values.cend(),
-                                      [](const QString& v) { return v == kLargeAmount; });
+                                      [](const QString& v) { return v.startsWith(kLargeFigure); });
   if (hasAmounts) {
-    EXPECT_TRUE(text.contains(kLargeAmount)) << text.toStdString();
+    EXPECT_TRUE(text.contains(kLargeFigure)) << text.toStdString();
   }
   static const QRegularExpression otherForm(QStringLiteral("\\d[,.]\\d{3}\\b|\\d\\.\\d\\d\\b"));
   EXPECT_FALSE(otherForm.match(text).hasMatch())
