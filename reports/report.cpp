@@ -25,10 +25,14 @@ QString layoutSource(const QString& layout) {
   return QString::fromUtf8(file.readAll());
 }
 
-mustache::data recordData(const QMap<QString, QString>& record) {
+// A row keeps its empty fields, so that they hide a value of the same name; an empty value is
+// left out, so that a section on it ("{{#rlib_dpt}}Dépôt : ...{{/rlib_dpt}}") prints nothing.
+mustache::data recordData(const QMap<QString, QString>& record, bool keepEmpty) {
   mustache::data data{mustache::data::type::object};
   for (auto it = record.cbegin(); it != record.cend(); ++it) {
-    data.set(it.key().toStdString(), it.value().toStdString());
+    if (keepEmpty || !it.value().isEmpty()) {
+      data.set(it.key().toStdString(), it.value().toStdString());
+    }
   }
   return data;
 }
@@ -42,9 +46,9 @@ QString render(const QString& layout, const Rows& rows, const Values& values) {
   if (!tmpl.is_valid()) {
     throw ReportError("report layout \"" + layout.toStdString() + "\": " + tmpl.error_message());
   }
-  mustache::data data = recordData(values);
+  mustache::data data = recordData(values, false);
   mustache::data list{mustache::data::type::list};
-  for (const Record& row : rows) list.push_back(recordData(row));
+  for (const Record& row : rows) list.push_back(recordData(row, true));
   data.set("rows", list);
   const std::string html = tmpl.render(data);
   if (!tmpl.is_valid()) {
@@ -59,12 +63,12 @@ void print(const QString& layout, const Rows& rows, const Values& values, QWidge
   output.deliver(layout, html, parent);
 }
 
-QString numberText(const store::Decimal& number, int decimals, const QLocale& locale) {
-  return number.toLocaleString(locale, decimals);
+QString numberText(const store::Decimal& number, int decimals) {
+  return store::numberText(number, decimals);
 }
 
-QString amountText(const store::Decimal& amount, const QLocale& locale) {
-  return numberText(amount, 2, locale) + QStringLiteral(" DHS");
+QString amountText(const store::Decimal& amount) {
+  return store::numberText(amount, 2) + QStringLiteral(" DHS");
 }
 
 QString dateText(const QDate& date) { return store::dateText(date); }

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QLocale>
 #include <QMap>
 #include <QString>
 
@@ -51,12 +50,12 @@ QString render(const QString& layout, const Rows& rows, const Values& values = {
 void print(const QString& layout, const Rows& rows, const Values& values = {},
            QWidget* parent = nullptr);
 
-// Shown forms of values, for rows and values. The locale is the system's unless given.
-// A number with its decimals, in the locale ("1 234,50").
-QString numberText(const store::Decimal& number, int decimals,
-                   const QLocale& locale = QLocale::system());
+// Shown forms of values, for rows and values: the French form of the windows whatever the
+// machine's locale (store::numberText).
+// A number with its decimals ("1 234,50").
+QString numberText(const store::Decimal& number, int decimals);
 // An amount with 2 decimals and the currency label ("1 234,50 DHS").
-QString amountText(const store::Decimal& amount, const QLocale& locale = QLocale::system());
+QString amountText(const store::Decimal& amount);
 // dd/mm/yyyy; the empty date gives the empty text.
 QString dateText(const QDate& date);
 // dd/mm/yyyy hh:mm (24-hour clock); the empty moment gives the empty text.

@@ -481,7 +481,8 @@ TEST_F(Factrpr, ThePrintNamesTheRepresentativeAndNoDepot) {
   ASSERT_EQ(output_.prints().size(), 1u);
   const QString& html = output_.prints()[0].html;
   EXPECT_TRUE(html.contains("Représentant : ALAMI (R1), commission")) << html.toStdString();
-  EXPECT_TRUE(html.contains("Dépôt : </td>"));
+  // No depot: its label is left out rather than printed empty.
+  EXPECT_FALSE(html.contains("Dépôt :")) << html.toStdString();
   EXPECT_TRUE(html.contains("Client : KARIM"));
 }
 

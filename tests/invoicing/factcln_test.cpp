@@ -142,6 +142,11 @@ TEST_F(Factcln, PrintDataCarryTheVoucherColumnsTheTotalInWordsAndTheLastVoucher)
   const QString shown = testing_support::pdfText(pdf).simplified();
   EXPECT_TRUE(output_.prints()[0].html.contains("BC-C"));
   EXPECT_TRUE(shown.contains("PLAQUETTE"));
+  // The voucher columns whole, the figures in the windows' form, no empty depot label.
+  EXPECT_TRUE(shown.contains("Bon N°")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("B.C N°")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("60,00 DHS")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("Dépôt")) << shown.toStdString();
 }
 
 TEST_F(Factcln, NothingPaidGoesWholeOnCredit) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include "reference/bar.h"
@@ -81,6 +82,12 @@ TEST_F(Labels, TwelveDigitsGetTheirCheckDigitWhenTheCodeBoxIsLeft) {
   EXPECT_TRUE(printed.contains("142")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("4006381333931")) << printed.toStdString();
   EXPECT_FALSE(printed.contains("156.50") || printed.contains("156,50"));
+  // The printed sheet itself scans.
+  const QString page = QDir(data_.path()).filePath("cdbar");
+  ASSERT_EQ(QProcess::execute("/usr/bin/pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", "1",
+                                                    "-l", "1", pdf, page}),
+            0);
+  EXPECT_TRUE(testing_support::decodedBarcode(page + ".png").contains("EAN-13:4006381333931"));
   EXPECT_TRUE(data_.rows<store::code>("code").empty());
 }
 

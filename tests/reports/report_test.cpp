@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "reports/output.h"
+#include "reports/preview.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -112,13 +115,17 @@ TEST_F(Reports, PdfIsA4WithEveryPageNumbered) {
   }
 }
 
-TEST(ShownForms, NumbersInTheLocaleDatesDayMonthYear) {
-  const QLocale french(QLocale::French, QLocale::France);
-  const QString group = french.groupSeparator();
-  const store::Decimal amount = *store::Decimal::parse(u"-1234567.505");
-  EXPECT_EQ(reports::amountText(amount, french), "-1" + group + "234" + group + "567,51 DHS");
-  EXPECT_EQ(reports::amountText(amount, QLocale::c()), QStringLiteral("-1234567.51 DHS"));
-  EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"12"), 0, french), "12");
+TEST(ShownForms, NumbersInTheWindowsFrenchFormWhateverTheLocaleDatesDayMonthYear) {
+  const QLocale before;
+  for (const QLocale& machine : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::French, QLocale::France)}) {
+    QLocale::setDefault(machine);
+    const store::Decimal amount = *store::Decimal::parse(u"-1234567.505");
+    EXPECT_EQ(reports::amountText(amount), QStringLiteral("-1 234 567,51 DHS"));
+    EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"12"), 0), "12");
+    EXPECT_EQ(reports::numberText(*store::Decimal::parse(u"1311"), 2), "1 311,00");
+  }
+  QLocale::setDefault(before);
   EXPECT_EQ(reports::dateText(QDate(2026, 3, 5)), "05/03/2026");
   EXPECT_EQ(reports::dateTimeText(QDateTime(QDate(2026, 3, 5), QTime(21, 7, 59))),
             "05/03/2026 21:07");
@@ -131,7 +138,7 @@ TEST(PrinterOutput, PreviewThenPrinterDialog) {
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+    if (auto* preview = qobject_cast<reports::PreviewDialog*>(modal)) {
       shown << QStringLiteral("preview");
       preview->reject();
     } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
@@ -142,6 +149,56 @@ TEST(PrinterOutput, PreviewThenPrinterDialog) {
   closer.start(0);
   reports::print(kLayout, lines(2), kValues);
   EXPECT_EQ(shown, QStringList({QStringLiteral("preview"), QStringLiteral("printer")}));
+}
+
+// The preview opens on the top of the first page at the page's width, the pages taking the keys
+// at once; it paints the pages it shows, not the whole print.
+TEST(PrinterOutput, PreviewOpensOnTheFirstPageAtItsTopAndScrollsWithTheKeysAtOnce) {
+  bool seen = false;
+  int ticks = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<reports::PreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
+      return;
+    }
+    if (seen) return;
+    reports::PageView* pages = preview->pages();
+    // Wait, tick by tick, for the window's first paint.
+    if (pages->paintedPages() == 0 && ++ticks < 10000) return;
+    seen = true;
+    if (qEnvironmentVariableIsSet("KEEP_PRINTS")) {
+      preview->grab().save(qEnvironmentVariable("KEEP_PRINTS") + QStringLiteral("/preview.png"));
+    }
+    EXPECT_EQ(preview->focusWidget(), pages);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pages->topPage(), 0);
+    EXPECT_EQ(pages->fit(), reports::PageView::Fit::Width);
+    EXPECT_GE(pages->pageWidth(), pages->viewport()->width() - 30);
+    EXPECT_LE(pages->pageWidth(), pages->viewport()->width());
+    EXPECT_GE(pages->paintedPages(), 1);
+    EXPECT_LE(pages->paintedPages(), 2) << "only the pages in view are painted";
+
+    QTest::keyClick(pages, Qt::Key_Down);
+    EXPECT_GT(pages->verticalScrollBar()->value(), 0);
+    QTest::keyClick(pages, Qt::Key_End);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), pages->verticalScrollBar()->maximum());
+    EXPECT_GT(pages->topPage(), 0);
+    QTest::keyClick(pages, Qt::Key_Home);
+    EXPECT_EQ(pages->verticalScrollBar()->value(), 0);
+
+    // The whole page in view: every page fits the window.
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("page_entiere")),
+                      Qt::LeftButton);
+    EXPECT_LE(pages->pageWidth() * 297 / 210, pages->viewport()->height());
+    preview->reject();
+  });
+  closer.start(0);
+  reports::print(kLayout, lines(150), kValues);
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
