@@ -64,9 +64,9 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
     lockFd_ = openRegular(path.constData(), O_RDWR | O_NOFOLLOW);
   }
   if (lockFd_ < 0) {
-    throw StoreError(
-        QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
-            .arg(folder_, systemErrorText(errno)));
+    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé "
+                                    "(fichier « orbilan.lck ») : %2.")
+                         .arg(folder_, systemErrorText(errno)));
   }
   // A journal left by a copy that died is rolled back (or the folder refused) now, when the
   // folder is opened, unless another copy is writing: its end is awaited at the first lock.
