@@ -79,8 +79,6 @@ QByteArray buildHeader(const Fields& fields, int recordLength) {
   return h;
 }
 
-QString errorText(int error) { return systemErrorText(error); }
-
 }  // namespace
 
 void Storage::scan(qint64 first, const std::function<bool(qint64, const char*)>& visit) const {
@@ -215,8 +213,8 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   io.unlink(temp.constData());
   const int fd = openRegular(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kFileMode);
   if (fd < 0) {
-    throw StoreError(
-        QStringLiteral("Impossible de créer la table « %1 » : %2.").arg(table, errorText(errno)));
+    throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
+                         .arg(table, systemErrorText(errno)));
   }
   giveFolderMode(fd, folderOf(target));
   const ssize_t written = io.pwrite(fd, bytes.constData(), bytes.size(), 0);
@@ -226,7 +224,7 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   if (!ok || io.rename(temp.constData(), target.constData()) != 0) {
     io.unlink(temp.constData());
     throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
-                         .arg(table, errorText(ok ? errno : error)));
+                         .arg(table, systemErrorText(ok ? errno : error)));
   }
 }
 
@@ -242,7 +240,8 @@ DbfFile::~DbfFile() {
 QByteArray DbfFile::targetFile() const { return QFile::encodeName(realFile(path_)); }
 
 void DbfFile::fail(const QString& what, int error) const {
-  throw StoreError(QStringLiteral("%1 la table « %2 » : %3.").arg(what, table_, errorText(error)));
+  throw StoreError(
+      QStringLiteral("%1 la table « %2 » : %3.").arg(what, table_, systemErrorText(error)));
 }
 
 void DbfFile::readExact(void* buffer, qint64 size, qint64 offset) const {
@@ -309,8 +308,8 @@ void DbfFile::openFile(const QString& path) {
                                       "« %2 ».")
                            .arg(table_, QFileInfo(path_).absolutePath()));
     }
-    throw StoreError(
-        QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.").arg(table_, errorText(errno)));
+    throw StoreError(QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.")
+                         .arg(table_, systemErrorText(errno)));
   }
   unmap();
   if (fd_ >= 0) io.close(fd_);
