@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -456,6 +457,7 @@ TEST(Flushes, AreOnePerTouchedFileAndOneForTheFolderPerDocument) {
       }
     }
     EXPECT_GE(files, 2) << "the journal and a table at least";
+    std::cout << c.what << ": " << files << " files, " << total << " flushes\n";
     EXPECT_EQ(store::flushCount() - before, static_cast<std::uint64_t>(total));
   }
 }
