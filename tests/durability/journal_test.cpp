@@ -370,6 +370,39 @@ TEST(SpecialFile, UnderTheJournalsATablesOrTheLocksNameGivesAMessageAtOnce) {
   }
 }
 
+// A block that meets a full disk or a failing disk says so in French, the system's own words
+// only after, in brackets.
+TEST(SystemErrors, AreSaidInFrench) {
+  struct Case {
+    durability::Failure failure;
+    const char* said;
+    const char* system;
+  } cases[] = {
+      {durability::Failure::DiskFull, "le disque est plein", "[No space left on device]"},
+      {durability::Failure::Error, "erreur d'entrée-sortie du disque", "[Input/output error]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    TempFolder folder;
+    Database db(folder.path(), kNoFlush);
+    db.create<ledger>(kTable);
+    auto t = db.open<ledger>(kTable);
+    TestIo io(folder.path());
+    QString message;
+    {
+      Installed installed(io);
+      io.fail(TestIo::Call::Pwrite, 1, c.failure);
+      try {
+        db.write([&] { t.append(numberedRow(1, 1)); });
+      } catch (const StoreError& e) {
+        message = e.message();
+      }
+    }
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.system) + u'.')) << message.toStdString();
+    EXPECT_EQ(t.size(), 0);
+  }
+}
+
 // ---------------------------------------------------------------- flushes
 
 // The real file I/O, counting the flushes of each file and of each folder.
