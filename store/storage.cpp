@@ -675,6 +675,12 @@ void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool sync
     io.close(from);
     fail(QStringLiteral("Compactage impossible de"), error);
   }
+  // A roll-back may put the copy back as the table: it gets the table's mode and group.
+  struct stat st {};
+  if (io.fstat(from, &st) == 0) {
+    io.fchown(to, static_cast<uid_t>(-1), st.st_gid);
+    io.fchmod(to, st.st_mode & 07777);
+  }
   QByteArray buffer(kScanBlock, '\0');
   int error = 0;
   for (qint64 at = 0;;) {
