@@ -1,7 +1,6 @@
 #include "store/database.h"
 
 #include <cerrno>
-#include <cstring>
 #include <set>
 
 #include <fcntl.h>
@@ -9,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "store/file_io.h"
 #include "store/file_kind.h"

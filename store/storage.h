@@ -57,7 +57,8 @@ class Storage {
   // A figure derived from the records, kept between blocks: valid for the records before
   // `covered` as long as the storage's version has not moved. The version moves whenever a
   // record already counted may have changed (a rewrite in place or a compaction, by this copy
-  // or another, a block undone); appended records only make the count grow.
+  // or another, a block undone, a file written by another program while no row was appended);
+  // appended records only make the count grow.
   struct Derived {
     virtual ~Derived() = default;
     quint64 version = 0;
