@@ -46,10 +46,12 @@ std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts
   std::optional<FoundAccount> found;
   QElapsedTimer spent;
   spent.start();
+  int compared = 0;
   accounts.forEach({}, [&](qint64 index, const store::usr& row) {
     // Role and login first: the hashed comparison is deliberately slow.
     if (!sameUpper(row.user, role) || !sameUpper(row.login, login)) return true;
-    if (spent.elapsed() >= budget.count()) {
+    // The first row of the role and login is always compared, whatever the budget.
+    if (compared++ > 0 && spent.elapsed() >= budget.count()) {
       qWarning(
           "Connexion refusée : la vérification des mots de passe a dépassé %lld ms "
           "(comptes de même rôle et identifiant trop nombreux ou trop coûteux).",

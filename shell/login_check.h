@@ -17,8 +17,8 @@ namespace shell {
 // Returns the row exactly as stored, with its index.
 //
 // Each hashed comparison is deliberately slow and several rows may share one role and login, so
-// the search as a whole stops once `budget` is spent: the typed password then counts as wrong
-// and the log says why.
+// the search as a whole stops once `budget` is spent (the first such row is always compared):
+// the typed password then counts as wrong and the log says why.
 struct FoundAccount {
   qint64 index = -1;
   store::usr row;
