@@ -105,6 +105,8 @@ TEST(StaleOldFile, IsNeverRolledBackOverTheTable) {
     if (num % 3 != 0 || num > 30) committed.push_back(num);
   }
   ASSERT_EQ(numbersIn(killedA.path()), committed);
+  EXPECT_FALSE(QFile::exists(killedA.file(QStringLiteral("reg.dbf.old"))))
+      << "the next writer removes it before its first journal";
   // Compaction B, killed as soon as its journal is under its name.
   const auto b = picturesOf(killedA.path(), [](Database& db) { deleteTag(db, 1); });
   const Picture* journalWritten = nullptr;
