@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "store/file_kind.h"
+
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -22,7 +24,9 @@ reports::Values photoPageValues(const PhotoPage& page) {
     values.insert(QStringLiteral("rqte") + n, reports::numberText(store::Decimal(slot.qte), 0));
     values.insert(QStringLiteral("image") + n, slot.image);
     if (!slot.cd_pce.isEmpty()) values.insert(QStringLiteral("slot") + n, QStringLiteral("1"));
-    if (!slot.image.isEmpty() && QImageReader(slot.image).canRead()) {
+    // A FIFO, a device or a folder would hang the reader: left out, as a missing picture.
+    if (!slot.image.isEmpty() && store::specialFileProblem(slot.image).isEmpty() &&
+        QImageReader(slot.image).canRead()) {
       values.insert(QStringLiteral("photo") + n, slot.image);
     }
   }
@@ -37,6 +41,16 @@ void runPhotoPages(QWidget* parent, std::vector<CatalogueEntry>& entries, const 
     return;
   }
   const std::vector<PhotoPage> pages = photoPages(ui::data(), entries, price, missingPicture);
+  // Said once, before the pages: the pictures that cannot be read are left out.
+  const QString problem = [&] {
+    for (const PhotoPage& page : pages) {
+      for (const PhotoSlot& slot : page.places) {
+        if (QString why = store::specialFileProblem(slot.image); !why.isEmpty()) return why;
+      }
+    }
+    return QString();
+  }();
+  if (!problem.isEmpty()) ui::prompts().tell(parent, QStringLiteral("Avertissement"), problem);
   for (const PhotoPage& page : pages) reports::print(layout, {}, photoPageValues(page), parent);
   entries.clear();
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <kainjow/mustache.hpp>
 
 #include "reports/output.h"
+#include "store/file_kind.h"
 #include "store/text.h"
 
 namespace reports {
@@ -37,6 +39,28 @@ mustache::data recordData(const QMap<QString, QString>& record, bool keepEmpty) 
   return data;
 }
 
+// A picture whose path names a FIFO, a device or a folder would hang the page's drawing: it is
+// left out (the window that showed the path said why).
+QString withoutSpecialPictures(QString html) {
+  static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]*)\""));
+  QRegularExpressionMatchIterator it = image.globalMatch(html);
+  QStringList special;
+  while (it.hasNext()) {
+    const QString src = it.next().captured(1);
+    QString path = src;
+    path.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    if (!store::specialFileProblem(path).isEmpty()) special << src;
+  }
+  for (const QString& src : special) {
+    html.replace(QStringLiteral("<img src=\"%1\"").arg(src), QStringLiteral("<img src=\"\""));
+  }
+  return html;
+}
+
 }  // namespace
 
 void setOutput(Output* output) { gOutput = output; }
@@ -54,7 +78,7 @@ QString render(const QString& layout, const Rows& rows, const Values& values) {
   if (!tmpl.is_valid()) {
     throw ReportError("report layout \"" + layout.toStdString() + "\": " + tmpl.error_message());
   }
-  return QString::fromStdString(html);
+  return withoutSpecialPictures(QString::fromStdString(html));
 }
 
 void print(const QString& layout, const Rows& rows, const Values& values, QWidget* parent) {

@@ -1,5 +1,6 @@
 #include "shell/login_check.h"
 
+#include <QElapsedTimer>
 #include <QtDebug>
 
 #include "store/error.h"
@@ -40,12 +41,24 @@ void hashClearPassword(store::Database& db, store::Table<store::usr>& accounts,
 }  // namespace
 
 std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts, QStringView role,
-                                        QStringView login, QStringView password) {
+                                        QStringView login, QStringView password,
+                                        std::chrono::milliseconds budget) {
   std::optional<FoundAccount> found;
+  QElapsedTimer spent;
+  spent.start();
+  int compared = 0;
   accounts.forEach({}, [&](qint64 index, const store::usr& row) {
     // Role and login first: the hashed comparison is deliberately slow.
-    if (sameUpper(row.user, role) && sameUpper(row.login, login) &&
-        store::passwordMatches(password, row.pwd)) {
+    if (!sameUpper(row.user, role) || !sameUpper(row.login, login)) return true;
+    // The first row of the role and login is always compared, whatever the budget.
+    if (compared++ > 0 && spent.elapsed() >= budget.count()) {
+      qWarning(
+          "Connexion refusée : la vérification des mots de passe a dépassé %lld ms "
+          "(comptes de même rôle et identifiant trop nombreux ou trop coûteux).",
+          static_cast<long long>(budget.count()));
+      return false;
+    }
+    if (store::passwordMatches(password, row.pwd)) {
       found = FoundAccount{index, row};
       return false;
     }

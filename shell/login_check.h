@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QStringView>
@@ -14,12 +15,18 @@ namespace shell {
 // are upper-cased (trailing blanks ignored, a leading blank counting) and whose stored
 // password the typed one opens (store::passwordMatches: case and blanks at both ends ignored).
 // Returns the row exactly as stored, with its index.
+//
+// Each hashed comparison is deliberately slow and several rows may share one role and login, so
+// the search as a whole stops once `budget` is spent (the first such row is always compared):
+// the typed password then counts as wrong and the log says why.
 struct FoundAccount {
   qint64 index = -1;
   store::usr row;
 };
+constexpr std::chrono::milliseconds kLoginBudget{2000};
 std::optional<FoundAccount> findAccount(const store::Table<store::usr>& accounts, QStringView role,
-                                        QStringView login, QStringView password);
+                                        QStringView login, QStringView password,
+                                        std::chrono::milliseconds budget = kLoginBudget);
 
 // findAccount, then, when the row found still keeps its password in clear, replaces that
 // password by its hashed form (inside one write), so no password stays in clear once its

@@ -1,16 +1,16 @@
 #include "store/database.h"
 
 #include <cerrno>
-#include <cstring>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "store/file_io.h"
+#include "store/file_kind.h"
 #include "store/journal.h"
 
 namespace store {
@@ -53,11 +53,30 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
     throw StoreError(QStringLiteral("Le dossier de données « %1 » n'existe pas.").arg(folder_));
   }
   const QByteArray path = QFile::encodeName(QDir(folder_).filePath(QStringLiteral("orbilan.lck")));
-  lockFd_ = fileIo().open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+  // Made by the first copy to open the folder, with the folder's mode; never a FIFO, a device
+  // or a link.
+  lockFd_ = openRegular(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kFolderFileMode);
+  if (lockFd_ >= 0) {
+    giveFolderMode(lockFd_, QFile::encodeName(folder_));
+  } else if (errno == EEXIST) {
+    lockFd_ = openRegular(path.constData(), O_RDWR | O_NOFOLLOW);
+  }
   if (lockFd_ < 0) {
-    throw StoreError(
-        QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
-            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+    throw StoreError(QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé "
+                                    "(fichier « orbilan.lck ») : %2.")
+                         .arg(folder_, systemErrorText(errno)));
+  }
+  // A journal left by a copy that died is rolled back (or the folder refused) now, when the
+  // folder is opened, unless another copy is writing: its end is awaited at the first lock.
+  if (setLock(lockFd_, F_RDLCK, kFolderByte, false)) {
+    try {
+      recoverIfNeeded(F_RDLCK);
+    } catch (...) {
+      fileIo().close(lockFd_);
+      lockFd_ = -1;
+      throw;
+    }
+    setLock(lockFd_, F_UNLCK, kFolderByte, false);
   }
 }
 
@@ -69,7 +88,7 @@ void DatabaseState::lockFolder(short type) {
   if (!setLock(lockFd_, type, kFolderByte, true)) {
     throw StoreError(
         QStringLiteral("Le dossier de données « %1 » ne peut pas être verrouillé : %2.")
-            .arg(folder_, QString::fromLocal8Bit(std::strerror(errno))));
+            .arg(folder_, systemErrorText(errno)));
   }
 }
 
@@ -104,6 +123,11 @@ void DatabaseState::beginWrite() {
   }
   lockFolder(F_WRLCK);
   recoverIfNeeded(F_WRLCK);
+  if (!swept_) {
+    // What blocks cut short left beside the tables goes before this copy writes a journal.
+    Journal::sweepLeftovers(folder_);
+    swept_ = true;
+  }
   writeDepth_ = 1;
   ++generation_;
 }
@@ -153,10 +177,23 @@ void DatabaseState::endWrite(bool succeeded) {
     return;
   }
   try {
-    for (DbfFile* f : files) f->apply(syncToDisk_);
-    for (DbfFile* f : files) f->startFlush(syncToDisk_);
-    for (DbfFile* f : files) f->flush(syncToDisk_);
-    Journal::remove(folder_, syncToDisk_);
+    for (DbfFile* f : files) f->apply();
+    // One flush for each file written, then one for each folder where a copy was renamed over
+    // its table, so that the rename is on the disk before the commit.
+    std::set<QByteArray> folders;
+    for (DbfFile* f : files) {
+      f->flush(syncToDisk_);
+      if (const QByteArray where = f->renamedIn(); !where.isEmpty()) folders.insert(where);
+    }
+    if (syncToDisk_) {
+      for (const QByteArray& where : folders) {
+        if (const int error = flushFolder(where)) {
+          throw StoreError(QStringLiteral("Le dossier « %1 » ne peut pas être écrit : %2.")
+                               .arg(QFile::decodeName(where), systemErrorText(error)));
+        }
+      }
+    }
+    Journal::remove(folder_);
   } catch (const StoreError&) {
     // Rolled back before the error goes on, so that nothing of the block stays and a second
     // try stores it once. Should the roll-back fail too, the journal stays and the next copy
@@ -301,8 +338,7 @@ Database::Database(const QString& folder, Options options)
 Database::~Database() { state_->closeAll(); }
 
 QString Database::pathOf(const QString& table) const {
-  static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
-  if (!bare.match(table).hasMatch()) {
+  if (!detail::isBareTableName(table)) {
     throw StoreError(QStringLiteral("Nom de table impossible : « %1 ».").arg(table));
   }
   return QDir(folder()).filePath(table.toLower() + QStringLiteral(".dbf"));

@@ -58,6 +58,7 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   int lockFd_ = -1;
   int readDepth_ = 0;
   int writeDepth_ = 0;
+  bool swept_ = false;  // leftovers of blocks cut short removed once, at the first write
   quint64 generation_ = 0;
   std::vector<std::shared_ptr<OpenFile>> touched_;
   std::map<QString, std::pair<OpenFile*, std::weak_ptr<OpenFile>>> open_;

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
+
 namespace store {
 
 // Every system call the table files go through, so that a test can make one of them fail.
@@ -15,8 +17,10 @@ class FileIo {
   virtual ssize_t pread(int fd, void* buffer, size_t size, off_t offset);
   virtual ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset);
   virtual int fsync(int fd);
+  virtual int fdatasync(int fd);
   virtual int fstat(int fd, struct stat* st);
   virtual int stat(const char* path, struct stat* st);
+  virtual int lstat(const char* path, struct stat* st);
   virtual int rename(const char* from, const char* to);
   virtual int unlink(const char* path);
   virtual int link(const char* from, const char* to);
@@ -28,5 +32,9 @@ class FileIo {
 // The file I/O in use (the real one unless a test installed another).
 FileIo& fileIo();
 void setFileIo(FileIo* io);
+
+// The flushes to the disk (fsync and fdatasync, of files and folders) the real file I/O has
+// made since the program started: a bench reads it before and after a document.
+std::uint64_t flushCount();
 
 }  // namespace store

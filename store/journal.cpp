@@ -3,15 +3,19 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <set>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "store/error.h"
 #include "store/file_io.h"
+#include "store/file_kind.h"
 #include "store/storage.h"
 
 namespace store::detail {
@@ -20,13 +24,16 @@ namespace {
 
 // The file: the magic, the length of the entries and their checksum, then the entries. An
 // entry is its kind, the table's name, then what the kind needs:
-//   'T' the table's size (8 bytes) and header (length, 4 bytes, then the bytes)
+//   'T' the table's size (8 bytes) and header (length, 8 bytes, then the bytes)
 //   'R' the record's offset in the file (8 bytes), its original bytes (length, then the bytes)
-//   'C' nothing: the old file waits as "<table>.dbf.old", the new one was "<table>.dbf.compact"
+//   'C' the old file's size and header, then the new file's size and header: the old file
+//       waits as "<table>.dbf.old", the new one was "<table>.dbf.compact"
 // Numbers are little-endian.
 constexpr char kMagic[16] = {'O', 'R', 'B', 'I', 'L', 'A', 'N', ' ',
-                             'J', 'O', 'U', 'R', 'N', 'A', 'L', '1'};
+                             'J', 'O', 'U', 'R', 'N', 'A', 'L', '2'};
 constexpr qsizetype kHead = 16 + 8 + 8;
+// Far beyond any block's journal; a larger file is not ours.
+constexpr qint64 kLargest = qint64{1} << 30;
 
 void putU64(QByteArray& out, quint64 v) {
   for (int i = 0; i < 8; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -36,68 +43,74 @@ quint64 getU64(const char* p) {
   for (int i = 0; i < 8; ++i) v |= quint64(static_cast<unsigned char>(p[i])) << (8 * i);
   return v;
 }
+qint64 getU16(const QByteArray& b, int at) {
+  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
 
-quint64 checksum(const QByteArray& bytes) {
+quint64 checksum(const char* bytes, qsizetype n) {
   quint64 h = 1469598103934665603ULL;
-  for (const char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
+  for (qsizetype i = 0; i < n; ++i) {
+    h ^= static_cast<unsigned char>(bytes[i]);
     h *= 1099511628211ULL;
   }
   return h;
 }
 
-QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString shown(const QString& folder) { return Journal::pathIn(folder); }
 
-[[noreturn]] void failJournal(const QString& folder, int error) {
-  throw StoreError(QStringLiteral("Le journal du dossier de données « %1 » ne peut pas être "
-                                  "écrit : %2.")
-                       .arg(folder, errorText(error)));
+[[noreturn]] void failWrite(const QString& folder, int error) {
+  throw StoreError(QStringLiteral("Le journal « %1 » ne peut pas être écrit : %2.")
+                       .arg(shown(folder), systemErrorText(error)));
+}
+
+[[noreturn]] void failRead(const QString& folder, int error) {
+  throw StoreError(QStringLiteral("Le journal « %1 » ne peut pas être lu : %2. Le dossier de "
+                                  "données n'est pas ouvert ; rien n'y a été changé.")
+                       .arg(shown(folder), systemErrorText(error)));
+}
+
+[[noreturn]] void failDamaged(const QString& folder) {
+  throw StoreError(QStringLiteral("Le journal « %1 » est endommagé alors que des tables ont pu "
+                                  "être modifiées : le dossier de données doit être restauré "
+                                  "depuis sa sauvegarde. Le journal est conservé tel quel.")
+                       .arg(shown(folder)));
+}
+
+[[noreturn]] void failForeign(const QString& folder, const QString& name, const QString& why) {
+  throw StoreError(QStringLiteral("Le journal « %1 » nomme « %2 », qui n'est pas une table de ce "
+                                  "dossier (%3) : il n'est pas appliqué et le dossier de données "
+                                  "n'est pas ouvert ; rien n'y a été changé.")
+                       .arg(shown(folder), name, why));
 }
 
 [[noreturn]] void failRollBack(const QString& name, int error) {
   throw StoreError(QStringLiteral("La table « %1 » ne peut pas être remise comme avant le bloc "
                                   "interrompu : %2.")
-                       .arg(name, errorText(error)));
+                       .arg(name, systemErrorText(error)));
 }
 
-// Flushes the folder's entries (a file made or removed). False, errno set, when the disk
-// reports a failure; a file system that cannot flush a folder counts as done.
-bool syncFolder(const QString& folder) {
-  FileIo& io = fileIo();
-  const QByteArray path = QFile::encodeName(folder);
-  const int fd = io.open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return true;
-  const bool ok = io.fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
-  const int error = errno;
-  io.close(fd);
-  errno = error;
-  return ok;
-}
-
-QByteArray tableFile(const QString& folder, const QString& name) {
-  return QFile::encodeName(realFile(QDir(folder).filePath(name + QStringLiteral(".dbf"))));
-}
-
-// Reads entries one by one; false at the end.
+// Reads entries one by one; a read past the end is a damaged journal.
 class Reader {
  public:
-  explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+  Reader(const QByteArray& bytes, const QString& folder) : bytes_(bytes), folder_(folder) {}
   bool atEnd() const { return at_ >= bytes_.size(); }
   char kind() { return take(1)[0]; }
   quint64 number() { return getU64(take(8).constData()); }
-  QByteArray chunk() { return take(static_cast<qsizetype>(number())); }
-  QString name() { return QString::fromLatin1(chunk()); }
+  QByteArray chunk() {
+    const quint64 n = number();
+    if (n > quint64(bytes_.size())) failDamaged(folder_);
+    return take(static_cast<qsizetype>(n));
+  }
 
  private:
   QByteArray take(qsizetype n) {
-    if (n < 0 || at_ + n > bytes_.size()) {
-      throw StoreError(QStringLiteral("Le journal du dossier de données est illisible."));
-    }
+    if (n < 0 || at_ + n > bytes_.size()) failDamaged(folder_);
     const QByteArray part = bytes_.mid(at_, n);
     at_ += n;
     return part;
   }
   const QByteArray& bytes_;
+  const QString& folder_;
   qsizetype at_ = 0;
 };
 
@@ -108,6 +121,189 @@ void addName(QByteArray& out, char kind, const QString& name) {
   out.append(n);
 }
 
+// What one table of the journal asks, checked before anything is changed.
+struct Entry {
+  QString name;
+  QByteArray file;  // the table's file, in the folder
+  bool compacted = false;
+  qint64 size = 0;    // in place: the size before the block; compacted: the old file's
+  QByteArray header;  // likewise
+  qint64 newSize = 0;
+  QByteArray newHeader;
+  std::vector<std::pair<qint64, QByteArray>> records;  // in place: original bytes by offset
+};
+
+// The header's layout: everything but the state bytes 1..23 (date, count, change stamp).
+bool sameLayout(const QByteArray& a, const QByteArray& b) {
+  return a.size() == b.size() && a.size() >= 32 && a[0] == b[0] && a.sliced(24) == b.sliced(24);
+}
+
+// The size and the first `n` bytes of a regular file; false when it is not there or shorter.
+bool readStart(const QByteArray& path, qsizetype n, qint64& size, QByteArray& start) {
+  FileIo& io = fileIo();
+  const int fd = openRegular(path.constData(), O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat st {};
+  start = QByteArray(n, '\0');
+  const bool ok = io.fstat(fd, &st) == 0 && st.st_size >= n &&
+                  io.pread(fd, start.data(), static_cast<size_t>(n), 0) == n;
+  io.close(fd);
+  size = st.st_size;
+  return ok;
+}
+
+// The file of table `name` when it is a table of this folder; why not otherwise.
+QString tableFileOf(const QString& folder, const QString& name, QByteArray& file) {
+  if (!isBareTableName(name) || name != name.toLower()) return QStringLiteral("nom impossible");
+  const QString path = realFile(QDir(folder).filePath(name + QStringLiteral(".dbf")));
+  const QFileInfo info(path);
+  const QString home = QFileInfo(folder).canonicalFilePath();
+  if (!info.exists()) return QStringLiteral("table introuvable");
+  if (info.canonicalPath() != home) return QStringLiteral("fichier hors du dossier");
+  file = QFile::encodeName(info.canonicalFilePath());
+  struct stat st {};
+  if (fileIo().lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return QStringLiteral("pas un fichier ordinaire");
+  }
+  return {};
+}
+
+// Reads and checks every entry; throws, nothing changed, on anything that is not ours.
+std::vector<Entry> entriesOf(const QString& folder, const QByteArray& bytes) {
+  std::vector<Entry> entries;
+  std::map<QString, std::size_t> inPlace;
+  Reader reader(bytes, folder);
+  while (!reader.atEnd()) {
+    const char kind = reader.kind();
+    const QString name = QString::fromLatin1(reader.chunk());
+    if (kind != 'T' && kind != 'R' && kind != 'C') failDamaged(folder);
+    if (kind == 'R') {
+      const auto it = inPlace.find(name);
+      if (it == inPlace.end()) failDamaged(folder);
+      Entry& e = entries[it->second];
+      const auto offset = static_cast<qint64>(reader.number());
+      const QByteArray original = reader.chunk();
+      const qint64 headerLength = e.header.size();
+      const qint64 recordLength = getU16(e.header, 10);
+      if (original.size() != recordLength || offset < headerLength ||
+          (offset - headerLength) % recordLength != 0 || offset + recordLength > e.size) {
+        failDamaged(folder);
+      }
+      e.records.emplace_back(offset, original);
+      continue;
+    }
+    Entry e;
+    e.name = name;
+    const QString why = tableFileOf(folder, name, e.file);
+    if (!why.isEmpty()) failForeign(folder, name, why);
+    e.compacted = kind == 'C';
+    e.size = static_cast<qint64>(reader.number());
+    e.header = reader.chunk();
+    if (e.compacted) {
+      e.newSize = static_cast<qint64>(reader.number());
+      e.newHeader = reader.chunk();
+    }
+    if (e.header.size() < 33 || getU16(e.header, 8) != e.header.size() ||
+        getU16(e.header, 10) < 2 || e.size < e.header.size() ||
+        (e.compacted && !sameLayout(e.header, e.newHeader))) {
+      failDamaged(folder);
+    }
+    for (const Entry& other : entries) {
+      if (other.file == e.file) failDamaged(folder);  // one entry per table
+    }
+    // The table must be the one the journal was written for: the same fields, at least.
+    qint64 size = 0;
+    QByteArray start;
+    if (!readStart(e.file, e.header.size(), size, start) || !sameLayout(start, e.header)) {
+      failForeign(folder, name, QStringLiteral("structure différente"));
+    }
+    if (!e.compacted) inPlace[name] = entries.size();
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+// Whether the file at `path` is the one the journal describes by its size and header.
+bool isFile(const QByteArray& path, qint64 size, const QByteArray& header) {
+  qint64 actual = 0;
+  QByteArray start;
+  return readStart(path, header.size(), actual, start) && actual == size && start == header;
+}
+
+// Puts the tables back, once every entry is known good and every old file identified.
+void rollBackEntries(const QString& folder, const std::vector<Entry>& entries, bool syncToDisk) {
+  FileIo& io = fileIo();
+  // A compacted table is put back from its old file only when the journal identifies it; an
+  // old file of another block, left by a copy that died after its commit, is never used.
+  std::vector<bool> fromOld(entries.size(), false);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (!e.compacted) continue;
+    if (isFile(e.file + ".old", e.size, e.header)) {
+      fromOld[i] = true;
+    } else if (!isFile(e.file, e.size, e.header)) {
+      // Neither the old file nor the table as it was: what the block replaced is gone.
+      failDamaged(folder);
+    }
+  }
+  std::map<QByteArray, int> files;  // the tables put back in place, open
+  std::set<QByteArray> folders;     // where an old file was renamed back
+  auto closeAll = [&] {
+    for (const auto& [name, fd] : files) io.close(fd);
+  };
+  try {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (e.compacted) {
+        if (fromOld[i]) {
+          if (io.rename((e.file + ".old").constData(), e.file.constData()) != 0) {
+            failRollBack(e.name, errno);
+          }
+          folders.insert(QFile::encodeName(QFileInfo(QFile::decodeName(e.file)).absolutePath()));
+        }
+        continue;
+      }
+      const int fd = openRegular(e.file.constData(), O_RDWR | O_NOFOLLOW);
+      if (fd < 0) failRollBack(e.name, errno);
+      files[e.file] = fd;
+      auto put = [&](const QByteArray& bytes, qint64 offset) {
+        errno = 0;
+        if (io.pwrite(fd, bytes.constData(), bytes.size(), offset) != bytes.size()) {
+          failRollBack(e.name, errno ? errno : ENOSPC);
+        }
+      };
+      for (const auto& [offset, original] : e.records) put(original, offset);
+      put(e.header, 0);
+      if (io.ftruncate(fd, e.size) != 0) failRollBack(e.name, errno);
+      // The end marker after the records counted, where the block's first append went.
+      const qint64 count = getU16(e.header, 4) | getU16(e.header, 6) << 16;
+      const qint64 end = e.header.size() + getU16(e.header, 10) * count;
+      if (end < e.size) put(QByteArray(1, '\x1a'), end);
+    }
+    if (syncToDisk) {
+      for (const auto& [file, fd] : files) {
+        if (io.fdatasync(fd) != 0) failRollBack(QFile::decodeName(file), errno);
+      }
+      for (const QByteArray& where : folders) {
+        if (const int error = flushFolder(where)) failRollBack(QFile::decodeName(where), error);
+      }
+    }
+  } catch (...) {
+    closeAll();
+    throw;
+  }
+  closeAll();
+  for (const Entry& e : entries) {
+    if (!e.compacted) continue;
+    io.unlink((e.file + ".old").constData());
+    io.unlink((e.file + ".compact").constData());
+  }
+}
+
+QByteArray tempPath(const QString& folder) {
+  return QFile::encodeName(Journal::pathIn(folder)) + ".tmp";
+}
+
 }  // namespace
 
 QString Journal::pathIn(const QString& folder) {
@@ -116,7 +312,7 @@ QString Journal::pathIn(const QString& folder) {
 
 bool Journal::present(const QString& folder) {
   struct stat st {};
-  return fileIo().stat(QFile::encodeName(pathIn(folder)).constData(), &st) == 0;
+  return fileIo().lstat(QFile::encodeName(pathIn(folder)).constData(), &st) == 0;
 }
 
 void Journal::table(const QString& name, qint64 size, const QByteArray& header) {
@@ -133,151 +329,110 @@ void Journal::record(const QString& name, qint64 offset, const QByteArray& origi
   entries_.append(original);
 }
 
-void Journal::compacted(const QString& name) { addName(entries_, 'C', name); }
+void Journal::compacted(const QString& name, qint64 oldSize, const QByteArray& oldHeader,
+                        qint64 newSize, const QByteArray& newHeader) {
+  addName(entries_, 'C', name);
+  putU64(entries_, static_cast<quint64>(oldSize));
+  putU64(entries_, static_cast<quint64>(oldHeader.size()));
+  entries_.append(oldHeader);
+  putU64(entries_, static_cast<quint64>(newSize));
+  putU64(entries_, static_cast<quint64>(newHeader.size()));
+  entries_.append(newHeader);
+}
 
 void Journal::write(const QString& folder, bool syncToDisk) const {
   QByteArray bytes(kMagic, 16);
   putU64(bytes, static_cast<quint64>(entries_.size()));
-  putU64(bytes, checksum(entries_));
+  putU64(bytes, checksum(entries_.constData(), entries_.size()));
   bytes.append(entries_);
   FileIo& io = fileIo();
+  const QByteArray temp = tempPath(folder);
   const QByteArray path = QFile::encodeName(pathIn(folder));
-  const int fd = io.open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
-  if (fd < 0) failJournal(folder, errno);
+  io.unlink(temp.constData());  // a journal never named, left by a copy that died
+  const int fd =
+      openRegular(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kFolderFileMode);
+  if (fd < 0) failWrite(folder, errno);
+  giveFolderMode(fd, QFile::encodeName(folder));
+  errno = 0;
   const ssize_t n = io.pwrite(fd, bytes.constData(), bytes.size(), 0);
   int error = n < 0 ? errno : ENOSPC;
   bool ok = n == bytes.size();
-  if (ok && syncToDisk && io.fsync(fd) != 0) {
+  if (ok && syncToDisk && io.fdatasync(fd) != 0) {
     ok = false;
     error = errno;
   }
   io.close(fd);
-  // Until the folder holds the journal's name for good, a power cut could lose it with the
-  // tables half changed: no table is touched then.
-  if (ok && syncToDisk && !syncFolder(folder)) {
+  // Named only once whole and on the disk: a journal under its name is never cut short by its
+  // writer. Until the folder holds the name for good, a power cut could lose it with the
+  // tables half changed: no table is touched before.
+  if (ok && io.rename(temp.constData(), path.constData()) != 0) {
     ok = false;
     error = errno;
   }
+  if (ok && syncToDisk) {
+    if (const int failed = flushFolder(QFile::encodeName(folder))) {
+      ok = false;
+      error = failed;
+    }
+  }
   if (!ok) {
+    io.unlink(temp.constData());
     io.unlink(path.constData());
-    failJournal(folder, error);
+    failWrite(folder, error);
   }
 }
 
-void Journal::remove(const QString& folder, bool syncToDisk) {
+void Journal::remove(const QString& folder) {
   const QByteArray path = QFile::encodeName(pathIn(folder));
-  if (fileIo().unlink(path.constData()) != 0 && errno != ENOENT) failJournal(folder, errno);
-  // The block is committed once the journal is gone: a failed flush of its removal cannot
-  // undo that, so it is not reported as a failed write.
-  if (syncToDisk) (void)syncFolder(folder);
+  if (fileIo().unlink(path.constData()) != 0 && errno != ENOENT) failWrite(folder, errno);
 }
 
 void Journal::rollBack(const QString& folder, bool syncToDisk) const {
-  rollBackEntries(folder, entries_, syncToDisk);
-  remove(folder, syncToDisk);
+  rollBackEntries(folder, entriesOf(folder, entries_), syncToDisk);
+  remove(folder);
 }
 
 void Journal::recover(const QString& folder, bool syncToDisk) {
   FileIo& io = fileIo();
   const QByteArray path = QFile::encodeName(pathIn(folder));
-  const int fd = io.open(path.constData(), O_RDONLY | O_CLOEXEC, 0);
+  // Never through a symbolic link, never waiting on a FIFO or a device.
+  const int fd = openRegular(path.constData(), O_RDONLY | O_NOFOLLOW);
   if (fd < 0) {
     if (errno == ENOENT) return;
-    failJournal(folder, errno);
+    failRead(folder, errno);
   }
   struct stat st {};
-  io.fstat(fd, &st);
-  QByteArray bytes(static_cast<qsizetype>(st.st_size), '\0');
-  const ssize_t n = io.pread(fd, bytes.data(), bytes.size(), 0);
+  QByteArray bytes;
+  int error = 0;
+  if (io.fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (st.st_size <= kLargest) {
+    bytes = QByteArray(static_cast<qsizetype>(st.st_size), '\0');
+    const ssize_t n = io.pread(fd, bytes.data(), static_cast<size_t>(bytes.size()), 0);
+    if (n < 0) error = errno;
+    if (n != bytes.size()) bytes.clear();
+  }
   io.close(fd);
-  if (n != bytes.size()) failJournal(folder, n < 0 ? errno : EIO);
-  const bool whole = bytes.size() >= kHead && std::memcmp(bytes.constData(), kMagic, 16) == 0 &&
-                     getU64(bytes.constData() + 16) == quint64(bytes.size() - kHead) &&
-                     getU64(bytes.constData() + 24) == checksum(bytes.mid(kHead));
-  // A journal cut short was being written: no table of its block was touched yet.
-  if (whole) rollBackEntries(folder, bytes.mid(kHead), syncToDisk);
-  remove(folder, syncToDisk);
+  if (error != 0) failRead(folder, error);
+  // Under its name, a journal was whole when written: one that is not may be needed.
+  const bool whole =
+      bytes.size() >= kHead && std::memcmp(bytes.constData(), kMagic, 16) == 0 &&
+      getU64(bytes.constData() + 16) == quint64(bytes.size() - kHead) &&
+      getU64(bytes.constData() + 24) == checksum(bytes.constData() + kHead, bytes.size() - kHead);
+  if (!whole) failDamaged(folder);
+  rollBackEntries(folder, entriesOf(folder, bytes.sliced(kHead)), syncToDisk);
+  remove(folder);
+  sweepLeftovers(folder);
 }
 
-void Journal::rollBackEntries(const QString& folder, const QByteArray& entries, bool syncToDisk) {
-  FileIo& io = fileIo();
-  std::map<QString, int> files;  // the tables put back in place, open
-  auto closeAll = [&] {
-    for (const auto& [name, fd] : files) io.close(fd);
-  };
-  try {
-    Reader reader(entries);
-    bool renamed = false;
-    while (!reader.atEnd()) {
-      const char kind = reader.kind();
-      const QString name = reader.name();
-      const QByteArray file = tableFile(folder, name);
-      if (kind == 'C') {
-        // The old file is there until the block is committed; without it, the rename over the
-        // table had not happened either.
-        const QByteArray old = file + ".old";
-        struct stat st {};
-        struct stat now {};
-        if (io.stat(old.constData(), &st) == 0) {
-          if (io.stat(file.constData(), &now) == 0 && now.st_ino == st.st_ino &&
-              now.st_dev == st.st_dev) {
-            io.unlink(old.constData());  // the rename over the table had not happened
-          } else if (io.rename(old.constData(), file.constData()) != 0) {
-            failRollBack(name, errno);
-          }
-          renamed = true;
-        }
-        io.unlink((file + ".compact").constData());
-        continue;
-      }
-      int fd = -1;
-      if (const auto it = files.find(name); it != files.end()) {
-        fd = it->second;
-      } else {
-        fd = io.open(file.constData(), O_RDWR | O_CLOEXEC, 0);
-        if (fd < 0) failRollBack(name, errno);
-        files[name] = fd;
-      }
-      auto put = [&](const QByteArray& bytes, qint64 offset) {
-        if (io.pwrite(fd, bytes.constData(), bytes.size(), offset) != bytes.size()) {
-          failRollBack(name, errno ? errno : ENOSPC);
-        }
-      };
-      if (kind == 'T') {
-        const auto size = static_cast<qint64>(reader.number());
-        const QByteArray header = reader.chunk();
-        put(header, 0);
-        if (io.ftruncate(fd, size) != 0) failRollBack(name, errno);
-        // The end marker after the records counted, where the block's first append went.
-        if (header.size() >= 12) {
-          const auto u = [&](int at, int n) {
-            quint64 v = 0;
-            for (int i = 0; i < n; ++i) {
-              v |= quint64(static_cast<unsigned char>(header[at + i])) << (8 * i);
-            }
-            return static_cast<qint64>(v);
-          };
-          const qint64 end = u(8, 2) + u(4, 4) * u(10, 2);
-          if (end < size) put(QByteArray(1, '\x1a'), end);
-        }
-      } else if (kind == 'R') {
-        const auto offset = static_cast<qint64>(reader.number());
-        put(reader.chunk(), offset);
-      } else {
-        throw StoreError(QStringLiteral("Le journal du dossier de données est illisible."));
-      }
-    }
-    if (syncToDisk) {
-      for (const auto& [name, fd] : files) {
-        if (io.fsync(fd) != 0) failRollBack(name, errno);
-      }
-      if (renamed) (void)syncFolder(folder);
-    }
-  } catch (...) {
-    closeAll();
-    throw;
-  }
-  closeAll();
+void Journal::sweepLeftovers(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList left =
+      dir.entryList({QStringLiteral("*.dbf.old"), QStringLiteral("*.dbf.old.part"),
+                     QStringLiteral("*.dbf.compact"), QStringLiteral("*.dbf.new"),
+                     QStringLiteral("orbilan.jnl.tmp")},
+                    QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& name : left) fileIo().unlink(QFile::encodeName(dir.filePath(name)));
 }
 
 }  // namespace store::detail

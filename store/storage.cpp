@@ -13,11 +13,13 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "store/clock.h"
 #include "store/codec.h"
 #include "store/error.h"
 #include "store/file_io.h"
+#include "store/file_kind.h"
 #include "store/journal.h"
 #include "store/text.h"
 
@@ -77,8 +79,6 @@ QByteArray buildHeader(const Fields& fields, int recordLength) {
   return h;
 }
 
-QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 }  // namespace
 
 void Storage::scan(qint64 first, const std::function<bool(qint64, const char*)>& visit) const {
@@ -128,6 +128,11 @@ void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
 
 // ---------------------------------------------------------------- file
 
+bool isBareTableName(const QString& name) {
+  static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
+  return bare.match(name).hasMatch();
+}
+
 QString realFile(const QString& path) {
   const QFileInfo info(path);
   if (info.isSymLink()) {
@@ -143,9 +148,7 @@ namespace {
 constexpr qsizetype kTailInMemory = 16 << 20;
 // The least room a mapping leaves for the file to grow into.
 constexpr qint64 kMapRoom = 8 << 20;
-// New files: readable by all, writable by the owner and the group (the shop's workstations),
-// never by the world, whatever the umask.
-constexpr mode_t kFileMode = 0664;
+constexpr mode_t kFileMode = kFolderFileMode;
 
 quint64 getU64(const char* p) {
   quint64 v = 0;
@@ -182,14 +185,12 @@ bool mappable(int fd) {
 #endif
 }
 
-void syncFolderOf(const QByteArray& file) {
-  FileIo& io = fileIo();
-  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
-  const int fd = io.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd >= 0) {
-    io.fsync(fd);
-    io.close(fd);
-  }
+QByteArray folderOf(const QByteArray& file) {
+  return QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+}
+
+qint64 mtimeNs(const struct stat& st) {
+  return qint64{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -209,11 +210,13 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   }
   // Written aside and renamed in place, so that a table file is never seen half made.
   const QByteArray temp = target + ".new";
-  const int fd = io.open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  io.unlink(temp.constData());
+  const int fd = openRegular(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kFileMode);
   if (fd < 0) {
-    throw StoreError(
-        QStringLiteral("Impossible de créer la table « %1 » : %2.").arg(table, errorText(errno)));
+    throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
+                         .arg(table, systemErrorText(errno)));
   }
+  giveFolderMode(fd, folderOf(target));
   const ssize_t written = io.pwrite(fd, bytes.constData(), bytes.size(), 0);
   const int error = errno;
   const bool ok = written == bytes.size() && io.fsync(fd) == 0;
@@ -221,7 +224,7 @@ void DbfFile::create(const QString& path, const QString& table, const Fields& fi
   if (!ok || io.rename(temp.constData(), target.constData()) != 0) {
     io.unlink(temp.constData());
     throw StoreError(QStringLiteral("Impossible de créer la table « %1 » : %2.")
-                         .arg(table, errorText(ok ? errno : error)));
+                         .arg(table, systemErrorText(ok ? errno : error)));
   }
 }
 
@@ -237,7 +240,8 @@ DbfFile::~DbfFile() {
 QByteArray DbfFile::targetFile() const { return QFile::encodeName(realFile(path_)); }
 
 void DbfFile::fail(const QString& what, int error) const {
-  throw StoreError(QStringLiteral("%1 la table « %2 » : %3.").arg(what, table_, errorText(error)));
+  throw StoreError(
+      QStringLiteral("%1 la table « %2 » : %3.").arg(what, table_, systemErrorText(error)));
 }
 
 void DbfFile::readExact(void* buffer, qint64 size, qint64 offset) const {
@@ -296,15 +300,16 @@ const char* DbfFile::fileRecords(qint64 first, qint64 n, QByteArray& buffer) con
 void DbfFile::openFile(const QString& path) {
   FileIo& io = fileIo();
   const QByteArray file = QFile::encodeName(path);
-  const int fd = io.open(file.constData(), O_RDWR | O_CLOEXEC, 0);
+  // Never waiting on a FIFO or a device that bears a table's name.
+  const int fd = openRegular(file.constData(), O_RDWR);
   if (fd < 0) {
     if (errno == ENOENT) {
       throw StoreError(QStringLiteral("La table « %1 » est introuvable dans le dossier de données "
                                       "« %2 ».")
                            .arg(table_, QFileInfo(path_).absolutePath()));
     }
-    throw StoreError(
-        QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.").arg(table_, errorText(errno)));
+    throw StoreError(QStringLiteral("Impossible d'ouvrir la table « %1 » : %2.")
+                         .arg(table_, systemErrorText(errno)));
   }
   unmap();
   if (fd_ >= 0) io.close(fd_);
@@ -378,7 +383,22 @@ void DbfFile::readHeader() {
   stamp_ = getU64(headerBytes_.constData() + kStampAt);
   count_ = -1;
   changedInPlace();
+  noteSeen(st);
   refresh();
+}
+
+void DbfFile::noteSeen(const struct stat& st) {
+  seenMtime_ = mtimeNs(st);
+  seenSize_ = st.st_size;
+}
+
+void DbfFile::noteSeen() {
+  struct stat st {};
+  if (fileIo().fstat(fd_, &st) == 0) {
+    noteSeen(st);
+  } else {
+    seenMtime_ = seenSize_ = -1;
+  }
 }
 
 void DbfFile::refresh() {
@@ -406,8 +426,13 @@ void DbfFile::refresh() {
                          .arg(count));
   }
   // Rewritten in place by another copy (the stamp moved), or put back shorter: what this copy
-  // derived from the records no longer holds.
-  if (stamp != stamp_ || (count_ >= 0 && count < count_)) changedInPlace();
+  // derived from the records no longer holds. Another program may rewrite records without
+  // touching the header: the file then changed (modification time or size) while no row was
+  // appended. Appends by other copies only make the count grow, which the figures fold in.
+  const bool writtenUnseen =
+      (mtimeNs(st) != seenMtime_ || st.st_size != seenSize_) && count <= count_;
+  if (stamp != stamp_ || (count_ >= 0 && count < count_) || writtenUnseen) changedInPlace();
+  noteSeen(st);
   stamp_ = stamp;
   std::memcpy(headerBytes_.data() + kStateFrom, state + kStateFrom, kStateTo - kStateFrom);
   if (count > 0 && count != count_) {
@@ -505,11 +530,12 @@ void DbfFile::keepOnly(const std::vector<qint64>& rows) {
   // A compaction earlier in the block is read while the new one is written: its file is
   // unlinked, not truncated.
   io.unlink(temp.constData());
-  const int fd = io.open(temp.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  const int fd = openRegular(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kFileMode);
   if (fd < 0) fail(QStringLiteral("Compactage impossible de"), errno);
   try {
     // The table's permissions and group go to its new file.
     struct stat st {};
+    giveFolderMode(fd, folderOf(target));
     if (io.stat(target.constData(), &st) == 0) {
       io.fchmod(fd, st.st_mode & 07777);
       io.fchown(fd, static_cast<uid_t>(-1), st.st_gid);
@@ -594,12 +620,31 @@ void DbfFile::prepare(Journal& journal, bool syncToDisk) {
   committing_ = changed();
   if (!committing_) return;
   if (compacted_) {
-    // The new file is still private: it is made whole before the journal names it.
+    FileIo& io = fileIo();
+    // The new file is still private: it is made whole and flushed before the journal names it
+    // (its one flush), and the old file gets its second name, which the journal's flush of
+    // the folder makes last, before anything is renamed over the table.
     writeChanges();
-    if (syncToDisk && fileIo().fsync(fd_) != 0) {
+    if (syncToDisk && io.fdatasync(fd_) != 0) {
       fail(QStringLiteral("Compactage impossible de"), errno);
     }
-    journal.compacted(table_);
+    const QByteArray target = targetFile();
+    const QByteArray old = target + ".old";
+    keepOld(target, old, syncToDisk);
+    keptOld_ = true;
+    // Both files as the journal identifies them: a roll-back puts back only this old file.
+    const int oldFd = openRegular(old.constData(), O_RDONLY | O_NOFOLLOW);
+    if (oldFd < 0) fail(QStringLiteral("Compactage impossible de"), errno);
+    struct stat oldSt {};
+    struct stat newSt {};
+    QByteArray oldHeader(headerLength_, '\0');
+    const bool read = io.fstat(oldFd, &oldSt) == 0 &&
+                      io.pread(oldFd, oldHeader.data(), headerLength_, 0) == headerLength_ &&
+                      io.fstat(fd_, &newSt) == 0;
+    const int error = errno;
+    io.close(oldFd);
+    if (!read) fail(QStringLiteral("Compactage impossible de"), error ? error : EIO);
+    journal.compacted(table_, oldSt.st_size, oldHeader, newSt.st_size, headerBytes_);
     return;
   }
   QByteArray header(headerLength_, '\0');
@@ -623,11 +668,18 @@ void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool sync
   const QByteArray part = old + ".part";
   const int from = io.open(target.constData(), O_RDONLY | O_CLOEXEC, 0);
   if (from < 0) fail(QStringLiteral("Compactage impossible de"), errno);
-  const int to = io.open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  io.unlink(part.constData());
+  const int to = openRegular(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, kFileMode);
   if (to < 0) {
     const int error = errno;
     io.close(from);
     fail(QStringLiteral("Compactage impossible de"), error);
+  }
+  // A roll-back may put the copy back as the table: it gets the table's mode and group.
+  struct stat st {};
+  if (io.fstat(from, &st) == 0) {
+    io.fchown(to, static_cast<uid_t>(-1), st.st_gid);
+    io.fchmod(to, st.st_mode & 07777);
   }
   QByteArray buffer(kScanBlock, '\0');
   int error = 0;
@@ -641,7 +693,7 @@ void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool sync
     }
     at += n;
   }
-  if (error == 0 && syncToDisk && io.fsync(to) != 0) error = errno;
+  if (error == 0 && syncToDisk && io.fdatasync(to) != 0) error = errno;
   io.close(from);
   io.close(to);
   if (error == 0 && io.rename(part.constData(), old.constData()) != 0) error = errno;
@@ -651,7 +703,7 @@ void DbfFile::keepOld(const QByteArray& target, const QByteArray& old, bool sync
   }
 }
 
-void DbfFile::apply(bool syncToDisk) {
+void DbfFile::apply() {
   if (!committing_) return;
   if (!compacted_) {
     writeChanges();
@@ -659,13 +711,10 @@ void DbfFile::apply(bool syncToDisk) {
   }
   FileIo& io = fileIo();
   const QByteArray target = targetFile();
-  const QByteArray old = target + ".old";
-  keepOld(target, old, syncToDisk);
-  keptOld_ = true;
-  if (syncToDisk) syncFolderOf(target);
   if (io.rename((target + ".compact").constData(), target.constData()) != 0) {
     fail(QStringLiteral("Compactage impossible de"), errno);
   }
+  renamed_ = true;
   compacted_ = false;
   struct stat st {};
   io.fstat(fd_, &st);
@@ -673,22 +722,17 @@ void DbfFile::apply(bool syncToDisk) {
   inode_ = st.st_ino;
 }
 
-void DbfFile::startFlush(bool syncToDisk) const {
-#ifdef __linux__
-  if (committing_ && syncToDisk) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-#else
-  (void)syncToDisk;
-#endif
+void DbfFile::flush(bool syncToDisk) {
+  // A compacted copy was flushed whole before the journal was written, and not written since.
+  if (!committing_ || !syncToDisk || renamed_) return;
+  if (fileIo().fdatasync(fd_) != 0) fail(QStringLiteral("Écriture impossible dans"), errno);
 }
 
-void DbfFile::flush(bool syncToDisk) {
-  if (!committing_ || !syncToDisk) return;
-  if (fileIo().fsync(fd_) != 0) fail(QStringLiteral("Écriture impossible dans"), errno);
-  if (keptOld_) syncFolderOf(targetFile());
-}
+QByteArray DbfFile::renamedIn() const { return renamed_ ? folderOf(targetFile()) : QByteArray(); }
 
 void DbfFile::finish() {
   if (keptOld_) fileIo().unlink((targetFile() + ".old").constData());
+  if (committing_) noteSeen();
   forgetBlock();
 }
 
@@ -696,6 +740,7 @@ void DbfFile::discard() {
   if (!inBlock_) return;
   const bool anyChange = changed();
   FileIo& io = fileIo();
+  if (keptOld_) io.unlink((targetFile() + ".old").constData());
   if (compacted_) {
     io.close(fd_);
     fd_ = -1;
@@ -715,6 +760,7 @@ void DbfFile::discard() {
     // Appends that went to the file beyond its counted records: the end marker goes back.
     writeExact(fd_, &kEndOfFile, 1, headerLength_ + count * recordLength_);
     io.ftruncate(fd_, blockSize_);
+    noteSeen();
   }
   if (anyChange) changedInPlace();
 }
@@ -725,7 +771,7 @@ void DbfFile::reload() {
 }
 
 void DbfFile::forgetBlock() {
-  inBlock_ = compacted_ = grewFile_ = rewritten_ = committing_ = keptOld_ = false;
+  inBlock_ = compacted_ = grewFile_ = rewritten_ = committing_ = keptOld_ = renamed_ = false;
   tail_.clear();
   replaced_.clear();
   stampDay_ = QDate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -22,6 +23,10 @@ namespace store::detail {
 // The file a table path stands for: the target when the path is a symbolic link, so that a
 // compaction replaces the target and keeps the link.
 QString realFile(const QString& path);
+
+// Whether a table name is a bare name: letters, digits and '_' only, so that "<name>.dbf" is a
+// file of the data folder itself.
+bool isBareTableName(const QString& name);
 
 class Journal;
 
@@ -52,7 +57,8 @@ class Storage {
   // A figure derived from the records, kept between blocks: valid for the records before
   // `covered` as long as the storage's version has not moved. The version moves whenever a
   // record already counted may have changed (a rewrite in place or a compaction, by this copy
-  // or another, a block undone); appended records only make the count grow.
+  // or another, a block undone, a file written by another program while no row was appended);
+  // appended records only make the count grow.
   struct Derived {
     virtual ~Derived() = default;
     quint64 version = 0;
@@ -105,7 +111,8 @@ class MemoryStorage : public Storage {
 // header count, so a reader never counts a record that is not whole; a compacted table is
 // renamed over the old one, which stays as "<file>.old" until the block is committed. Other
 // running copies see a compaction through refresh(), which reopens the file when its inode
-// changed and rereads the record count and the change stamp.
+// changed and rereads the record count and the change stamp, and a rewrite in place by any
+// program through the file's modification time and size.
 class DbfFile : public Storage {
  public:
   // Creates a new, empty table file; refuses an existing one.
@@ -138,16 +145,17 @@ class DbfFile : public Storage {
   // A write block starts changing this table.
   void beginBlock();
   // The commit, in the order the Database runs it over the block's tables. prepare() makes a
-  // compacted copy whole and tells the journal how to put the table back; apply() writes the
-  // changes into the table; startFlush() and flush() send them to the disk; finish() forgets the
-  // block once the journal is gone.
+  // compacted copy whole and on the disk, keeps the old file under a second name, and tells the
+  // journal how to put the table back; apply() writes the changes into the table (renames the
+  // copy over it); flush() sends them to the disk, one flush of the table's file (a compacted
+  // copy was flushed by prepare()); finish() forgets the block once the journal is gone.
   bool changed() const;
   void prepare(Journal& journal, bool syncToDisk);
-  void apply(bool syncToDisk);
-  // Starts sending the changes to the disk without waiting, so that the flushes of the block's
-  // tables that follow overlap (a hint: flush() still waits for each one).
-  void startFlush(bool syncToDisk) const;
+  void apply();
   void flush(bool syncToDisk);
+  // The folder whose entries apply() changed (a copy renamed over the table), to be flushed
+  // once before the commit; empty when none.
+  QByteArray renamedIn() const;
   void finish();
   // The block failed before apply(): its changes are dropped, the file was never touched.
   void discard();
@@ -168,6 +176,9 @@ class DbfFile : public Storage {
   void writeChanges();
   void keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk);
   void forgetBlock();
+  // Takes the file's modification time and size as what this copy has seen of it.
+  void noteSeen(const struct stat& st);
+  void noteSeen();
   QByteArray targetFile() const;
 
   QString path_;
@@ -180,6 +191,10 @@ class DbfFile : public Storage {
   int headerLength_ = 0;
   int recordLength_ = 0;
   quint64 stamp_ = 0;  // the change stamp of the header: rewrites in place and compactions
+  // The file's modification time (ns) and size when this copy last read or wrote it: a write
+  // by another program that leaves the header as it was still moves them.
+  qint64 seenMtime_ = -1;
+  qint64 seenSize_ = -1;
   qint64 stored_ = 0;  // records in the file, the counted ones and those a block wrote beyond
   qint64 count_ = 0;   // records of the table as this copy sees it, the block's appends included
 
@@ -191,11 +206,11 @@ class DbfFile : public Storage {
 
   // The block under way.
   bool inBlock_ = false;
-  bool compacted_ = false;  // fd_ is the private "<file>.compact"
-  bool grewFile_ = false;   // appends went into the table file beyond its counted records
-  bool keptOld_ = false;
-  bool committing_ = false;  // prepare() found changes to commit         // the committed
-                             // compaction left "<file>.old" to remove
+  bool compacted_ = false;   // fd_ is the private "<file>.compact"
+  bool grewFile_ = false;    // appends went into the table file beyond its counted records
+  bool keptOld_ = false;     // "<file>.old" holds the table as it was, until the commit
+  bool renamed_ = false;     // apply() renamed the compacted copy over the table
+  bool committing_ = false;  // prepare() found changes to commit
   bool rewritten_ = false;   // a counted record was replaced, or the table compacted
   qint64 blockCount_ = 0;    // the counted records when the block started
   qint64 blockSize_ = 0;     // the file's size then

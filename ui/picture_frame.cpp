@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "store/file_kind.h"
 #include "ui/prompts.h"
 
 namespace ui {
@@ -9,6 +10,12 @@ namespace ui {
 PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
 
 bool PictureFrame::setPicture(const QString& path) {
+  // A path from the data that names a FIFO, a device or a folder would hang the reading.
+  if (const QString problem = store::specialFileProblem(path); !problem.isEmpty()) {
+    clear();
+    prompts().tell(window(), QStringLiteral("Avertissement"), problem);
+    return false;
+  }
   setPixmap(QPixmap(path));
   return hasPicture();
 }

@@ -93,6 +93,7 @@ class TestIo : public store::FileIo {
     ++fsyncs_;
     return due(Call::Fsync) ? failWith(EIO) : 0;
   }
+  int fdatasync(int fd) override { return fsync(fd); }
   int rename(const char* from, const char* to) override {
     picture();
     ++renames_;

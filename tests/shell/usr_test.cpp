@@ -195,6 +195,22 @@ TEST_F(Login, TwoAccountsWithOneRoleAndLoginEachLogInThroughItsOwnRow) {
   EXPECT_TRUE(store::isHashedPassword(rows[1].pwd));
 }
 
+// Rows sharing one role and login are compared until one opens or the budget is spent: the
+// right password on the last of three counts as wrong once the first comparison used it up.
+TEST_F(Login, TheSearchStopsOnceItsBudgetIsSpent) {
+  for (const char* pwd : {"un", "deux", "trois"}) {
+    addAccount(kAdmin, QStringLiteral("Karim"), store::hashPassword(QString::fromLatin1(pwd)));
+  }
+  auto accounts = data_.db().open<store::usr>();
+  const auto inBudget = shell::findAccount(accounts, kAdmin, u"Karim", u"trois");
+  ASSERT_TRUE(inBudget);
+  EXPECT_EQ(inBudget->index, 2);
+  EXPECT_FALSE(
+      shell::findAccount(accounts, kAdmin, u"Karim", u"trois", std::chrono::milliseconds(1)));
+  // The first row is still compared: a budget never refuses the only account.
+  EXPECT_TRUE(shell::findAccount(accounts, kAdmin, u"Karim", u"un", std::chrono::milliseconds(1)));
+}
+
 TEST_F(Login, AFailureEmptiesLoginAndPasswordKeepsTheRoleAndAllowsARetry) {
   addAccount(kAdmin, QStringLiteral("Karim"), QStringLiteral("Secret7"));
   open();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include <QFile>
+
 #include "store/clock.h"
 #include "store/database.h"
 #include "store/document_links.h"
@@ -86,6 +91,26 @@ TEST_F(CashBookTest, PostingNumbersByEitherHabit) {
   EXPECT_EQ(last.date, QDate(2026, 3, 5));
   EXPECT_EQ(last.op, "SORTIE");
   EXPECT_EQ(last.lib, "d");
+}
+
+// Another program rewrites an amount in place, bytes straight into the file and the header left
+// as it was: the balance kept between blocks is not trusted, the next one is the new one.
+TEST_F(CashBookTest, ABalanceFollowsARewriteInPlaceByAnotherProgram) {
+  add(1, "ENTREE", "1000", 1);
+  add(2, "SORTIE", "250.50", 1);
+  EXPECT_EQ(store::accountBalance(book, 1), d("749.50"));
+  // The file's modification time moves in clock ticks: the outside program comes later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    QFile file(db.pathOf(QStringLiteral("reg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("       1000.00");
+    ASSERT_GT(at, 0);
+    file.seek(at);
+    file.write("       2000.00");
+  }
+  EXPECT_EQ(store::accountBalance(book, 1), d("1749.50"));
 }
 
 TEST(DocumentLinks, PrefixThenTheWholeNumber) {

@@ -10,6 +10,8 @@
 
 #include "store/database.h"
 #include "store/error.h"
+#include "store/file_io.h"
+#include "store/file_kind.h"
 #include "store/table.h"
 #include "store/text.h"
 #include "tests/support/sample_rows.h"
@@ -181,6 +183,70 @@ TEST_F(FileHygiene, FilesAreNeverWorldWritableWhateverTheUmask) {
     ++seen;
   }
   EXPECT_GE(seen, 2);  // the table and the lock file
+}
+
+// The file I/O of the store, noting the mode of the journal as it gets its name.
+class JournalModeIo : public store::FileIo {
+ public:
+  int rename(const char* from, const char* to) override {
+    struct stat st {};
+    if (QByteArray(to).endsWith("orbilan.jnl") && ::stat(from, &st) == 0) mode = st.st_mode & 07777;
+    return FileIo::rename(from, to);
+  }
+  mode_t mode = 0;
+};
+
+// One mode for every file of the folder, whatever the umask: a second user of the shop's group
+// can write the tables, the lock file and the journal; nobody else can.
+TEST(FolderFileMode, IsGroupWritableWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    TempFolder folder;
+    JournalModeIo io;
+    const mode_t old = ::umask(mask);
+    store::setFileIo(&io);
+    {
+      Database db{folder.path()};
+      db.create<ledger>(QStringLiteral("reg"));
+      auto t = db.open<ledger>(QStringLiteral("reg"));
+      db.write([&] { t.append(entry(1, QStringLiteral("a"))); });
+    }
+    store::setFileIo(nullptr);
+    ::umask(old);
+    EXPECT_EQ(io.mode, 0664u) << "the journal";
+    for (const char* name : {"reg.dbf", "orbilan.lck"}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(folder.file(QString::fromLatin1(name))).constData(), &st),
+                0);
+      EXPECT_EQ(st.st_mode & 07777, 0664u) << name;
+    }
+  }
+}
+
+// The shared check of the paths a table or the folder names: a FIFO, a device or a folder is
+// said at once; a plain file, or none, is left to the reader.
+TEST(SpecialFileProblem, NamesFifosDevicesAndFolders) {
+  TempFolder folder;
+  const QString fifo = folder.file(QStringLiteral("tube"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString plain = folder.file(QStringLiteral("photo.jpg"));
+  QFile(plain).open(QIODevice::WriteOnly);
+  struct Case {
+    QString path;
+    bool problem;
+  } cases[] = {{fifo, true},
+               {QStringLiteral("/dev/null"), true},
+               {folder.path(), true},
+               {plain, false},
+               {folder.file(QStringLiteral("absent.jpg")), false},
+               {QString(), false}};
+  for (const Case& c : cases) {
+    const QString problem = store::specialFileProblem(c.path);
+    EXPECT_EQ(!problem.isEmpty(), c.problem) << c.path.toStdString();
+    if (c.problem) {
+      EXPECT_TRUE(problem.contains(c.path)) << problem.toStdString();
+    }
+  }
 }
 
 TEST_F(FileHygiene, ARecordWithAnUnknownFlagIsKeptAndNeverWrittenOver) {
