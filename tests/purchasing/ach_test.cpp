@@ -605,7 +605,7 @@ TEST_F(Ach, ADoubleClickOnTheEmptyGridSaysTheInvoiceIsFinished) {
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Facture finie     ")});
 }
 
-TEST_F(Ach, AnAmountRetypedAboveTheRestShownIsRefused) {
+TEST_F(Ach, AnAmountRetypedAboveTheTotalIsRefused) {
   open();
   header("FACTURE", 0);
   line("BGE-3", "100", "10", "0");
@@ -613,10 +613,15 @@ TEST_F(Ach, AnAmountRetypedAboveTheRestShownIsRefused) {
   typeAndLeave("av_acht", QStringLiteral("300"));
   leave(&window_, "lib_cpt");
   EXPECT_EQ(text("reste"), shownMoney(700));
-  typeAndLeave("av_acht", QStringLiteral("800"));
+  typeAndLeave("av_acht", QStringLiteral("1000.01"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("    Montant non valide   ")});
   EXPECT_EQ(QApplication::focusWidget(), control(&window_, "av_acht")) << "back to correct it";
   EXPECT_FALSE(enabled("lib_cpt"));
+  // The earlier 300 is not counted against the new amount.
+  prompts_.forget();
+  typeAndLeave("av_acht", QStringLiteral("800"));
+  EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(text("reste"), shownMoney(200));
 }
 
 // The funds refusal is said once for an account and an amount, again when either changes.
