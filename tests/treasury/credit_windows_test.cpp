@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "store/text.h"
 #include "tests/treasury/window_fixture.h"
 #include "treasury/chcln.h"
@@ -112,6 +115,20 @@ TEST_F(Crdcln, ARefusedChequeLeavesTheBoxesBeforeItInReach) {
   const QStringList back = testing_support::focusRound(true, 2);
   EXPECT_EQ(back, (QStringList{"av", "obs"}));
   EXPECT_TRUE(shown().isEmpty());
+}
+
+// Chosen by keys, a party owing money opens the amount: Enter next must not print the
+// statement.
+TEST_F(Crdfrn, APartyChosenByKeysGoesOnToTheAmount) {
+  open();
+  click("nouveau");
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  ASSERT_EQ(testing_support::focusedName(), "nom_frn");
+  key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  EXPECT_EQ(testing_support::focusedName(), "mont");
+  key(Qt::Key_Return);
+  EXPECT_TRUE(prints_.prints().empty());
 }
 
 TEST_F(Crdfrn, ChecksTheCashAccountAndDrawsTheChequeOnTheBankChosen) {
