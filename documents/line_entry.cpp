@@ -323,6 +323,9 @@ void LineEntry::codeLeft() {
 
 void LineEntry::barcodeLeft() {
   if (barcode_->text().trimmed().isEmpty()) return;
+  // The last line's barcode, kept in view after ">>": passing through the box (Tab) does not
+  // take that part again; a new scan, even of the same code, is typed and so taken.
+  if (!barcode_->isModified() && barcode_->text() == keptBarcode_) return;
   const auto part = partByBarcode(ui::data().open<store::pce>(), barcode_->text());
   if (!part) {
     ui::showRefusal(this, store::warning(p_.texts.barcodeNotFound));
@@ -491,7 +494,10 @@ void LineEntry::addLine() {
   const QString barcode = barcode_->text();
   const bool barcodeOpen = barcode_->isEnabled();
   nextLine();
-  if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
+  if (p_.keepBarcodeAfterAdd) {
+    barcode_->setText(barcode);
+    keptBarcode_ = barcode;
+  }
   if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
   fin_->setEnabled(true);
   focusChoice();

@@ -205,7 +205,8 @@ class LineEntry : public QWidget {
   bool open_ = false;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;
-  int lastChoice_ = 1;  // the entry mode of the last line: 1 by code, 2 by barcode
+  QString keptBarcode_;  // the barcode ">>" left in its box (keepBarcodeAfterAdd)
+  int lastChoice_ = 1;   // the entry mode of the last line: 1 by code, 2 by barcode
 
   QButtonGroup* choice_;
   QRadioButton* byReference_;

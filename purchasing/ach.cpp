@@ -357,7 +357,8 @@ void AchWindow::choosePicture() {
 // A code no part bears: offered to be added on the spot, the lines grid giving way to the
 // new-part panel.
 void AchWindow::unknownCode(const QString& /*code*/) {
-  if (!ui::prompts().ask(this, kNewPartTitle, kNewPartQuestion)) return;
+  // No by default: a scanner's Enter after a code typed in the wrong mode must not add a part.
+  if (!ui::prompts().ask(this, kNewPartTitle, kNewPartQuestion, ui::Prompts::Default::No)) return;
   document_->lineEntry()->grid()->hide();
   partName_->setEnabled(true);
   partName_->setFocus();

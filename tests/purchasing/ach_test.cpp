@@ -410,6 +410,8 @@ TEST_F(Ach, FindsPartsByReferenceOrBarcodeAndAddsAMissingOne) {
   prompts_.answer(true);
   typeAndLeave("cd_pce", QStringLiteral("amt-9"));
   EXPECT_EQ(prompts_.shown().at(0).title, QStringLiteral("Nouvelle Pièce"));
+  // A scan typed in the reference box by mistake ends with Enter: it must not say Yes.
+  EXPECT_EQ(prompts_.shown().at(0).byDefault, ui::Prompts::Default::No);
   EXPECT_FALSE(shown("grille"));
   typeAndLeave("pce", QStringLiteral("amortisseur"));
   typeAndLeave("lib_mrq", QStringLiteral("dacia"));
