@@ -86,26 +86,24 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   }
   rest_ = moneyBox(names.rest, this, true);
 
-  label(QStringLiteral("Numéraire"), 0, 0);
-  grid->addWidget(advance_, 0, 1);
-  label(QStringLiteral("DHS"), 0, 2);
-  label(QStringLiteral("Compte ........"), 0, 3);
-  grid->addWidget(cashAccount_, 0, 4);
-  label(QStringLiteral("Chèque"), 1, 0);
-  label(QStringLiteral("Montant"), 2, 0);
-  grid->addWidget(cheque_, 2, 1);
-  label(QStringLiteral("DHS"), 2, 2);
-  label(QStringLiteral("N°"), 2, 3);
-  grid->addWidget(chequeNumber_, 2, 4);
-  label(QStringLiteral("Date débit prévu"), 3, 0);
-  grid->addWidget(debitDate_, 3, 1);
-  if (bankAccount_) {
-    label(QStringLiteral("Banque ........"), 3, 3);
-    grid->addWidget(bankAccount_, 3, 4);
-  }
-  label(QStringLiteral("Reste"), 4, 0);
-  grid->addWidget(rest_, 4, 1);
-  label(QStringLiteral("DHS"), 4, 2);
+  // One column of label, box and unit, in the order of the chain: narrow enough to stand
+  // beside the lines of a document on a small screen.
+  int row = 0;
+  auto add = [&](const QString& text, QWidget* box, bool inDhs) {
+    label(text, row, 0);
+    grid->addWidget(box, row, 1);
+    if (inDhs) label(QStringLiteral("DHS"), row, 2);
+    ++row;
+  };
+  add(QStringLiteral("Numéraire"), advance_, true);
+  add(QStringLiteral("Compte ........"), cashAccount_, false);
+  label(QStringLiteral("Chèque"), row++, 0);
+  add(QStringLiteral("Montant"), cheque_, true);
+  add(QStringLiteral("N°"), chequeNumber_, false);
+  add(QStringLiteral("Date débit prévu"), debitDate_, false);
+  if (bankAccount_) add(QStringLiteral("Banque ........"), bankAccount_, false);
+  add(QStringLiteral("Reste"), rest_, true);
+  grid->setColumnStretch(3, 1);
 
   chain_.onLeave(advance_, [this] { advanceLeft(); });
   chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });

@@ -81,6 +81,7 @@ class Window : public QDialog {
   void setEntryInProgress(bool entering) { entering_ = entering; }
 
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Runs the opening step, then start() under the guard.
   void runOpening();
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +90,8 @@ class Window : public QDialog {
 
  private:
   void finish();
+  // Centres the window in its main window (or only brings it back inside).
+  void place(bool centre);
   FieldChain& lists();
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()
