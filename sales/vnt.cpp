@@ -129,8 +129,10 @@ void VntWindow::build() {
   auto quietClick = [this](QPushButton* b, std::function<void()> step) {
     connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
   };
+  // The header's lists follow the chain's list rule, as the purchase's do: the arrows only
+  // browse; Enter, a pick or leaving the list after moving it chooses.
   auto quietChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
   };
   quietClick(c1_, [this] { autreFacture(); });
   quietClick(c2_, [this] { valider(); });
