@@ -28,14 +28,14 @@ void backTo(Keys& keys, const char* box) {
   keys.expectFocus(box);
 }
 
-class SaleWalk : public sales_tests::SaleShop<testing_support::WindowTest> {
+class SaleWalks : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
-  SaleWalk() { reports::setOutput(&output_); }
-  ~SaleWalk() override { reports::setOutput(nullptr); }
+  SaleWalks() { reports::setOutput(&output_); }
+  ~SaleWalks() override { reports::setOutput(nullptr); }
   reports::PdfOutput output_;
 };
 
-TEST_F(SaleWalk, TwoSalesByKeysAloneTheFeesLoweredAfterThePayment) {
+TEST_F(SaleWalks, TwoSalesByKeysAloneTheFeesLoweredAfterThePayment) {
   sales::VntDirectWindow window;
   Keys keys(&window);
   for (int sale = 1; sale <= 2; ++sale) {
@@ -96,9 +96,9 @@ TEST_F(SaleWalk, TwoSalesByKeysAloneTheFeesLoweredAfterThePayment) {
   EXPECT_EQ(output_.prints().size(), 2u);  // each invoice printed
 }
 
-class PurchaseWalk : public purchasing_tests::PurchaseShop<testing_support::WindowTest> {};
+class PurchaseWalks : public purchasing_tests::PurchaseShop<testing_support::WindowTest> {};
 
-TEST_F(PurchaseWalk, TwoPurchasesByKeysAloneTheFeesLoweredAfterThePayment) {
+TEST_F(PurchaseWalks, TwoPurchasesByKeysAloneTheFeesLoweredAfterThePayment) {
   purchasing::AchWindow window;
   Keys keys(&window);
   for (int purchase = 1; purchase <= 2; ++purchase) {
