@@ -340,7 +340,7 @@ void AchWindow::documentDateLeft() {
   const ui::DateEntry entry = ui::dateIn(documentDate_);
   if (entry.bad()) {
     warn(ui::badDateMessage(documentDate_));
-    return chain_->holdFocus();
+    return chain_->holdFocusOnward();  // Shift+Tab still reaches the number before it
   }
   if (entry.date) depot_->setEnabled(true);
 }
