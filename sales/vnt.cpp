@@ -115,6 +115,7 @@ void VntWindow::build() {
         if (c2_) c2_->setEnabled(ready);
       },
       this);
+  document_->side()->addStretch(1);  // the payment's rows kept together at the top
   layout->addWidget(document_);
 
   auto* buttons = new QHBoxLayout;
