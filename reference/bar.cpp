@@ -94,15 +94,13 @@ void BarWindow::start() { reference_->setFocus(); }
 void BarWindow::referenceLeft() {
   const QString typed = reference_->text();
   if (typed.trimmed().isEmpty()) return;
-  if (typed == refusedReference_) {
-    // Said once: left again unchanged (a click on "IMPRIMER " says it itself), the focus
-    // only comes back to correct it.
-    return chain_->holdFocusOnward();
-  }
   const std::optional<store::pce> part = partWithReference(ui::data(), typed);
   if (!part) {
+    // Said each time it is left onward; left by a click with the reference already refused
+    // (on "IMPRIMER ", which says it itself), not again.
+    if (chain_->onward() || typed != refusedReference_)
+      ui::prompts().tell(this, kWarning, kNotFound);
     refusedReference_ = typed;
-    ui::prompts().tell(this, kWarning, kNotFound);
     return chain_->holdFocusOnward();  // back to the reference, to correct it
   }
   refusedReference_.clear();
