@@ -222,6 +222,9 @@ void VntWindow::rateLeft() {
 
 void VntWindow::typeChosen() {
   if (type_->currentIndex() < 0) return;  // an empty type opens nothing
+  // Another type empties the client: the depot waits for the new one, so no line is ever
+  // entered without a client.
+  depot_->setEnabled(false);
   showClientBox(type_, client_, typedName_);
 }
 

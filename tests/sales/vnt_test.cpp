@@ -104,6 +104,11 @@ TEST_F(Vnt, TheTopOfTheWindowOpensTheLineEntryStepByStep) {
   EXPECT_TRUE(enabled("nom_cln1"));
   leave(&window_, "nom_cln1");
   EXPECT_TRUE(enabled("lib_dpt"));
+  // Back to a registered client: the depot waits for one to be chosen.
+  choose(&window_, "type", QStringLiteral("OFFICIEL"));
+  EXPECT_FALSE(enabled("lib_dpt"));
+  choose(&window_, "nom_cln", QStringLiteral("KARIM"));
+  EXPECT_TRUE(enabled("lib_dpt"));
 }
 
 TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
