@@ -21,8 +21,12 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   // fees, the payment and the window's own controls on the right.
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* linesColumn = new QVBoxLayout;
   lines_ = new LineEntry(setup_.lines, chain, this);
-  layout->addWidget(lines_, 1);
+  linesColumn->addWidget(lines_, 1);
+  underLines_ = new QVBoxLayout;
+  linesColumn->addLayout(underLines_);
+  layout->addLayout(linesColumn, 1);
   side_ = new QVBoxLayout;
   layout->addLayout(side_);
 

@@ -54,6 +54,8 @@ class DocumentFrame : public QWidget {
   LineEntry* lineEntry() const { return lines_; }
   // The column under the payment, for the window's own controls (its buttons, a picture).
   QVBoxLayout* side() const { return side_; }
+  // The column under the lines, for a panel that takes the place of the lines' grid.
+  QVBoxLayout* underLines() const { return underLines_; }
   const DocumentLines& lines() const { return lines_->lines(); }
   store::Decimal fees() const;
   Payment payment() const { return payment_->payment(); }
@@ -68,6 +70,7 @@ class DocumentFrame : public QWidget {
   QLineEdit* fees_;
   PaymentBlock* payment_;
   QVBoxLayout* side_;
+  QVBoxLayout* underLines_;
 };
 
 }  // namespace documents

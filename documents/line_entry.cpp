@@ -326,15 +326,17 @@ void LineEntry::codeLeft() {
     p_.unknownCode(reference_->text());
     return;
   }
-  ui::showRefusal(this, store::warning(p_.texts.codeNotFound));
+  refuse(reference_, store::warning(p_.texts.codeNotFound));
 }
 
 void LineEntry::barcodeLeft() {
   if (barcode_->text().trimmed().isEmpty()) return;
+  // The last line's barcode, kept in view after ">>": passing through the box (Tab) does not
+  // take that part again; a new scan, even of the same code, is typed and so taken.
+  if (!barcode_->isModified() && barcode_->text() == keptBarcode_) return;
   const auto part = partByBarcode(ui::data().open<store::pce>(), barcode_->text());
   if (!part) {
-    ui::showRefusal(this, store::warning(p_.texts.barcodeNotFound));
-    return;
+    return refuse(barcode_, store::warning(p_.texts.barcodeNotFound));
   }
   const QString typed = barcode_->text();
   if (!p_.entryModes) {
@@ -403,7 +405,9 @@ void LineEntry::priceLeft() {
 void LineEntry::quantityLeft() {
   const auto typed = typedQuantity();
   if (!part_ || !typed) return;
-  if (p_.check && !linePasses(*typed)) return;
+  if (p_.check) {
+    if (auto refused = lineRefusal(*typed)) return refuse(quantity_, *refused);
+  }
   if (discount_) {
     discount_->setEnabled(true);
   } else {
@@ -411,16 +415,32 @@ void LineEntry::quantityLeft() {
   }
 }
 
-bool LineEntry::linePasses(qint64 quantity) {
+store::Verdict LineEntry::lineRefusal(qint64 quantity) {
   const LineCheck check{
       *part_, quantity, lines_.quantityOnOtherLines(part_->cd_pce, price(), discount()),
       lines_.quantityOnSameLine(part_->cd_pce, price(), discount()), lot_ ? &*lot_ : nullptr};
-  if (auto refused = p_.check(check)) {
+  if (auto refused = p_.check(check)) return refused;
+  checkedPrice_ = price();
+  return std::nullopt;
+}
+
+bool LineEntry::linePasses(qint64 quantity) {
+  if (auto refused = lineRefusal(quantity)) {
     ui::showRefusal(this, *refused);
     return false;
   }
-  checkedPrice_ = price();
   return true;
+}
+
+void LineEntry::refuse(QLineEdit* box, const store::Refusal& refusal) {
+  // Said each time the box is left onward; left by a click or Shift+Tab with a value already
+  // refused, not again.
+  const std::pair tried{box, box->text()};
+  if (chain_.onward() || refused_ != tried) {
+    refused_ = tried;
+    ui::showRefusal(this, refusal);
+  }
+  chain_.holdFocusOnward();  // back to the box, to correct it
 }
 
 void LineEntry::discountLeft() {
@@ -445,6 +465,7 @@ void LineEntry::clearEntry() {
   part_.reset();
   lot_.reset();
   checkedPrice_.reset();
+  refused_.reset();
   // Without the entry mode, the code box stays open for the next line.
   if (!p_.barcode && open_) {
     reference_->setEnabled(true);
@@ -499,7 +520,10 @@ void LineEntry::addLine() {
   const QString barcode = barcode_->text();
   const bool barcodeOpen = barcode_->isEnabled();
   nextLine();
-  if (p_.keepBarcodeAfterAdd) barcode_->setText(barcode);
+  if (p_.keepBarcodeAfterAdd) {
+    barcode_->setText(barcode);
+    keptBarcode_ = barcode;
+  }
   if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
   fin_->setEnabled(true);
   focusChoice();

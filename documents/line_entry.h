@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -185,9 +186,13 @@ class LineEntry : public QWidget {
   void lotChosen(int row);
   void priceLeft();
   void quantityLeft();
-  // Runs the window's check of the part at `quantity` and the price in its box; a refusal is
-  // shown.
-  bool linePasses(qint64 quantity);
+  // The window's check of the part at `quantity` and the price in its box; passed, the price
+  // it passed at is kept.
+  store::Verdict lineRefusal(qint64 quantity);
+  bool linePasses(qint64 quantity);  // the same, its refusal shown
+  // Refuses the value of the box being left: shown once for a value, the focus held to correct
+  // it when left onward.
+  void refuse(QLineEdit* box, const store::Refusal& refusal);
   void discountLeft();
   void addLine();
   void lineDoubleClicked(int row);
@@ -207,12 +212,14 @@ class LineEntry : public QWidget {
   ui::FieldChain& chain_;
   DocumentLines lines_;
   std::optional<store::pce> part_;
+  std::optional<std::pair<QLineEdit*, QString>> refused_;  // the box and value last refused
   std::optional<store::stk> lot_;
   std::optional<store::Decimal> checkedPrice_;  // the price the last quantity check passed at
   bool open_ = false;
   std::vector<store::stk> offeredLots_;
   QString selectedCode_;
-  int lastChoice_ = 1;  // the entry mode of the last line: 1 by code, 2 by barcode
+  QString keptBarcode_;  // the barcode ">>" left in its box (keepBarcodeAfterAdd)
+  int lastChoice_ = 1;   // the entry mode of the last line: 1 by code, 2 by barcode
 
   QButtonGroup* choice_;
   QRadioButton* byReference_;

@@ -86,26 +86,24 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   }
   rest_ = moneyBox(names.rest, this, true);
 
-  label(QStringLiteral("Numéraire"), 0, 0);
-  grid->addWidget(advance_, 0, 1);
-  label(QStringLiteral("DHS"), 0, 2);
-  if (!names.cashAccountLabel.isEmpty()) label(names.cashAccountLabel, 0, 3);
-  grid->addWidget(cashAccount_, 0, 4);
-  label(QStringLiteral("Chèque"), 1, 0);
-  label(QStringLiteral("Montant"), 2, 0);
-  grid->addWidget(cheque_, 2, 1);
-  label(QStringLiteral("DHS"), 2, 2);
-  label(QStringLiteral("N°"), 2, 3);
-  grid->addWidget(chequeNumber_, 2, 4);
-  label(QStringLiteral("Date débit prévu"), 3, 0);
-  grid->addWidget(debitDate_, 3, 1);
-  if (bankAccount_) {
-    label(QStringLiteral("Banque ........"), 3, 3);
-    grid->addWidget(bankAccount_, 3, 4);
-  }
-  label(QStringLiteral("Reste"), 4, 0);
-  grid->addWidget(rest_, 4, 1);
-  label(QStringLiteral("DHS"), 4, 2);
+  // One column of label, box and unit, in the order of the chain: narrow enough to stand
+  // beside the lines of a document on a small screen.
+  int row = 0;
+  auto add = [&](const QString& text, QWidget* box, bool inDhs) {
+    if (!text.isEmpty()) label(text, row, 0);
+    grid->addWidget(box, row, 1);
+    if (inDhs) label(QStringLiteral("DHS"), row, 2);
+    ++row;
+  };
+  add(QStringLiteral("Numéraire"), advance_, true);
+  add(names.cashAccountLabel, cashAccount_, false);
+  label(QStringLiteral("Chèque"), row++, 0);
+  add(QStringLiteral("Montant"), cheque_, true);
+  add(QStringLiteral("N°"), chequeNumber_, false);
+  add(QStringLiteral("Date débit prévu"), debitDate_, false);
+  if (bankAccount_) add(QStringLiteral("Banque ........"), bankAccount_, false);
+  add(QStringLiteral("Reste"), rest_, true);
+  grid->setColumnStretch(3, 1);
 
   chain_.onLeave(advance_, [this] { advanceLeft(); });
   chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
@@ -121,10 +119,7 @@ QWidget* PaymentBlock::firstBox() const { return advance_; }
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
 
-void PaymentBlock::showRest() {
-  restShown_ = total_ - (advance() + cheque());
-  rest_->setText(shown(restShown_));
-}
+void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
 
 // Fills the list with the accounts of the kind, the last one chosen, and moves to it; leaves
 // it empty and disabled when there is none.
@@ -145,9 +140,15 @@ void PaymentBlock::offerAccounts(QComboBox* list, const QString& kind) {
 void PaymentBlock::begin(const store::Decimal& total, Split split) {
   total_ = total;
   split_ = split;
+  refused_.reset();
   disableAfter(0);
+  // An earlier change (lower fees, a line removed) may leave amounts the new total cannot
+  // take: they are emptied, to be entered again, instead of being refused whatever is typed.
+  if (advance() > total) advance_->clear();
+  if (advance() + cheque() > total) cheque_->clear();
   if (split == Split::CashOnly) {
     ui::setNumber(advance_, total, 2);
+    cheque_->clear();
     showRest();
     offerAccounts(cashAccount_, store::kCashAccount);
     return;
@@ -161,8 +162,8 @@ void PaymentBlock::withdraw() { disableAfter(0); }
 void PaymentBlock::reset() {
   chain_.quietly([this] {
     total_ = store::Decimal(0);
-    restShown_ = store::Decimal(0);
     fundsRefused_.reset();
+    refused_.reset();
     advance_->clear();
     cashAccount_->clear();
     cheque_->clear();
@@ -196,16 +197,29 @@ Payment PaymentBlock::payment() const {
   return p;
 }
 
+void PaymentBlock::refuse(QLineEdit* box, const QString& text) {
+  // Said each time the box is left onward; going back past a value already refused, not again.
+  const std::pair tried{box, box->text()};
+  if (chain_.onward() || refused_ != tried) {
+    refused_ = tried;
+    ui::showRefusal(this, store::warning(text));
+  }
+  // Left with Tab or Enter the focus stays to correct the amount; Shift+Tab or a click still
+  // reach the boxes before it (the fees, the cash), whose change may make it right.
+  chain_.holdFocusOnward();
+}
+
 void PaymentBlock::advanceLeft() {
   disableAfter(1);
   const store::Decimal a = advance();
-  // A forced cheque follows the advance, so only the total bounds it.
+  // The cash comes first: only the total bounds it. A cheque it no longer leaves room for is
+  // emptied, to be entered again after it.
   const bool forced = split_ == Split::ChequePaysRest || split_ == Split::Whole;
-  if (a > (forced ? total_ : restShown_)) {
-    ui::showRefusal(this, store::warning(kBadAmount));
-    return chain_.holdFocus();
-  }
+  if (a > total_) return refuse(advance_, kBadAmount);
+  refused_.reset();
+  if (a + cheque() > total_) cheque_->clear();
   if (a > 0) {
+    showRest();
     offerAccounts(cashAccount_, store::kCashAccount);
     return;
   }
@@ -228,7 +242,7 @@ void PaymentBlock::cashAccountLeft() {
       if (fundsRefused_ != tried) {
         fundsRefused_ = tried;
         ui::showRefusal(this, *refused);
-        chain_.holdFocus();
+        chain_.holdFocusOnward();
       }
       return;
     }
@@ -259,10 +273,11 @@ void PaymentBlock::cashAccountLeft() {
 void PaymentBlock::chequeLeft() {
   disableAfter(3);
   const store::Decimal c = cheque();
-  if (c > restShown_ || (split_ == Split::Whole && c != total_ - advance())) {
-    ui::showRefusal(this, store::warning(kBadAmount));
-    return chain_.holdFocus();
+  // Bounded by what the cash leaves of the total, whatever the cheque held before.
+  if (c > total_ - advance() || (split_ == Split::Whole && c != total_ - advance())) {
+    return refuse(cheque_, kBadAmount);
   }
+  refused_.reset();
   showRest();
   if (c > 0) {
     chequeNumber_->setEnabled(true);
@@ -279,10 +294,8 @@ void PaymentBlock::chequeNumberLeft() {
 void PaymentBlock::debitDateLeft() {
   disableAfter(5);
   const auto date = ui::dateIn(debitDate_).date;
-  if (!date || *date <= store::today()) {
-    ui::showRefusal(this, store::warning(kBadDate));
-    return chain_.holdFocus();
-  }
+  if (!date || *date <= store::today()) return refuse(debitDate_, kBadDate);
+  refused_.reset();
   if (!bankAccount_) {
     ready_(true);  // a client's cheque names no bank
     return;

@@ -48,7 +48,10 @@ struct PaymentRules {
 // list is left; money in (sales) never checks anything.
 //
 // Leaving a payment box withdraws the storing button and disables the boxes after it until
-// the chain is completed again, so what is stored is always what the chain accepted.
+// the chain is completed again, so what is stored is always what the chain accepted. A refused
+// amount or date keeps the focus when left onward, never when left backward: the boxes before
+// it stay in reach, and reopening the chain on a smaller total empties the amounts it can no
+// longer take, so no entry is ever stuck.
 class PaymentBlock : public QWidget {
  public:
   // `ready` is told whether the storing button may be enabled.
@@ -89,6 +92,9 @@ class PaymentBlock : public QWidget {
   void showRest();
   void offerAccounts(QComboBox* list, const QString& kind);
   void disableAfter(int step);
+  // Refuses the value of the box being left: the message once for a value, the focus back to
+  // correct it when left onward.
+  void refuse(QLineEdit* box, const QString& text);
   void advanceLeft();
   void cashAccountLeft();
   void chequeLeft();
@@ -101,9 +107,10 @@ class PaymentBlock : public QWidget {
   ui::FieldChain& chain_;
   std::function<void(bool)> ready_;
   store::Decimal total_;
-  store::Decimal restShown_;  // the rest as the box shows it: what a retyped amount may take
   // The cash account and advance the funds check last refused: told once, not at every leave.
   std::optional<std::pair<QString, store::Decimal>> fundsRefused_;
+  // The box and value last refused: told once, not again each time it is left unchanged.
+  std::optional<std::pair<QLineEdit*, QString>> refused_;
   Split split_ = Split::Free;
   QLineEdit* advance_;
   QComboBox* cashAccount_;

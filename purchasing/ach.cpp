@@ -85,20 +85,22 @@ void AchWindow::build() {
   ui::makeDateBox(documentDate_);
   depot_ = list("lib_dpt");
   photo_ = button("c10", QStringLiteral("Inerer la photo"));
+  // The new supplier's name takes the place of the supplier list, which it hides.
   header->addWidget(kind_, 0, 0);
   header->addWidget(label(QStringLiteral("Fournisseur ........")), 0, 1);
   header->addWidget(supplier_, 0, 2);
-  header->addWidget(newName_, 0, 3);
-  header->addWidget(idLabel_, 0, 4);
-  header->addWidget(newId_, 0, 5);
-  header->addWidget(ok_, 0, 6);
+  header->addWidget(newName_, 0, 2);
+  header->addWidget(idLabel_, 0, 3);
+  header->addWidget(newId_, 0, 4);
+  header->addWidget(ok_, 0, 5);
   header->addWidget(label(QStringLiteral("Facture N° ........")), 1, 1);
   header->addWidget(documentNumber_, 1, 2);
   header->addWidget(label(QStringLiteral("Du ........")), 1, 3);
   header->addWidget(documentDate_, 1, 4);
   header->addWidget(label(QStringLiteral("Dépôt ........")), 2, 1);
   header->addWidget(depot_, 2, 2);
-  header->addWidget(photo_, 2, 3);
+  header->addWidget(photo_, 2, 3, 1, 2);
+  header->setColumnStretch(6, 1);
   layout->addLayout(header);
 
   // Lines, fees and payment.
@@ -153,7 +155,8 @@ void AchWindow::build() {
   p->addWidget(new QLabel(QStringLiteral("CONSOMMATION"), panel_), 4, 0);
   p->addWidget(fuel_, 4, 1);
   p->addWidget(partValider_, 5, 1);
-  document_->side()->addWidget(panel_);
+  // In the place of the lines' grid, which gives way to it while a part is added.
+  document_->underLines()->addWidget(panel_);
 
   auto* buttons = new QHBoxLayout;
   c1_ = button("c1", QStringLiteral("Autre Facture"));
@@ -239,6 +242,8 @@ void AchWindow::annuler() {
       w->hide();
     }
     supplier_->show();
+    panel_->hide();
+    document_->lineEntry()->grid()->show();
     document_->reset();
     c1_->setEnabled(true);
     c4_->setEnabled(true);
@@ -335,7 +340,7 @@ void AchWindow::documentDateLeft() {
   const ui::DateEntry entry = ui::dateIn(documentDate_);
   if (entry.bad()) {
     warn(ui::badDateMessage(documentDate_));
-    return chain_->holdFocus();
+    return chain_->holdFocusOnward();  // Shift+Tab still reaches the number before it
   }
   if (entry.date) depot_->setEnabled(true);
 }
@@ -357,8 +362,10 @@ void AchWindow::choosePicture() {
 // A code no part bears: offered to be added on the spot, the lines grid giving way to the
 // new-part panel.
 void AchWindow::unknownCode(const QString& /*code*/) {
-  if (!ui::prompts().ask(this, kNewPartTitle, kNewPartQuestion)) return;
+  // No by default: a scanner's Enter after a code typed in the wrong mode must not add a part.
+  if (!ui::prompts().ask(this, kNewPartTitle, kNewPartQuestion, ui::Prompts::Default::No)) return;
   document_->lineEntry()->grid()->hide();
+  panel_->show();
   partName_->setEnabled(true);
   partName_->setFocus();
 }
@@ -387,6 +394,7 @@ void AchWindow::newPartValider() {
        std::initializer_list<QWidget*>{partName_, brand_, series_, model_, fuel_, partValider_}) {
     w->setEnabled(false);
   }
+  panel_->hide();
   document_->lineEntry()->grid()->show();
   const auto stored = documents::partByCode(ui::data().open<store::pce>(), part.code);
   if (!stored) return;

@@ -13,8 +13,8 @@
 #include "resources/resources.h"
 #include "store/stock.h"
 #include "ui/environment.h"
+#include "ui/field_chain.h"
 #include "ui/label.h"
-#include "ui/leave.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
@@ -81,8 +81,11 @@ BarWindow::BarWindow(QWidget* parent)
   setTabOrder(code_, quantity_);
   setTabOrder(quantity_, print_);
 
-  ui::onLeave(reference_, [this] { referenceLeft(); });
-  ui::onLeave(code_, [this] { codeLeft(); });
+  // Through the chain, so a step runs before the focus moves on: Enter in the reference box
+  // goes to the code box the step has just enabled the first time as on every later one.
+  chain_ = new ui::FieldChain(this);
+  chain_->onLeave(reference_, [this] { referenceLeft(); });
+  chain_->onLeave(code_, [this] { codeLeft(); });
   onClick(print_, [this] { print(); });
 }
 
@@ -91,21 +94,33 @@ void BarWindow::start() { reference_->setFocus(); }
 void BarWindow::referenceLeft() {
   const QString typed = reference_->text();
   if (typed.trimmed().isEmpty()) return;
-  std::optional<store::pce> part;
-  if (!ui::guarded(this, [&] { part = partWithReference(ui::data(), typed); })) return;
+  const std::optional<store::pce> part = partWithReference(ui::data(), typed);
   if (!part) {
-    ui::prompts().tell(this, kWarning, kNotFound);
-    return;
+    // Said each time it is left onward; left by a click with the reference already refused
+    // (on "IMPRIMER ", which says it itself), not again.
+    if (chain_->onward() || typed != refusedReference_)
+      ui::prompts().tell(this, kWarning, kNotFound);
+    refusedReference_ = typed;
+    return chain_->holdFocusOnward();  // back to the reference, to correct it
   }
+  refusedReference_.clear();
   shown_ = part;
   code_->setText(part->bar_pce.trimmed());
   code_->setEnabled(true);
   description_->setText(documents::partDescription(*part));
+  // The code is known: its picture shows at once, not only once the code box is left, so the
+  // sheet printed next is never without it.
+  showPicture(completedBarcode(code_->text()));
 }
 
 void BarWindow::codeLeft() {
   const QString code = completedBarcode(code_->text());
   code_->setText(code);
+  showPicture(code);
+}
+
+void BarWindow::showPicture(const QString& code) {
+  if (code == drawnFrom_ && !picturePath_.isEmpty()) return;  // already shown
   drawnFrom_ = code;
   picturePath_ = draw(code);
   if (picturePath_.isEmpty() || !picture_->setPicture(picturePath_)) picture_->clear();

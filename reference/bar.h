@@ -13,8 +13,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class FieldChain;
 class PictureFrame;
-}
+}  // namespace ui
 
 namespace reference {
 
@@ -37,10 +38,13 @@ class BarWindow : public ui::Window {
  private:
   void referenceLeft();
   void codeLeft();
+  // Shows the picture of the completed code, drawn once for each code.
+  void showPicture(const QString& code);
   void print();
   // Draws the code into a new picture file; its path, or empty when nothing was drawn.
   QString draw(const QString& code);
 
+  ui::FieldChain* chain_;
   QLineEdit* reference_;
   QLineEdit* code_;
   QLineEdit* description_;
@@ -48,7 +52,8 @@ class BarWindow : public ui::Window {
   ui::PictureFrame* picture_;
   QPushButton* print_;
   std::optional<store::pce> shown_;
-  QString drawnFrom_;  // the code the picture shown was drawn from
+  QString refusedReference_;  // the reference last found in no part, as typed
+  QString drawnFrom_;         // the code the picture shown was drawn from
   QString picturePath_;
   QTemporaryDir pictures_;
   int drawn_ = 0;

@@ -300,6 +300,12 @@ void ReturnWindow::numberChosen() {
     showRefusal(store::Refusal{kInformation, kNoSuchDocument});
     return;
   }
+  if (shown_->invoiced) {
+    // Refused as soon as it is chosen, as its store would be: no return is entered for nothing.
+    shown_.reset();
+    showRefusal(store::warning(kVoucherInvoiced));
+    return;
+  }
   date_->setText(shown_->date.toString(QStringLiteral("dd/MM/yyyy")));
   client_->setText(shown_->clientName.trimmed());
   ui::setNumber(total_, shown_->total, 2);

@@ -44,6 +44,7 @@ struct SaleToCancel {
   // its returns, "CREDIT" counted up and "PAYEE" down.
   store::Decimal rest;
   std::vector<CancelLine> lines;
+  bool invoiced = false;  // a voucher already taken into a sale (`exp` 1)
 };
 
 // Every `num_vnt` of the sales, in table order, cancelled ones included.

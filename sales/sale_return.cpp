@@ -160,6 +160,7 @@ std::optional<SaleToCancel> voucherToReturn(store::Database& db, qint64 number) 
     v.clientId = voucher->id_cln;
     v.depot = voucher->id_dpt;
     v.total = voucher->mont_bon;
+    v.invoiced = voucher->exp == 1;
     if (!voucher->id_cln.trimmed().isEmpty()) {
       if (const auto client =
               db.open<store::cln>().locate(store::where(&store::cln::id_cln, voucher->id_cln))) {

@@ -115,6 +115,7 @@ void VntWindow::build() {
         if (c2_) c2_->setEnabled(ready);
       },
       this);
+  document_->side()->addStretch(1);  // the payment's rows kept together at the top
   layout->addWidget(document_);
 
   auto* buttons = new QHBoxLayout;
@@ -129,8 +130,10 @@ void VntWindow::build() {
   auto quietClick = [this](QPushButton* b, std::function<void()> step) {
     connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
   };
+  // The header's lists follow the chain's list rule, as the purchase's do: the arrows only
+  // browse; Enter, a pick or leaving the list after moving it chooses.
   auto quietChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
   };
   quietClick(c1_, [this] { autreFacture(); });
   quietClick(c2_, [this] { valider(); });
@@ -219,6 +222,9 @@ void VntWindow::rateLeft() {
 
 void VntWindow::typeChosen() {
   if (type_->currentIndex() < 0) return;  // an empty type opens nothing
+  // Another type empties the client: the depot waits for the new one, so no line is ever
+  // entered without a client.
+  depot_->setEnabled(false);
   showClientBox(type_, client_, typedName_);
 }
 

@@ -118,25 +118,37 @@ void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
 void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
   // The entry the last step ran for; the program's fills forget it.
   auto handled = std::make_shared<int>(-1);
-  connect(l, &QComboBox::currentIndexChanged, this, [this, handled](int) {
-    if (chain_->quiet()) *handled = -1;
-  });
-  auto run = [this, l, handled, step](bool leaving) {
-    if (!l->isEnabled() || l->currentIndex() < 0) return;
-    if (leaving && *handled == l->currentIndex()) return;
-    *handled = l->currentIndex();
-    auto work = [&] {
-      closeAfter(l);
-      step();
-    };
-    if (leaving) {
-      this->leaving(work);
-    } else {
-      act(work);
+  // Whether the step runs for an entry picked in the drop-down (connected before the chain's
+  // own handler, so it is known when the step runs).
+  auto picked = std::make_shared<bool>(false);
+  connect(l, &QComboBox::currentIndexChanged, this, [this, handled, picked](int) {
+    if (chain_->quiet()) {
+      *handled = -1;
+      *picked = false;
     }
-  };
-  connect(l, &QComboBox::activated, this, [run] { run(false); });
-  chain_->onLeave(l, [run] { run(true); });
+  });
+  connect(l, &QComboBox::activated, this, [picked] { *picked = true; });
+  // Through the chain's list rule: the arrows and letters only browse (they run nothing and
+  // keep the focus); Enter, a pick or leaving the list chooses its entry.
+  chain_->onChoice(
+      l,
+      [this, l, handled, picked, step] {
+        const bool leaving = !*picked;
+        *picked = false;
+        if (!l->isEnabled() || l->currentIndex() < 0) return;
+        if (leaving && *handled == l->currentIndex()) return;
+        *handled = l->currentIndex();
+        auto work = [&] {
+          closeAfter(l);
+          step();
+        };
+        if (leaving) {
+          this->leaving(work);
+        } else {
+          act(work);
+        }
+      },
+      ui::FieldChain::Leaving::Chooses);
 }
 
 void EntryForm::open(QWidget* box) {

@@ -11,6 +11,7 @@
 #include "treasury/view_rows.h"
 #include "ui/boxes.h"
 #include "ui/environment.h"
+#include "ui/window.h"
 
 namespace treasury {
 
@@ -39,7 +40,8 @@ RegcWindow::RegcWindow(QWidget* parent)
   grid_->setModel(lines_);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setFocusPolicy(Qt::NoFocus);
-  grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  // The designation takes the spare width and gives way first, so the amount is never cut.
+  ui::stretchColumn(grid_, 1);
   grid()->addWidget(grid_, 4, 0, 1, 3);
   grid_->setMinimumSize(640, 300);
 

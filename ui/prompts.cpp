@@ -60,10 +60,10 @@ Prompts& prompts() {
 
 void setPrompts(Prompts* prompts) { gPrompts = prompts; }
 
-bool QtPrompts::ask(QWidget* parent, const QString& title, const QString& text) {
+bool QtPrompts::ask(QWidget* parent, const QString& title, const QString& text, Default byDefault) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No,
                   parent);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(byDefault == Default::No ? QMessageBox::No : QMessageBox::Yes);
   fitTitle(box);
   return box.exec() == QMessageBox::Yes;
 }

@@ -12,8 +12,12 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
 
-  // A Yes/No question with the information icon, Yes the default button. True on Yes.
-  virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The button Enter presses in a question.
+  enum class Default { Yes, No };
+  // A Yes/No question with the information icon, Yes the default button unless told No (where
+  // a scanner's Enter must not say Yes for the user). True on Yes.
+  virtual bool ask(QWidget* parent, const QString& title, const QString& text,
+                   Default byDefault = Default::Yes) = 0;
   // A plain message with an OK button.
   virtual void tell(QWidget* parent, const QString& title, const QString& text) = 0;
   // A notice shown for `milliseconds` without taking the focus; a key press or a mouse click
@@ -31,7 +35,8 @@ void setPrompts(Prompts* prompts);
 // The prompts shown with Qt's message boxes, notice window and file dialog.
 class QtPrompts : public Prompts {
  public:
-  bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  bool ask(QWidget* parent, const QString& title, const QString& text,
+           Default byDefault = Default::Yes) override;
   void tell(QWidget* parent, const QString& title, const QString& text) override;
   void notice(QWidget* parent, const QString& text, int milliseconds) override;
   QString choosePicture(QWidget* parent, const QString& title) override;

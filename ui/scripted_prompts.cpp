@@ -10,8 +10,8 @@ QStringList ScriptedPrompts::texts() const {
   return out;
 }
 
-bool ScriptedPrompts::ask(QWidget*, const QString& title, const QString& text) {
-  shown_.push_back({Kind::Question, title, text});
+bool ScriptedPrompts::ask(QWidget*, const QString& title, const QString& text, Default byDefault) {
+  shown_.push_back({Kind::Question, title, text, 0, byDefault});
   if (answers_.empty()) {
     ++unanswered_;
     return false;

@@ -17,7 +17,8 @@ class ScriptedPrompts : public Prompts {
     Kind kind;
     QString title;  // empty for a notice
     QString text;
-    int milliseconds = 0;  // a notice's duration
+    int milliseconds = 0;              // a notice's duration
+    Default byDefault = Default::Yes;  // a question's default button
   };
 
   // Queues the answers of the next questions (true = Yes).
@@ -34,7 +35,8 @@ class ScriptedPrompts : public Prompts {
   int unanswered() const { return unanswered_; }
   void forget() { shown_.clear(); }
 
-  bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  bool ask(QWidget* parent, const QString& title, const QString& text,
+           Default byDefault = Default::Yes) override;
   void tell(QWidget* parent, const QString& title, const QString& text) override;
   void notice(QWidget* parent, const QString& text, int milliseconds) override;
   QString choosePicture(QWidget* parent, const QString& title) override;

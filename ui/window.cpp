@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QtDebug>
 
@@ -55,8 +57,33 @@ void Window::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
     finish();
+    place(true);
     runOpening();
+    // Again once the opening work (lists filled to their names' width) has settled the size.
+    QTimer::singleShot(0, this, [this] { place(true); });
   }
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // A step that shows a panel makes the window grow: it stays inside the main window.
+  if (opened_ && isVisible()) place(false);
+}
+
+// Centred in the window that opened it (the screen without one) once its size is known, which
+// the dialog's own placing does not wait for; never past that window's edges, the title bar
+// first.
+void Window::place(bool centre) {
+  const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect area = over ? over->geometry() : (screen() ? screen()->availableGeometry() : QRect());
+  if (!area.isValid()) return;
+  QRect frame = frameGeometry();
+  if (centre) frame.moveCenter(area.center());
+  if (frame.right() > area.right()) frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+  if (frame.left() < area.left()) frame.moveLeft(area.left());
+  if (frame.top() < area.top()) frame.moveTop(area.top());
+  if (frame.topLeft() != pos()) move(frame.topLeft());
 }
 
 void Window::finish() {

@@ -15,10 +15,10 @@ class QTableView;
 namespace ui {
 class FieldChain;
 }
-// The base of every working window: a modal dialog, centred in the window that opens it,
-// with its caption, the shop's icon and an optional background picture. Esc never closes or
-// interrupts it; Enter in a box moves on like Tab, Enter on a focused button presses it; the
-// close box closes it.
+// The base of every working window: a modal dialog, centred in the window that opens it once
+// its size is known (and kept inside it when a step makes it grow), with its caption, the shop's
+// icon and an optional background picture. Esc never closes or interrupts it; Enter in a box moves
+// on like Tab, Enter on a focused button presses it; the close box closes it.
 //
 // When it is first shown it runs the opening step (empties its grids, closes every open table,
 // applies the environment settings), then start(), the window's own start work.
@@ -81,6 +81,7 @@ class Window : public QDialog {
   void setEntryInProgress(bool entering) { entering_ = entering; }
 
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Runs the opening step, then start() under the guard.
   void runOpening();
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +90,8 @@ class Window : public QDialog {
 
  private:
   void finish();
+  // Centres the window in its main window (or only brings it back inside).
+  void place(bool centre);
   FieldChain& lists();
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()

@@ -1,11 +1,14 @@
 #include "documents/document_frame.h"
 
+#include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -287,6 +290,42 @@ TEST_F(DocumentFrameTest, AClientChequeNeedsNoBankAndADateAfterToday) {
   const documents::Payment p = window_->frame->payment();
   EXPECT_EQ(p.cheque, Decimal(50));
   EXPECT_EQ(p.debitDate, kToday.addDays(1));
+}
+
+// A refused box keeps the focus when left with Tab or Enter, to be corrected; Shift+Tab still
+// leaves it for the boxes before it, without the refusal said again.
+TEST_F(DocumentFrameTest, ARefusedBoxKeepsTheFocusOnlyWhenLeftOnward) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    std::function<void()> before;
+  } cases[] = {
+      {"cd_pce", "ZZZ", [&] { click(w(), QStringLiteral("choix1")); }},
+      {"bar_pce", "9999", [&] { click(w(), QStringLiteral("choix2")); }},
+      {"qte", "4",  // depot 1 holds 3
+       [&] {
+         click(w(), QStringLiteral("choix1"));
+         enter("cd_pce", QStringLiteral("P1"));
+       }},
+      {"av_vnt", "115.01",  // above the total of 115
+       [&] {
+         line("P1", "1");
+         finish("0");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    show(sale());
+    c.before();
+    prompts_.forget();
+    enter(c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(prompts_.texts().size(), 1);
+    EXPECT_EQ(testing_support::focusedName(), c.box);
+    prompts_.forget();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
+    EXPECT_NE(testing_support::focusedName(), c.box);
+  }
 }
 
 TEST_F(DocumentFrameTest, AWalkInClientPaysTheWholeTotalInCash) {

@@ -410,6 +410,8 @@ TEST_F(Ach, FindsPartsByReferenceOrBarcodeAndAddsAMissingOne) {
   prompts_.answer(true);
   typeAndLeave("cd_pce", QStringLiteral("amt-9"));
   EXPECT_EQ(prompts_.shown().at(0).title, QStringLiteral("Nouvelle Pièce"));
+  // A scan typed in the reference box by mistake ends with Enter: it must not say Yes.
+  EXPECT_EQ(prompts_.shown().at(0).byDefault, ui::Prompts::Default::No);
   EXPECT_FALSE(shown("grille"));
   typeAndLeave("pce", QStringLiteral("amortisseur"));
   typeAndLeave("lib_mrq", QStringLiteral("dacia"));
@@ -605,7 +607,7 @@ TEST_F(Ach, ADoubleClickOnTheEmptyGridSaysTheInvoiceIsFinished) {
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("   Facture finie     ")});
 }
 
-TEST_F(Ach, AnAmountRetypedAboveTheRestShownIsRefused) {
+TEST_F(Ach, AnAmountRetypedAboveTheTotalIsRefused) {
   open();
   header("FACTURE", 0);
   line("BGE-3", "100", "10", "0");
@@ -613,10 +615,15 @@ TEST_F(Ach, AnAmountRetypedAboveTheRestShownIsRefused) {
   typeAndLeave("av_acht", QStringLiteral("300"));
   leave(&window_, "lib_cpt");
   EXPECT_EQ(text("reste"), shownMoney(700));
-  typeAndLeave("av_acht", QStringLiteral("800"));
+  typeAndLeave("av_acht", QStringLiteral("1000.01"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("    Montant non valide   ")});
   EXPECT_EQ(QApplication::focusWidget(), control(&window_, "av_acht")) << "back to correct it";
   EXPECT_FALSE(enabled("lib_cpt"));
+  // The earlier 300 is not counted against the new amount.
+  prompts_.forget();
+  typeAndLeave("av_acht", QStringLiteral("800"));
+  EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(text("reste"), shownMoney(200));
 }
 
 // The funds refusal is said once for an account and an amount, again when either changes.

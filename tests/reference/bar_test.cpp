@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "reference/bar.h"
 #include "tests/reference/photo_test.h"
@@ -63,7 +66,7 @@ TEST_F(Labels, TwelveDigitsGetTheirCheckDigitWhenTheCodeBoxIsLeft) {
   EXPECT_TRUE(enabled("bar_pce"));
   EXPECT_EQ(text("bar_pce"), "400638133393");
   EXPECT_EQ(text("lib_pce"), "FILTRE  POUR : RENAULT  SERIE :R4  MODEL : GTL");
-  EXPECT_FALSE(showsPicture());  // drawn only once the code box is left
+  EXPECT_TRUE(showsPicture());  // drawn as soon as the code is known
   leave("bar_pce");
   EXPECT_EQ(text("bar_pce"), "4006381333931");
   EXPECT_TRUE(showsPicture());
@@ -124,10 +127,11 @@ TEST_F(Labels, ReferencesThatFindNothing) {
   EXPECT_EQ(texts(), QStringList{kNotFound});
   EXPECT_FALSE(enabled("bar_pce"));
   prompts_.forget();
-  enter("cd_pce", "P1");
+  enter("cd_pce", "P1");  // on to the code box, which completes its code when left
   enter("cd_pce", "P9");
   EXPECT_EQ(texts(), QStringList{kNotFound});
-  EXPECT_EQ(text("bar_pce"), "400638133393");  // what was shown stays
+  EXPECT_EQ(text("bar_pce"), "4006381333931");  // what was shown stays
+  EXPECT_EQ(testing_support::focusedName(), "cd_pce") << "back to correct the reference";
   prompts_.forget();
   // The box no longer names the part shown: its labels are not printed under another text.
   click("imprimer");
@@ -149,6 +153,49 @@ TEST_F(Labels, TheSheetCarriesTheBarcodeOfTheCodeBox) {
   EXPECT_EQ(printedBarcode(), "EAN-13:5901234123457");
   EXPECT_TRUE(lastHtml().contains("80"));
   EXPECT_TRUE(lastHtml().contains("5901234123457"));
+}
+
+// Two sheets in a row by keys alone, each reference typed then Enter as the counter does: the
+// focus goes the same way both times (the code box is never skipped) and each sheet carries
+// its own barcode.
+TEST_F(Labels, TwoSheetsInARowByKeysAloneCarryTheirBarcodes) {
+  part("P1", "400638133393");
+  part("P2", "5901234123457");
+  open<BarWindow>();
+  auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  auto typeThenEnter = [](const QString& text) {
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_NE(box, nullptr);
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  const struct {
+    const char* reference;
+    const char* quantity;
+    const char* barcode;
+  } sheets[] = {{"P1", "3", "EAN-13:4006381333931"}, {"P2", "2", "EAN-13:5901234123457"}};
+  for (const auto& sheet : sheets) {
+    SCOPED_TRACE(sheet.reference);
+    ASSERT_EQ(focused(), "cd_pce");
+    typeThenEnter(QString::fromLatin1(sheet.reference));
+    ASSERT_EQ(focused(), "bar_pce");
+    EXPECT_TRUE(showsPicture());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(focused(), "qte");
+    typeThenEnter(QString::fromLatin1(sheet.quantity));
+    ASSERT_EQ(focused(), "imprimer");
+    const std::size_t before = output_.prints().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(output_.prints().size(), before + 1);
+    EXPECT_EQ(printedBarcode(), QString::fromLatin1(sheet.barcode));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+    // Back to the reference for the next sheet, as Tab round the window brings it.
+    for (int i = 0; i < 8 && focused() != "cd_pce"; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 }
 
 TEST_F(Labels, AQuantityPastASheetIsRefused) {

@@ -94,6 +94,21 @@ TEST_F(Compt, AScanFillsTheCodeAndLeavingItOpensThePrice) {
   EXPECT_TRUE(enabled("pu"));
 }
 
+// The barcode of the last line stays in its box after ">>": Tab through it takes nothing,
+// the same code scanned again (typed over it) does.
+TEST_F(Compt, TheBarcodeKeptAfterAddIsNotTakenAgainByATab) {
+  click(&window_, "c1");
+  typeAndLeave("bar_pce", QStringLiteral("5555"));
+  line("CRT-5", "125", "1");
+  ASSERT_EQ(lineRows(), 1);
+  ASSERT_EQ(text("bar_pce"), QStringLiteral("5555"));
+  leave(&window_, "bar_pce");
+  EXPECT_EQ(text("cd_pce"), QString());
+  EXPECT_EQ(text("lib_pce"), QString());
+  typeAndLeave("bar_pce", QStringLiteral("5555"));
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("CRT-5"));
+}
+
 TEST_F(Compt, OnePriceOneLineTwoPricesTwoLinesCheckedTogether) {
   click(&window_, "c1");
   line("CRT-5", "110", "2");

@@ -294,4 +294,18 @@ TEST_F(ReturnWindow, EveryListShowsThePartNameCutTo20Characters) {
   }
 }
 
+// A voucher already taken into a sale is refused when it is chosen, not only at "Valider":
+// nothing of it is shown and no part can be entered against it.
+TEST_F(ReturnWindow, AnInvoicedVoucherIsRefusedWhenChosen) {
+  data_.db().write([&] {
+    data_.db().open<store::bon>().replaceWhere(store::where(&store::bon::num_bon, qint64(1)),
+                                               [](store::bon& b) { b.exp = 1; });
+  });
+  open<sales::RetBonWindow>("num_bon");
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Ce bon est déjà facturé")});
+  EXPECT_EQ(rowsOf("grille"), 0);
+  EXPECT_FALSE(enabled("nouv"));
+  EXPECT_TRUE(enabled("num_bon")) << "another voucher can be chosen";
+}
+
 }  // namespace

@@ -104,6 +104,11 @@ TEST_F(Vnt, TheTopOfTheWindowOpensTheLineEntryStepByStep) {
   EXPECT_TRUE(enabled("nom_cln1"));
   leave(&window_, "nom_cln1");
   EXPECT_TRUE(enabled("lib_dpt"));
+  // Back to a registered client: the depot waits for one to be chosen.
+  choose(&window_, "type", QStringLiteral("OFFICIEL"));
+  EXPECT_FALSE(enabled("lib_dpt"));
+  choose(&window_, "nom_cln", QStringLiteral("KARIM"));
+  EXPECT_TRUE(enabled("lib_dpt"));
 }
 
 TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
@@ -174,7 +179,7 @@ TEST_F(Vnt, TheFeesAlwaysAddToTheLinesAndAnyChangeWithdrawsValider) {
   EXPECT_FALSE(enabled("c2"));
 }
 
-TEST_F(Vnt, CashIsComparedWithTheRestShownAndGoesToTheLastCashAccount) {
+TEST_F(Vnt, CashIsBoundedByTheTotalAndGoesToTheLastCashAccount) {
   header("OFFICIEL", "KARIM");
   line("PLQ-2", "1");
   finishWithFees("42.50");  // 100 in all
@@ -186,9 +191,13 @@ TEST_F(Vnt, CashIsComparedWithTheRestShownAndGoesToTheLastCashAccount) {
   EXPECT_EQ(accounts->currentText(), QStringLiteral("CAISSE"));
   leave(&window_, "lib_cpt");
   EXPECT_EQ(text("reste"), money("40"));
-  // Back to the cash box: 50 is above the 40 shown.
-  typeAndLeave("av_vnt", QStringLiteral("50"));
+  // Back to the cash box: bounded by the total, the earlier 60 not counted against it.
+  typeAndLeave("av_vnt", QStringLiteral("100.01"));
   EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("    Montant non valide   ")});
+  prompts_.forget();
+  typeAndLeave("av_vnt", QStringLiteral("90"));
+  EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(text("reste"), money("10"));
 }
 
 TEST_F(Vnt, AWalkInSaleIsStoredPrintedAndTheScreenEmptied) {

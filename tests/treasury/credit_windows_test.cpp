@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "store/text.h"
 #include "tests/treasury/window_fixture.h"
@@ -76,7 +78,7 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   typeAndLeave("mont_chcln", "1000");  // a refused box keeps the focus until it is corrected
   typeAndLeave("av", "300");
   testing_support::leave(&window_, "lib_cpt");
-  EXPECT_EQ(text("mont_chcln"), "700,00");
+  EXPECT_EQ(text("mont_chcln"), "700,00");  // the French form, as every amount
   EXPECT_FALSE(enabled("mont_chcln"));
   typeAndLeave("num_chcln", "A-77");
   typeAndLeave("dtdb_chcln", "10/03/2026");
@@ -115,6 +117,37 @@ TEST_F(Crdcln, TheCashAccountListHasNoLabel) {
 TEST_F(Crdfrn, TheCashAccountListIsLabelled) {
   open();
   EXPECT_TRUE(labelsOf(&window_).contains(QStringLiteral("Compte ........")));
+}
+
+// A refused cheque keeps the focus when left onward, never backward: Shift+Tab reaches the
+// cash box and the remark, without the refusal said again.
+TEST_F(Crdcln, ARefusedChequeLeavesTheBoxesBeforeItInReach) {
+  open();
+  click("nouveau");
+  chooseAt("nom_cln", 0);
+  typeAndLeave("mont", "1000");
+  typeAndLeave("obs", "fin de mois");
+  typeAndLeave("av", "0");
+  typeAndLeave("mont_chcln", "600");
+  EXPECT_EQ(shown(), QStringList{"    Montant non valide   "});
+  EXPECT_EQ(testing_support::focusedName(), "mont_chcln");
+  const QStringList back = testing_support::focusRound(true, 2);
+  EXPECT_EQ(back, (QStringList{"av", "obs"}));
+  EXPECT_TRUE(shown().isEmpty());
+}
+
+// Chosen by keys, a party owing money opens the amount: Enter next must not print the
+// statement.
+TEST_F(Crdfrn, APartyChosenByKeysGoesOnToTheAmount) {
+  open();
+  click("nouveau");
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  ASSERT_EQ(testing_support::focusedName(), "nom_frn");
+  key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  EXPECT_EQ(testing_support::focusedName(), "mont");
+  key(Qt::Key_Return);
+  EXPECT_TRUE(prints_.prints().empty());
 }
 
 TEST_F(Crdfrn, ChecksTheCashAccountAndDrawsTheChequeOnTheBankChosen) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 #include "store/text.h"
@@ -92,6 +94,31 @@ TEST_F(Regc, ListsTheAccountsPeriodBesideItsWholeBalance) {
   EXPECT_EQ(prints_.prints()[0].layout, "regc");
   EXPECT_TRUE(prints_.prints()[0].html.contains(QStringLiteral("REGISTRE DU COMPTE CAISSE")));
   EXPECT_EQ(model->rowCount(), 0);  // "Annuler" emptied the list
+}
+
+// A long designation gives way to the amount: the whole "Montant" column shows.
+TEST_F(Regc, ALongDesignationNeverHidesTheAmount) {
+  store::reg row;
+  row.num = 1;
+  row.date = QDate(2026, 3, 2);
+  row.op = QStringLiteral("ENTREE");
+  row.mont = d("12345678901.25");
+  row.id_cpt = 1;
+  row.lib = QString(100, u'W');
+  data_.append(QStringLiteral("reg"), row);
+  open();
+  click("autre");
+  choose("lib_cpt", "CAISSE");
+  typeAndLeave("date1", "01/03/2026");
+  typeAndLeave("date2", "10/03/2026");
+  auto* grid = testing_support::control<QTableView>(&window_, "liste");
+  ASSERT_EQ(grid->model()->rowCount(), 1);
+  QHeaderView* header = grid->horizontalHeader();
+  const int amount = header->logicalIndex(3);
+  EXPECT_LE(header->sectionViewportPosition(amount) + header->sectionSize(amount),
+            grid->viewport()->width());
+  EXPECT_GE(header->sectionSize(amount),
+            static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(amount));
 }
 
 TEST_F(Listfrs, ShowsThePeriodTotalAndPrintsItAgainAndAgain) {
