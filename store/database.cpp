@@ -210,6 +210,10 @@ void DatabaseState::endWrite(bool succeeded) {
     }
     throw;
   }
+  // The journal's removal is the commit: flushed, so that a document the window reported stored
+  // is not rolled back by the next copy after a power cut. A failed flush is not reported: the
+  // block is committed, and a refusal would invite a second store of it.
+  if (syncToDisk_) flushFolder(QFile::encodeName(folder_));
   for (DbfFile* f : files) f->finish();
 }
 

@@ -447,7 +447,9 @@ class CountingIo : public store::FileIo {
 // A document flushes each file it writes once, the journal included, and the folder once; a
 // compaction's rename over its table adds one flush of the folder before the commit. The
 // store's flush counter sees the same flushes.
-TEST(Flushes, AreOnePerTouchedFileAndOneForTheFolderPerDocument) {
+// The folder is flushed once when the journal is named, before any table is touched, and once
+// when it is removed, so that the commit survives a power cut; a compaction adds its rename.
+TEST(Flushes, AreOnePerTouchedFileAndTheFolderBeforeAndAtTheCommit) {
   TempFolder shop;
   durability::prepareShop(shop.path());
   durability::setUpStoring();
@@ -462,13 +464,13 @@ TEST(Flushes, AreOnePerTouchedFileAndOneForTheFolderPerDocument) {
        [](Database& db) {
          ASSERT_FALSE(purchasing::storePurchase(db, durability::purchaseEntry(1, 1)).refusal);
        },
-       1},
+       2},
       {"a deletion, which compacts",
        [](Database& db) {
          auto lots = db.open<store::stk>();
          db.write([&] { lots.deleteWhere(store::where(&store::stk::id_dpt, 1)); });
        },
-       2},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
