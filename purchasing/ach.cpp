@@ -1,4 +1,5 @@
 #include "purchasing/ach.h"
+#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -136,7 +137,7 @@ void AchWindow::build() {
   brand_ = panelBox("lib_mrq");
   series_ = panelBox("lib_tpe");
   model_ = panelBox("lib_cat");
-  fuel_ = new QComboBox(panel_);
+  fuel_ = new ui::ListBox(panel_);
   fuel_->setObjectName(QStringLiteral("cons_pce"));
   fuel_->addItems(
       {QStringLiteral("ESSENCE"), QStringLiteral("GASOIL"), QStringLiteral("STANDARD")});

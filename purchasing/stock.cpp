@@ -1,4 +1,5 @@
 #include "purchasing/stock.h"
+#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ namespace purchasing {
 
 StockWindow::StockWindow(QWidget* parent)
     : ui::Window(QStringLiteral("stock"), QStringLiteral("Stock_Par_Dépôt"), parent),
-      depots_(new QComboBox(this)),
+      depots_(new ui::ListBox(this)),
       apercu_(new QPushButton(QStringLiteral("Aperçu"), this)) {
   setBackground(resources::picture(QStringLiteral("fond.bmp")));
   depots_->setObjectName(QStringLiteral("lib_dpt"));

@@ -1,4 +1,5 @@
 #include "reference/art.h"
+#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ Description parts() {
 
 ArtWindow::ArtWindow(QWidget* parent)
     : MasterFrame(parts(), parent),
-      names_(new QComboBox(this)),
+      names_(new ui::ListBox(this)),
       picture_(new ui::PictureFrame(this)),
       photo_(new QPushButton(QStringLiteral("Inerer la photo"), this)) {
   names_->setObjectName(QStringLiteral("lib_pce1"));

@@ -1,4 +1,5 @@
 #include "reference/master_frame.h"
+#include "ui/list_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void MasterFrame::build() {
   for (const Box& b : d_.boxes) {
     QWidget* w = nullptr;
     if (b.kind == Box::Kind::List) {
-      auto* list = new QComboBox(this);
+      auto* list = new ui::ListBox(this);
       list->addItems(b.choices);
       list->setEditable(false);
       list->setCurrentIndex(-1);

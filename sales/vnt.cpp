@@ -219,6 +219,9 @@ void VntWindow::rateLeft() {
 
 void VntWindow::typeChosen() {
   if (type_->currentIndex() < 0) return;  // an empty type opens nothing
+  // A type chosen anew asks for the client anew: the depot waits for it, so no line is ever
+  // entered with no client.
+  depot_->setEnabled(false);
   showClientBox(type_, client_, typedName_);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/account_window.h"
+#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ void AccountWindow::start() {
 }
 
 QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
-  auto* list = new QComboBox(this);
+  auto* list = new ui::ListBox(this);
   list->setObjectName(name);
   lastLabel_ = new QLabel(label, this);
   lastLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));

@@ -1,4 +1,5 @@
 #include "shell/usr.h"
+#include "ui/list_box.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +39,7 @@ UsrWindow::UsrWindow(QWidget* parent)
   // A window of its own: no close box, no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  role_ = new QComboBox(this);
+  role_ = new ui::ListBox(this);
   role_->setObjectName(QStringLiteral("user"));
   role_->addItems(accountRoles());
   role_->setCurrentIndex(-1);

@@ -154,8 +154,10 @@ void Window::onClick(QAbstractButton* button, std::function<void()> step) {
   connect(button, &QAbstractButton::clicked, this, [this, step = std::move(step)] { guard(step); });
 }
 
-void Window::onChoice(QComboBox* list, std::function<void()> step) {
-  lists().onChoice(list, std::move(step));
+void Window::onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen) {
+  lists().onChoice(
+      list, std::move(step),
+      leftAsChosen ? FieldChain::Leaving::Chooses : FieldChain::Leaving::ChoosesNothing);
 }
 
 FieldChain& Window::lists() {

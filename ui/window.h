@@ -72,7 +72,9 @@ class Window : public QDialog {
   // Runs `step` under the guard each time the button is pressed or a value is chosen in the
   // list (the user's choice only, never a fill by the program: see FieldChain::onChoice).
   void onClick(QAbstractButton* button, std::function<void()> step);
-  void onChoice(QComboBox* list, std::function<void()> step);
+  // With leftAsChosen, leaving the list with an entry shown also counts as choosing it (see
+  // ListBox::setLeftAsChosen).
+  void onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen = false);
 
  protected:
   // The window's own start work, after the opening step: open its tables, fill its lists.

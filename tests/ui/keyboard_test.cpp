@@ -17,6 +17,7 @@
 
 #include "tests/support/widget_driver.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace {
@@ -31,7 +32,7 @@ class Entry : public ui::Window {
     auto* grid = new QGridLayout(this);
     nouveau = button("nouveau", "Nouveau");
     code = box("code");
-    list = new QComboBox(this);
+    list = new ui::ListBox(this);
     list->setObjectName(QStringLiteral("liste"));
     list->addItems({QStringLiteral("FIXE"), QStringLiteral("MOBILE"), QStringLiteral("CAMION")});
     list->setCurrentIndex(-1);
