@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include "ui/grid_model.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
+#include "ui/validators.h"
 
 namespace ui {
 
@@ -69,6 +71,14 @@ void Window::finish() {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xec, 0xec));
     box->setPalette(palette);
+  }
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    // A free text box still takes only what the tables' code page holds, said as it is typed.
+    const bool own = qobject_cast<QComboBox*>(box->parentWidget()) ||
+                     qobject_cast<QAbstractSpinBox*>(box->parentWidget());
+    if (!own && !box->validator() && box->inputMask().isEmpty() && !box->isReadOnly()) {
+      box->setValidator(new TextValidator(box->maxLength(), box));
+    }
   }
   for (QComboBox* list : findChildren<QComboBox*>()) {
     // Long enough for the names it holds, never wider than a column of the window.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -129,7 +132,7 @@ TEST(Masks, ABoxBoundToAFieldTakesTheFieldsDigitsOrWidth) {
   }
 }
 
-TEST(Masks, ATextBeyondItsFieldIsRefusedWithAMessageNeverCut) {
+TEST(Masks, ATextBeyondItsFieldIsRefusedWithOneNoticeNeverCut) {
   ui::ScriptedPrompts prompts;
   ui::setPrompts(&prompts);
   QLineEdit box;
@@ -138,18 +141,98 @@ TEST(Masks, ATextBeyondItsFieldIsRefusedWithAMessageNeverCut) {
   box.selectAll();
   box.insert(QStringLiteral("1234567890123456789012345"));  // as a paste does
   EXPECT_EQ(box.text(), QStringLiteral("ABC")) << "the box keeps what it held";
-  QCoreApplication::processEvents();
   ASSERT_EQ(prompts.shown().size(), 1u);
-  EXPECT_EQ(prompts.shown()[0].text, ui::tooLongMessage(25, 20));
+  EXPECT_EQ(prompts.shown()[0].kind, ui::ScriptedPrompts::Kind::BoxNotice);
+  EXPECT_EQ(prompts.shown()[0].text, ui::tooLongMessage(20));
   // Up to the width is taken whole.
   box.selectAll();
   box.insert(QStringLiteral("12345678901234567890"));
   EXPECT_EQ(box.text(), QStringLiteral("12345678901234567890"));
-  QTest::keyClick(&box, Qt::Key_X);
+  // The rest of the code typed on is refused without a notice for each key.
+  QTest::keyClicks(&box, QStringLiteral("XYZ"));
   EXPECT_EQ(box.text(), QStringLiteral("12345678901234567890"));
-  QCoreApplication::processEvents();
-  EXPECT_EQ(prompts.shown().size(), 2u);
+  EXPECT_EQ(prompts.shown().size(), 1u);
   ui::setPrompts(nullptr);
 }
+
+// Each kind of box refuses what would change its value into another, keeps what it held and
+// says it once, with what it accepts.
+struct Refused {
+  const char* kind;
+  std::function<void(QLineEdit*)> make;
+  const char* held;
+  const char* keys;  // typed key by key
+  const char* pasted;
+  const char* notice;
+};
+
+class RefusedKeys : public ::testing::TestWithParam<Refused> {
+ protected:
+  void SetUp() override { ui::setPrompts(&prompts); }
+  void TearDown() override { ui::setPrompts(nullptr); }
+  void expectOneNotice() {
+    ASSERT_EQ(prompts.shown().size(), 1u) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(prompts.shown()[0].kind, ui::ScriptedPrompts::Kind::BoxNotice);
+    EXPECT_EQ(prompts.shown()[0].text.toStdString(), std::string(GetParam().notice));
+    EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("case"));
+  }
+  ui::ScriptedPrompts prompts;
+};
+
+// Types the text key by key, whatever its characters (a keyboard of another script).
+void typeKeys(QLineEdit* box, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
+    QApplication::sendEvent(box, &press);
+    i += n - 1;
+  }
+}
+
+TEST_P(RefusedKeys, TypedTheValueStaysAndOneNoticeSaysWhatTheBoxTakes) {
+  QLineEdit box;
+  box.setObjectName(QStringLiteral("case"));
+  GetParam().make(&box);
+  box.setText(QString::fromUtf8(GetParam().held));
+  box.end(false);
+  typeKeys(&box, QString::fromUtf8(GetParam().keys));
+  EXPECT_EQ(box.text().toStdString(), std::string(GetParam().held));
+  expectOneNotice();
+}
+
+TEST_P(RefusedKeys, PastedTheWholeTextIsRefused) {
+  QLineEdit box;
+  box.setObjectName(QStringLiteral("case"));
+  GetParam().make(&box);
+  box.setText(QString::fromUtf8(GetParam().held));
+  box.end(false);
+  box.insert(QString::fromUtf8(GetParam().pasted));
+  EXPECT_EQ(box.text().toStdString(), std::string(GetParam().held));
+  expectOneNotice();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RefusedKeys,
+    ::testing::Values(
+        Refused{"MoneyDigits", ui::makeMoneyBox, "10000000000", "0", "0",
+                "11 chiffres et 2 décimales au plus"},
+        Refused{"MoneyDecimals", ui::makeMoneyBox, "12,34", "5", "5",
+                "11 chiffres et 2 décimales au plus"},
+        Refused{"MoneyPasted", ui::makeMoneyBox, "", "-", "12.345",
+                "11 chiffres et 2 décimales au plus"},
+        Refused{"Quantity", [](QLineEdit* b) { b->setValidator(ui::quantityValidator(b)); }, "",
+                "-", "-1", "4 chiffres au plus, sans signe ni décimale"},
+        Refused{"Discount", [](QLineEdit* b) { b->setValidator(new ui::NumberValidator(2, 2, b)); },
+                "15", "0", "0", "2 chiffres et 2 décimales au plus"},
+        Refused{"Period", [](QLineEdit* b) { b->setValidator(ui::quantityValidator(b, 3)); }, "1",
+                ".", ".5", "3 chiffres au plus, sans signe ni décimale"},
+        Refused{"TextAtItsWidth", [](QLineEdit* b) { ui::makeTextBox(b, 20); },
+                "12345678901234567890", "1234567890", "123456789012345678901234567890",
+                "20 caractères au plus"},
+        Refused{"OutsideTheCodePage", [](QLineEdit* b) { ui::makeTextBox(b, 20); }, "CH", "✓✓",
+                "N°✓", "caractère non accepté : ✓"},
+        Refused{"Ideogram", [](QLineEdit* b) { ui::makeTextBox(b, 20); }, "", "中", "中文",
+                "caractère non accepté : 中"}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
