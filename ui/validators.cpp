@@ -1,11 +1,57 @@
 #include "ui/validators.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include "store/text.h"
 #include "ui/prompts.h"
 
 namespace ui {
+
+namespace {
+
+QString plainNumber(const store::Decimal& number, int decimals) {
+  return number.toString(decimals).replace(u'.', u',');
+}
+
+// An amount box shows its value in the French form ("3 000,00") whenever the user is not
+// typing in it, whether typed or put there by the program; in the box it is typed plainly
+// ("3000,00"), as the mask takes it.
+class AmountForm : public QObject {
+ public:
+  AmountForm(QLineEdit* box, int decimals) : QObject(box), box_(box), decimals_(decimals) {
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!box_->hasFocus()) show(true);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) show(false);
+    if (event->type() == QEvent::FocusOut) show(true);
+    return false;
+  }
+
+ private:
+  void show(bool french) {
+    if (busy_) return;
+    const auto value = numberOf(box_->text());
+    if (box_->text().trimmed().isEmpty() || !value) return;
+    const QString text =
+        french ? store::numberText(*value, decimals_) : plainNumber(*value, decimals_);
+    if (text == box_->text()) return;
+    busy_ = true;
+    box_->setText(text);
+    busy_ = false;
+  }
+
+  QLineEdit* box_;
+  int decimals_;
+  bool busy_ = false;
+};
+
+}  // namespace
 
 BoxMask::BoxMask(QObject* parent) : QValidator(parent) {
   if (auto* box = qobject_cast<QLineEdit*>(parent)) {
@@ -19,7 +65,8 @@ QValidator::State BoxMask::refuse(const QString& why) const {
 }
 
 void BoxMask::tell(QLineEdit* box) {
-  if (refusal_.isEmpty()) return;
+  // Only what the user types or pastes is told: a box fills by the program too, unfocused.
+  if (refusal_.isEmpty() || !box->hasFocus()) return;
   if (refusal_ == lastTold_ && toldAt_.isValid() && toldAt_.elapsed() < kBoxNoticeMilliseconds) {
     return;
   }
@@ -29,7 +76,11 @@ void BoxMask::tell(QLineEdit* box) {
 }
 
 NumberValidator::NumberValidator(int digits, int decimals, QObject* parent)
-    : BoxMask(parent), digits_(digits), decimals_(decimals) {}
+    : BoxMask(parent), digits_(digits), decimals_(decimals) {
+  if (auto* box = qobject_cast<QLineEdit*>(parent); box && decimals > 0) {
+    new AmountForm(box, decimals);
+  }
+}
 
 QString NumberValidator::accepted() const {
   if (decimals_ == 0)

@@ -36,7 +36,9 @@ class BoxMask : public QValidator {
 
 // Unsigned numbers of at most `digits` whole digits and `decimals` decimals, typed with a
 // decimal comma or point whatever the machine's locale. The empty box is acceptable (zero or
-// nothing, as the window decides).
+// nothing, as the window decides). Made with its box as parent and decimals, the box shows its
+// value in the French form ("3 000,00") whenever the user is not typing in it, typed or put
+// there by the program, and plainly ("3000,00") while the user is in it.
 class NumberValidator : public BoxMask {
  public:
   NumberValidator(int digits, int decimals, QObject* parent = nullptr);

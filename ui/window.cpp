@@ -79,6 +79,13 @@ void Window::finish() {
     if (!own && !box->validator() && box->inputMask().isEmpty() && !box->isReadOnly()) {
       box->setValidator(new TextValidator(box->maxLength(), box));
     }
+    // A text the program puts in a box the user is not in shows from its start (a part's name
+    // before its vehicle), not scrolled to its end.
+    if (!own) {
+      connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus()) box->setCursorPosition(0);
+      });
+    }
   }
   for (QComboBox* list : findChildren<QComboBox*>()) {
     // Long enough for the names it holds, never wider than a column of the window.

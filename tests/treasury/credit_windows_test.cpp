@@ -74,7 +74,7 @@ TEST_F(Crdcln, SplitsTheAmountIntoCashAndTheChequeForTheRest) {
   typeAndLeave("mont_chcln", "1000");  // a refused box keeps the focus until it is corrected
   typeAndLeave("av", "300");
   testing_support::leave(&window_, "lib_cpt");
-  EXPECT_EQ(text("mont_chcln"), "700.00");
+  EXPECT_EQ(text("mont_chcln"), "700,00");
   EXPECT_FALSE(enabled("mont_chcln"));
   typeAndLeave("num_chcln", "A-77");
   typeAndLeave("dtdb_chcln", "10/03/2026");

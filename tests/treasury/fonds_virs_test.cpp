@@ -67,7 +67,7 @@ TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
   ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("valider"));
   EXPECT_FALSE(tabsReach(QStringLiteral("annuler")));
   EXPECT_FALSE(tabsReach(QStringLiteral("nouveau")));
-  EXPECT_EQ(text("mont"), QStringLiteral("250"));
+  EXPECT_EQ(text("mont"), QStringLiteral("250,00"));
 
   click("annuler");
   EXPECT_TRUE(tabsReach(QStringLiteral("nouveau")));
@@ -104,7 +104,7 @@ TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
   click("valider");
   EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
   EXPECT_EQ(rows<store::reg>("reg").size(), 3u);
-  EXPECT_EQ(text("mont"), "100");
+  EXPECT_EQ(text("mont"), "100,00");
 
   typeAndLeave("mont", "99");
   click("valider");

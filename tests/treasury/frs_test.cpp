@@ -38,7 +38,7 @@ TEST_F(Frs, ACashPartBelowTheAmountForcesTheChequeToTheRest) {
   EXPECT_EQ(entries("lib_cpt"), (QStringList{"AAA CAISSE", "CAISSE"}));
   testing_support::leave(&window_, "lib_cpt");
   EXPECT_TRUE(shown().isEmpty());
-  EXPECT_EQ(text("mont_chfrn"), "70.00");
+  EXPECT_EQ(text("mont_chfrn"), "70,00");
   EXPECT_FALSE(enabled("mont_chfrn"));
   chequeFromLeftToBank();
   ASSERT_TRUE(enabled("nom_frn"));

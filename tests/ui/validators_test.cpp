@@ -10,6 +10,7 @@
 
 #include "store/tables.h"
 #include "store/text.h"
+#include "tests/support/widget_driver.h"
 #include "ui/boxes.h"
 #include "ui/scripted_prompts.h"
 #include "ui/validators.h"
@@ -57,6 +58,8 @@ TEST_P(UnderLocale, ABoxReadsTwelveCommaFiveAsTwelveAndAHalf) {
   // Typed key by key into a price box.
   QLineEdit box;
   ui::makePriceBox(&box);
+  testing_support::showActive(&box);
+  box.setFocus();
   QTest::keyClicks(&box, QStringLiteral("12,5"));
   EXPECT_EQ(box.text(), QStringLiteral("12,5"));
   EXPECT_EQ(ui::numberOf(box.text()), store::Decimal::fromUnits(125, 1));
@@ -82,6 +85,8 @@ TEST_P(UnderLocale, NumbersShowInOneFrenchForm) {
   }
   QLineEdit box;
   ui::makeMoneyBox(&box);
+  testing_support::showActive(&box);
+  box.setFocus();
   ui::setNumber(&box, store::Decimal::fromUnits(123450, 2), 2);
   EXPECT_EQ(box.text(), QStringLiteral("1234,50")) << "a box holds the form the user can edit";
   ui::makeShownMoneyBox(&box);
@@ -132,11 +137,39 @@ TEST(Masks, ABoxBoundToAFieldTakesTheFieldsDigitsOrWidth) {
   }
 }
 
+// An amount shows in the French form once its box is left, typed or put there by the program,
+// and is typed plainly again in the box.
+TEST(Masks, AnAmountShowsInTheFrenchFormOnceItsBoxIsLeft) {
+  QWidget window;
+  auto* amount = new QLineEdit(&window);
+  auto* next = new QLineEdit(&window);
+  amount->setGeometry(0, 0, 100, 20);
+  next->setGeometry(0, 30, 100, 20);
+  ui::makeMoneyBox(amount);
+  testing_support::showActive(&window);
+  amount->setFocus();
+  QTest::keyClicks(amount, QStringLiteral("03000"));
+  next->setFocus();
+  EXPECT_EQ(amount->text(), QStringLiteral("3 000,00"));
+  EXPECT_EQ(ui::numberOf(amount->text()), store::Decimal(3000));
+  amount->setFocus();
+  EXPECT_EQ(amount->text(), QStringLiteral("3000,00"));
+  next->setFocus();
+  amount->setText(QStringLiteral("0.00"));  // a computed amount
+  EXPECT_EQ(amount->text(), QStringLiteral("0,00"));
+  ui::setNumber(amount, store::Decimal::fromUnits(1234567, 1), 2);
+  EXPECT_EQ(amount->text(), QStringLiteral("123 456,70"));
+  amount->clear();
+  EXPECT_EQ(amount->text(), QString()) << "an empty box stays empty";
+}
+
 TEST(Masks, ATextBeyondItsFieldIsRefusedWithOneNoticeNeverCut) {
   ui::ScriptedPrompts prompts;
   ui::setPrompts(&prompts);
   QLineEdit box;
   ui::makeTextBox(&box, 20);
+  testing_support::showActive(&box);
+  box.setFocus();
   box.setText(QStringLiteral("ABC"));
   box.selectAll();
   box.insert(QStringLiteral("1234567890123456789012345"));  // as a paste does
@@ -193,6 +226,8 @@ TEST_P(RefusedKeys, TypedTheValueStaysAndOneNoticeSaysWhatTheBoxTakes) {
   QLineEdit box;
   box.setObjectName(QStringLiteral("case"));
   GetParam().make(&box);
+  testing_support::showActive(&box);
+  box.setFocus();  // the user types in the box
   box.setText(QString::fromUtf8(GetParam().held));
   box.end(false);
   typeKeys(&box, QString::fromUtf8(GetParam().keys));
@@ -204,6 +239,8 @@ TEST_P(RefusedKeys, PastedTheWholeTextIsRefused) {
   QLineEdit box;
   box.setObjectName(QStringLiteral("case"));
   GetParam().make(&box);
+  testing_support::showActive(&box);
+  box.setFocus();  // the user types in the box
   box.setText(QString::fromUtf8(GetParam().held));
   box.end(false);
   box.insert(QString::fromUtf8(GetParam().pasted));
