@@ -1,5 +1,4 @@
 #include "documents/payment_block.h"
-#include "ui/list_box.h"
 
 #include <algorithm>
 
@@ -19,6 +18,7 @@
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 #include "ui/window.h"

@@ -1,5 +1,4 @@
 #include "purchasing/ach.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +20,7 @@
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"

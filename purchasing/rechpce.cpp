@@ -1,5 +1,4 @@
 #include "purchasing/rechpce.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -16,6 +15,7 @@
 #include "ui/environment.h"
 #include "ui/label.h"
 #include "ui/leave.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/window.h"
 

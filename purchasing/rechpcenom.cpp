@@ -1,5 +1,4 @@
 #include "purchasing/rechpcenom.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace purchasing {

@@ -1,5 +1,4 @@
 #include "purchasing/stock.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include "store/lookups.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace purchasing {

@@ -1,5 +1,4 @@
 #include "reference/art.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,6 +7,7 @@
 #include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 

@@ -1,5 +1,4 @@
 #include "reference/art1.h"
-#include "ui/list_box.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"

@@ -1,5 +1,4 @@
 #include "reference/master_frame.h"
-#include "ui/list_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 
 #include "store/error.h"
 #include "ui/boxes.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
 #include "ui/validators.h"

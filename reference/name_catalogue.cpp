@@ -1,5 +1,4 @@
 #include "reference/name_catalogue.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include "store/lookups.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace reference {

@@ -1,5 +1,4 @@
 #include "reference/name_page.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,6 +9,7 @@
 
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/window.h"
 

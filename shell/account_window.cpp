@@ -1,5 +1,4 @@
 #include "shell/account_window.h"
-#include "ui/list_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +11,7 @@
 #include "store/tables.h"
 #include "ui/boxes.h"
 #include "ui/environment.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 
 namespace shell {

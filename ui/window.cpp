@@ -36,6 +36,35 @@ namespace ui {
 namespace {
 const char* const kClearing = "ui_clearing";
 const char* const kStretched = "ui_stretched_column";
+
+// Enter or Space on a grid row does what a double-click on it does (loads it, picks it):
+// nothing is left to the mouse alone. Enter then moves on like Tab, unless the row's step has
+// put the focus somewhere itself.
+class RowKeys : public QObject {
+ public:
+  explicit RowKeys(QAbstractItemView* grid) : QObject(grid), grid_(grid) {
+    grid->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((!enter && key->key() != Qt::Key_Space) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    const QModelIndex row = grid_->currentIndex();
+    if (!row.isValid()) return false;
+    emit grid_->doubleClicked(row);
+    return !enter || !grid_->hasFocus();
+  }
+
+ private:
+  QAbstractItemView* grid_;
+};
+
 }  // namespace
 
 Window::Window(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -99,6 +128,7 @@ void Window::finish() {
     // Tab leaves a grid as it leaves a box (the arrows move among its cells): else a grid with
     // rows would keep the keyboard inside it.
     grid->setTabKeyNavigation(false);
+    new RowKeys(grid);
     // Columns as wide as what they show, the last one (or the one chosen) taking the rest; six
     // rows at least.
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
