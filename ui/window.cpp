@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QtDebug>
@@ -86,8 +87,34 @@ void Window::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
     finish();
+    centre();
     runOpening();
   }
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // A block opened or closed by the chain resizes the window: it stays centred.
+  if (opened_) centre();
+}
+
+void Window::centre() {
+  // The dialog placed itself before its look was finished, at another size.
+  QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+  QScreen* shown = screen();
+  const QRect area = over ? over->frameGeometry() : shown ? shown->availableGeometry() : QRect();
+  if (!area.isValid()) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  // Never off the screen, whatever the main window's place.
+  if (shown) {
+    const QRect screenArea = shown->availableGeometry();
+    frame.moveLeft(std::max(screenArea.left(),
+                            std::min(frame.left(), screenArea.right() - frame.width() + 1)));
+    frame.moveTop(std::max(screenArea.top(),
+                           std::min(frame.top(), screenArea.bottom() - frame.height() + 1)));
+  }
+  if (frame.topLeft() != pos()) move(frame.topLeft());
 }
 
 void Window::finish() {

@@ -15,7 +15,8 @@ class QTableView;
 namespace ui {
 class FieldChain;
 }
-// The base of every working window: a modal dialog, centred in the window that opens it,
+// The base of every working window: a modal dialog, centred in the window that opens it (again
+// each time the chain's blocks change its size),
 // with its caption, the shop's icon and an optional background picture. Esc never closes or
 // interrupts it; Enter in a box moves on like Tab, Enter on a focused button presses it; the
 // close box closes it.
@@ -83,6 +84,7 @@ class Window : public QDialog {
   void setEntryInProgress(bool entering) { entering_ = entering; }
 
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Runs the opening step, then start() under the guard.
   void runOpening();
   void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +93,8 @@ class Window : public QDialog {
 
  private:
   void finish();
+  // Centres the window (its frame) in the window that opened it, else on the screen.
+  void centre();
   FieldChain& lists();
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()
