@@ -252,6 +252,13 @@ TEST_F(CatalogueKeyboard, EveryWindowOpensCentredAndFitsTheScreenInItsLargestSta
       if (window->layout()) window->layout()->activate();
       QCoreApplication::processEvents();
       const QSize largest = window->size();
+      // Each control the chain can enable takes the keyboard focus when it is its turn.
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !isControl(w)) continue;
+        const QWidget* target = w->focusProxy() ? w->focusProxy() : w;
+        EXPECT_TRUE(target->focusPolicy() & Qt::TabFocus)
+            << nameOf(w).toStdString() << " never takes the focus by Tab";
+      }
       if (exception != kDoesNotFitYet.end()) {
         std::cout << "  " << name.toStdString() << " (" << exception->second
                   << "): " << largest.width() << "x" << largest.height() << "\n";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/windows.h"
 #include "store/text.h"
@@ -53,6 +55,35 @@ TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
   EXPECT_TRUE(text("mont").isEmpty());
   EXPECT_FALSE(enabled("mont"));
   EXPECT_FALSE(enabled("valider"));
+}
+
+// Arrows, a letter and the wheel on the account list only browse it; Tab after them chooses the
+// account shown, and the remark typed next is stored with it.
+TEST_F(Fonds, TheAccountListIsBrowsedByKeysAndTheWheelAndChosenOnLeaving) {
+  open();
+  click("nouveau");
+  typeAndLeave("mont", "250");
+  auto* account = testing_support::control<QComboBox>(&window_, "lib_cpt");
+  ASSERT_EQ(QApplication::focusWidget(), account);
+  QTest::keyClick(account, Qt::Key_Down);
+  QTest::keyClick(account, Qt::Key_Down);
+  QTest::keyClicks(account, QStringLiteral("c"));
+  QWheelEvent wheel(QPointF(5, 5), account->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(account, &wheel);
+  EXPECT_EQ(QApplication::focusWidget(), account);
+  EXPECT_FALSE(enabled("obs")) << "no step ran";
+  EXPECT_EQ(account->currentText(), QStringLiteral("CIH"));
+  QTest::keyClick(account, Qt::Key_Up);  // AAA CAISSE
+  QTest::keyClick(account, Qt::Key_Up);  // BMCE
+  QTest::keyClick(account, Qt::Key_Tab);
+  ASSERT_TRUE(enabled("obs"));
+  typeAndLeave("obs", "apport du jour");
+  click("valider");
+  const auto book = rows<store::reg>("reg");
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].id_cpt, 2);
+  EXPECT_EQ(book[0].lib, QStringLiteral("Entée Fonds : apport du jour"));
 }
 
 TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
