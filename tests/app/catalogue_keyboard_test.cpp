@@ -129,7 +129,12 @@ class CatalogueKeyboard : public testing_support::WindowTest {
       QWidget* shown = QApplication::activeModalWidget();
       if (!shown) return;
       ran = true;
-      if (QTest::qWaitForWindowExposed(shown)) {
+      // The keys go where the focus is: the window must be the active one first, which the
+      // X server grants in its own time.
+      shown->activateWindow();
+      const bool active = QTest::qWaitForWindowExposed(shown) && QTest::qWaitForWindowActive(shown);
+      EXPECT_TRUE(active) << name.toStdString() << " never became the active window";
+      if (active) {
         QCoreApplication::processEvents();
         check(shown);
       }

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Browsing{"Letter", [](ui::ListBox* l) { QTest::keyClicks(l, QStringLiteral("b")); },
                  "BANQUE"},
         Browsing{"Blank", [](ui::ListBox* l) { QTest::keyClicks(l, QStringLiteral("-")); }, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Browsing>& keys) { return std::string(keys.param.name); });
 
 TEST_F(Lists, EnterChoosesTheEntryShownAndMovesOn) {
   QTest::keyClick(list, Qt::Key_Down);

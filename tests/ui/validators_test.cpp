@@ -270,6 +270,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "N°✓", "caractère non accepté : ✓"},
         Refused{"Ideogram", [](QLineEdit* b) { ui::makeTextBox(b, 20); }, "", "中", "中文",
                 "caractère non accepté : 中"}),
-    [](const auto& info) { return std::string(info.param.kind); });
+    [](const ::testing::TestParamInfo<Refused>& box) { return std::string(box.param.kind); });
 
 }  // namespace
