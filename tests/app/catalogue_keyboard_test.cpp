@@ -91,6 +91,15 @@ bool isControl(const QWidget* w) {
   return false;
 }
 
+// The window in its largest state: every panel and block its chain can open, open at once.
+void showEveryBlock(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isWindow() && w->isHidden()) w->show();
+  }
+  if (window->layout()) window->layout()->activate();
+  QCoreApplication::processEvents();
+}
+
 QString nameOf(const QWidget* w) {
   return w ? w->objectName() + u'(' + QString::fromLatin1(w->metaObject()->className()) + u')'
            : QStringLiteral("(none)");
@@ -153,6 +162,8 @@ TEST_F(CatalogueKeyboard, EveryListIsTheOneListAndBrowsingItRunsNoStep) {
   for (const QString& name : workingWindows()) {
     SCOPED_TRACE(name.toStdString());
     inWindow(name, [&](QWidget* window) {
+      // The lists of every block the chain can open, the blocks shown at once.
+      showEveryBlock(window);
       for (QComboBox* list : window->findChildren<QComboBox*>()) {
         SCOPED_TRACE(list->objectName().toStdString());
         EXPECT_TRUE(qobject_cast<ui::ListBox*>(list)) << "a list of its own kind";
@@ -201,6 +212,7 @@ TEST_F(CatalogueKeyboard, EveryListIsTheOneListAndBrowsingItRunsNoStep) {
       }
     });
   }
+  std::cout << "  lists browsed: " << lists << " in " << workingWindows().size() << " windows\n";
   EXPECT_GT(lists, 20);
 }
 
@@ -250,12 +262,7 @@ TEST_F(CatalogueKeyboard, EveryWindowOpensCentredAndFitsTheScreenInItsLargestSta
             << "not centred: " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
       }
-      // Every panel and block the chain can open, open at once.
-      for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isWindow() && w->isHidden()) w->show();
-      }
-      if (window->layout()) window->layout()->activate();
-      QCoreApplication::processEvents();
+      showEveryBlock(window);
       const QSize largest = window->size();
       // Each control the chain can enable takes the keyboard focus when it is its turn.
       for (QWidget* w : window->findChildren<QWidget*>()) {
