@@ -25,12 +25,15 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "app/windows.h"
 #include "shell/current_user.h"
 #include "tests/support/window_test.h"
+#include "ui/boxes.h"
 #include "ui/list_box.h"
+#include "ui/prompts.h"
 #include "ui/window.h"
 
 namespace {
@@ -281,6 +284,41 @@ TEST_F(CatalogueKeyboard, EveryWindowOpensCentredAndFitsTheScreenInItsLargestSta
           << largest.height() << " high";
     });
   }
+}
+
+// The notice of a refused keystroke, as the shop sees it: beside the box, over the window,
+// without taking the focus from the box, and gone by itself.
+TEST_F(CatalogueKeyboard, ARefusedKeystrokeIsToldUnderTheBoxWithoutTakingTheFocus) {
+  ui::setPrompts(nullptr);  // the real notice
+  ui::Window window(QStringLiteral("essai"), QStringLiteral("Essai"), &main_);
+  auto* layout = new QVBoxLayout(&window);
+  auto* amount = new QLineEdit(&window);
+  amount->setObjectName(QStringLiteral("mont"));
+  ui::makeMoneyBox(amount);
+  layout->addWidget(amount);
+  layout->addWidget(new QLineEdit(&window));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  amount->setFocus();
+  QTest::keyClicks(amount, QStringLiteral("12,345"));
+  EXPECT_EQ(amount->text(), QStringLiteral("12,34"));
+  QWidget* notice = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QStringLiteral("refus") && w->isVisible()) notice = w;
+  }
+  ASSERT_NE(notice, nullptr) << "no notice shown";
+  EXPECT_EQ(notice->property("text").toString(),
+            QStringLiteral("11 chiffres et 2 décimales au plus"));
+  const QRect box(amount->mapToGlobal(QPoint(0, 0)), amount->size());
+  EXPECT_LE(std::abs(notice->geometry().top() - box.bottom()), 8) << "under the box";
+  EXPECT_LE(std::abs(notice->geometry().left() - box.left()), 8);
+  EXPECT_EQ(QApplication::focusWidget(), amount);
+  QTest::keyClicks(amount, QStringLiteral("6"));  // the user goes on typing: no second notice
+  EXPECT_EQ(amount->text(), QStringLiteral("12,34"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 4000)) << "never goes";
+  EXPECT_EQ(QApplication::focusWidget(), amount);
+  ui::setPrompts(&prompts_);
 }
 
 }  // namespace
