@@ -165,4 +165,20 @@ TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
                          "repcrdcln", "repcrdfrn", "tva",       "virs"}));
 }
 
+// A refused amount shows in the French form once left, and leaving it again by a click with
+// the same amount does not tell the refusal twice.
+TEST_F(Virs, ARefusedAmountIsToldOnceWhateverFormItShows) {
+  money(1, "ENTREE", d("100"));
+  open();
+  click("nouveau");
+  choose("lib_cpt", "CAISSE");
+  choose("lib_cpt1", "BMCE");
+  typeAndLeave("mont", "100.01");
+  EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("mont"));
+  QTest::mouseClick(testing_support::control(&window_, "lib_cpt1"), Qt::LeftButton);
+  EXPECT_EQ(text("mont"), QStringLiteral("100,01"));
+  EXPECT_TRUE(shown().isEmpty());
+}
+
 }  // namespace
