@@ -179,7 +179,12 @@ void LineEntry::build() {
   grid_->setObjectName(QStringLiteral("grille"));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setFocusPolicy(Qt::NoFocus);
+  // In the Tab cycle: a line to remove is picked with the arrows and Enter as with the mouse.
+  grid_->setFocusPolicy(Qt::StrongFocus);
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    act([&] { lineDoubleClicked(index.row()); });
+    if (remove_->isEnabled()) remove_->setFocus(Qt::TabFocusReason);
+  });
   const LineTexts& t = p_.texts;
   idleModel_ = linesModel(
       t.idleNameHeading,

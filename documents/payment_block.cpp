@@ -18,6 +18,7 @@
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
 #include "ui/window.h"
@@ -71,7 +72,7 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
     grid->addWidget(new QLabel(text, this), row, column);
   };
   advance_ = moneyBox(names.advance, this, false);
-  cashAccount_ = new QComboBox(this);
+  cashAccount_ = new ui::ListBox(this);
   cashAccount_->setObjectName(names.cashAccount);
   cheque_ = moneyBox(names.cheque, this, false);
   chequeNumber_ = new QLineEdit(this);
@@ -81,7 +82,7 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   debitDate_->setObjectName(names.debitDate);
   ui::makeDateBox(debitDate_);
   if (direction_ == store::MoneyDirection::Out) {
-    bankAccount_ = new QComboBox(this);
+    bankAccount_ = new ui::ListBox(this);
     bankAccount_->setObjectName(names.bankAccount);
   }
   rest_ = moneyBox(names.rest, this, true);

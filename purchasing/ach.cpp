@@ -20,6 +20,7 @@
 #include "ui/date_box.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
@@ -138,7 +139,7 @@ void AchWindow::build() {
   brand_ = panelBox("lib_mrq");
   series_ = panelBox("lib_tpe");
   model_ = panelBox("lib_cat");
-  fuel_ = new QComboBox(panel_);
+  fuel_ = new ui::ListBox(panel_);
   fuel_->setObjectName(QStringLiteral("cons_pce"));
   fuel_->addItems(
       {QStringLiteral("ESSENCE"), QStringLiteral("GASOIL"), QStringLiteral("STANDARD")});

@@ -15,6 +15,7 @@
 #include "ui/environment.h"
 #include "ui/label.h"
 #include "ui/leave.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/window.h"
 
@@ -33,7 +34,7 @@ RechpceWindow::RechpceWindow(QWidget* parent)
       reference_(new QLineEdit(this)),
       barcode_(new QLineEdit(this)),
       typedBarcodes_(new QStringListModel(this)),
-      codes_(new QComboBox(this)),
+      codes_(new ui::ListBox(this)),
       details_(new PartDetailsView(PartDetailsView::FirstBox::Name, this)) {
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
   reference_->setObjectName(QStringLiteral("cd_pce"));

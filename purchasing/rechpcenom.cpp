@@ -14,6 +14,7 @@
 #include "store/text.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace purchasing {
@@ -26,7 +27,7 @@ QVariant trimmed(const QString& text) { return text.trimmed(); }
 
 RechpcenomWindow::RechpcenomWindow(QWidget* parent)
     : ui::Window(QStringLiteral("rechpcenom"), QStringLiteral("Rechercher_pièces"), parent),
-      names_(new QComboBox(this)),
+      names_(new ui::ListBox(this)),
       parts_(new ui::GridModel<store::pce>(
           {{QStringLiteral("REF"), [](const store::pce& p) { return trimmed(p.cd_pce); }},
            {QStringLiteral("MARQUE"), [](const store::pce& p) { return trimmed(p.lib_mrq); }},

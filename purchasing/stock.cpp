@@ -11,13 +11,14 @@
 #include "store/lookups.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace purchasing {
 
 StockWindow::StockWindow(QWidget* parent)
     : ui::Window(QStringLiteral("stock"), QStringLiteral("Stock_Par_Dépôt"), parent),
-      depots_(new QComboBox(this)),
+      depots_(new ui::ListBox(this)),
       apercu_(new QPushButton(QStringLiteral("Aperçu"), this)) {
   setBackground(resources::picture(QStringLiteral("fond.bmp")));
   depots_->setObjectName(QStringLiteral("lib_dpt"));

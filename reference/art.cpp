@@ -7,6 +7,7 @@
 #include "reference/member_binding.h"
 #include "store/text.h"
 #include "ui/environment.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 
@@ -99,7 +100,7 @@ Description parts() {
 
 ArtWindow::ArtWindow(QWidget* parent)
     : MasterFrame(parts(), parent),
-      names_(new QComboBox(this)),
+      names_(new ui::ListBox(this)),
       picture_(new ui::PictureFrame(this)),
       photo_(new QPushButton(QStringLiteral("Inerer la photo"), this)) {
   names_->setObjectName(QStringLiteral("lib_pce1"));

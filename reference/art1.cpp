@@ -20,6 +20,7 @@
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/picture_frame.h"
 #include "ui/prompts.h"
 #include "ui/validators.h"
@@ -89,10 +90,10 @@ PartsPage::PartsPage(ui::Window* window)
       window_(window),
       chain_(new ui::FieldChain(window)),
       reference_(new QLineEdit(this)),
-      category_(new QComboBox(this)),
-      brand_(new QComboBox(this)),
-      type_(new QComboBox(this)),
-      fuel_(new QComboBox(this)),
+      category_(new ui::ListBox(this)),
+      brand_(new ui::ListBox(this)),
+      type_(new ui::ListBox(this)),
+      fuel_(new ui::ListBox(this)),
       name_(new QLineEdit(this)),
       reserve_(new QLineEdit(this)),
       picture_(new ui::PictureFrame(this)),

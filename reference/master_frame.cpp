@@ -13,6 +13,7 @@
 
 #include "store/error.h"
 #include "ui/boxes.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
 #include "ui/validators.h"
@@ -88,7 +89,7 @@ void MasterFrame::build() {
   for (const Box& b : d_.boxes) {
     QWidget* w = nullptr;
     if (b.kind == Box::Kind::List) {
-      auto* list = new QComboBox(this);
+      auto* list = new ui::ListBox(this);
       list->addItems(b.choices);
       list->setEditable(false);
       list->setCurrentIndex(-1);

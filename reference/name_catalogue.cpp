@@ -12,6 +12,7 @@
 #include "store/lookups.h"
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace reference {
@@ -19,7 +20,7 @@ namespace reference {
 NameCatalogue::NameCatalogue(Policy policy, QWidget* parent)
     : ui::Window(policy.name, policy.caption, parent),
       policy_(std::move(policy)),
-      names_(new QComboBox(this)),
+      names_(new ui::ListBox(this)),
       list_(this),
       print_(new QPushButton(policy_.buttonCaption, this)) {
   setBackground(resources::picture(QStringLiteral("fond.bmp")));

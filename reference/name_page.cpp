@@ -9,6 +9,7 @@
 
 #include "ui/environment.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/window.h"
 
@@ -29,7 +30,7 @@ NamePage::NamePage(NameList list, Text text, ui::Window* window)
       text_(std::move(text)),
       chain_(new ui::FieldChain(window)),
       name_(new QLineEdit(this)),
-      oldNames_(new QComboBox(this)),
+      oldNames_(new ui::ListBox(this)),
       oldNamesLabel_(ui::boldLabel(text_.oldNamesLabel, this)),
       new_(new QPushButton(kNouveau, this)),
       change_(new QPushButton(kModifier, this)),

@@ -11,6 +11,7 @@
 #include "store/tables.h"
 #include "ui/boxes.h"
 #include "ui/environment.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 
 namespace shell {
@@ -39,7 +40,7 @@ void AccountWindow::start() {
 }
 
 QComboBox* AccountWindow::addList(const QString& name, const QString& label) {
-  auto* list = new QComboBox(this);
+  auto* list = new ui::ListBox(this);
   list->setObjectName(name);
   lastLabel_ = new QLabel(label, this);
   lastLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));

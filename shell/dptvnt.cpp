@@ -19,7 +19,10 @@ DptvntWindow::DptvntWindow(QWidget* parent)
   addDepotList();
   addButtons(QStringLiteral("nouveau"), QStringLiteral("Nouveau"));
 
-  onChoice(login_, [this] { quietly([this] { loginChosen(); }); });
+  // The login list shows the last seller preselected, and leaving it counts as choosing that
+  // login: Tab past it goes on to the depot as a choice would.
+  onChoice(
+      login_, [this] { quietly([this] { loginChosen(); }); }, true);
   annuler();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "resources/resources.h"
@@ -19,6 +20,7 @@
 #include "ui/boxes.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 
 namespace shell {
@@ -38,7 +40,7 @@ UsrWindow::UsrWindow(QWidget* parent)
   // A window of its own: no close box, no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  role_ = new QComboBox(this);
+  role_ = new ui::ListBox(this);
   role_->setObjectName(QStringLiteral("user"));
   role_->addItems(accountRoles());
   role_->setCurrentIndex(-1);
@@ -67,8 +69,9 @@ UsrWindow::UsrWindow(QWidget* parent)
   exit_->setObjectName(QStringLiteral("sortie"));
   exit_->setIcon(QIcon(resources::picture(QStringLiteral("sortie2.bmp"))));
   exit_->setIconSize(QSize(48, 48));
-  // Choosing to quit is not leaving the password box: clicking here runs no check.
-  exit_->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab like every control; a click does not take the focus, since choosing to quit
+  // is not leaving the password box: clicking here runs no check.
+  exit_->setFocusPolicy(Qt::TabFocus);
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("passe"));
@@ -99,6 +102,9 @@ UsrWindow::UsrWindow(QWidget* parent)
   connect(red_, &QTimer::timeout, this, [this] { blink(Light::Red); });
   connect(green_, &QTimer::timeout, this, [this] { blink(Light::Green); });
   onClick(exit_, [this] { offerQuit(this); });
+  // Alt+F4 closes the window whether or not a window manager handles it.
+  auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void UsrWindow::start() {
@@ -127,8 +133,11 @@ void UsrWindow::enablePassword() {
 }
 
 void UsrWindow::closeEvent(QCloseEvent* event) {
-  // No close box: the window ends by a login or through the quit confirmation.
-  if (!done_) event->ignore();
+  // No close box: the window ends by a login or through the quit confirmation, which closing
+  // it from the keyboard (Alt+F4) offers as the exit button does.
+  if (done_) return;
+  event->ignore();
+  guard([this] { offerQuit(this); });
 }
 
 void UsrWindow::check() {

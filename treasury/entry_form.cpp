@@ -68,6 +68,21 @@ QLineEdit* EntryForm::textBox(const char* name, int width) {
   return box;
 }
 
+namespace {
+
+// What a box holds, the same whether its amount shows plainly while typed or in the French
+// form once left.
+QString heldValue(const QLineEdit* edit) {
+  if (const auto* number = dynamic_cast<const ui::NumberValidator*>(edit->validator())) {
+    if (const auto value = ui::numberOf(edit->text()); value && !edit->text().trimmed().isEmpty()) {
+      return value->toString(number->decimals());
+    }
+  }
+  return edit->text();
+}
+
+}  // namespace
+
 QLineEdit* EntryForm::dateBox(const char* name) {
   auto* box = textBox(name, 10);
   ui::makeDateBox(box);
@@ -105,7 +120,7 @@ void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
   chain_->onLeave(box, [this, box, ranFor, step = std::move(step)] {
     if (!box->isEnabled()) return;
     const auto* edit = qobject_cast<const QLineEdit*>(box);
-    const QString now = edit ? edit->text() : QString();
+    const QString now = edit ? heldValue(edit) : QString();
     if (edit && !chain_->onward() && *ranFor == now) return;
     *ranFor = now;
     leaving([&] {

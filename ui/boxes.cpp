@@ -58,8 +58,8 @@ QString entryText(const store::Decimal& number, int decimals) {
 }
 
 void setNumber(QLineEdit* box, const store::Decimal& number, int decimals) {
-  box->setText(box->isReadOnly() ? store::numberText(number, decimals)
-                                 : entryText(number, decimals));
+  box->setText(box->isReadOnly() || !box->hasFocus() ? store::numberText(number, decimals)
+                                                     : entryText(number, decimals));
 }
 
 }  // namespace ui

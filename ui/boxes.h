@@ -15,7 +15,8 @@ namespace ui {
 void makeTextBox(QLineEdit* box, int width);
 
 // A number box of `digits` whole digits and `decimals` decimals (the field's own), right-
-// aligned, typed with a decimal comma or point. Money: 11 and 2; unit prices: 9 and 2.
+// aligned, typed with a decimal comma or point. Money: 11 and 2; unit prices: 9 and 2. A box
+// with decimals shows its value in the French form once left (see NumberValidator).
 void makeNumberBox(QLineEdit* box, int digits, int decimals);
 void makeMoneyBox(QLineEdit* box);
 void makePriceBox(QLineEdit* box);
@@ -42,8 +43,8 @@ void makePasswordBox(QLineEdit* box, int width);
 
 // A number as a box holds it for editing: decimal comma, no blanks ("1234,50").
 QString entryText(const store::Decimal& number, int decimals);
-// Puts a number in a number box in that form; in a read-only box, as the windows show
-// numbers ("1 234,50").
+// Puts a number in a number box in that form while the user is in it; otherwise (and in a
+// read-only box) as the windows show numbers ("1 234,50").
 void setNumber(QLineEdit* box, const store::Decimal& number, int decimals);
 
 }  // namespace ui

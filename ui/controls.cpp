@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/boxes.h"
+#include "ui/list_box.h"
 
 namespace ui {
 
@@ -23,7 +24,7 @@ QLineEdit* shownBox(QWidget* parent, const char* name) {
 }
 
 QComboBox* listBox(QWidget* parent, const char* name) {
-  auto* list = new QComboBox(parent);
+  auto* list = new ListBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   return list;
 }

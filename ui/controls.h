@@ -16,6 +16,7 @@ namespace ui {
 QLineEdit* textBox(QWidget* parent, const char* name, int width = 0);
 // A text box the user cannot type into nor tab to (a description, a total).
 QLineEdit* shownBox(QWidget* parent, const char* name);
+// A drop-down list (a ui::ListBox: browsing it never acts).
 QComboBox* listBox(QWidget* parent, const char* name);
 QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption);
 

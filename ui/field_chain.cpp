@@ -1,13 +1,14 @@
 #include "ui/field_chain.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
+#include "store/error.h"
 #include "ui/leave.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -44,23 +45,17 @@ void FieldChain::onLeave(QWidget* box, std::function<void()> step) {
   });
 }
 
-void FieldChain::onChoice(QComboBox* list, std::function<void()> step, Leaving leaving) {
+void FieldChain::onChoice(QComboBox* combo, std::function<void()> step, Leaving leaving) {
+  auto* list = qobject_cast<ListBox*>(combo);
+  if (!list)
+    throw store::ProgramFault(QStringLiteral("liste %1 hors ui::ListBox").arg(combo->objectName()));
   steps_[list] = std::move(step);
   lists_.insert(list);
-  if (leaving == Leaving::Chooses) leavingChooses_.insert(list);
+  if (leaving == Leaving::Chooses) list->setLeftAsChosen();
   list->installEventFilter(this);
-  // The drop-down exists once view() was asked for.
-  list->view()->parentWidget()->installEventFilter(this);
+  // A choice in the drop-down, or leaving the list by a click after browsing it.
   connect(list, &QComboBox::activated, this, [this, list] {
     if (!quiet_) run(list, 0);
-  });
-  connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
-    if (!browsing_) browsed_.erase(list);
-  });
-  ui::onLeave(list, [this, list] {
-    const bool chooses =
-        browsed_.count(list) || (leavingChooses_.count(list) && list->currentIndex() >= 0);
-    if (!quiet_ && chooses && !toClearing()) run(list, 0);
   });
 }
 
@@ -78,7 +73,7 @@ void FieldChain::quietly(const std::function<void()>& work) {
 void FieldChain::run(QWidget* box, int move) {
   const auto step = steps_.find(box);
   if (step == steps_.end()) return;
-  browsed_.erase(box);
+  if (auto* list = qobject_cast<ListBox*>(box)) list->markChosen();
   // What the step enables is what the focus goes to.
   std::set<QWidget*> disabled;
   for (QWidget* w : window_->findChildren<QWidget*>()) {
@@ -116,84 +111,25 @@ void FieldChain::run(QWidget* box, int move) {
 }
 
 bool FieldChain::eventFilter(QObject* watched, QEvent* event) {
-  // The drop-down of a list shows: highlight the current entry, the first when none is.
-  if (event->type() == QEvent::Show) {
-    for (QObject* l : lists_) {
-      auto* list = static_cast<QComboBox*>(l);
-      if (list->view()->parentWidget() != watched) continue;
-      if (!list->view()->currentIndex().isValid() && list->count() > 0) {
-        list->view()->setCurrentIndex(list->model()->index(0, list->modelColumn()));
-      }
-    }
-    return false;
+  if (!steps_.count(watched) || quiet_ || event->type() != QEvent::KeyPress) {
+    return QObject::eventFilter(watched, event);
   }
-  if (!steps_.count(watched) || quiet_) return QObject::eventFilter(watched, event);
   auto* box = static_cast<QWidget*>(watched);
-  auto* list = lists_.count(watched) ? static_cast<QComboBox*>(watched) : nullptr;
-  if (list && event->type() == QEvent::Wheel) return true;  // the wheel never changes a list
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (list && listKey(list, key)) return true;
   const int move = direction(key);
   if (move == 0) return QObject::eventFilter(watched, event);
-  if (list && !browsed_.count(list) && !leavingChooses_.count(list) &&
-      (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-    // Passing through a list without moving it, either way, chooses nothing.
-    Window::moveFocusOn(list, move > 0);
-    return true;
-  }
-  if (list && list->currentIndex() < 0) {
-    Window::moveFocusOn(list, move > 0);
-    return true;
+  if (lists_.count(watched)) {
+    auto* list = static_cast<ListBox*>(box);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    // Passing through a list without moving it, either way, chooses nothing; nor does Enter on
+    // a list showing no entry.
+    if ((tab && !list->choosesOnLeaving()) || list->currentIndex() < 0) {
+      Window::moveFocusOn(list, move > 0);
+      return true;
+    }
   }
   run(box, move);
   return true;
-}
-
-bool FieldChain::listKey(QComboBox* list, QKeyEvent* key) {
-  if (list->isEditable()) return false;
-  if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
-  const int last = list->count() - 1;
-  const int at = list->currentIndex();
-  switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-      browse(list, at < 0 ? 0 : std::max(0, at - 1));
-      return true;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-      browse(list, std::min(last, at + 1));
-      return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_Home:
-      browse(list, 0);
-      return true;
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-      browse(list, last);
-      return true;
-    default:
-      break;
-  }
-  const QString typed = key->text();
-  if (typed.isEmpty() || !typed.front().isLetterOrNumber()) return false;
-  // A typed letter shows the next entry that starts with it.
-  for (int step = 1; step <= list->count(); ++step) {
-    const int i = (at + step) % list->count();
-    if (list->itemText(i).trimmed().startsWith(typed, Qt::CaseInsensitive)) {
-      browse(list, i);
-      break;
-    }
-  }
-  return true;
-}
-
-void FieldChain::browse(QComboBox* list, int index) {
-  if (index < 0 || index >= list->count() || index == list->currentIndex()) return;
-  browsing_ = true;
-  list->setCurrentIndex(index);
-  browsing_ = false;
-  browsed_.insert(list);
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include <QObject>
 
 class QComboBox;
-class QKeyEvent;
 class QWidget;
 
 // The field-by-field chain of an entry window: a box's step runs each time the box is left.
@@ -16,12 +15,10 @@ class QWidget;
 // (a click elsewhere), it runs as the focus leaves. A step that refuses the box's value calls
 // holdFocus(): the focus stays in (or comes back to) the box to correct.
 //
-// A list's step runs when the user chooses: Enter on the list, Enter or a click on an entry of
-// its drop-down, or leaving the list after the arrows (or a typed letter) moved it to another
-// entry. On the closed list the arrows only move the entry shown; a fill by the program runs
-// nothing. An open drop-down highlights the current entry (the first when none is chosen).
-// A list whose leaving chooses (an account list with its entry preselected) also runs its step
-// each time it is left, moved or not, as a box does.
+// A list (a ui::ListBox) runs its step when the user chooses, as the list defines it: Enter,
+// an entry of its drop-down, or leaving it after browsing moved it; browsing alone runs
+// nothing, nor does a fill by the program. Left with Tab or Enter, the step runs before the
+// focus moves, as a box's does.
 //
 // Work done quietly (clearing, disabling, moving the focus) runs no step. Every step runs
 // under the guard of its ui::Window: a store error is shown, the entry stays and so does the
@@ -35,8 +32,9 @@ class FieldChain : public QObject {
   // Runs `step` each time `box` is left.
   void onLeave(QWidget* box, std::function<void()> step);
   enum class Leaving { ChoosesNothing, Chooses };
-  // Runs `step` each time the user chooses an entry of `list`; with Leaving::Chooses, also each
-  // time the list is left with an entry shown.
+  // Runs `step` each time the user chooses an entry of `list`, which must be a ui::ListBox;
+  // with Leaving::Chooses, also each time the list is left with an entry shown (see
+  // ListBox::setLeftAsChosen).
   void onChoice(QComboBox* list, std::function<void()> step,
                 Leaving leaving = Leaving::ChoosesNothing);
   void quietly(const std::function<void()>& work);
@@ -56,20 +54,15 @@ class FieldChain : public QObject {
   // Runs the step of `box`; `move` says whether the focus is to move on from it afterwards
   // (left with Tab or Enter: +1 onward, -1 back; 0 when the focus has moved already or stays).
   void run(QWidget* box, int move);
-  bool listKey(QComboBox* list, QKeyEvent* key);
   // Whether the focus has just gone to a clearing button (see Window::setClearing).
   bool toClearing() const;
-  void browse(QComboBox* list, int index);
 
   QWidget* window_;
   std::map<QObject*, std::function<void()>> steps_;
   std::set<QObject*> lists_;
-  std::set<QObject*> browsed_;  // lists whose shown entry the user moved since the last choice
-  std::set<QObject*> leavingChooses_;
   bool quiet_ = false;
   bool onward_ = false;
   bool hold_ = false;
-  bool browsing_ = false;
 };
 
 }  // namespace ui

@@ -1,12 +1,14 @@
 #include "ui/prompts.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -102,6 +104,31 @@ void QtPrompts::notice(QWidget* parent, const QString& text, int milliseconds) {
   label.show();
   loop.exec();
   qApp->removeEventFilter(&ender);
+}
+
+void QtPrompts::boxNotice(QWidget* box, const QString& text) {
+  // One label for the whole application: a new notice takes the place of the last.
+  static QPointer<QLabel> label;
+  static QPointer<QTimer> timer;
+  if (!label) {
+    label = new QLabel;
+    label->setObjectName(QStringLiteral("refus"));
+    label->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setMargin(4);
+    label->setStyleSheet(QStringLiteral("QLabel { background: #ffffe1; color: #a00000; }"));
+    timer = new QTimer(label);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, label, &QWidget::hide);
+  }
+  label->setText(text);
+  label->adjustSize();
+  // Just under the box, where the user is typing.
+  label->move(box ? box->mapToGlobal(QPoint(0, box->height() + 2)) : QCursor::pos());
+  label->show();
+  label->raise();
+  timer->start(kBoxNoticeMilliseconds);
 }
 
 QString QtPrompts::choosePicture(QWidget* parent, const QString& title) {

@@ -23,6 +23,9 @@ class Prompts {
   // A notice shown for `milliseconds` without taking the focus; a key press or a mouse click
   // ends it sooner (and is used up by it). Returns when it is gone; timers keep running.
   virtual void notice(QWidget* parent, const QString& text, int milliseconds) = 0;
+  // A short notice beside a box (a keystroke it refused, and what it accepts): it neither
+  // takes the focus nor waits, and goes by itself after a few seconds or at the next one.
+  virtual void boxNotice(QWidget* box, const QString& text) = 0;
   // The file-open dialog for a picture (png, jpg, jpeg, bmp, gif). Empty when cancelled.
   virtual QString choosePicture(QWidget* parent, const QString& title) = 0;
 };
@@ -39,8 +42,12 @@ class QtPrompts : public Prompts {
            Default byDefault = Default::Yes) override;
   void tell(QWidget* parent, const QString& title, const QString& text) override;
   void notice(QWidget* parent, const QString& text, int milliseconds) override;
+  void boxNotice(QWidget* box, const QString& text) override;
   QString choosePicture(QWidget* parent, const QString& title) override;
 };
+
+// How long a box notice stays.
+inline constexpr int kBoxNoticeMilliseconds = 2500;
 
 // The file-name filter of the picture dialog.
 QString pictureFilter();

@@ -1,6 +1,7 @@
 #include "ui/scripted_prompts.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace ui {
 
@@ -28,6 +29,11 @@ void ScriptedPrompts::tell(QWidget*, const QString& title, const QString& text) 
 void ScriptedPrompts::notice(QWidget*, const QString& text, int milliseconds) {
   shown_.push_back({Kind::Notice, QString(), text, milliseconds});
   if (noticeHook_) noticeHook_(text);
+}
+
+void ScriptedPrompts::boxNotice(QWidget* box, const QString& text) {
+  shown_.push_back(
+      {Kind::BoxNotice, box ? box->objectName() : QString(), text, kBoxNoticeMilliseconds});
 }
 
 QString ScriptedPrompts::choosePicture(QWidget*, const QString& title) {

@@ -12,10 +12,10 @@ namespace ui {
 // the script, picture choices their paths; nothing is shown and nothing waits.
 class ScriptedPrompts : public Prompts {
  public:
-  enum class Kind { Question, Message, Notice, PictureChoice };
+  enum class Kind { Question, Message, Notice, BoxNotice, PictureChoice };
   struct Shown {
     Kind kind;
-    QString title;  // empty for a notice
+    QString title;  // empty for a notice; the box's objectName for a box notice
     QString text;
     int milliseconds = 0;              // a notice's duration
     Default byDefault = Default::Yes;  // a question's default button
@@ -39,6 +39,7 @@ class ScriptedPrompts : public Prompts {
            Default byDefault = Default::Yes) override;
   void tell(QWidget* parent, const QString& title, const QString& text) override;
   void notice(QWidget* parent, const QString& text, int milliseconds) override;
+  void boxNotice(QWidget* box, const QString& text) override;
   QString choosePicture(QWidget* parent, const QString& title) override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -30,12 +31,42 @@
 #include "ui/grid_model.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
+#include "ui/validators.h"
 
 namespace ui {
 
 namespace {
 const char* const kClearing = "ui_clearing";
 const char* const kStretched = "ui_stretched_column";
+
+// Enter or Space on a grid row does what a double-click on it does (loads it, picks it):
+// nothing is left to the mouse alone. Enter then moves on like Tab, unless the row's step has
+// put the focus somewhere itself.
+class RowKeys : public QObject {
+ public:
+  explicit RowKeys(QAbstractItemView* grid) : QObject(grid), grid_(grid) {
+    grid->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((!enter && key->key() != Qt::Key_Space) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    const QModelIndex row = grid_->currentIndex();
+    if (!row.isValid()) return false;
+    emit grid_->doubleClicked(row);
+    return !enter || !grid_->hasFocus();
+  }
+
+ private:
+  QAbstractItemView* grid_;
+};
+
 }  // namespace
 
 Window::Window(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -57,32 +88,35 @@ void Window::showEvent(QShowEvent* event) {
   if (!opened_) {
     opened_ = true;
     finish();
-    place(true);
+    centre();
     runOpening();
     // Again once the opening work (lists filled to their names' width) has settled the size.
-    QTimer::singleShot(0, this, [this] { place(true); });
+    QTimer::singleShot(0, this, [this] { centre(); });
   }
 }
 
 void Window::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  // A step that shows a panel makes the window grow: it stays inside the main window.
-  if (opened_ && isVisible()) place(false);
+  // A block opened or closed by the chain resizes the window: it stays centred.
+  if (opened_) centre();
 }
 
-// Centred in the window that opened it (the screen without one) once its size is known, which
-// the dialog's own placing does not wait for; never past that window's edges, the title bar
-// first.
-void Window::place(bool centre) {
-  const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
-  const QRect area = over ? over->geometry() : (screen() ? screen()->availableGeometry() : QRect());
+void Window::centre() {
+  // The dialog placed itself before its look was finished, at another size.
+  QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+  QScreen* shown = screen();
+  const QRect area = over ? over->frameGeometry() : shown ? shown->availableGeometry() : QRect();
   if (!area.isValid()) return;
   QRect frame = frameGeometry();
-  if (centre) frame.moveCenter(area.center());
-  if (frame.right() > area.right()) frame.moveRight(area.right());
-  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
-  if (frame.left() < area.left()) frame.moveLeft(area.left());
-  if (frame.top() < area.top()) frame.moveTop(area.top());
+  frame.moveCenter(area.center());
+  // Never off the screen, whatever the main window's place.
+  if (shown) {
+    const QRect screenArea = shown->availableGeometry();
+    frame.moveLeft(std::max(screenArea.left(),
+                            std::min(frame.left(), screenArea.right() - frame.width() + 1)));
+    frame.moveTop(std::max(screenArea.top(),
+                           std::min(frame.top(), screenArea.bottom() - frame.height() + 1)));
+  }
   if (frame.topLeft() != pos()) move(frame.topLeft());
 }
 
@@ -97,6 +131,21 @@ void Window::finish() {
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xec, 0xec));
     box->setPalette(palette);
   }
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    // A free text box still takes only what the tables' code page holds, said as it is typed.
+    const bool own = qobject_cast<QComboBox*>(box->parentWidget()) ||
+                     qobject_cast<QAbstractSpinBox*>(box->parentWidget());
+    if (!own && !box->validator() && box->inputMask().isEmpty() && !box->isReadOnly()) {
+      box->setValidator(new TextValidator(box->maxLength(), box));
+    }
+    // A text the program puts in a box the user is not in shows from its start (a part's name
+    // before its vehicle), not scrolled to its end.
+    if (!own) {
+      connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus()) box->setCursorPosition(0);
+      });
+    }
+  }
   for (QComboBox* list : findChildren<QComboBox*>()) {
     // Long enough for the names it holds, never wider than a column of the window.
     if (list->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow) {
@@ -109,6 +158,7 @@ void Window::finish() {
     // Tab leaves a grid as it leaves a box (the arrows move among its cells): else a grid with
     // rows would keep the keyboard inside it.
     grid->setTabKeyNavigation(false);
+    new RowKeys(grid);
     // Columns as wide as what they show, the last one (or the one chosen) taking the rest; six
     // rows at least.
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -181,8 +231,10 @@ void Window::onClick(QAbstractButton* button, std::function<void()> step) {
   connect(button, &QAbstractButton::clicked, this, [this, step = std::move(step)] { guard(step); });
 }
 
-void Window::onChoice(QComboBox* list, std::function<void()> step) {
-  lists().onChoice(list, std::move(step));
+void Window::onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen) {
+  lists().onChoice(
+      list, std::move(step),
+      leftAsChosen ? FieldChain::Leaving::Chooses : FieldChain::Leaving::ChoosesNothing);
 }
 
 FieldChain& Window::lists() {

@@ -15,10 +15,11 @@ class QTableView;
 namespace ui {
 class FieldChain;
 }
-// The base of every working window: a modal dialog, centred in the window that opens it once
-// its size is known (and kept inside it when a step makes it grow), with its caption, the shop's
-// icon and an optional background picture. Esc never closes or interrupts it; Enter in a box moves
-// on like Tab, Enter on a focused button presses it; the close box closes it.
+// The base of every working window: a modal dialog, centred in the window that opens it (again
+// each time the chain's blocks change its size),
+// with its caption, the shop's icon and an optional background picture. Esc never closes or
+// interrupts it; Enter in a box moves on like Tab, Enter on a focused button presses it; the
+// close box closes it.
 //
 // When it is first shown it runs the opening step (empties its grids, closes every open table,
 // applies the environment settings), then start(), the window's own start work.
@@ -72,7 +73,9 @@ class Window : public QDialog {
   // Runs `step` under the guard each time the button is pressed or a value is chosen in the
   // list (the user's choice only, never a fill by the program: see FieldChain::onChoice).
   void onClick(QAbstractButton* button, std::function<void()> step);
-  void onChoice(QComboBox* list, std::function<void()> step);
+  // With leftAsChosen, leaving the list with an entry shown also counts as choosing it (see
+  // ListBox::setLeftAsChosen).
+  void onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen = false);
 
  protected:
   // The window's own start work, after the opening step: open its tables, fill its lists.
@@ -90,8 +93,8 @@ class Window : public QDialog {
 
  private:
   void finish();
-  // Centres the window in its main window (or only brings it back inside).
-  void place(bool centre);
+  // Centres the window (its frame) in the window that opened it, else on the screen.
+  void centre();
   FieldChain& lists();
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()

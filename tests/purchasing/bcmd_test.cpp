@@ -294,7 +294,7 @@ TEST_F(Bcmd, AnOrderWhoseNumberWasTakenElsewhereTakesTheNextOne) {
 TEST_F(Bcmd, AnAmountTooWideForItsFieldIsRefusedAndKeepsTheEntry) {
   open();
   startOrder();
-  line("FLT-1", "99999999999.99", "9999999999");
+  line("FLT-1", "999999999.99", "9999999999");  // the widest price the box takes
   expectOnly(kWarning, QStringLiteral("    Montant non valide   "));
   EXPECT_TRUE(lines().empty());
   EXPECT_TRUE(headers().empty());

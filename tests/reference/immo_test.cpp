@@ -45,7 +45,7 @@ TEST_F(Assets, TheValueColumnShowsMoneyRightAligned) {
       grid()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
       Qt::AlignRight);
   doubleClick(0);
-  EXPECT_EQ(text("val"), "1234567,00");
+  EXPECT_EQ(text("val"), "1 234 567,00");
 }
 
 // Two assets of one designation: the one clicked is loaded, changed and deleted, never the other.

@@ -112,7 +112,7 @@ TEST_F(Employees, ModificationKeepsTheNumberAndNoClearsAfterNo) {
   data_.append("payemp", store::payemp{"AB12", {}, "ENTREE", store::Decimal(1), {}, 2026, "MARS"});
   open<EmpWindow>();
   doubleClick(0);
-  EXPECT_EQ(text("sal_emp"), "3000,00");
+  EXPECT_EQ(text("sal_emp"), "3 000,00");
   click("modifier");
   EXPECT_FALSE(enabled("cin_emp"));
   enter("nom_emp", "idrissi alaoui");

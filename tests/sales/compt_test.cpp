@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +147,28 @@ TEST_F(Compt, AfterXTheBarcodeBoxStaysOffAndAnnulerUnticksTheInvoiceRequest) {
   click(&window_, "c4");
   EXPECT_FALSE(control<QCheckBox>(&window_, "fact")->isChecked());
   EXPECT_FALSE(enabled("c2"));
+}
+
+// A line to remove is reached by Tab and picked with the arrows and Enter, as with the mouse.
+TEST_F(Compt, ALineToRemoveIsPickedByKeysAlone) {
+  click(&window_, "c1");
+  line("CRT-5", "125", "1");
+  line("CRT-5", "110", "2");
+  ASSERT_EQ(lineRows(), 2);
+  auto* grid = control<QTableView>(&window_, "grille");
+  EXPECT_TRUE(testing_support::focusRound(true, 30).contains(QStringLiteral("grille")))
+      << "the lines are in the Tab cycle";
+  grid->setFocus(Qt::TabFocusReason);
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Return);
+  ASSERT_TRUE(enabled("supp"));
+  EXPECT_EQ(QApplication::focusWidget(), control(&window_, "supp"));
+  EXPECT_EQ(control<QLineEdit>(&window_, "qte")->text(), QStringLiteral("2"))
+      << "the second line is the one picked";
+  prompts_.answer(true);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // X, confirmed
+  EXPECT_LT(lineRows(), 2);
 }
 
 TEST_F(Compt, TheKeyboardNeverReachesNouveauOrAnnulerDuringAVoucherAndAStoreHandsItToNouveau) {

@@ -111,6 +111,36 @@ TEST_F(Vnt, TheTopOfTheWindowOpensTheLineEntryStepByStep) {
   EXPECT_TRUE(enabled("lib_dpt"));
 }
 
+// Arrows only browse the client type, the client and the depot; Enter chooses. A type chosen
+// anew closes the depot until the client is chosen again.
+TEST_F(Vnt, ArrowsBrowseTheHeaderListsAndATypeChosenAnewClosesTheDepot) {
+  click(&window_, "c1");
+  auto* type = control<QComboBox>(&window_, "type");
+  ASSERT_EQ(QApplication::focusWidget(), type);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(type, Qt::Key_Down);
+  EXPECT_FALSE(enabled("nom_cln"));
+  EXPECT_FALSE(enabled("nom_cln1"));
+  EXPECT_EQ(QApplication::focusWidget(), type);
+  QTest::keyClick(type, Qt::Key_Up);
+  QTest::keyClick(type, Qt::Key_Return);  // OFFICIEL
+  ASSERT_TRUE(enabled("nom_cln"));
+  auto* client = control<QComboBox>(&window_, "nom_cln");
+  EXPECT_EQ(QApplication::focusWidget(), client);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(client, Qt::Key_Down);
+  EXPECT_FALSE(enabled("lib_dpt"));
+  EXPECT_EQ(QApplication::focusWidget(), client);
+
+  click(&window_, "c1");  // throwing the entry away chooses no client on the way
+  EXPECT_FALSE(enabled("lib_dpt"));
+  choose(&window_, "type", QStringLiteral("NORMAL"));
+  leave(&window_, "nom_cln1");
+  ASSERT_TRUE(enabled("lib_dpt"));
+  choose(&window_, "type", QStringLiteral("OFFICIEL"));
+  EXPECT_FALSE(enabled("lib_dpt")) << "a depot, and lines, with no client";
+  choose(&window_, "nom_cln", QStringLiteral("KARIM"));
+  EXPECT_TRUE(enabled("lib_dpt"));
+}
+
 TEST_F(Vnt, TheLineEntryProposesThePriceAndChecksTheChosenDepot) {
   earlierSale(3, "C1", {{"FLT100", "99"}});
   earlierSale(5, "C1", {{"FLT100", "101"}});

@@ -113,7 +113,11 @@ TEST_F(Dptvnt, TheKeyboardNeverReachesNouveauOrAnnulerDuringAChange) {
     EXPECT_FALSE(reached.contains(QStringLiteral("nouveau"))) << back;
     EXPECT_FALSE(reached.contains(QStringLiteral("annuler"))) << back;
   }
-  EXPECT_EQ(list("lib_dpt")->currentText(), QStringLiteral("CAMION 1"));
+  // Leaving the login list counts as choosing its login: the depot list shows that login's
+  // depot again, to be chosen anew.
+  EXPECT_EQ(list("lib_dpt")->currentText(), QStringLiteral("MAGASIN A"));
+  choose(&window_, "lib_dpt", QStringLiteral("CAMION 1"));
+  ASSERT_TRUE(enabled("valider"));
   click(&window_, "valider");
   EXPECT_EQ(accounts()[0].id_dpt, 9);
   EXPECT_EQ(QApplication::focusWidget(), control(&window_, "nouveau"));

@@ -329,6 +329,20 @@ TEST_F(Login, TheExitButtonOffersToQuitAndNoKeepsTheWindow) {
   EXPECT_EQ(quits_, 1);
 }
 
+// The exit is reached by Tab like every control, and Alt+F4 offers to quit as it does.
+TEST_F(Login, TheExitIsReachedByTabAndAltF4OffersToQuit) {
+  open();
+  EXPECT_TRUE(testing_support::focusRound(false, 12).contains(QStringLiteral("sortie")));
+  prompts_.forget();
+  QTest::keyClick(&window_, Qt::Key_F4, Qt::AltModifier);
+  ASSERT_EQ(prompts_.shown().size(), 1u) << prompts_.texts().join('|').toStdString();
+  EXPECT_EQ(prompts_.shown()[0].title, QStringLiteral("Quitter"));
+  EXPECT_TRUE(window_.isVisible());
+  prompts_.answer(true);
+  window_.close();
+  EXPECT_EQ(quits_, 1);
+}
+
 TEST_F(Login, AnUnreadableAccountTableIsReportedAndRefusesEveryLogin) {
   ASSERT_TRUE(QFile::remove(data_.db().pathOf(QStringLiteral("usr"))));
   open();

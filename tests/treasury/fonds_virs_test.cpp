@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/windows.h"
 #include "store/text.h"
@@ -67,7 +69,7 @@ TEST_F(Fonds, TheRemarkHoldsWhatTheLabelLeaves) {
   choose("lib_cpt", "BMCE");
   typeAndLeave("obs", QString(137, u'x'));
   QCoreApplication::processEvents();  // the box's notice comes after the key it refused
-  EXPECT_EQ(shown(), QStringList{ui::tooLongMessage(137, 136)});
+  EXPECT_EQ(shown(), QStringList{ui::tooLongMessage(136)});
   EXPECT_EQ(text("obs"), QString(136, u'x'));
   ASSERT_TRUE(enabled("valider"));
   click("valider");
@@ -82,6 +84,35 @@ TEST_F(Fonds, TheRemarkHoldsWhatTheLabelLeaves) {
   EXPECT_EQ(rows<store::reg>("reg").size(), 1u);
 }
 
+// Arrows, a letter and the wheel on the account list only browse it; Tab after them chooses the
+// account shown, and the remark typed next is stored with it.
+TEST_F(Fonds, TheAccountListIsBrowsedByKeysAndTheWheelAndChosenOnLeaving) {
+  open();
+  click("nouveau");
+  typeAndLeave("mont", "250");
+  auto* account = testing_support::control<QComboBox>(&window_, "lib_cpt");
+  ASSERT_EQ(QApplication::focusWidget(), account);
+  QTest::keyClick(account, Qt::Key_Down);
+  QTest::keyClick(account, Qt::Key_Down);
+  QTest::keyClicks(account, QStringLiteral("c"));
+  QWheelEvent wheel(QPointF(5, 5), account->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(account, &wheel);
+  EXPECT_EQ(QApplication::focusWidget(), account);
+  EXPECT_FALSE(enabled("obs")) << "no step ran";
+  EXPECT_EQ(account->currentText(), QStringLiteral("CIH"));
+  QTest::keyClick(account, Qt::Key_Up);  // AAA CAISSE
+  QTest::keyClick(account, Qt::Key_Up);  // BMCE
+  QTest::keyClick(account, Qt::Key_Tab);
+  ASSERT_TRUE(enabled("obs"));
+  typeAndLeave("obs", "apport du jour");
+  click("valider");
+  const auto book = rows<store::reg>("reg");
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].id_cpt, 2);
+  EXPECT_EQ(book[0].lib, QStringLiteral("Entée Fonds : apport du jour"));
+}
+
 TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
   open();
   const auto tabsReach = [](const QString& name) {
@@ -94,7 +125,7 @@ TEST_F(Fonds, TheKeyboardReachesNouveauAndAnnulerOnlyWithoutAnEntry) {
   ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("valider"));
   EXPECT_FALSE(tabsReach(QStringLiteral("annuler")));
   EXPECT_FALSE(tabsReach(QStringLiteral("nouveau")));
-  EXPECT_EQ(text("mont"), QStringLiteral("250"));
+  EXPECT_EQ(text("mont"), QStringLiteral("250,00"));
 
   click("annuler");
   EXPECT_TRUE(tabsReach(QStringLiteral("nouveau")));
@@ -131,7 +162,7 @@ TEST_F(Virs, RefusesASourceBelowZeroTheSameAccountAndTooMuch) {
   click("valider");
   EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
   EXPECT_EQ(rows<store::reg>("reg").size(), 3u);
-  EXPECT_EQ(text("mont"), "100");
+  EXPECT_EQ(text("mont"), "100,00");
 
   typeAndLeave("mont", "99");
   click("valider");
@@ -159,6 +190,22 @@ TEST(TreasuryWindows, EveryWindowOfTheMenusIsRegistered) {
                          "liscrdfrn", "listchcln", "listchfrn", "listfrs", "payemp",   "payrpr",
                          "premp",     "prrpr",     "reg",       "regc",    "repchcln", "repchfrn",
                          "repcrdcln", "repcrdfrn", "tva",       "virs"}));
+}
+
+// A refused amount shows in the French form once left, and leaving it again by a click with
+// the same amount does not tell the refusal twice.
+TEST_F(Virs, ARefusedAmountIsToldOnceWhateverFormItShows) {
+  money(1, "ENTREE", d("100"));
+  open();
+  click("nouveau");
+  choose("lib_cpt", "CAISSE");
+  choose("lib_cpt1", "BMCE");
+  typeAndLeave("mont", "100.01");
+  EXPECT_EQ(shown(), QStringList{"   Fonds indisponibles au compte choisi   "});
+  ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("mont"));
+  QTest::mouseClick(testing_support::control(&window_, "lib_cpt1"), Qt::LeftButton);
+  EXPECT_EQ(text("mont"), QStringLiteral("100,01"));
+  EXPECT_TRUE(shown().isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <QTest>
+
+#include <QComboBox>
+
 #include <functional>
 #include <memory>
 
@@ -73,6 +79,28 @@ TEST_F(Premp, ALaterMonthIsRefusedAndAMonthTwiceStartsAfresh) {
   EXPECT_EQ(rows<store::payemp>("payemp").size(), 1u);
   EXPECT_EQ(rows<store::esp>("esp").size(), 1u);
   EXPECT_FALSE(enabled("nom_emp"));  // cleared as by "Annuler"
+}
+
+// Down three times from JANVIER shows MARS and runs nothing; leaving the month chooses MARS.
+TEST_F(Premp, ArrowsOnTheMonthOnlyBrowseItAndLeavingChoosesTheMonthShown) {
+  open();
+  click("nouveau");
+  choose("nom_emp", "KARIMI");
+  auto* month = testing_support::control<QComboBox>(&window_, "mois");
+  ASSERT_EQ(QApplication::focusWidget(), month);
+  const bool yearOpen = enabled("an");
+  for (int i = 0; i < 3; ++i) QTest::keyClick(month, Qt::Key_Down);
+  EXPECT_EQ(month->currentText(), QStringLiteral("MARS"));
+  EXPECT_EQ(QApplication::focusWidget(), month);
+  EXPECT_EQ(enabled("an"), yearOpen) << "no step ran";
+  QTest::keyClick(month, Qt::Key_Tab);
+  ASSERT_TRUE(enabled("an"));
+  testing_support::leave(&window_, "an");
+  ASSERT_TRUE(enabled("valider")) << shown().join('|').toStdString();
+  click("valider");
+  const auto pay = rows<store::payemp>("payemp");
+  ASSERT_EQ(pay.size(), 1u);
+  EXPECT_EQ(pay[0].mois.trimmed(), QStringLiteral("MARS"));
 }
 
 TEST_F(Absemp, DeductsADayOfAValidatedMonth) {

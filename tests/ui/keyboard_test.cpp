@@ -17,6 +17,7 @@
 
 #include "tests/support/widget_driver.h"
 #include "ui/field_chain.h"
+#include "ui/list_box.h"
 #include "ui/window.h"
 
 namespace {
@@ -31,7 +32,7 @@ class Entry : public ui::Window {
     auto* grid = new QGridLayout(this);
     nouveau = button("nouveau", "Nouveau");
     code = box("code");
-    list = new QComboBox(this);
+    list = new ui::ListBox(this);
     list->setObjectName(QStringLiteral("liste"));
     list->addItems({QStringLiteral("FIXE"), QStringLiteral("MOBILE"), QStringLiteral("CAMION")});
     list->setCurrentIndex(-1);
@@ -260,6 +261,41 @@ TEST(KeyboardGrid, TabLeavesAGridWithRows) {
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Backtab);
   EXPECT_EQ(focused(), box);
+}
+
+// Enter or Space on a row does what a double-click does; Enter then moves on unless the row's
+// step put the focus elsewhere.
+TEST(KeyboardGrid, EnterOrSpaceOnARowLoadsItAsADoubleClickDoes) {
+  ui::Window w(QStringLiteral("grille"), QStringLiteral("Essai"));
+  auto* layout = new QGridLayout(&w);
+  auto* grid = new QTableView(&w);
+  QStandardItemModel rows(3, 2);
+  grid->setModel(&rows);
+  auto* box = new QLineEdit(&w);
+  auto* button = new QPushButton(QStringLiteral("Valider"), &w);
+  layout->addWidget(grid, 0, 0);
+  layout->addWidget(box, 1, 0);
+  layout->addWidget(button, 2, 0);
+  QList<int> loaded;
+  bool focusBox = false;
+  QObject::connect(grid, &QTableView::doubleClicked, &w, [&](const QModelIndex& index) {
+    loaded << index.row();
+    if (focusBox) box->setFocus();
+  });
+  testing_support::showActive(&w);
+  grid->setFocus();
+  grid->setCurrentIndex(rows.index(1, 0));
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(loaded, QList<int>{1});
+  EXPECT_EQ(focused(), grid);
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(loaded, (QList<int>{1, 2}));
+  EXPECT_EQ(focused(), box) << "Enter moves on";
+  focusBox = true;
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(focused(), box) << "the row's step put the focus there; Enter goes no further";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -92,6 +93,28 @@ TEST_F(WindowBase, EnterInABoxMovesOnLikeTabAndClicksNoDefaultButton) {
   // On a button, Enter presses it.
   QTest::keyClick(w.button, Qt::Key_Return);
   EXPECT_EQ(clicked.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A long description put in a box by the program shows its start; a free box refuses, as it
+// is typed, a character the tables cannot hold.
+TEST_F(WindowBase, AFilledBoxShowsItsStartAndAFreeBoxTakesOnlyTheCodePage) {
+  Sample w;
+  testing_support::showActive(&w);
+  auto* first = control<QLineEdit>(&w, "first");
+  auto* second = control<QLineEdit>(&w, "second");
+  second->setFocus();
+  first->setText(
+      QStringLiteral("FILTRE A HUILE POUR : DACIA SERIE :MCV 1.5 DCI 2012 ET SUIVANTES"));
+  EXPECT_EQ(first->cursorPosition(), 0);
+  QTest::keyClicks(second, QStringLiteral("AB"));
+  QKeyEvent check(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("✓"));
+  QApplication::sendEvent(second, &check);
+  EXPECT_EQ(second->text(), QStringLiteral("AB"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("caractère non accepté : ✓")});
 }
 
 }  // namespace
