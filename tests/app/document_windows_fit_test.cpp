@@ -1,7 +1,7 @@
 // The busiest document windows in their largest state (every box, panel and button their
 // chain can show, shown at once) fit a 1024×768 screen inside the main window and are
-// centred in it. Offscreen fonts differ from a real screen's: run it under Xvfb on the xcb
-// platform as well (xvfb-run -a -s "-screen 0 1024x768x24", QT_QPA_PLATFORM=xcb).
+// centred in it. Measured on a real X server (Xvfb at 1024×768, the xcb platform), beside the
+// catalogue's keyboard test: offscreen fonts and screen differ from a real screen's.
 
 #include <gtest/gtest.h>
 
