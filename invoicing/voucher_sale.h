@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "documents/payment.h"
+#include "sales/sale_store.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
@@ -52,11 +53,7 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
 // The sum of the lines' values.
 store::Decimal linesTotal(const std::vector<InvoiceLine>& lines);
 
-// A representative's commission on the sale: his identity-card number and rate in percent.
-struct Commission {
-  QString cin_rpr;
-  store::Decimal rate;
-};
+using sales::Commission;
 
 // What a window took and gathered, as shown when "Valider" is pressed.
 struct VoucherSale {
@@ -75,7 +72,8 @@ struct VoucherSale {
   // identifier is refused the same way (the vouchers are that client's, not the sale's).
   QString listedClientId;
   store::Decimal fees;
-  // The split of the total (lines + fees); account by name. Cheque and rest need a client.
+  // The split of the total (lines + fees, whatever its `total` holds); account by name.
+  // Cheque and rest need a client.
   documents::Payment payment;
   // The cash-book label for sale number n; none: "Avance sur la facture N°: " + n.
   std::function<QString(qint64 n)> cashLabel;
@@ -116,7 +114,8 @@ store::Refusal clientGone();
 // rest without a client is refused too); then appends the `vnt` row (today, `id_dpt` 0,
 // numbered after the highest, `id_cln` the client found), the `detvnt` rows in line order,
 // marks the vouchers `exp` 1 in one pass, posts the money (cash, cheque, rest, each above 0),
-// the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n.
+// the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n
+// (sales::writeSale).
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);
 
 }  // namespace invoicing

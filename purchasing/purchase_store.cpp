@@ -142,18 +142,8 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     store::receiveIntoLots(lots, receipts);
 
-    store::PaymentPosting posting;
-    posting.direction = store::MoneyDirection::Out;
-    posting.document = n;
-    posting.party = e.supplierId;
-    posting.total = p.total;
-    posting.advance = p.advance;
-    posting.cashAccount = cashAccount;
-    posting.cheque = p.cheque;
-    posting.chequeNumber = p.chequeNumber;
-    posting.debitDate = p.debitDate;
-    posting.bankAccount = bankAccount;
-    store::postPayment(db, posting);
+    store::postPayment(db, store::postingOf(store::MoneyDirection::Out, n, e.supplierId, p,
+                                            cashAccount, bankAccount));
     shell::appendAudit(db, kPurchaseAudit, store::Decimal(n));
     return {std::nullopt, n};
   });

@@ -252,14 +252,7 @@ void VntWindow::valider() {
   for (const auto& l : document_->lines().rows())
     e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem, {}});
   e.fees = document_->fees();
-  const documents::Payment p = document_->payment();
-  e.total = p.total;
-  e.cash = p.advance;
-  e.cashAccount = p.cashAccount;
-  e.cheque = p.cheque;
-  e.chequeNumber = p.chequeNumber;
-  e.debitDate = p.debitDate;
-  e.rest = p.total - p.advance - p.cheque;
+  e.payment = document_->payment();
   if (representative_) {
     e.representative =
         Representative{representative_->currentText(), ui::numberOf(rate_->text()).value_or(0)};

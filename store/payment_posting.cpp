@@ -35,7 +35,25 @@ void postToCreditLedger(Database& db, MoneyDirection direction, const QString& o
   }
 }
 
+Decimal restOf(const Payment& p) { return p.total - p.advance - p.cheque; }
+
 Decimal restOf(const PaymentPosting& p) { return p.total - p.advance - p.cheque; }
+
+PaymentPosting postingOf(MoneyDirection direction, qint64 document, const QString& party,
+                         const Payment& payment, qint64 cashAccount, qint64 bankAccount) {
+  PaymentPosting p;
+  p.direction = direction;
+  p.document = document;
+  p.party = party;
+  p.total = payment.total;
+  p.advance = payment.advance;
+  p.cashAccount = cashAccount;
+  p.cheque = payment.cheque;
+  p.chequeNumber = payment.chequeNumber;
+  p.debitDate = payment.debitDate;
+  p.bankAccount = bankAccount;
+  return p;
+}
 
 void postPayment(Database& db, const PaymentPosting& p) {
   const bool in = p.direction == MoneyDirection::In;

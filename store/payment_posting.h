@@ -12,6 +12,21 @@
 // alike, in opposite directions; the texts tie every row to the document's number.
 namespace store {
 
+// How a document's total is paid, as the payment boxes hold it: carried whole from the window
+// to the storing function, which finds its accounts again by name.
+struct Payment {
+  Decimal total;  // the document's total, which the payment splits
+  Decimal advance;
+  QString cashAccount;  // name; needed when the advance is above 0
+  Decimal cheque;
+  QString chequeNumber;  // as typed, may be empty
+  QDate debitDate;
+  QString bankAccount;  // name; for money out, needed when the cheque is above 0
+};
+
+// What is left on credit: total − advance − cheque (never below 0 in a checked entry).
+Decimal restOf(const Payment& payment);
+
 enum class MoneyDirection {
   In,   // a sale: cash "ENTREE", a pending client cheque in `chcln`, the rest in `crdcln`
   Out,  // a purchase: cash "SORTIE", a pending supplier cheque in `chfrn`, the rest in `crdfrn`
@@ -32,6 +47,11 @@ struct PaymentPosting {
   QString advanceText;
   Numbering cashNumbering = Numbering::Highest;
 };
+
+// The posting of `payment` for document number `document` of `party`, its accounts found by
+// the storing function (`bankAccount` 0 for money in).
+PaymentPosting postingOf(MoneyDirection direction, qint64 document, const QString& party,
+                         const Payment& payment, qint64 cashAccount, qint64 bankAccount = 0);
 
 // What is left on credit: total − advance − cheque (never below 0 in a checked entry).
 Decimal restOf(const PaymentPosting& posting);

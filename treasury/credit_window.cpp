@@ -101,14 +101,8 @@ store::Verdict CreditWindow::finish() {
   CreditPayment p;
   p.party = party_;
   if (const auto party = parties_.chosen()) p.partyId = party->id;
-  p.amount = amountOf(amount_);
-  const documents::Payment paid = payment_->payment();
-  p.cash = paid.advance;
-  p.cashAccount = paid.cashAccount;
-  p.cheque = paid.cheque;
-  p.chequeNumber = paid.chequeNumber;
-  p.debitDate = paid.debitDate;
-  p.bank = paid.bankAccount;
+  p.payment = payment_->payment();
+  p.payment.total = amountOf(amount_);
   p.remark = remark_->text();
   return storeCreditPayment(ui::data(), p);
 }

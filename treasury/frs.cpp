@@ -89,16 +89,10 @@ void FrsWindow::fillSuppliers() {
 }
 
 store::Verdict FrsWindow::finish() {
-  const documents::Payment p = payment_->payment();
   Expense e;
   e.text = text_->text();
-  e.amount = amountOf(amount_);
-  e.cash = p.advance;
-  e.cashAccount = p.cashAccount;
-  e.cheque = p.cheque;
-  e.chequeNumber = p.chequeNumber;
-  e.debitDate = p.debitDate;
-  e.bank = p.bankAccount;
+  e.payment = payment_->payment();
+  e.payment.total = amountOf(amount_);
   const int payee = payee_->currentIndex();
   if (payee >= 0 && payee < static_cast<int>(suppliers_.size())) {
     e.supplierId = suppliers_[static_cast<std::size_t>(payee)].id_frn;
