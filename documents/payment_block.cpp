@@ -122,7 +122,7 @@ store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->tex
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
 
 void PaymentBlock::showRest() {
-  restShown_ = total_ - (advance() + cheque());
+  restShown_ = store::restOf(payment());
   rest_->setText(shown(restShown_));
 }
 

@@ -66,8 +66,7 @@ void FactcomptWindow::build() {
 
 void FactcomptWindow::start() {
   auto& db = ui::data();
-  vouchers_->showVouchers(pendingVouchers(
-      db.open<store::bon>(), [](const store::bon& b) { return b.tpe_cln == 2 && b.fact == 1; }));
+  vouchers_->showVouchers(invoiceAskedVouchers(db.open<store::bon>()));
   vouchers_->setFocus();
 }
 

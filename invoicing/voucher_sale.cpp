@@ -7,6 +7,7 @@
 
 #include "documents/document_lines.h"
 #include "documents/part_lookup.h"
+#include "sales/voucher_store.h"
 #include "store/clock.h"
 #include "store/filter.h"
 #include "store/schema.h"
@@ -39,6 +40,42 @@ std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers
     return true;
   });
   return found;
+}
+
+std::vector<store::bon> dayCounterVouchers(const store::Table<store::bon>& vouchers,
+                                           const QDate& day) {
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Counter) && b.date_bon == day;
+  });
+}
+
+std::vector<store::bon> invoiceAskedVouchers(const store::Table<store::bon>& vouchers) {
+  return pendingVouchers(vouchers, [](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Counter) && b.fact == 1;
+  });
+}
+
+std::vector<store::bon> clientVouchers(const store::Table<store::bon>& vouchers,
+                                       const QString& clientId) {
+  const QString id = clientId.trimmed();
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Client) && b.id_cln.trimmed() == id;
+  });
+}
+
+std::vector<store::bon> truckVouchers(const store::Table<store::bon>& vouchers,
+                                      std::optional<qint64> truck) {
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Truck) && (!truck || b.id_dpt == *truck);
+  });
+}
+
+std::vector<store::bon> representativeVouchers(const store::Table<store::bon>& vouchers,
+                                               const QString& cin) {
+  const QString id = cin.trimmed();
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Representative) && b.cin_rpr.trimmed() == id;
+  });
 }
 
 std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
@@ -157,6 +194,14 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
     });
     for (qint64 n : s.vouchers) {
       if (!pending[n]) return {alreadyTaken(n), 0, {}};
+    }
+
+    // The representative as the tables hold it now: his vouchers must be those loaded.
+    if (s.representativeName) {
+      const auto rep = db.open<store::rpr>().locate(
+          store::where(&store::rpr::nom_rpr, store::Compare::EqualTrimmed, *s.representativeName));
+      if (!rep || !s.commission || rep->cin_rpr.trimmed() != s.commission->cin_rpr.trimmed())
+        return refuse(QStringLiteral("Ce représentant n'existe plus."));
     }
 
     // The client as the tables hold it now: another copy may have deleted or renamed him.

@@ -22,6 +22,7 @@
 #include "store/cash_book.h"
 #include "store/ledgers.h"
 #include "store/lookups.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/text.h"
 #include "ui/boxes.h"
@@ -308,7 +309,11 @@ void ReturnWindow::numberChosen() {
     ui::setNumber(cheque_, shown_->cheque, 2);
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
-    ui::setNumber(rest_, shown_->total - shown_->advance - shown_->cheque, 2);
+    store::Payment paid;
+    paid.total = shown_->total;
+    paid.advance = shown_->advance;
+    paid.cheque = shown_->cheque;
+    ui::setNumber(rest_, store::restOf(paid), 2);
     cash_->setEnabled(true);
   }
   documentModel_->setRows(shown_->lines);

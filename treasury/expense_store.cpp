@@ -21,16 +21,12 @@ store::frs expenseRow(store::Database& db, const QString& text, const store::Dec
 }
 
 void checkParts(const Expense& e) {
-  refuseIf(e.payment.total <= 0 || e.payment.advance < 0 || e.payment.cheque < 0, kBadAmount);
-  refuseIf(
-      e.payment.advance > e.payment.total || e.payment.advance + e.payment.cheque > e.payment.total,
-      kBadAmount);
+  const store::Payment& p = e.payment;
+  refuseIf(p.total <= 0 || p.advance < 0 || p.cheque < 0, kBadAmount);
+  refuseIf(p.advance > p.total || store::restOf(p) < 0, kBadAmount);
   // A cash part below the amount forces the cheque to the rest; equal to it, no cheque.
-  refuseIf(e.payment.advance > 0 && e.payment.cheque != e.payment.total - e.payment.advance,
-           kBadAmount);
-  refuseIf(e.payment.cheque > 0 &&
-               !(e.payment.debitDate.isValid() && e.payment.debitDate > store::today()),
-           kBadDate);
+  refuseIf(p.advance > 0 && store::restOf(p) != 0, kBadAmount);
+  refuseIf(p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today()), kBadDate);
 }
 
 }  // namespace
