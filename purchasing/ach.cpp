@@ -14,6 +14,7 @@
 #include "purchasing/purchase_store.h"
 #include "reference/suppliers.h"
 #include "store/error.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
@@ -36,18 +37,16 @@ const QString kIdTaken = QStringLiteral("Identifiant déja saisi");
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 // The list entry through which a new supplier is typed.
-bool isPlaceholder(const store::frn& f) {
-  return store::same(f.nom_frn, reference::kPlaceholderSupplier) && f.id_frn.trimmed().isEmpty();
-}
 
 }  // namespace
 
 void renewPlaceholderSupplier(store::Database& db) {
   db.write([&] {
     auto suppliers = db.open<store::frn>();
-    suppliers.deleteWhere(store::matching<store::frn>(isPlaceholder));
+    suppliers.deleteWhere(store::matching<store::frn>(
+        [](const store::frn& f) { return store::isPlaceholderSupplier(f); }));
     store::frn placeholder;
-    placeholder.nom_frn = reference::kPlaceholderSupplier;
+    placeholder.nom_frn = store::kPlaceholderSupplier;
     suppliers.append(placeholder);
   });
 }
@@ -276,7 +275,7 @@ void AchWindow::kindChosen() {
 void AchWindow::supplierChosen(int index) {
   if (index < 0 || index >= static_cast<int>(suppliers_.size())) return;
   const store::frn& row = suppliers_[static_cast<std::size_t>(index)];
-  if (isPlaceholder(row)) {
+  if (store::isPlaceholderSupplier(row)) {
     chosenSupplier_.reset();
     supplier_->hide();
     newName_->clear();

@@ -7,6 +7,7 @@
 #include "store/lookups.h"
 #include "store/numbering.h"
 #include "store/payment_posting.h"
+#include "store/placeholder_supplier.h"
 #include "store/stock.h"
 #include "store/tables.h"
 #include "store/text.h"
@@ -27,7 +28,7 @@ std::optional<store::Refusal> lineTest(const PurchaseLine& line) {
   }
   if (line.grossPrice <= 0)
     return warning(QStringLiteral("Le prix unitaire d'une ligne doit être positif."));
-  if (line.discount < 0 || line.discount >= 100) {
+  if (!documents::lineDiscountInBounds(line.discount)) {
     return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
   }
   return std::nullopt;
@@ -49,8 +50,7 @@ std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
   if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today())) {
     return warning(kBadDate);
   }
-  if (store::trimmedUpper(e.supplierName) == reference::kPlaceholderSupplier &&
-      e.supplierId.trimmed().isEmpty()) {
+  if (store::isPlaceholderSupplier(e.supplierId, e.supplierName)) {
     return warning(QStringLiteral("Choisissez le fournisseur."));
   }
   return std::nullopt;

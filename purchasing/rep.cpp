@@ -237,7 +237,7 @@ void RepWindow::priceLeft() { discount_->setEnabled(true); }
 
 void RepWindow::discountLeft() {
   const auto discount = ui::numberOf(discount_->text());
-  if (!discount || *discount < 0 || *discount > 100) {
+  if (!discount || !carryForwardDiscountInBounds(*discount)) {
     c2_->setEnabled(false);
     showRefusal(store::warning(kBadDiscount));
     chain_->holdFocus();

@@ -52,7 +52,7 @@ std::optional<store::Refusal> lineBoundsTest(qint64 quantity, const store::Decim
     return warning(QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et %1.")
                        .arg(kMaxLineQuantity));
   }
-  if (discount < 0 || discount >= 100) {
+  if (!documents::lineDiscountInBounds(discount)) {
     return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
   }
   return std::nullopt;

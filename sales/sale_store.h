@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include "documents/document_lines.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/payment_posting.h"
@@ -22,8 +23,7 @@ inline const QString kBadDate = QStringLiteral("  Date non valide    ");
 inline const QString kNoStock = QStringLiteral("Quantité indisponible au dépôt de vente");
 inline const QString kNoCashAccount = QStringLiteral("Aucun compte numéraire");
 
-// A line holds at most this quantity (the width of `detvnt.qte`).
-inline constexpr qint64 kMaxLineQuantity = 9999;
+using documents::kMaxLineQuantity;
 
 // The bounds every sale and voucher line keeps: a quantity of 1 to 9999 and a discount of 0 to
 // 99.99 %. Nothing when the line keeps them, else the refusal to show.

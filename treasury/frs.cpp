@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "documents/payment_block.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 #include "treasury/expense_store.h"
 #include "ui/environment.h"
@@ -16,9 +17,6 @@ namespace treasury {
 namespace {
 
 // The purchase window's entry for a new supplier, which is no one a cheque can be made out to.
-bool isPlaceholder(const store::frn& f) {
-  return store::same(f.nom_frn, u"NOUVEAU") && f.id_frn.trimmed().isEmpty();
-}
 
 documents::PaymentNames names() {
   documents::PaymentNames n = documents::PaymentNames::purchase();
@@ -78,7 +76,7 @@ QWidget* FrsWindow::firstBox() const { return text_; }
 void FrsWindow::fillSuppliers() {
   suppliers_.clear();
   ui::data().open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
-    if (!isPlaceholder(f)) suppliers_.push_back(f);
+    if (!store::isPlaceholderSupplier(f)) suppliers_.push_back(f);
     return true;
   });
   chain()->quietly([&] {
