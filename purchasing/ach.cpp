@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "documents/document_frame.h"
-#include "purchasing/part_lookup.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "reference/suppliers.h"
 #include "store/error.h"

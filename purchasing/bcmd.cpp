@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "documents/line_entry.h"
-#include "purchasing/part_lookup.h"
 #include "purchasing/purchase_grid.h"
 #include "purchasing/purchase_orders.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "purchasing/purchase_prints.h"
 #include "store/lookups.h"
 #include "store/text.h"

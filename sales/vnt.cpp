@@ -10,7 +10,7 @@
 
 #include "documents/document_frame.h"
 #include "resources/resources.h"
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_window_parts.h"
 #include "shell/amount_in_words.h"

@@ -1,4 +1,4 @@
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 
 #include "shell/amount_in_words.h"
 #include "store/filter.h"

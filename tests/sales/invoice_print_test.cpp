@@ -1,4 +1,4 @@
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 
 #include <gtest/gtest.h>
 
