@@ -54,6 +54,7 @@ void renewPlaceholderSupplier(store::Database& db) {
 AchWindow::AchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ach"), QStringLiteral("Achat"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
   connectChain();
   annuler();
@@ -121,7 +122,7 @@ void AchWindow::build() {
   document_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
-        if (c2_) c2_->setEnabled(ready);
+        if (valider_) valider_->setEnabled(ready);
       },
       this);
   layout->addWidget(document_);
@@ -156,10 +157,10 @@ void AchWindow::build() {
 
   auto* buttons = new QHBoxLayout;
   c1_ = button("c1", QStringLiteral("Autre Facture"));
-  c2_ = button("c2", QStringLiteral("Valider"));
+  valider_ = button("c2", QStringLiteral("Valider"));
   c4_ = button("c4", QStringLiteral("Annuler"));
   buttons->addWidget(c1_);
-  buttons->addWidget(c2_);
+  buttons->addWidget(valider_);
   buttons->addWidget(c4_);
   document_->side()->addLayout(buttons);
 
@@ -171,16 +172,13 @@ void AchWindow::build() {
 
 void AchWindow::connectChain() {
   auto onChoice = [this](QComboBox* l, std::function<void()> step) {
-    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
-  };
-  auto onClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { runStep(step); });
   };
   onClick(c1_, [this] { autreFacture(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onChoice(kind_, [this] { kindChosen(); });
   onChoice(supplier_, [this] { supplierChosen(supplier_->currentIndex()); });
   chain_->onLeave(newName_, [this] { newSupplierNameLeft(); });
@@ -195,15 +193,10 @@ void AchWindow::connectChain() {
   onClick(partValider_, [this] { newPartValider(); });
 }
 
-// Buttons and lists: quietly (their focus moves run no box's step) and under the guard.
-void AchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
-}
-
 void AchWindow::warn(const QString& text) { showRefusal(store::warning(text)); }
 
 void AchWindow::start() {
-  act([this] {
+  runStep([this] {
     for (const char* table :
          {"frn", "dpt", "pce", "acht", "detacht", "stk", "reg", "cpt", "chfrn", "crdfrn", "esp"}) {
       if (!ui::data().exists(QString::fromLatin1(table))) {
@@ -231,7 +224,7 @@ void AchWindow::annuler() {
     chosenSupplier_.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{
              kind_, supplier_, newName_, newId_, ok_, documentNumber_, documentDate_, depot_,
-             photo_, partName_, brand_, series_, model_, fuel_, partValider_, c2_}) {
+             photo_, partName_, brand_, series_, model_, fuel_, partValider_, valider_}) {
       w->setEnabled(false);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{newName_, newId_, idLabel_, ok_}) {

@@ -91,17 +91,17 @@ void RepWindow::build() {
 
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Pièce"));
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c1_);
-  buttons->addWidget(c2_);
+  buttons->addWidget(valider_);
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
 }
 
 void RepWindow::connectChain() {
   onClick(c1_, [this] { autrePiece(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -161,7 +161,7 @@ void RepWindow::forgetDepot() {
     box->setText(QStringLiteral("0"));
     box->setEnabled(false);
   }
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
 }
 
 void RepWindow::autrePiece() {
@@ -226,7 +226,7 @@ void RepWindow::depotChosen() {
   ui::setNumber(discount_, lot ? store::lotDiscount(*lot) : store::Decimal(0), 2);
   price_->setEnabled(false);
   discount_->setEnabled(false);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   quantity_->setEnabled(true);
   quantity_->setFocus();
 }
@@ -238,12 +238,12 @@ void RepWindow::priceLeft() { discount_->setEnabled(true); }
 void RepWindow::discountLeft() {
   const auto discount = ui::numberOf(discount_->text());
   if (!discount || !carryForwardDiscountInBounds(*discount)) {
-    c2_->setEnabled(false);
+    valider_->setEnabled(false);
     showRefusal(store::warning(kBadDiscount));
     chain_->holdFocus();
     return;
   }
-  c2_->setEnabled(true);
+  valider_->setEnabled(true);
 }
 
 void RepWindow::valider() {

@@ -32,6 +32,7 @@ VntWindow::VntWindow(Kind kind, QWidget* parent)
           parent),
       kind_(kind) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
   build();
   annuler();
@@ -112,7 +113,7 @@ void VntWindow::build() {
   document_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
-        if (c2_) c2_->setEnabled(ready);
+        if (valider_) valider_->setEnabled(ready);
       },
       this);
   layout->addWidget(document_);
@@ -120,21 +121,18 @@ void VntWindow::build() {
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
   buttons->addWidget(c1_);
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  buttons->addWidget(c2_);
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(valider_);
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
-  auto quietClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
-  };
   auto quietChoice = [this](QComboBox* l, std::function<void()> step) {
-    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { act(step); });
+    connect(l, &QComboBox::activated, this, [this, step = std::move(step)] { runStep(step); });
   };
-  quietClick(c1_, [this] { autreFacture(); });
-  quietClick(c2_, [this] { valider(); });
-  quietClick(c4_, [this] { annuler(); });
+  onClick(c1_, [this] { autreFacture(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
   if (representative_) {
@@ -145,10 +143,6 @@ void VntWindow::build() {
   quietChoice(client_, [this] { clientChosen(); });
   chain_->onLeave(typedName_, [this] { typedNameLeft(); });
   quietChoice(depot_, [this] { depotChosen(); });
-}
-
-void VntWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void VntWindow::start() {
@@ -174,7 +168,7 @@ void VntWindow::annuler() {
     client_->clear();
     typedName_->clear();
     depot_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, depot_, c2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, depot_, valider_})
       w->setEnabled(false);
     if (representative_) {
       representative_->clear();

@@ -61,8 +61,9 @@ ChequeWindow::ChequeWindow(Party party, QWidget* parent)
   addRow(QStringLiteral("Date") + kDots, date_);
 
   onChosen(partyBox_, [this] { partyChosen(); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([this, index] { chequeChosen(index.row()); }); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    runStep([this, index] { chequeChosen(index.row()); });
+  });
   if (account_) onChosen(account_, [this] { open(date_); });
   onLeft(date_, [this] {
     if (!dateOf(date_).isValid()) {

@@ -52,7 +52,7 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   grid()->addWidget(payment_, 5, 0, 1, 3);
   statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 0, 3);
-  connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
+  onClick(statement_, [this] { printStatement(); });
 
   onChosen(partyBox_, [this] { partyChosen(); });
   onLeft(amount_, [this] { amountLeft(); });

@@ -61,8 +61,9 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
   findChild<QPushButton*>(QStringLiteral("nouveau"))->hide();
   findChild<QPushButton*>(QStringLiteral("annuler"))->hide();
 
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([this, index] { loanChosen(index.row()); }); });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    runStep([this, index] { loanChosen(index.row()); });
+  });
   onChosen(month_, [this] {
     year_->setText(QString::number(store::today().year()));
     open(year_);
@@ -72,7 +73,7 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
 }
 
 void DetcrdbnqWindow::start() {
-  act([this] { fillLoans(); });
+  runStep([this] { fillLoans(); });
 }
 
 void DetcrdbnqWindow::fillLoans() { loans_->setRows(loans(ui::data())); }
