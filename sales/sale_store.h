@@ -8,18 +8,20 @@
 #include <QString>
 
 #include "documents/document_lines.h"
+#include "documents/payment.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/payment_posting.h"
 #include "store/refusal.h"
 #include "store/tables.h"
 
-// Storing a sale: the one function that writes a sale's rows.
+// Storing a sale: the direct sale's storing function, and writeSale, the one function that
+// writes a sale's rows, which the sales made from vouchers call too.
 namespace sales {
 
 inline const QString kWarning = store::kWarningTitle;
-inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
-inline const QString kBadDate = QStringLiteral("  Date non valide    ");
+using documents::kBadAmount;
+using documents::kBadDate;
 inline const QString kNoStock = QStringLiteral("Quantité indisponible au dépôt de vente");
 inline const QString kNoCashAccount = QStringLiteral("Aucun compte numéraire");
 
