@@ -309,11 +309,7 @@ void ReturnWindow::numberChosen() {
     ui::setNumber(cheque_, shown_->cheque, 2);
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
-    store::Payment paid;
-    paid.total = shown_->total;
-    paid.advance = shown_->advance;
-    paid.cheque = shown_->cheque;
-    ui::setNumber(rest_, store::restOf(paid), 2);
+    ui::setNumber(rest_, store::restOf(shown_->total, shown_->advance, shown_->cheque), 2);
     cash_->setEnabled(true);
   }
   documentModel_->setRows(shown_->lines);

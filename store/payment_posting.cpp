@@ -35,9 +35,13 @@ void postToCreditLedger(Database& db, MoneyDirection direction, const QString& o
   }
 }
 
-Decimal restOf(const Payment& p) { return p.total - p.advance - p.cheque; }
+Decimal restOf(const Decimal& total, const Decimal& advance, const Decimal& cheque) {
+  return total - advance - cheque;
+}
 
-Decimal restOf(const PaymentPosting& p) { return p.total - p.advance - p.cheque; }
+Decimal restOf(const Payment& p) { return restOf(p.total, p.advance, p.cheque); }
+
+Decimal restOf(const PaymentPosting& p) { return restOf(p.total, p.advance, p.cheque); }
 
 PaymentPosting postingOf(MoneyDirection direction, qint64 document, const QString& party,
                          const Payment& payment, qint64 cashAccount, qint64 bankAccount) {

@@ -24,7 +24,9 @@ struct Payment {
   QString bankAccount;  // name; for money out, needed when the cheque is above 0
 };
 
-// What is left on credit: total − advance − cheque (never below 0 in a checked entry).
+// What a document's payment leaves on credit: total − advance − cheque (never below 0 in a
+// checked entry), for a payment being entered as for a stored document.
+Decimal restOf(const Decimal& total, const Decimal& advance, const Decimal& cheque);
 Decimal restOf(const Payment& payment);
 
 enum class MoneyDirection {
