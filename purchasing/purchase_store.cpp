@@ -56,14 +56,6 @@ std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
   return std::nullopt;
 }
 
-std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, const QString& name,
-                                    const QString& kind) {
-  const auto found =
-      accounts.locate(store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, name));
-  if (!found || !store::same(found->vnt_cpt, kind)) return std::nullopt;
-  return found->id_cpt;
-}
-
 }  // namespace
 
 store::Decimal linesTotal(const std::vector<PurchaseLine>& lines) {
@@ -99,7 +91,7 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
 
     qint64 cashAccount = 0;
     if (p.advance > 0) {
-      const auto id = accountOfKind(accounts, p.cashAccount, store::kCashAccount);
+      const auto id = store::accountOfKind(accounts, p.cashAccount, store::kCashAccount);
       if (!id) return {warning(QStringLiteral("Choisissez le compte de l'avance.")), 0};
       if (auto refused =
               store::checkFunds(cashBook, *id, p.advance, store::FundsMessage::Account)) {
@@ -109,7 +101,7 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     qint64 bankAccount = 0;
     if (p.cheque > 0) {
-      const auto id = accountOfKind(accounts, p.bankAccount, store::kBankAccount);
+      const auto id = store::accountOfKind(accounts, p.bankAccount, store::kBankAccount);
       if (!id) return {warning(QStringLiteral("Choisissez la banque du chèque.")), 0};
       bankAccount = *id;
     }

@@ -80,13 +80,10 @@ SaleMoney saleMoneyTest(store::Database& db, const QString& clientId, const stor
   if ((p.cheque > 0 || store::restOf(p) > 0) && clientId.trimmed().isEmpty())
     return {warning(QStringLiteral("Le chèque et le crédit demandent un client enregistré.")), 0};
   if (p.advance <= 0) return {};
-  const auto account = db.open<store::cpt>().locate(
-      store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, p.cashAccount));
-  if (p.cashAccount.trimmed().isEmpty() || !account ||
-      !store::same(account->vnt_cpt, store::kCashAccount)) {
-    return {warning(kNoCashAccount), 0};
-  }
-  return {std::nullopt, account->id_cpt};
+  const auto account =
+      store::accountOfKind(db.open<store::cpt>(), p.cashAccount, store::kCashAccount);
+  if (!account) return {warning(kNoCashAccount), 0};
+  return {std::nullopt, *account};
 }
 
 store::vnt writeSale(store::Database& db, const SaleRows& s) {

@@ -2,8 +2,10 @@
 
 #include "store/clock.h"
 #include "store/document_links.h"
+#include "store/filter.h"
 #include "store/numbering.h"
 #include "store/tables.h"
+#include "store/text.h"
 #include "store/words.h"
 
 namespace store {
@@ -33,6 +35,14 @@ void postToCreditLedger(Database& db, MoneyDirection direction, const QString& o
   } else {
     postCredit(db, &crdfrn::id_frn, op, amount, party, remark);
   }
+}
+
+std::optional<qint64> accountOfKind(const Table<cpt>& accounts, const QString& name,
+                                    const QString& kind) {
+  if (name.trimmed().isEmpty()) return std::nullopt;
+  const auto found = accounts.locate(where(&cpt::lib_cpt, Compare::EqualTrimmed, name));
+  if (!found || !same(found->vnt_cpt, kind)) return std::nullopt;
+  return found->id_cpt;
 }
 
 Decimal restOf(const Decimal& total, const Decimal& advance, const Decimal& cheque) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include <QDate>
 #include <QString>
 
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/table.h"
+#include "store/tables.h"
 
 // Posting of a document's payment: the total split into a cash advance, one cheque and a rest
 // owed on credit, each part above 0 becoming one row of its ledger. Purchases and sales post
@@ -28,6 +32,12 @@ struct Payment {
 // checked entry), for a payment being entered as for a stored document.
 Decimal restOf(const Decimal& total, const Decimal& advance, const Decimal& cheque);
 Decimal restOf(const Payment& payment);
+
+// The account a payment names: the first `cpt` row whose name, trimmed, equals `name` trimmed
+// (case counting), when its kind (`vnt_cpt`) is same() as `kind`; nothing for a blank name, a
+// name no account bears or an account of another kind.
+std::optional<qint64> accountOfKind(const Table<cpt>& accounts, const QString& name,
+                                    const QString& kind);
 
 enum class MoneyDirection {
   In,   // a sale: cash "ENTREE", a pending client cheque in `chcln`, the rest in `crdcln`
