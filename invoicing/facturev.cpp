@@ -100,9 +100,7 @@ void FacturevWindow::build() {
   });
   chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
   chain_->onLeave(part_, [this] { runStep([this] { partLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    runStep([this, index] { saleChosen(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { saleChosen(row); });
   onClick(print_, [this] { apercu(); });
 }
 

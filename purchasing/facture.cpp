@@ -88,9 +88,7 @@ void FactureWindow::build() {
   });
   chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
   chain_->onLeave(part_, [this] { runStep([this] { partLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    runStep([this, index] { purchaseChosen(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { purchaseChosen(row); });
   onClick(print_, [this] { printPurchase(); });
   onClick(printPicture_, [this] { printPicture(); });
 }

@@ -72,9 +72,7 @@ void ListblWindow::build() {
   chain_->onLeave(supplier_, [this] {
     if (supplier_->currentIndex() >= 0) runStep([this] { supplierChosen(); });
   });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    runStep([this, index] { purchaseChosen(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { purchaseChosen(row); });
   chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
   chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
   onClick(photo_, [this] { choosePicture(); });

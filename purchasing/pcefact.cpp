@@ -85,9 +85,7 @@ void PcefactWindow::build() {
 
   chain_->onLeave(reference_, [this] { runStep([this] { lookUp(); }); });
   connect(codes_, &QComboBox::activated, this, [this] { runStep([this] { codePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    runStep([this, index] { purchasePicked(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { purchasePicked(row); });
   onClick(print_, [this] { printPurchase(); });
 }
 

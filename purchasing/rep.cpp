@@ -112,9 +112,7 @@ void RepWindow::connectChain() {
   chain_->onLeave(quantity_, [this] { quantityLeft(); });
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(discount_, [this] { discountLeft(); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    guard([this, index] { partDoubleClicked(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { partDoubleClicked(row); });
 }
 
 void RepWindow::start() {

@@ -170,11 +170,6 @@ void RetAchWindow::build() {
 }
 
 void RetAchWindow::connectChain() {
-  auto onDoubleClick = [this](QTableView* grid, std::function<void(int)> step) {
-    connect(
-        grid, &QTableView::doubleClicked, this,
-        [this, step = std::move(step)](const QModelIndex& i) { guard([&] { step(i.row()); }); });
-  };
   onClick(c1_, [this] { autreFacture(); });
   onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });

@@ -225,12 +225,12 @@ void ReturnWindow::build() {
   onClick(add_, [this] { addToList(); });
   onClick(valider_, [this] { valider(); });
   onChoice(numbers_, [this] { numberChosen(); });
-  auto onDoubleClick = [this](QTableView* g, std::function<void(int)> step) {
+  auto quietDoubleClick = [this](QTableView* g, std::function<void(int)> step) {
     connect(g, &QTableView::doubleClicked, this, [this, step](const QModelIndex& index) {
       chain_->quietly([&] { guard([&] { step(index.row()); }); });
     });
   };
-  onDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
+  quietDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
   // The two lists hear a double-click anywhere, on a row or on the empty list.
   returnedGrid_->viewport()->installEventFilter(this);
   addedGrid_->viewport()->installEventFilter(this);

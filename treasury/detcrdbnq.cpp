@@ -61,9 +61,7 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
   findChild<QPushButton*>(QStringLiteral("nouveau"))->hide();
   findChild<QPushButton*>(QStringLiteral("annuler"))->hide();
 
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    runStep([this, index] { loanChosen(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { loanChosen(row); });
   onChosen(month_, [this] {
     year_->setText(QString::number(store::today().year()));
     open(year_);

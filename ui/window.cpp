@@ -162,6 +162,13 @@ void Window::onClick(QAbstractButton* button, std::function<void()> step) {
           [this, step = std::move(step)] { runStep(step); });
 }
 
+void Window::onDoubleClick(QAbstractItemView* view, std::function<void(int row)> step) {
+  connect(view, &QAbstractItemView::doubleClicked, this,
+          [this, step = std::move(step)](const QModelIndex& index) {
+            runStep([&] { step(index.row()); });
+          });
+}
+
 void Window::onChoice(QComboBox* list, std::function<void()> step) {
   lists().onChoice(list, std::move(step));
 }

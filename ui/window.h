@@ -9,6 +9,7 @@
 #include "store/refusal.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QTableView;
 
@@ -77,6 +78,8 @@ class Window : public QDialog {
   // Runs `step` each time the button is pressed (through runStep) or a value is chosen in the
   // list (the user's choice only, never a fill by the program: see FieldChain::onChoice).
   void onClick(QAbstractButton* button, std::function<void()> step);
+  // Runs `step` with the row double-clicked in the view, through runStep.
+  void onDoubleClick(QAbstractItemView* view, std::function<void(int row)> step);
   void onChoice(QComboBox* list, std::function<void()> step);
 
  protected:
