@@ -59,12 +59,14 @@ void registerInvoicingWindows(shell::WindowRegistry& registry) {
                modalWindow<invoicing::FactcamWindow>(
                    QStringLiteral("Facture_Camion"),
                    QStringLiteral("Invoice of one pending truck voucher for a registered client "
-                                  "or a typed name; prints the invoice")));
+                                  "or a typed name; prints the invoice"),
+                   QStringLiteral("invoicing/customer_invoice.h")));
   registry.add(QStringLiteral("factrpr"),
                modalWindow<invoicing::FactrprWindow>(
                    QStringLiteral("Facture_Représentant"),
                    QStringLiteral("Invoice of one pending representative voucher, crediting him "
-                                  "a commission on its total; prints the invoice")));
+                                  "a commission on its total; prints the invoice"),
+                   QStringLiteral("invoicing/customer_invoice.h")));
   registry.add(QStringLiteral("facturev"),
                modalWindow<invoicing::FacturevWindow>(
                    QStringLiteral("Factures de vente"),

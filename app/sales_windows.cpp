@@ -20,7 +20,8 @@ void registerSalesWindows(shell::WindowRegistry& registry) {
                modalWindow<sales::VntRprWindow>(
                    QStringLiteral("Vente_Représentant"),
                    QStringLiteral("Direct sale invoice made through a representative, who is "
-                                  "credited with his commission")));
+                                  "credited with his commission"),
+                   QStringLiteral("sales/vnt.h")));
   registry.add(QStringLiteral("ann_vnt"),
                modalWindow<sales::AnnVntWindow>(
                    QStringLiteral("Annulation_Vente"),

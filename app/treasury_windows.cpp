@@ -55,47 +55,59 @@ void registerTreasuryWindows(shell::WindowRegistry& registry) {
                                           QStringLiteral("A client pays off his credit")));
   add("crdfrn",
       modalWindow<CrdfrnWindow>(QStringLiteral("Crédit_Fournisseur"),
-                                QStringLiteral("The shop pays off what it owes a supplier")));
+                                QStringLiteral("The shop pays off what it owes a supplier"),
+                                QStringLiteral("treasury/crdcln.h")));
   add("chcln", modalWindow<ChclnWindow>(QStringLiteral("Chèques_Client"),
                                         QStringLiteral("A client's pending cheque cashed")));
-  add("chfrn", modalWindow<ChfrnWindow>(
-                   QStringLiteral("Chèques_Fournisseur"),
-                   QStringLiteral("A cheque given to a supplier debited from its bank")));
+  add("chfrn",
+      modalWindow<ChfrnWindow>(QStringLiteral("Chèques_Fournisseur"),
+                               QStringLiteral("A cheque given to a supplier debited from its bank"),
+                               QStringLiteral("treasury/chcln.h")));
   add("liscrdcln", modalWindow<LiscrdclnWindow>(QStringLiteral("Crédits clients"),
-                                                QStringLiteral("List of every client's credit")));
+                                                QStringLiteral("List of every client's credit"),
+                                                QStringLiteral("treasury/list_windows.h")));
   add("liscrdfrn",
       modalWindow<LiscrdfrnWindow>(QStringLiteral("Crédit fournisseur"),
-                                   QStringLiteral("List of what the shop owes every supplier")));
-  add("listchcln",
-      modalWindow<ListchclnWindow>(QStringLiteral("CHEQUES_FOURNISSEURS"),
-                                   QStringLiteral("List of pending supplier cheques")));
+                                   QStringLiteral("List of what the shop owes every supplier"),
+                                   QStringLiteral("treasury/list_windows.h")));
+  add("listchcln", modalWindow<ListchclnWindow>(QStringLiteral("CHEQUES_FOURNISSEURS"),
+                                                QStringLiteral("List of pending supplier cheques"),
+                                                QStringLiteral("treasury/list_windows.h")));
   add("listchfrn", modalWindow<ListchfrnWindow>(QStringLiteral("CHEQUES_CLIENTS"),
-                                                QStringLiteral("List of pending client cheques")));
+                                                QStringLiteral("List of pending client cheques"),
+                                                QStringLiteral("treasury/list_windows.h")));
   add("repcrdcln",
       modalWindow<RepcrdclnWindow>(QStringLiteral("Report_Crédit_Client"),
-                                   QStringLiteral("Opening credit of a client, carried forward")));
+                                   QStringLiteral("Opening credit of a client, carried forward"),
+                                   QStringLiteral("treasury/opening_windows.h")));
   add("repcrdfrn", modalWindow<RepcrdfrnWindow>(
                        QStringLiteral("Report_Crédit_Fournisseur"),
-                       QStringLiteral("Opening credit owed to a supplier, carried forward")));
-  add("repchcln", modalWindow<RepchclnWindow>(
-                      QStringLiteral("Report Chèque Clients"),
-                      QStringLiteral("Opening client cheque, carried forward pending")));
+                       QStringLiteral("Opening credit owed to a supplier, carried forward"),
+                       QStringLiteral("treasury/opening_windows.h")));
+  add("repchcln",
+      modalWindow<RepchclnWindow>(QStringLiteral("Report Chèque Clients"),
+                                  QStringLiteral("Opening client cheque, carried forward pending"),
+                                  QStringLiteral("treasury/opening_windows.h")));
   add("repchfrn", modalWindow<RepchfrnWindow>(
                       QStringLiteral("Report Chèque Fournisseurs"),
-                      QStringLiteral("Opening supplier cheque, carried forward pending")));
+                      QStringLiteral("Opening supplier cheque, carried forward pending"),
+                      QStringLiteral("treasury/opening_windows.h")));
   add("premp", modalWindow<PrempWindow>(QStringLiteral("Présence_Employés"),
-                                        QStringLiteral("An employee's month of salary credited")));
-  add("prrpr",
-      modalWindow<PrrprWindow>(QStringLiteral("Présence_Représentants"),
-                               QStringLiteral("A representative's month of pay credited")));
-  add("absemp",
-      modalWindow<AbsempWindow>(
-          QStringLiteral("Absence_Employés"),
-          QStringLiteral("A day or half day of absence deducted from an employee's pay")));
+                                        QStringLiteral("An employee's month of salary credited"),
+                                        QStringLiteral("treasury/presence_window.h")));
+  add("prrpr", modalWindow<PrrprWindow>(QStringLiteral("Présence_Représentants"),
+                                        QStringLiteral("A representative's month of pay credited"),
+                                        QStringLiteral("treasury/presence_window.h")));
+  add("absemp", modalWindow<AbsempWindow>(
+                    QStringLiteral("Absence_Employés"),
+                    QStringLiteral("A day or half day of absence deducted from an employee's pay"),
+                    QStringLiteral("treasury/presence_window.h")));
   add("payemp", modalWindow<PayempWindow>(QStringLiteral("Paiement_Employés"),
-                                          QStringLiteral("An employee paid from an account")));
+                                          QStringLiteral("An employee paid from an account"),
+                                          QStringLiteral("treasury/staff_payment_window.h")));
   add("payrpr", modalWindow<PayrprWindow>(QStringLiteral("Paiement_Représentant"),
-                                          QStringLiteral("A representative paid from an account")));
+                                          QStringLiteral("A representative paid from an account"),
+                                          QStringLiteral("treasury/staff_payment_window.h")));
   add("tva", modalWindow<TvaWindow>(QStringLiteral("Calcul_TVA"),
                                     QStringLiteral("Net VAT of a month's purchases and sales")));
   add("inv", modalWindow<InvWindow>(QStringLiteral("Bilan"),

@@ -27,7 +27,7 @@
 
 #include "bench/bench_data.h"
 #include "documents/part_lookup.h"
-#include "purchasing/part_lookup.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "reference/parts.h"
 #include "shell/current_user.h"

@@ -254,13 +254,12 @@ void fill() {
   e.depotName = QStringLiteral("DEPOT 2");
   for (int i = 0; i < kSaleLines; ++i)
     e.lines.push_back({partCode(1000 + i * 977), 1, Decimal(100), Decimal(0), {}});
-  e.total = Decimal(100 * kSaleLines);
-  e.cash = Decimal(500);
-  e.cashAccount = QStringLiteral("CAISSE");
-  e.cheque = Decimal(500);
-  e.chequeNumber = QStringLiteral("CH-1");
-  e.debitDate = QDate::currentDate().addDays(30);
-  e.rest = e.total - e.cash - e.cheque;
+  e.payment.total = Decimal(100 * kSaleLines);
+  e.payment.advance = Decimal(500);
+  e.payment.cashAccount = QStringLiteral("CAISSE");
+  e.payment.cheque = Decimal(500);
+  e.payment.chequeNumber = QStringLiteral("CH-1");
+  e.payment.debitDate = QDate::currentDate().addDays(30);
 
   // Returns on 20 sales of the fill: up to 5 of their parts that depot 1 holds lots of given
   // back, 5 parts taken at 20.00, the difference (above 0) in cash.
@@ -406,7 +405,7 @@ void liteSale() {
   depot.step();
   const std::int64_t depotId = depot.integer(0);
   Statement account(lite, "SELECT id_cpt, vnt_cpt FROM cpt WHERE trim(lib_cpt) = ?1 LIMIT 1");
-  const std::string accountName = e.cashAccount.toStdString();
+  const std::string accountName = e.payment.cashAccount.toStdString();
   account.bind(1, accountName);
   account.step();
   const std::int64_t accountId = account.integer(0);
@@ -430,8 +429,8 @@ void liteSale() {
   header.bind(1, n);
   header.bind(2, id);
   header.bind(3, depotId);
-  header.bind(4, e.total.rounded(2).mantissa());
-  header.bind(5, e.cash.rounded(2).mantissa());
+  header.bind(4, e.payment.total.rounded(2).mantissa());
+  header.bind(5, e.payment.advance.rounded(2).mantissa());
   header.step();
   Statement line(lite, "INSERT INTO detvnt VALUES(?1, ?2, ?3, ?4, 0, '')");
   for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -446,14 +445,14 @@ void liteSale() {
   const std::int64_t regNum = maxOf("SELECT coalesce(max(num), 0) FROM reg") + 1;
   Statement cash(lite, "INSERT INTO reg VALUES(?1, '2026-12-27', 'ENTREE', ?2, ?3, ?4)");
   cash.bind(1, regNum);
-  cash.bind(2, e.cash.rounded(2).mantissa());
+  cash.bind(2, e.payment.advance.rounded(2).mantissa());
   cash.bind(3, accountId);
   const std::string advance = "Avance sur la facture N°: " + number;
   cash.bind(4, advance);
   cash.step();
   Statement cheque(lite,
                    "INSERT INTO chcln VALUES('CH-1', '2026-12-27', ?1, '2027-01-26', '', ?2, ?3)");
-  cheque.bind(1, e.cheque.rounded(2).mantissa());
+  cheque.bind(1, e.payment.cheque.rounded(2).mantissa());
   cheque.bind(2, id);
   const std::string chequeText = "Chèque sur la facture N°: " + number;
   cheque.bind(3, chequeText);
@@ -461,7 +460,7 @@ void liteSale() {
   const std::int64_t creditNum = maxOf("SELECT coalesce(max(num), 0) FROM crdcln") + 1;
   Statement credit(lite, "INSERT INTO crdcln VALUES(?1, '2026-12-27', 'CREDIT', ?2, ?3, ?4)");
   credit.bind(1, creditNum);
-  credit.bind(2, e.rest.rounded(2).mantissa());
+  credit.bind(2, store::restOf(e.payment).rounded(2).mantissa());
   credit.bind(3, id);
   const std::string restText = "Reste sur la facture N°: " + number;
   credit.bind(4, restText);

@@ -8,6 +8,10 @@
 
 namespace documents {
 
+bool lineDiscountInBounds(const store::Decimal& discount) {
+  return discount >= 0 && discount < 100;
+}
+
 store::Decimal shownLineValue(qint64 quantity, const store::Decimal& price,
                               const store::Decimal& discount) {
   return store::lineValue(quantity, price, discount).rounded(2);

@@ -15,6 +15,13 @@
 // voucher, return and transfer windows share it.
 namespace documents {
 
+// The bounds of a line of a stored document, the widths of its `qte` (4 digits) and `rem` (5
+// positions, 2 decimals): a quantity of at most kMaxLineQuantity and a discount of 0 to 99.99
+// percent. The stock carry-forward, whose discount only derives a net price and is never
+// stored, accepts a discount of 100 (a net price of 0): see carryForwardDiscountInBounds.
+inline constexpr qint64 kMaxLineQuantity = 9999;
+bool lineDiscountInBounds(const store::Decimal& discount);
+
 // The value of a line as the windows show and sum it: the line-value rule rounded half away
 // from zero to 2 decimals.
 store::Decimal shownLineValue(qint64 quantity, const store::Decimal& price,

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
-#include "store/decimal.h"
+#include "store/payment_posting.h"
 
 namespace documents {
 
@@ -12,14 +11,6 @@ inline const QString kBadAmount = QStringLiteral("    Montant non valide   ");
 inline const QString kBadDate = QStringLiteral("  Date non valide    ");
 
 // How a document's total is paid, as the payment boxes hold it.
-struct Payment {
-  store::Decimal total;  // the document's total, which the payment splits
-  store::Decimal advance;
-  QString cashAccount;  // name; needed when the advance is above 0
-  store::Decimal cheque;
-  QString chequeNumber;  // as typed, may be empty
-  QDate debitDate;
-  QString bankAccount;  // name; for money out, needed when the cheque is above 0
-};
+using store::Payment;
 
 }  // namespace documents

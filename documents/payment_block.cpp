@@ -120,7 +120,7 @@ QWidget* PaymentBlock::firstBox() const { return advance_; }
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
 
-void PaymentBlock::showRest() { rest_->setText(shown(total_ - (advance() + cheque()))); }
+void PaymentBlock::showRest() { rest_->setText(shown(store::restOf(payment()))); }
 
 // Fills the list with the accounts of the kind, the last one chosen, and moves to it; leaves
 // it empty and disabled when there is none.

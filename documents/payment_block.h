@@ -20,7 +20,7 @@ class FieldChain;
 
 namespace documents {
 
-// The names of the payment controls, as each document window's Parts give them.
+// The object names of the payment controls, which differ from one document window to another.
 struct PaymentNames {
   QString advance;      // the cash box
   QString cashAccount;  // its cash-account list

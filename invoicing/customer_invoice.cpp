@@ -182,19 +182,15 @@ void CustomerInvoiceWindow::truckLeft() {
     return;
   }
   const qint64 depot = truck->id_dpt;
-  vouchers_->showVouchers(pendingVouchers(ui::data().open<store::bon>(), [&](const store::bon& b) {
-    return b.tpe_cln == 3 && b.id_dpt == depot;
-  }));
+  vouchers_->showVouchers(truckVouchers(ui::data().open<store::bon>(), depot));
 }
 
 void CustomerInvoiceWindow::representativeLeft() {
   if (source_->currentIndex() < 0) return;  // a representative is required
   representative_ = firstNamed(&store::rpr::nom_rpr, source_->currentText());
   if (!representative_) return;
-  const QString cin = representative_->cin_rpr.trimmed();
-  vouchers_->showVouchers(pendingVouchers(ui::data().open<store::bon>(), [&](const store::bon& b) {
-    return b.tpe_cln == 4 && b.cin_rpr.trimmed() == cin;
-  }));
+  vouchers_->showVouchers(
+      representativeVouchers(ui::data().open<store::bon>(), representative_->cin_rpr));
 }
 
 void CustomerInvoiceWindow::voucherChosen(const store::bon& voucher) {

@@ -74,9 +74,7 @@ void FactclnWindow::clientLeft() {
     vouchers_->clearVouchers();
     return;
   }
-  vouchers_->showVouchers(pendingVouchers(db.open<store::bon>(), [&](const store::bon& b) {
-    return b.tpe_cln == 1 && b.id_cln.trimmed() == clientId_.trimmed();
-  }));
+  vouchers_->showVouchers(clientVouchers(db.open<store::bon>(), clientId_));
 }
 
 void FactclnWindow::voucherChosen(const store::bon& voucher) {

@@ -66,8 +66,7 @@ void FactcomptWindow::build() {
 
 void FactcomptWindow::start() {
   auto& db = ui::data();
-  vouchers_->showVouchers(pendingVouchers(
-      db.open<store::bon>(), [](const store::bon& b) { return b.tpe_cln == 2 && b.fact == 1; }));
+  vouchers_->showVouchers(invoiceAskedVouchers(db.open<store::bon>()));
   vouchers_->setFocus();
 }
 
@@ -158,10 +157,7 @@ void FactcomptWindow::valider() {
   print.sale = outcome.header;
   print.lines = lines_;
   print.entry.clientName = typed;
-  print.entry.fees = sale.fees;
-  print.entry.total = sale.payment.total;
-  print.entry.cash = sale.payment.total;
-  print.entry.cashAccount = sale.payment.cashAccount;
+  takeStoredPayment(print.entry, outcome.header, sale.payment);
   print.typedName = typed;
   print.lastVoucher = *chosen_;
   // Printed once the write is done: no folder lock is held while the preview is open.

@@ -47,9 +47,7 @@ void FactjourWindow::dayLeft() {
   const auto day = ui::dateIn(day_).date;
   std::vector<store::bon> vouchers;
   if (day) {
-    vouchers = pendingVouchers(ui::data().open<store::bon>(), [&](const store::bon& b) {
-      return b.tpe_cln == 2 && b.date_bon == *day;
-    });
+    vouchers = dayCounterVouchers(ui::data().open<store::bon>(), *day);
   }
   if (!load(std::move(vouchers))) return;
   fin_->setFocus();

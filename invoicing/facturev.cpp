@@ -31,6 +31,7 @@ constexpr auto kRight = Qt::AlignRight | Qt::AlignVCenter;
 FacturevWindow::FacturevWindow(QWidget* parent)
     : ui::Window(QStringLiteral("facturev"), QStringLiteral("Factures de vente"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
 }
 
@@ -91,25 +92,20 @@ void FacturevWindow::build() {
   lower->addLayout(side);
   layout->addLayout(lower);
 
-  connect(rechercher_, &QPushButton::clicked, this, [this] { run([this] { rechercher(); }); });
-  chain_->onLeave(number_, [this] { run([this] { numberLeft(); }); });
-  connect(client_, &QComboBox::activated, this, [this] { run([this] { clientChosen(); }); });
+  onClick(rechercher_, [this] { rechercher(); });
+  chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
+  connect(client_, &QComboBox::activated, this, [this] { runStep([this] { clientChosen(); }); });
   chain_->onLeave(client_, [this] {
-    if (client_->isEnabled() && client_->currentIndex() >= 0) run([this] { clientChosen(); });
+    if (client_->isEnabled() && client_->currentIndex() >= 0) runStep([this] { clientChosen(); });
   });
-  chain_->onLeave(date_, [this] { run([this] { dateLeft(); }); });
-  chain_->onLeave(part_, [this] { run([this] { partLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { run([this, index] { saleChosen(index.row()); }); });
-  connect(print_, &QPushButton::clicked, this, [this] { run([this] { apercu(); }); });
-}
-
-void FacturevWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
+  chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
+  chain_->onLeave(part_, [this] { runStep([this] { partLeft(); }); });
+  onDoubleClick(grid_, [this](int row) { saleChosen(row); });
+  onClick(print_, [this] { apercu(); });
 }
 
 void FacturevWindow::start() {
-  run([this] {
+  runStep([this] {
     client_->clear();
     for (const QString& name : ui::data().open<store::cln>().column(&store::cln::nom_cln))
       client_->addItem(name.trimmed());

@@ -37,6 +37,7 @@ MobileVoucherWindow::MobileVoucherWindow(const QString& name, const QString& cap
                                          bool withRepresentative, QWidget* parent)
     : ui::Window(name, caption, parent), withRepresentative_(withRepresentative) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
   build();
   annuler();
@@ -69,8 +70,8 @@ void MobileVoucherWindow::build() {
   lines_->onLinesChanged = [this] { linesChanged(); };
   lines_->onFinished = [this] {
     if (lines_->lines().empty()) return;
-    c2_->setEnabled(true);
-    c2_->setFocus();
+    valider_->setEnabled(true);
+    valider_->setFocus();
   };
   layout->addWidget(lines_);
 
@@ -78,27 +79,23 @@ void MobileVoucherWindow::build() {
 
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
-  for (QPushButton* b : {c1_, c2_, c4_}) buttons->addWidget(b);
+  for (QPushButton* b : {c1_, valider_, c4_}) buttons->addWidget(b);
   layout->addLayout(buttons);
   setClearing(c1_);
   setClearing(c4_);
 
-  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
-  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  onClick(c1_, [this] { autreBon(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
   if (representative_) {
     connect(representative_, &QComboBox::activated, this,
-            [this] { act([this] { representativeLeft(); }); });
+            [this] { runStep([this] { representativeLeft(); }); });
     chain_->onLeave(representative_, [this] { representativeLeft(); });
   }
-  connect(depot_, &QComboBox::activated, this, [this] { act([this] { depotLeft(); }); });
+  connect(depot_, &QComboBox::activated, this, [this] { runStep([this] { depotLeft(); }); });
   chain_->onLeave(depot_, [this] { depotLeft(); });
-}
-
-void MobileVoucherWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void MobileVoucherWindow::start() {
@@ -109,7 +106,7 @@ void MobileVoucherWindow::start() {
 void MobileVoucherWindow::linesChanged() {
   total_->setText(store::numberText(lines_->lines().total(), 2));
   // No voucher without a line: removing the last one withdraws "Valider".
-  if (lines_->lines().empty()) c2_->setEnabled(false);
+  if (lines_->lines().empty()) valider_->setEnabled(false);
 }
 
 void MobileVoucherWindow::annuler() {
@@ -121,7 +118,7 @@ void MobileVoucherWindow::annuler() {
       list->setEnabled(false);
     }
     total_->clear();
-    c2_->setEnabled(false);
+    valider_->setEnabled(false);
     lines_->reset();
     c1_->setEnabled(true);
     c4_->setEnabled(true);

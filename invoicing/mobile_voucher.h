@@ -31,7 +31,6 @@ class MobileVoucherWindow : public ui::Window {
 
  private:
   void build();
-  void act(const std::function<void()>& work);
   void annuler();
   void autreBon();
   void representativeLeft();
@@ -48,7 +47,7 @@ class MobileVoucherWindow : public ui::Window {
   documents::LineEntry* lines_;
   QLineEdit* total_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
 };
 

@@ -14,10 +14,7 @@ ValcamWindow::ValcamWindow(QWidget* parent)
 }
 
 void ValcamWindow::start() {
-  const auto truck = static_cast<qint64>(sales::VoucherKind::Truck);
-  if (load(pendingVouchers(ui::data().open<store::bon>(),
-                           [&](const store::bon& b) { return b.tpe_cln == truck; })))
-    fin_->setFocus();
+  if (load(truckVouchers(ui::data().open<store::bon>()))) fin_->setFocus();
 }
 
 QString ValcamWindow::question() const {

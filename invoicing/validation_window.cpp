@@ -121,7 +121,6 @@ void ValidationWindow::accountChosen() {
 }
 
 void ValidationWindow::valider() {
-  if (!readyToStore()) return;
   if (!ui::prompts().ask(this, QStringLiteral("Conffirmation"), question())) return;
   VoucherSale sale;
   for (const auto& b : vouchers_) sale.vouchers.push_back(b.num_bon);
@@ -131,6 +130,7 @@ void ValidationWindow::valider() {
   sale.payment.cashAccount = account_->currentText();
   sale.cashLabel = [this](qint64 n) { return cashLabel(n); };
   sale.commission = commission();
+  sale.representativeName = representativeName();
   const auto outcome = storeVoucherSale(ui::data(), sale);
   if (outcome.refusal) {
     showRefusal(*outcome.refusal);

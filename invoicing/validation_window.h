@@ -56,8 +56,8 @@ class ValidationWindow : public ui::Window {
   virtual QString cashLabel(qint64 n) const = 0;
   // The commission the sale credits, if any; nothing refuses the store.
   virtual std::optional<Commission> commission() const { return std::nullopt; }
-  // Whether "Valider" may store now (checks of the window's own choice).
-  virtual bool readyToStore() { return true; }
+  // The representative chosen, whom the store finds again by name; none when not asked.
+  virtual std::optional<QString> representativeName() const { return std::nullopt; }
 
   const std::vector<store::bon>& vouchers() const { return vouchers_; }
   store::Decimal total() const;

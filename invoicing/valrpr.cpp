@@ -71,11 +71,7 @@ void ValrprWindow::representativeChosen() {
   loadedIndex_ = representative_->currentIndex();
   std::vector<store::bon> vouchers;
   if (rep && !rep->cin_rpr.trimmed().isEmpty()) {
-    const auto kind = static_cast<qint64>(sales::VoucherKind::Representative);
-    const QString cin = rep->cin_rpr.trimmed();
-    vouchers = pendingVouchers(ui::data().open<store::bon>(), [&](const store::bon& b) {
-      return b.tpe_cln == kind && b.cin_rpr.trimmed() == cin;
-    });
+    vouchers = representativeVouchers(ui::data().open<store::bon>(), rep->cin_rpr);
   }
   // A new choice withdraws the rate, the cash and the account of the earlier one.
   chain_->quietly([this] {
@@ -107,14 +103,9 @@ std::optional<Commission> ValrprWindow::commission() const {
   return Commission{loaded_.cin_rpr, amountIn(rate_)};
 }
 
-bool ValrprWindow::readyToStore() {
-  // The representative is found again by name: his vouchers must be those loaded.
-  const auto rep = chosen();
-  if (!rep || rep->cin_rpr.trimmed() != loaded_.cin_rpr.trimmed()) {
-    showRefusal(store::warning(QStringLiteral("Ce représentant n'existe plus.")));
-    return false;
-  }
-  return true;
+std::optional<QString> ValrprWindow::representativeName() const {
+  if (representative_->currentIndex() < 0) return QString();
+  return representative_->currentText();
 }
 
 }  // namespace invoicing

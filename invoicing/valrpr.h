@@ -22,7 +22,7 @@ class ValrprWindow : public ValidationWindow {
   QString question() const override;
   QString cashLabel(qint64 n) const override;
   std::optional<Commission> commission() const override;
-  bool readyToStore() override;
+  std::optional<QString> representativeName() const override;
 
  private:
   void representativeChosen();

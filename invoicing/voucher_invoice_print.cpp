@@ -16,13 +16,8 @@ sales::InvoicePrint asSalePrint(const VoucherInvoicePrint& print) {
 void takeStoredPayment(sales::SaleEntry& e, const store::vnt& sale,
                        const documents::Payment& payment) {
   e.fees = sale.frs_vnt;
-  e.total = sale.mont_vnt;
-  e.cash = payment.advance;
-  e.cashAccount = payment.cashAccount;
-  e.cheque = payment.cheque;
-  e.chequeNumber = payment.chequeNumber;
-  e.debitDate = payment.debitDate;
-  e.rest = sale.mont_vnt - payment.advance - payment.cheque;
+  e.payment = payment;
+  e.payment.total = sale.mont_vnt;
 }
 
 reports::Rows invoiceRows(const std::vector<InvoiceLine>& lines) {

@@ -6,7 +6,7 @@
 #include "documents/payment.h"
 #include "invoicing/voucher_sale.h"
 #include "reports/report.h"
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 #include "store/database.h"
 #include "store/tables.h"
 

@@ -7,13 +7,9 @@
 
 #include "documents/document_lines.h"
 #include "documents/part_lookup.h"
-#include "sales/sale_rules.h"
-#include "shell/audit.h"
+#include "sales/voucher_store.h"
 #include "store/clock.h"
-#include "store/document_links.h"
 #include "store/filter.h"
-#include "store/lookups.h"
-#include "store/payment_posting.h"
 #include "store/schema.h"
 #include "store/stored_field.h"
 #include "store/tables.h"
@@ -45,6 +41,42 @@ std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers
     return true;
   });
   return found;
+}
+
+std::vector<store::bon> dayCounterVouchers(const store::Table<store::bon>& vouchers,
+                                           const QDate& day) {
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Counter) && b.date_bon == day;
+  });
+}
+
+std::vector<store::bon> invoiceAskedVouchers(const store::Table<store::bon>& vouchers) {
+  return pendingVouchers(vouchers, [](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Counter) && b.fact == 1;
+  });
+}
+
+std::vector<store::bon> clientVouchers(const store::Table<store::bon>& vouchers,
+                                       const QString& clientId) {
+  const QString id = clientId.trimmed();
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Client) && b.id_cln.trimmed() == id;
+  });
+}
+
+std::vector<store::bon> truckVouchers(const store::Table<store::bon>& vouchers,
+                                      std::optional<qint64> truck) {
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Truck) && (!truck || b.id_dpt == *truck);
+  });
+}
+
+std::vector<store::bon> representativeVouchers(const store::Table<store::bon>& vouchers,
+                                               const QString& cin) {
+  const QString id = cin.trimmed();
+  return pendingVouchers(vouchers, [&](const store::bon& b) {
+    return sales::isKind(b, sales::VoucherKind::Representative) && b.cin_rpr.trimmed() == id;
+  });
 }
 
 std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
@@ -140,13 +172,10 @@ store::Refusal clientGone() { return store::warning(QStringLiteral("Ce client n'
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
   auto refuse = [](const QString& text) { return VoucherSaleOutcome{store::warning(text), 0, {}}; };
   if (s.vouchers.empty()) return refuse(QStringLiteral("Aucun bon à exploiter."));
-  const store::Decimal total = linesTotal(s.lines) + s.fees;
-  const documents::Payment& p = s.payment;
-  if (s.fees < 0 || p.advance < 0 || p.cheque < 0 || p.advance + p.cheque > total)
-    return refuse(documents::kBadAmount);
-  if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today()))
-    return refuse(documents::kBadDate);
-  const bool rest = p.advance + p.cheque < total;
+  store::Payment payment = s.payment;
+  payment.total = linesTotal(s.lines) + s.fees;
+  if (s.fees < 0) return refuse(documents::kBadAmount);
+  if (auto refused = sales::salePaymentTest(payment)) return {refused, 0, {}};
 
   return db.write([&]() -> VoucherSaleOutcome {
     // Every voucher on screen, still pending: one pass over `bon` on its stored bytes, which
@@ -168,76 +197,39 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
       if (!pending[n]) return {alreadyTaken(n), 0, {}};
     }
 
+    // The representative as the tables hold it now: his vouchers must be those loaded.
+    if (s.representativeName) {
+      const auto rep = db.open<store::rpr>().locate(
+          store::where(&store::rpr::nom_rpr, store::Compare::EqualTrimmed, *s.representativeName));
+      if (!rep || !s.commission || rep->cin_rpr.trimmed() != s.commission->cin_rpr.trimmed())
+        return refuse(QStringLiteral("Ce représentant n'existe plus."));
+    }
+
     // The client as the tables hold it now: another copy may have deleted or renamed him.
-    const QString clientId = s.clientName.trimmed().isEmpty()
-                                 ? QString()
-                                 : store::idByName(db.open<store::cln>(), &store::cln::nom_cln,
-                                                   &store::cln::id_cln, s.clientName);
-    const bool registered = !clientId.trimmed().isEmpty();
+    sales::SaleRows sale;
+    sale.clientId = sales::saleClientId(db.open<store::cln>(), s.clientName);
+    const bool registered = !sale.clientId.trimmed().isEmpty();
     if (s.registeredClient && (!registered || (!s.listedClientId.trimmed().isEmpty() &&
-                                               !store::same(clientId, s.listedClientId)))) {
+                                               !store::same(sale.clientId, s.listedClientId)))) {
       return {clientGone(), 0, {}};
     }
-    if ((p.cheque > 0 || rest) && !registered)
-      return {
-          store::warning(QStringLiteral("Le chèque et le crédit demandent un client enregistré.")),
-          0,
-          {}};
+    const sales::SaleMoney money = sales::saleMoneyTest(db, sale.clientId, payment);
+    if (money.refusal) return {money.refusal, 0, {}};
 
-    store::PaymentPosting money;
-    money.direction = store::MoneyDirection::In;
-    money.party = clientId;
-    money.total = total;
-    money.advance = p.advance;
-    money.cheque = p.cheque;
-    money.chequeNumber = p.chequeNumber;
-    money.debitDate = p.debitDate;
-    if (p.advance > 0) {
-      const auto account = db.open<store::cpt>().locate(
-          store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, p.cashAccount));
-      if (p.cashAccount.trimmed().isEmpty() || !account ||
-          account->vnt_cpt.trimmed() != store::kCashAccount) {
-        return {store::warning(QStringLiteral("Aucun compte numéraire")), 0, {}};
-      }
-      money.cashAccount = account->id_cpt;
-    }
-
-    auto sales = db.open<store::vnt>();
-    const qint64 n = sales::nextSaleNumber(sales);
-    store::vnt header;
-    header.num_vnt = n;
-    header.date_vnt = store::today();
-    header.id_cln = clientId;
-    header.id_dpt = 0;
-    header.frs_vnt = s.fees;
-    header.mont_vnt = total;
-    header.av_vnt = p.advance;
-    sales.append(header);
-
-    auto saleLines = db.open<store::detvnt>();
-    for (const auto& l : s.lines) saleLines.append({n, l.cd_pce, l.qte, l.pu, l.rem, l.bc});
+    sale.fees = s.fees;
+    sale.payment = payment;
+    sale.cashAccount = money.cashAccount;
+    for (const auto& l : s.lines) sale.lines.push_back({0, l.cd_pce, l.qte, l.pu, l.rem, l.bc});
+    sale.commission = s.commission;
+    sale.cashLabel = s.cashLabel;
 
     for (auto& [index, b] : onScreen) {
       b.exp = 1;
       if (s.clearInvoiceRequest) b.fact = 0;
       vouchers.replace(index, b);
     }
-
-    money.document = n;
-    if (s.cashLabel) money.advanceText = s.cashLabel(n);
-    store::postPayment(db, money);
-
-    if (s.commission) {
-      store::payrpr row;
-      row.cin_rpr = s.commission->cin_rpr;
-      row.date = store::today();
-      row.op = store::kMoneyIn;
-      row.mont = sales::commission(total, s.commission->rate);
-      row.obs = store::commissionLink(n, total, s.commission->rate);
-      db.open<store::payrpr>().append(row);
-    }
-    shell::appendAudit(db, sales::kSaleAudit, store::Decimal(n));
-    return {std::nullopt, n, header};
+    const store::vnt header = sales::writeSale(db, sale);
+    return {std::nullopt, header.num_vnt, header};
   });
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "documents/payment.h"
+#include "sales/sale_store.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
@@ -42,6 +43,23 @@ void namePartsOf(const store::Table<store::pce>& parts,
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted);
 
+// Which pending vouchers each validation and invoice takes, in table order (pendingVouchers);
+// identifiers compared trimmed, case counting.
+// The counter vouchers of the day (the day validation).
+std::vector<store::bon> dayCounterVouchers(const store::Table<store::bon>& vouchers,
+                                           const QDate& day);
+// The counter vouchers whose invoice was asked for ("Demande Facture").
+std::vector<store::bon> invoiceAskedVouchers(const store::Table<store::bon>& vouchers);
+// The client vouchers of the client.
+std::vector<store::bon> clientVouchers(const store::Table<store::bon>& vouchers,
+                                       const QString& clientId);
+// The truck vouchers: of every truck (the truck validation), or of the one truck given.
+std::vector<store::bon> truckVouchers(const store::Table<store::bon>& vouchers,
+                                      std::optional<qint64> truck = std::nullopt);
+// The representative vouchers of the representative of that identity-card number.
+std::vector<store::bon> representativeVouchers(const store::Table<store::bon>& vouchers,
+                                               const QString& cin);
+
 // The lines of the given vouchers: the vouchers in the given order, each one's lines in
 // `detbon` order, its `bc` on each. One pass over `detbon`; the names come from one pass over
 // `pce`, codes compared trimmed and upper-cased.
@@ -52,11 +70,7 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
 // The sum of the lines' values.
 store::Decimal linesTotal(const std::vector<InvoiceLine>& lines);
 
-// A representative's commission on the sale: his identity-card number and rate in percent.
-struct Commission {
-  QString cin_rpr;
-  store::Decimal rate;
-};
+using sales::Commission;
 
 // What a window took and gathered, as shown when "Valider" is pressed.
 struct VoucherSale {
@@ -75,12 +89,17 @@ struct VoucherSale {
   // identifier is refused the same way (the vouchers are that client's, not the sale's).
   QString listedClientId;
   store::Decimal fees;
-  // The split of the total (lines + fees); account by name. Cheque and rest need a client.
+  // The split of the total (lines + fees, whatever its `total` holds); account by name.
+  // Cheque and rest need a client.
   documents::Payment payment;
   // The cash-book label for sale number n; none: "Avance sur la facture N°: " + n.
   std::function<QString(qint64 n)> cashLabel;
   bool clearInvoiceRequest = false;  // also sets `fact` 0 on the vouchers taken
   std::optional<Commission> commission;
+  // The representative chosen by name, whose vouchers these are: the first representative of
+  // that family name (trimmed), found again inside the write, must still be the one of the
+  // commission (`cin_rpr`), else "Ce représentant n'existe plus." and nothing is written.
+  std::optional<QString> representativeName;
 };
 
 struct VoucherSaleOutcome {
@@ -112,11 +131,12 @@ store::Refusal clientGone();
 
 // Checks that the payment adds up; then, inside one Database::write: checks that every voucher
 // is still pending (else the refusal of the first one that is not, nothing written), finds the
-// client again by name (refused as described at VoucherSale::registeredClient; a cheque or a
-// rest without a client is refused too); then appends the `vnt` row (today, `id_dpt` 0,
-// numbered after the highest, `id_cln` the client found), the `detvnt` rows in line order,
-// marks the vouchers `exp` 1 in one pass, posts the money (cash, cheque, rest, each above 0),
-// the commission in `payrpr` when asked, and last the audit row "Facture de vente N° :" + n.
+// representative (VoucherSale::representativeName) and the client again by name (refused as
+// described at VoucherSale::registeredClient; a cheque or a rest without a client is refused too);
+// then appends the `vnt` row (today, `id_dpt` 0, numbered after the highest, `id_cln` the client
+// found), the `detvnt` rows in line order, marks the vouchers `exp` 1 in one pass, posts the money
+// (cash, cheque, rest, each above 0), the commission in `payrpr` when asked, and last the audit row
+// "Facture de vente N° :" + n (sales::writeSale).
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);
 
 }  // namespace invoicing

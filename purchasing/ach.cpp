@@ -10,10 +10,11 @@
 #include <QVBoxLayout>
 
 #include "documents/document_frame.h"
-#include "purchasing/part_lookup.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "purchasing/purchase_store.h"
 #include "reference/suppliers.h"
 #include "store/error.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
@@ -37,18 +38,16 @@ const QString kIdTaken = QStringLiteral("Identifiant déja saisi");
 store::Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
 
 // The list entry through which a new supplier is typed.
-bool isPlaceholder(const store::frn& f) {
-  return store::same(f.nom_frn, reference::kPlaceholderSupplier) && f.id_frn.trimmed().isEmpty();
-}
 
 }  // namespace
 
 void renewPlaceholderSupplier(store::Database& db) {
   db.write([&] {
     auto suppliers = db.open<store::frn>();
-    suppliers.deleteWhere(store::matching<store::frn>(isPlaceholder));
+    suppliers.deleteWhere(store::matching<store::frn>(
+        [](const store::frn& f) { return store::isPlaceholderSupplier(f); }));
     store::frn placeholder;
-    placeholder.nom_frn = reference::kPlaceholderSupplier;
+    placeholder.nom_frn = store::kPlaceholderSupplier;
     suppliers.append(placeholder);
   });
 }
@@ -56,6 +55,7 @@ void renewPlaceholderSupplier(store::Database& db) {
 AchWindow::AchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ach"), QStringLiteral("Achat"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
   connectChain();
   annuler();
@@ -125,7 +125,7 @@ void AchWindow::build() {
   document_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
-        if (c2_) c2_->setEnabled(ready);
+        if (valider_) valider_->setEnabled(ready);
       },
       this);
   layout->addWidget(document_);
@@ -161,10 +161,10 @@ void AchWindow::build() {
 
   auto* buttons = new QHBoxLayout;
   c1_ = button("c1", QStringLiteral("Autre Facture"));
-  c2_ = button("c2", QStringLiteral("Valider"));
+  valider_ = button("c2", QStringLiteral("Valider"));
   c4_ = button("c4", QStringLiteral("Annuler"));
   buttons->addWidget(c1_);
-  buttons->addWidget(c2_);
+  buttons->addWidget(valider_);
   buttons->addWidget(c4_);
   document_->side()->addLayout(buttons);
 
@@ -176,16 +176,13 @@ void AchWindow::build() {
 
 void AchWindow::connectChain() {
   auto onChoice = [this](QComboBox* l, std::function<void()> step) {
-    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
-  };
-  auto onClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { runStep(step); });
   };
   onClick(c1_, [this] { autreFacture(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onChoice(kind_, [this] { kindChosen(); });
   onChoice(supplier_, [this] { supplierChosen(supplier_->currentIndex()); });
   chain_->onLeave(newName_, [this] { newSupplierNameLeft(); });
@@ -200,15 +197,10 @@ void AchWindow::connectChain() {
   onClick(partValider_, [this] { newPartValider(); });
 }
 
-// Buttons and lists: quietly (their focus moves run no box's step) and under the guard.
-void AchWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
-}
-
 void AchWindow::warn(const QString& text) { showRefusal(store::warning(text)); }
 
 void AchWindow::start() {
-  act([this] {
+  runStep([this] {
     for (const char* table :
          {"frn", "dpt", "pce", "acht", "detacht", "stk", "reg", "cpt", "chfrn", "crdfrn", "esp"}) {
       if (!ui::data().exists(QString::fromLatin1(table))) {
@@ -236,7 +228,7 @@ void AchWindow::annuler() {
     chosenSupplier_.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{
              kind_, supplier_, newName_, newId_, ok_, documentNumber_, documentDate_, depot_,
-             photo_, partName_, brand_, series_, model_, fuel_, partValider_, c2_}) {
+             photo_, partName_, brand_, series_, model_, fuel_, partValider_, valider_}) {
       w->setEnabled(false);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{newName_, newId_, idLabel_, ok_}) {
@@ -282,7 +274,7 @@ void AchWindow::kindChosen() {
 void AchWindow::supplierChosen(int index) {
   if (index < 0 || index >= static_cast<int>(suppliers_.size())) return;
   const store::frn& row = suppliers_[static_cast<std::size_t>(index)];
-  if (isPlaceholder(row)) {
+  if (store::isPlaceholderSupplier(row)) {
     chosenSupplier_.reset();
     supplier_->hide();
     newName_->clear();

@@ -41,7 +41,6 @@ class AchWindow : public ui::Window {
  private:
   void build();
   void connectChain();
-  void act(const std::function<void()>& work);
 
   void annuler();
   void autreFacture();
@@ -83,7 +82,7 @@ class AchWindow : public ui::Window {
   QComboBox* fuel_;
   QPushButton* partValider_;
   QPushButton* c1_;
-  QPushButton* c2_ = nullptr;
+  QPushButton* valider_ = nullptr;
   QPushButton* c4_;
 
   std::vector<store::frn> suppliers_;  // the supplier list's rows, in list order

@@ -47,13 +47,13 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
     return b;
   };
   c1_ = button("c1", QStringLiteral("Autre Facture"));
-  c2_ = button("c2", QStringLiteral("Valider"));
+  valider_ = button("c2", QStringLiteral("Valider"));
   c4_ = button("c4", QStringLiteral("Annuler"));
   layout->addLayout(buttons);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
 
   onClick(c1_, [this] { autreFacture(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -69,7 +69,7 @@ void AnnAchWindow::annuler() {
   display_->clear();
   display_->numbers()->setEnabled(false);
   lines_->clear();
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
 }
 
 void AnnAchWindow::autreFacture() {
@@ -94,13 +94,13 @@ void AnnAchWindow::numberChosen() {
   lines_->setRows(purchase->listedLines());
   display_->numbers()->setEnabled(false);
   if (const auto refused = cancellationRefusal(db, n)) {
-    c2_->setEnabled(false);
+    valider_->setEnabled(false);
     showRefusal(*refused);
     c1_->setFocus();
     return;
   }
-  c2_->setEnabled(true);
-  c2_->setFocus();
+  valider_->setEnabled(true);
+  valider_->setFocus();
 }
 
 void AnnAchWindow::valider() {

@@ -30,7 +30,7 @@ class AnnAchWindow : public ui::Window {
   QTableView* grid_;
   ui::GridModel<StoredLine>* lines_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
   qint64 number_ = 0;  // the purchase shown
 };

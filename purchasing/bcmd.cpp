@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "documents/line_entry.h"
-#include "purchasing/part_lookup.h"
 #include "purchasing/purchase_grid.h"
 #include "purchasing/purchase_orders.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "purchasing/purchase_prints.h"
 #include "store/lookups.h"
 #include "store/text.h"
@@ -42,6 +42,7 @@ std::vector<documents::DocumentLine> entryLines(const std::vector<store::bcmd>& 
 BcmdWindow::BcmdWindow(QWidget* parent)
     : ui::Window(QStringLiteral("bcmd"), QStringLiteral("Bon de commande"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
 }
 
@@ -114,23 +115,15 @@ void BcmdWindow::build() {
   bottom->addWidget(deleteOrder_);
   layout->addLayout(bottom);
 
-  auto onClick = [this](QPushButton* b, void (BcmdWindow::*step)()) {
-    connect(b, &QPushButton::clicked, this,
-            [this, step] { run([this, step] { (this->*step)(); }); });
-  };
-  onClick(autre_, &BcmdWindow::autreBon);
-  onClick(annuler_, &BcmdWindow::annuler);
+  onClick(autre_, [this] { autreBon(); });
+  onClick(annuler_, [this] { annuler(); });
   setClearing(autre_);
   setClearing(annuler_);
-  onClick(print_, &BcmdWindow::print);
-  onClick(deleteOrder_, &BcmdWindow::deleteOrder);
-  connect(orders_, &QComboBox::activated, this, [this] { run([this] { orderChosen(); }); });
-  connect(supplier_, &QComboBox::activated, this, [this] { run([this] { supplierLeft(); }); });
+  onClick(print_, [this] { print(); });
+  onClick(deleteOrder_, [this] { deleteOrder(); });
+  connect(orders_, &QComboBox::activated, this, [this] { runStep([this] { orderChosen(); }); });
+  connect(supplier_, &QComboBox::activated, this, [this] { runStep([this] { supplierLeft(); }); });
   chain_->onLeave(supplier_, [this] { supplierLeft(); });
-}
-
-void BcmdWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void BcmdWindow::start() {

@@ -31,8 +31,6 @@ class BcmdWindow : public ui::Window {
 
  private:
   void build();
-  // A step of the window: under its guard, its own focus moves running no leave step.
-  void run(const std::function<void()>& work);
 
   void annuler();
   void autreBon();

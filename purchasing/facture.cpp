@@ -24,6 +24,7 @@ namespace purchasing {
 FactureWindow::FactureWindow(QWidget* parent)
     : ui::Window(QStringLiteral("facture"), QStringLiteral("Factures d'achat"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
 }
 
@@ -78,27 +79,22 @@ void FactureWindow::build() {
   lower->addLayout(pictureSide, 1);
   layout->addLayout(lower);
 
-  connect(rechercher_, &QPushButton::clicked, this, [this] { run([this] { rechercher(); }); });
-  chain_->onLeave(number_, [this] { run([this] { numberLeft(); }); });
-  connect(supplier_, &QComboBox::activated, this, [this] { run([this] { supplierChosen(); }); });
+  onClick(rechercher_, [this] { rechercher(); });
+  chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
+  connect(supplier_, &QComboBox::activated, this,
+          [this] { runStep([this] { supplierChosen(); }); });
   chain_->onLeave(supplier_, [this] {
-    if (supplier_->currentIndex() >= 0) run([this] { supplierChosen(); });
+    if (supplier_->currentIndex() >= 0) runStep([this] { supplierChosen(); });
   });
-  chain_->onLeave(date_, [this] { run([this] { dateLeft(); }); });
-  chain_->onLeave(part_, [this] { run([this] { partLeft(); }); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    run([this, index] { purchaseChosen(index.row()); });
-  });
-  connect(print_, &QPushButton::clicked, this, [this] { run([this] { printPurchase(); }); });
-  connect(printPicture_, &QPushButton::clicked, this, [this] { run([this] { printPicture(); }); });
-}
-
-void FactureWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
+  chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
+  chain_->onLeave(part_, [this] { runStep([this] { partLeft(); }); });
+  onDoubleClick(grid_, [this](int row) { purchaseChosen(row); });
+  onClick(print_, [this] { printPurchase(); });
+  onClick(printPicture_, [this] { printPicture(); });
 }
 
 void FactureWindow::start() {
-  run([this] {
+  runStep([this] {
     fillSupplierNames(supplier_);
     searchOnly(nullptr);
     dropChoice();

@@ -31,8 +31,6 @@ class FactureWindow : public ui::Window {
 
  private:
   void build();
-  // A step of the window: under its guard, its own focus moves running no leave step.
-  void run(const std::function<void()>& work);
 
   void rechercher();
   // One search at a time: the other search boxes are emptied and disabled.

@@ -22,6 +22,7 @@ namespace purchasing {
 ListblWindow::ListblWindow(QWidget* parent)
     : ui::Window(QStringLiteral("listbl"), QStringLiteral("Facture non parvenus"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
 }
 
@@ -66,25 +67,20 @@ void ListblWindow::build() {
   bottom->setColumnStretch(2, 1);
   layout->addLayout(bottom);
 
-  connect(supplier_, &QComboBox::activated, this, [this] { run([this] { supplierChosen(); }); });
+  connect(supplier_, &QComboBox::activated, this,
+          [this] { runStep([this] { supplierChosen(); }); });
   chain_->onLeave(supplier_, [this] {
-    if (supplier_->currentIndex() >= 0) run([this] { supplierChosen(); });
+    if (supplier_->currentIndex() >= 0) runStep([this] { supplierChosen(); });
   });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    run([this, index] { purchaseChosen(index.row()); });
-  });
-  chain_->onLeave(number_, [this] { run([this] { numberLeft(); }); });
-  chain_->onLeave(date_, [this] { run([this] { dateLeft(); }); });
-  connect(photo_, &QPushButton::clicked, this, [this] { run([this] { choosePicture(); }); });
-  connect(valider_, &QPushButton::clicked, this, [this] { run([this] { valider(); }); });
-}
-
-void ListblWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
+  onDoubleClick(grid_, [this](int row) { purchaseChosen(row); });
+  chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
+  chain_->onLeave(date_, [this] { runStep([this] { dateLeft(); }); });
+  onClick(photo_, [this] { choosePicture(); });
+  onClick(valider_, [this] { valider(); });
 }
 
 void ListblWindow::start() {
-  run([this] {
+  runStep([this] {
     chosen_->setText(QStringLiteral("0"));
     for (QWidget* w : std::initializer_list<QWidget*>{valider_, number_, date_, photo_}) {
       w->setEnabled(false);

@@ -28,8 +28,6 @@ class ListblWindow : public ui::Window {
 
  private:
   void build();
-  // A step of the window: under its guard, its own focus moves running no leave step.
-  void run(const std::function<void()>& work);
 
   void supplierChosen();
   void purchaseChosen(int row);

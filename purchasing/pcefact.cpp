@@ -35,6 +35,7 @@ QLineEdit* countBox(QWidget* parent, const char* name) {
 PcefactWindow::PcefactWindow(QWidget* parent)
     : ui::Window(QStringLiteral("pcefact"), QStringLiteral("Recherche_pièce"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   build();
 }
 
@@ -82,20 +83,14 @@ void PcefactWindow::build() {
   bottom->addWidget(print_, 0, 1);
   layout->addLayout(bottom);
 
-  chain_->onLeave(reference_, [this] { run([this] { lookUp(); }); });
-  connect(codes_, &QComboBox::activated, this, [this] { run([this] { codePicked(); }); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    run([this, index] { purchasePicked(index.row()); });
-  });
-  connect(print_, &QPushButton::clicked, this, [this] { run([this] { printPurchase(); }); });
-}
-
-void PcefactWindow::run(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
+  chain_->onLeave(reference_, [this] { runStep([this] { lookUp(); }); });
+  connect(codes_, &QComboBox::activated, this, [this] { runStep([this] { codePicked(); }); });
+  onDoubleClick(grid_, [this](int row) { purchasePicked(row); });
+  onClick(print_, [this] { printPurchase(); });
 }
 
 void PcefactWindow::start() {
-  run([this] {
+  runStep([this] {
     for (QLineEdit* box : {bought_, sold_, stock_}) box->setText(QStringLiteral("0"));
     dropPick();
     ui::fillNames(codes_, &store::pce::cd_pce);

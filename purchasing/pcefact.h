@@ -28,8 +28,6 @@ class PcefactWindow : public ui::Window {
 
  private:
   void build();
-  // A step of the window: under its guard, its own focus moves running no leave step.
-  void run(const std::function<void()>& work);
 
   void lookUp();
   void codePicked();

@@ -48,7 +48,7 @@ store::Verdict entryTest(const ReturnEntry& e) {
       return store::warning(QStringLiteral("Une ligne n'a pas de référence."));
     if (r.quantity <= 0 || r.quantity > kMaxLineQuantity) return store::warning(kBadQuantity);
     if (r.grossPrice <= 0) return store::warning(kBadAmount);
-    if (r.discount < 0 || r.discount >= 100) return store::warning(kBadDiscount);
+    if (!documents::lineDiscountInBounds(r.discount)) return store::warning(kBadDiscount);
   }
   if (e.cash < 0) return store::warning(kBadAmount);
   if (e.onCredit && e.cash != 0) return store::warning(kBadAmount);

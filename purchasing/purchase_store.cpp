@@ -7,6 +7,7 @@
 #include "store/lookups.h"
 #include "store/numbering.h"
 #include "store/payment_posting.h"
+#include "store/placeholder_supplier.h"
 #include "store/stock.h"
 #include "store/tables.h"
 #include "store/text.h"
@@ -27,7 +28,7 @@ std::optional<store::Refusal> lineTest(const PurchaseLine& line) {
   }
   if (line.grossPrice <= 0)
     return warning(QStringLiteral("Le prix unitaire d'une ligne doit être positif."));
-  if (line.discount < 0 || line.discount >= 100) {
+  if (!documents::lineDiscountInBounds(line.discount)) {
     return warning(QStringLiteral("La remise d'une ligne doit être comprise entre 0 et 99,99 %."));
   }
   return std::nullopt;
@@ -49,19 +50,10 @@ std::optional<store::Refusal> entryTest(const PurchaseEntry& e) {
   if (p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today())) {
     return warning(kBadDate);
   }
-  if (store::trimmedUpper(e.supplierName) == reference::kPlaceholderSupplier &&
-      e.supplierId.trimmed().isEmpty()) {
+  if (store::isPlaceholderSupplier(e.supplierId, e.supplierName)) {
     return warning(QStringLiteral("Choisissez le fournisseur."));
   }
   return std::nullopt;
-}
-
-std::optional<qint64> accountOfKind(const store::Table<store::cpt>& accounts, const QString& name,
-                                    const QString& kind) {
-  const auto found =
-      accounts.locate(store::where(&store::cpt::lib_cpt, store::Compare::EqualTrimmed, name));
-  if (!found || !store::same(found->vnt_cpt, kind)) return std::nullopt;
-  return found->id_cpt;
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
 
     qint64 cashAccount = 0;
     if (p.advance > 0) {
-      const auto id = accountOfKind(accounts, p.cashAccount, store::kCashAccount);
+      const auto id = store::accountOfKind(accounts, p.cashAccount, store::kCashAccount);
       if (!id) return {warning(QStringLiteral("Choisissez le compte de l'avance.")), 0};
       if (auto refused =
               store::checkFunds(cashBook, *id, p.advance, store::FundsMessage::Account)) {
@@ -109,7 +101,7 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     qint64 bankAccount = 0;
     if (p.cheque > 0) {
-      const auto id = accountOfKind(accounts, p.bankAccount, store::kBankAccount);
+      const auto id = store::accountOfKind(accounts, p.bankAccount, store::kBankAccount);
       if (!id) return {warning(QStringLiteral("Choisissez la banque du chèque.")), 0};
       bankAccount = *id;
     }
@@ -142,18 +134,8 @@ PurchaseOutcome storePurchase(store::Database& db, const PurchaseEntry& e) {
     }
     store::receiveIntoLots(lots, receipts);
 
-    store::PaymentPosting posting;
-    posting.direction = store::MoneyDirection::Out;
-    posting.document = n;
-    posting.party = e.supplierId;
-    posting.total = p.total;
-    posting.advance = p.advance;
-    posting.cashAccount = cashAccount;
-    posting.cheque = p.cheque;
-    posting.chequeNumber = p.chequeNumber;
-    posting.debitDate = p.debitDate;
-    posting.bankAccount = bankAccount;
-    store::postPayment(db, posting);
+    store::postPayment(db, store::postingOf(store::MoneyDirection::Out, n, e.supplierId, p,
+                                            cashAccount, bankAccount));
     shell::appendAudit(db, kPurchaseAudit, store::Decimal(n));
     return {std::nullopt, n};
   });

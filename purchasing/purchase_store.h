@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "documents/document_lines.h"
 #include "documents/payment.h"
 #include "store/cash_book.h"
 #include "store/database.h"
@@ -23,8 +24,7 @@ using documents::kBadAmount;
 using documents::kBadDate;
 inline const QString kBadDiscount = QStringLiteral("Remise non valide");
 
-// A line holds at most this quantity (the width of `detacht.qte`).
-inline constexpr qint64 kMaxLineQuantity = 9999;
+using documents::kMaxLineQuantity;
 
 struct PurchaseLine {
   QString code;  // as `pce` holds it

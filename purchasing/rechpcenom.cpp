@@ -57,8 +57,7 @@ RechpcenomWindow::RechpcenomWindow(QWidget* parent)
   layout->addWidget(details_);
 
   onChoice(names_, [this] { nameChosen(); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { guard([&] { partChosen(index.row()); }); });
+  onDoubleClick(grid_, [this](int row) { partChosen(row); });
 }
 
 void RechpcenomWindow::start() {

@@ -91,17 +91,17 @@ void RepWindow::build() {
 
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Pièce"));
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c1_);
-  buttons->addWidget(c2_);
+  buttons->addWidget(valider_);
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
 }
 
 void RepWindow::connectChain() {
   onClick(c1_, [this] { autrePiece(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -112,9 +112,7 @@ void RepWindow::connectChain() {
   chain_->onLeave(quantity_, [this] { quantityLeft(); });
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(discount_, [this] { discountLeft(); });
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    guard([this, index] { partDoubleClicked(index.row()); });
-  });
+  onDoubleClick(grid_, [this](int row) { partDoubleClicked(row); });
 }
 
 void RepWindow::start() {
@@ -161,7 +159,7 @@ void RepWindow::forgetDepot() {
     box->setText(QStringLiteral("0"));
     box->setEnabled(false);
   }
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
 }
 
 void RepWindow::autrePiece() {
@@ -226,7 +224,7 @@ void RepWindow::depotChosen() {
   ui::setNumber(discount_, lot ? store::lotDiscount(*lot) : store::Decimal(0), 2);
   price_->setEnabled(false);
   discount_->setEnabled(false);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   quantity_->setEnabled(true);
   quantity_->setFocus();
 }
@@ -237,13 +235,13 @@ void RepWindow::priceLeft() { discount_->setEnabled(true); }
 
 void RepWindow::discountLeft() {
   const auto discount = ui::numberOf(discount_->text());
-  if (!discount || *discount < 0 || *discount > 100) {
-    c2_->setEnabled(false);
+  if (!discount || !carryForwardDiscountInBounds(*discount)) {
+    valider_->setEnabled(false);
     showRefusal(store::warning(kBadDiscount));
     chain_->holdFocus();
     return;
   }
-  c2_->setEnabled(true);
+  valider_->setEnabled(true);
 }
 
 void RepWindow::valider() {

@@ -57,7 +57,7 @@ class RepWindow : public ui::Window {
   QLineEdit* price_;
   QLineEdit* discount_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
 
   std::optional<store::pce> part_;

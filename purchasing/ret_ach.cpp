@@ -68,7 +68,7 @@ RetAchWindow::RetAchWindow(QWidget* parent)
   build();
   connectChain();
   for (QWidget* w : std::initializer_list<QWidget*>{newPart_, code_, price_, quantity_, discount_,
-                                                    add_, cash_, account_, credit_, c2_}) {
+                                                    add_, cash_, account_, credit_, valider_}) {
     w->setEnabled(false);
   }
 }
@@ -160,23 +160,18 @@ void RetAchWindow::build() {
   settle->addWidget(account_, 1, 3);
   settle->addWidget(credit_, 2, 0, 1, 2);
   // The buttons on the settlement's last row, so the window fits a 1024x768 screen.
-  c2_ = button("c2", QStringLiteral("Valider"));
+  valider_ = button("c2", QStringLiteral("Valider"));
   c1_ = button("c1", QStringLiteral("Autre Facture"));
   c4_ = button("c4", QStringLiteral("Annuler"));
-  settle->addWidget(c2_, 2, 2);
+  settle->addWidget(valider_, 2, 2);
   settle->addWidget(c1_, 2, 3);
   settle->addWidget(c4_, 2, 4);
   layout->addLayout(settle);
 }
 
 void RetAchWindow::connectChain() {
-  auto onDoubleClick = [this](QTableView* grid, std::function<void(int)> step) {
-    connect(
-        grid, &QTableView::doubleClicked, this,
-        [this, step = std::move(step)](const QModelIndex& i) { guard([&] { step(i.row()); }); });
-  };
   onClick(c1_, [this] { autreFacture(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -208,7 +203,8 @@ void RetAchWindow::annuler() {
   for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_, cash_}) b->clear();
   account_->clear();
   creditRoute_ = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{code_, cash_, account_, c2_, newPart_, credit_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{code_, cash_, account_, valider_, newPart_, credit_})
     w->setEnabled(false);
   linesModel_->clear();
   givenBackModel_->clear();
@@ -396,11 +392,11 @@ void RetAchWindow::withdrawSettlement() {
   account_->setCurrentIndex(-1);
   account_->setEnabled(false);
   creditRoute_ = false;
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
 }
 
 void RetAchWindow::cashLeft() {
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   creditRoute_ = false;
   const store::Decimal diff = difference();
   const store::Decimal absolute = diff < 0 ? -diff : diff;
@@ -421,7 +417,7 @@ void RetAchWindow::cashLeft() {
 
 void RetAchWindow::accountChosen() {
   if (!purchase_ || account_->currentIndex() < 0) return;
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   creditRoute_ = false;
   const store::Decimal diff = difference();
   if (diff > 0) {
@@ -434,8 +430,8 @@ void RetAchWindow::accountChosen() {
       return;
     }
   }
-  c2_->setEnabled(true);
-  c2_->setFocus();
+  valider_->setEnabled(true);
+  valider_->setFocus();
 }
 
 void RetAchWindow::onCredit() {
@@ -443,7 +439,7 @@ void RetAchWindow::onCredit() {
   ui::setNumber(cash_, store::Decimal(0), 2);
   account_->setCurrentIndex(-1);
   account_->setEnabled(false);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   creditRoute_ = false;
   const store::Decimal diff = difference();
   if (diff < 0) {
@@ -455,8 +451,8 @@ void RetAchWindow::onCredit() {
     }
   }
   creditRoute_ = true;
-  c2_->setEnabled(true);
-  c2_->setFocus();
+  valider_->setEnabled(true);
+  valider_->setFocus();
 }
 
 void RetAchWindow::valider() {

@@ -84,7 +84,7 @@ class RetAchWindow : public ui::Window {
   QComboBox* account_;
   QPushButton* credit_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
 
   std::optional<StoredPurchase> purchase_;

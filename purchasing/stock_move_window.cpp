@@ -68,18 +68,18 @@ StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Se
     return b;
   };
   c1_ = button("c1", QStringLiteral("Autre Mouvement"));
-  c2_ = button("c2", QStringLiteral("Valider"));
+  valider_ = button("c2", QStringLiteral("Valider"));
   c4_ = button("c4", QStringLiteral("Annuler"));
   side->addLayout(buttons);
   layout->addLayout(side);
   layout->addWidget(entry_, 1);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   entry_->onFinished = [this] {
-    c2_->setEnabled(true);
-    c2_->setFocus();
+    valider_->setEnabled(true);
+    valider_->setFocus();
   };
   onClick(c1_, [this] { autreMouvement(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -121,7 +121,7 @@ void StockMoveWindow::annuler() {
   chain_->quietly([this] {
     clearHeader();
     entry_->reset();
-    c2_->setEnabled(false);
+    valider_->setEnabled(false);
   });
 }
 

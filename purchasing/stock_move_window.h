@@ -56,7 +56,7 @@ class StockMoveWindow : public ui::Window {
 
   QGridLayout* header_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
 };
 

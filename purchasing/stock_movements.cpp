@@ -126,8 +126,12 @@ MovementOutcome storeUnavailable(store::Database& db, const UnavailableEntry& e)
   });
 }
 
+bool carryForwardDiscountInBounds(const store::Decimal& discount) {
+  return discount >= 0 && discount <= 100;
+}
+
 MovementOutcome storeCarryForward(store::Database& db, const CarryForwardEntry& e) {
-  if (e.discount < 0 || e.discount > 100) return {store::warning(kBadDiscount)};
+  if (!carryForwardDiscountInBounds(e.discount)) return {store::warning(kBadDiscount)};
   if (e.quantity < 0) return {store::warning(QStringLiteral("Quantité non valide"))};
   if (e.grossPrice < 0) return {store::warning(kBadAmount)};
   return db.write([&]() -> MovementOutcome {

@@ -66,6 +66,10 @@ MovementOutcome storeTransfer(store::Database& db, const TransferEntry& entry);
 // code and the depot (appended when there is none), then the audit row. Refused as a transfer.
 MovementOutcome storeUnavailable(store::Database& db, const UnavailableEntry& entry);
 
+// Whether the discount of a carry-forward is accepted: 0 to 100 percent (100 gives a net price
+// of 0). Wider than a stored line's (documents::lineDiscountInBounds): it is never stored.
+bool carryForwardDiscountInBounds(const store::Decimal& discount);
+
 // Carries a part's stock forward in a depot (store::carryForwardLot), then the audit row.
 // Refused, nothing written: the part or the depot gone, a negative quantity or price, a
 // discount outside 0..100 ("Remise non valide").

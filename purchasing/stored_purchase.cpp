@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "store/document_links.h"
+#include "store/payment_posting.h"
 #include "store/text.h"
 #include "store/words.h"
 
@@ -14,7 +15,7 @@ store::Decimal StoredPurchase::chequeAmount() const {
 }
 
 store::Decimal StoredPurchase::rest() const {
-  return header.mont_acht - (header.av_acht + chequeAmount());
+  return store::restOf(header.mont_acht, header.av_acht, chequeAmount());
 }
 
 std::vector<StoredLine> StoredPurchase::listedLines() const {

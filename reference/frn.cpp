@@ -1,6 +1,7 @@
 #include "reference/frn.h"
 
 #include "reference/member_binding.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 #include "ui/environment.h"
 
@@ -52,9 +53,8 @@ Description suppliers() {
   d.editable = {QStringLiteral("id_frn"),  QStringLiteral("nom_frn"), QStringLiteral("adr_frn"),
                 QStringLiteral("tel_frn"), QStringLiteral("rpr"),     QStringLiteral("tel_rpr")};
   d.notFound = QStringLiteral("Fournisseur Introuvable");
-  d.list = listOf<store::frn>(&store::frn::id_frn, &store::frn::nom_frn, [](const store::frn& r) {
-    return !store::same(r.nom_frn, kPlaceholderSupplier);
-  });
+  d.list = listOf<store::frn>(&store::frn::id_frn, &store::frn::nom_frn,
+                              [](const store::frn& r) { return !store::isPlaceholderSupplier(r); });
   d.load = loadByKey(&store::frn::id_frn);
   d.storeNew = [](const Entry& e) { return storeSupplier(ui::data(), rowOf<store::frn>(e)); };
   d.storeChange = [](const Entry& e, const Loaded& loaded) {

@@ -79,8 +79,7 @@ void MasterFrame::build() {
   listSide->addWidget(grid_);
   outer->addLayout(listSide);
   setListHeadings(d_.keyHeading, d_.nameHeading);
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { guard([&] { doubleClicked(index.row()); }); });
+  onDoubleClick(grid_, [this](int row) { doubleClicked(row); });
 
   auto* entrySide = new QVBoxLayout;
   auto* form = new QGridLayout;

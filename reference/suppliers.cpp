@@ -2,6 +2,7 @@
 
 #include "reference/table_help.h"
 #include "store/keys.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 
 namespace reference {
@@ -27,17 +28,17 @@ Verdict supplierIdTest(store::Database& db, Mode mode, const QString& typed,
   }
   const bool clash =
       db.open<store::frn>()
-          .locate(
-              store::where(&store::frn::id_frn, store::Compare::EqualIgnoringCase, typed) &&
-              store::where(&store::frn::id_frn, store::Compare::NotEqual, loaded) &&
-              store::where(&store::frn::nom_frn, store::Compare::NotEqual, kPlaceholderSupplier))
+          .locate(store::where(&store::frn::id_frn, store::Compare::EqualIgnoringCase, typed) &&
+                  store::where(&store::frn::id_frn, store::Compare::NotEqual, loaded) &&
+                  store::where(&store::frn::nom_frn, store::Compare::NotEqual,
+                               store::kPlaceholderSupplier))
           .has_value();
   if (clash) return keyRefusal(QStringLiteral("Information"), kExists);
   return std::nullopt;
 }
 
 Verdict supplierNameTest(const QString& name) {
-  if (store::trimmedUpper(name) == kPlaceholderSupplier) {
+  if (store::trimmedUpper(name) == store::kPlaceholderSupplier) {
     return nameRefusal(QStringLiteral("Attention"),
                        QStringLiteral("Le nom NOUVEAU est réservé aux achats"));
   }

@@ -12,8 +12,6 @@
 // The suppliers: their storing functions and the tests their window runs along its chain.
 namespace reference {
 
-inline const QString kPlaceholderSupplier = QStringLiteral("NOUVEAU");
-
 // Whether a supplier bears the identifier (trailing blanks ignored, case counting).
 bool supplierIdTaken(store::Database& db, const QString& id);
 

@@ -89,14 +89,14 @@ void AnnVntWindow::build() {
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
   buttons->addWidget(c1_);
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  buttons->addWidget(c2_);
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(valider_);
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
   onClick(c1_, [this] { autreFacture(); });
-  onClick(c2_, [this] { valider(); });
+  onClick(valider_, [this] { valider(); });
   onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
@@ -116,7 +116,7 @@ void AnnVntWindow::annuler() {
   for (QLineEdit* box : {total_, advance_, cheque_, rest_}) box->setText(money(0));
   lines_->clear();
   numbers_->setEnabled(false);
-  c2_->setEnabled(false);
+  valider_->setEnabled(false);
   c1_->setEnabled(true);
   c4_->setEnabled(true);
 }
@@ -150,8 +150,8 @@ void AnnVntWindow::numberChosen() {
   rest_->setText(money(shown_->rest));
   lines_->setRows(shown_->lines);
   numbers_->setEnabled(false);
-  c2_->setEnabled(true);
-  c2_->setFocus();
+  valider_->setEnabled(true);
+  valider_->setFocus();
 }
 
 void AnnVntWindow::valider() {

@@ -41,7 +41,7 @@ class AnnVntWindow : public ui::Window {
   QTableView* grid_;
   ui::GridModel<CancelLine>* lines_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
   std::optional<SaleToCancel> shown_;
 };

@@ -26,6 +26,7 @@ namespace sales {
 BonWindow::BonWindow(QWidget* parent)
     : ui::Window(QStringLiteral("bon"), QStringLiteral("Bon_Crédit"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
   build();
   annuler();
@@ -54,8 +55,8 @@ void BonWindow::build() {
   lines_ = new documents::LineEntry(std::move(p), *chain_, this);
   lines_->onLinesChanged = [this] { showTotal(); };
   lines_->onFinished = [this] {
-    c2_->setEnabled(true);
-    c2_->setFocus();
+    valider_->setEnabled(true);
+    valider_->setFocus();
   };
   layout->addWidget(lines_);
 
@@ -64,23 +65,19 @@ void BonWindow::build() {
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
   buttons->addWidget(c1_);
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  buttons->addWidget(c2_);
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(valider_);
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
   setClearing(c1_);
   setClearing(c4_);
 
-  connect(c1_, &QPushButton::clicked, this, [this] { act([this] { autreBon(); }); });
-  connect(c2_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(c4_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
-  connect(client_, &QComboBox::activated, this, [this] { act([this] { clientChosen(); }); });
+  onClick(c1_, [this] { autreBon(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
+  connect(client_, &QComboBox::activated, this, [this] { runStep([this] { clientChosen(); }); });
   chain_->onLeave(orderNumber_, [this] { orderNumberLeft(); });
-}
-
-void BonWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void BonWindow::start() {
@@ -96,7 +93,7 @@ void BonWindow::annuler() {
     client_->clear();
     orderNumber_->clear();
     total_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{client_, orderNumber_, c2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{client_, orderNumber_, valider_})
       w->setEnabled(false);
     lines_->reset();
     c1_->setEnabled(true);

@@ -31,7 +31,6 @@ class BonWindow : public ui::Window {
 
  private:
   void build();
-  void act(const std::function<void()>& work);
   void annuler();
   void autreBon();
   void clientChosen();
@@ -45,7 +44,7 @@ class BonWindow : public ui::Window {
   documents::LineEntry* lines_;
   QLineEdit* total_;
   QPushButton* c1_;
-  QPushButton* c2_;
+  QPushButton* valider_;
   QPushButton* c4_;
 };
 

@@ -22,6 +22,7 @@ namespace sales {
 ComptWindow::ComptWindow(QWidget* parent)
     : ui::Window(QStringLiteral("compt"), QStringLiteral("Comptoire"), parent) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   setBackground(resources::picture(QStringLiteral("fond.bmp")));
   build();
   annuler();
@@ -78,19 +79,13 @@ void ComptWindow::build() {
   setClearing(nouveau_);
   setClearing(annuler_);
 
-  connect(nouveau_, &QPushButton::clicked, this, [this] { act([this] { nouveau(); }); });
-  connect(valider_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
-  connect(add_, &QPushButton::clicked, this, [this] {
-    act([this] {
-      if (auto* barcode = findChild<QWidget*>(QStringLiteral("bar_pce")); barcode->isEnabled())
-        barcode->setFocus();
-    });
+  onClick(nouveau_, [this] { nouveau(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(annuler_, [this] { annuler(); });
+  onClick(add_, [this] {
+    if (auto* barcode = findChild<QWidget*>(QStringLiteral("bar_pce")); barcode->isEnabled())
+      barcode->setFocus();
   });
-}
-
-void ComptWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void ComptWindow::start() {

@@ -30,7 +30,6 @@ class ComptWindow : public ui::Window {
 
  private:
   void build();
-  void act(const std::function<void()>& work);
   void annuler();
   void nouveau();
   void showTotal();

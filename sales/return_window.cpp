@@ -22,6 +22,7 @@
 #include "store/cash_book.h"
 #include "store/ledgers.h"
 #include "store/lookups.h"
+#include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/text.h"
 #include "ui/boxes.h"
@@ -224,12 +225,12 @@ void ReturnWindow::build() {
   onClick(add_, [this] { addToList(); });
   onClick(valider_, [this] { valider(); });
   onChoice(numbers_, [this] { numberChosen(); });
-  auto onDoubleClick = [this](QTableView* g, std::function<void(int)> step) {
+  auto quietDoubleClick = [this](QTableView* g, std::function<void(int)> step) {
     connect(g, &QTableView::doubleClicked, this, [this, step](const QModelIndex& index) {
       chain_->quietly([&] { guard([&] { step(index.row()); }); });
     });
   };
-  onDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
+  quietDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
   // The two lists hear a double-click anywhere, on a row or on the empty list.
   returnedGrid_->viewport()->installEventFilter(this);
   addedGrid_->viewport()->installEventFilter(this);
@@ -314,7 +315,7 @@ void ReturnWindow::numberChosen() {
     ui::setNumber(cheque_, shown_->cheque, 2);
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
-    ui::setNumber(rest_, shown_->total - shown_->advance - shown_->cheque, 2);
+    ui::setNumber(rest_, store::restOf(shown_->total, shown_->advance, shown_->cheque), 2);
     cash_->setEnabled(true);
   }
   documentModel_->setRows(shown_->lines);

@@ -10,7 +10,7 @@
 
 #include "documents/document_frame.h"
 #include "resources/resources.h"
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_window_parts.h"
 #include "shell/amount_in_words.h"
@@ -32,6 +32,7 @@ VntWindow::VntWindow(Kind kind, QWidget* parent)
           parent),
       kind_(kind) {
   chain_ = new ui::FieldChain(this);
+  setEntryChain(chain_);
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
   build();
   annuler();
@@ -112,7 +113,7 @@ void VntWindow::build() {
   document_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
-        if (c2_) c2_->setEnabled(ready);
+        if (valider_) valider_->setEnabled(ready);
       },
       this);
   document_->side()->addStretch(1);  // the payment's rows kept together at the top
@@ -121,23 +122,20 @@ void VntWindow::build() {
   auto* buttons = new QHBoxLayout;
   c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
   buttons->addWidget(c1_);
-  c2_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  buttons->addWidget(c2_);
+  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
+  buttons->addWidget(valider_);
   c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
   buttons->addWidget(c4_);
   layout->addLayout(buttons);
 
-  auto quietClick = [this](QPushButton* b, std::function<void()> step) {
-    connect(b, &QPushButton::clicked, this, [this, step = std::move(step)] { act(step); });
-  };
   // The header's lists follow the chain's list rule, as the purchase's do: the arrows only
   // browse; Enter, a pick or leaving the list after moving it chooses.
   auto quietChoice = [this](QComboBox* l, std::function<void()> step) {
-    chain_->onChoice(l, [this, step = std::move(step)] { act(step); });
+    chain_->onChoice(l, [this, step = std::move(step)] { runStep(step); });
   };
-  quietClick(c1_, [this] { autreFacture(); });
-  quietClick(c2_, [this] { valider(); });
-  quietClick(c4_, [this] { annuler(); });
+  onClick(c1_, [this] { autreFacture(); });
+  onClick(valider_, [this] { valider(); });
+  onClick(c4_, [this] { annuler(); });
   setClearing(c1_);
   setClearing(c4_);
   if (representative_) {
@@ -148,10 +146,6 @@ void VntWindow::build() {
   quietChoice(client_, [this] { clientChosen(); });
   chain_->onLeave(typedName_, [this] { typedNameLeft(); });
   quietChoice(depot_, [this] { depotChosen(); });
-}
-
-void VntWindow::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void VntWindow::start() {
@@ -177,7 +171,7 @@ void VntWindow::annuler() {
     client_->clear();
     typedName_->clear();
     depot_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, depot_, c2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, depot_, valider_})
       w->setEnabled(false);
     if (representative_) {
       representative_->clear();
@@ -258,14 +252,7 @@ void VntWindow::valider() {
   for (const auto& l : document_->lines().rows())
     e.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem, {}});
   e.fees = document_->fees();
-  const documents::Payment p = document_->payment();
-  e.total = p.total;
-  e.cash = p.advance;
-  e.cashAccount = p.cashAccount;
-  e.cheque = p.cheque;
-  e.chequeNumber = p.chequeNumber;
-  e.debitDate = p.debitDate;
-  e.rest = p.total - p.advance - p.cheque;
+  e.payment = document_->payment();
   if (representative_) {
     e.representative =
         Representative{representative_->currentText(), ui::numberOf(rate_->text()).value_or(0)};

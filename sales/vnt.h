@@ -36,7 +36,6 @@ class VntWindow : public ui::Window {
 
  private:
   void build();
-  void act(const std::function<void()>& work);
   bool throughRepresentative() const { return kind_ == Kind::ThroughRepresentative; }
 
   void annuler();
@@ -64,7 +63,7 @@ class VntWindow : public ui::Window {
   QComboBox* depot_;
   documents::DocumentFrame* document_;
   QPushButton* c1_;
-  QPushButton* c2_ = nullptr;
+  QPushButton* valider_ = nullptr;
   QPushButton* c4_;
 };
 

@@ -1,5 +1,6 @@
 #include "sales/voucher_print.h"
 
+#include "sales/voucher_store.h"
 #include "shell/amount_in_words.h"
 #include "shell/current_user.h"
 #include "store/filter.h"
@@ -22,20 +23,20 @@ reports::Values voucherValues(store::Database& db, const VoucherPrint& print) {
   v[QStringLiteral("rmont_bon")] = reports::amountText(b.mont_bon);
   v[QStringLiteral("rlogin")] = shell::currentUser().rlogin;
   v[QStringLiteral("ruser")] = shell::currentUser().ruser;
-  if (b.tpe_cln == 1) {
+  if (isKind(b, VoucherKind::Client)) {
     const auto client = db.open<store::cln>().locate(store::where(&store::cln::id_cln, b.id_cln));
     v[QStringLiteral("rnom_cln")] = print.clientName.trimmed();
     v[QStringLiteral("nom_cln")] = client ? client->nom_cln.trimmed() : QString();
     v[QStringLiteral("adr_cln")] = client ? client->adr_cln.trimmed() : QString();
     v[QStringLiteral("rbc")] = b.bc.trimmed();
   }
-  if (b.tpe_cln == 3 || b.tpe_cln == 4) {
+  if (isKind(b, VoucherKind::Truck) || isKind(b, VoucherKind::Representative)) {
     const auto depot = db.open<store::dpt>().locate(store::where(&store::dpt::id_dpt, b.id_dpt));
     v[QStringLiteral("rlib_dpt")] = print.depotName.trimmed();
     v[QStringLiteral("lib_dpt")] = depot ? depot->lib_dpt.trimmed() : QString();
     v[QStringLiteral("adr_dpt")] = depot ? depot->adr_dpt.trimmed() : QString();
   }
-  if (b.tpe_cln == 4) {
+  if (isKind(b, VoucherKind::Representative)) {
     const auto rep = db.open<store::rpr>().locate(store::where(&store::rpr::cin_rpr, b.cin_rpr));
     v[QStringLiteral("rnom_rpr")] = print.representativeName.trimmed();
     v[QStringLiteral("nom_rpr")] = rep ? rep->nom_rpr.trimmed() : QString();

@@ -17,6 +17,11 @@ namespace sales {
 
 enum class VoucherKind : qint64 { Client = 1, Counter = 2, Truck = 3, Representative = 4 };
 
+// Whether the voucher is of that kind (`tpe_cln`).
+inline bool isKind(const store::bon& voucher, VoucherKind kind) {
+  return voucher.tpe_cln == static_cast<qint64>(kind);
+}
+
 // The audit text of a stored voucher, followed by its number.
 inline const QString kVoucherAudit = QStringLiteral("Bon de vente N° :");
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/accounts.h"
+#include "shell/user_accounts.h"
 #include "store/database.h"
 #include "store/refusal.h"
 

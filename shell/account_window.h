@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/accounts.h"
+#include "shell/user_accounts.h"
 #include "ui/field_chain.h"
 #include "ui/window.h"
 

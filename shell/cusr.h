@@ -2,7 +2,7 @@
 
 #include "shell/account_store.h"
 #include "shell/account_window.h"
-#include "shell/accounts.h"
+#include "shell/user_accounts.h"
 #include "store/database.h"
 
 namespace shell {

@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "resources/resources.h"
-#include "shell/accounts.h"
 #include "shell/current_user.h"
 #include "shell/login_check.h"
 #include "shell/quit.h"
+#include "shell/user_accounts.h"
 #include "shell/window_registry.h"
 #include "store/error.h"
 #include "store/text.h"

@@ -24,18 +24,22 @@ struct WindowEntry {
   QString purpose;  // one line in English: what the window is for
   std::function<QWidget*(QWidget* parent)> make;
   Shown shown = Shown::Modal;
+  // Where the window is declared, from the project's root ("treasury/list_windows.h"), when
+  // no file bears its name; empty when "<folder>/<name>.h" or ".cpp" holds it.
+  QString file;
 };
 
 // The catalogue entry of a working window of class W, built as W(parent).
 template <class W>
-WindowEntry modalWindow(const QString& caption, const QString& purpose) {
+WindowEntry modalWindow(const QString& caption, const QString& purpose, const QString& file = {}) {
   return {caption, purpose, [](QWidget* parent) -> QWidget* { return new W(parent); },
-          WindowEntry::Shown::Modal};
+          WindowEntry::Shown::Modal, file};
 }
 // The catalogue entry of a main window of class W, built without a parent.
 template <class W>
 WindowEntry mainWindow(const QString& caption, const QString& purpose) {
-  return {caption, purpose, [](QWidget*) -> QWidget* { return new W; }, WindowEntry::Shown::Main};
+  return {
+      caption, purpose, [](QWidget*) -> QWidget* { return new W; }, WindowEntry::Shown::Main, {}};
 }
 
 class WindowRegistry {

@@ -2,8 +2,10 @@
 
 #include "store/clock.h"
 #include "store/document_links.h"
+#include "store/filter.h"
 #include "store/numbering.h"
 #include "store/tables.h"
+#include "store/text.h"
 #include "store/words.h"
 
 namespace store {
@@ -35,7 +37,37 @@ void postToCreditLedger(Database& db, MoneyDirection direction, const QString& o
   }
 }
 
-Decimal restOf(const PaymentPosting& p) { return p.total - p.advance - p.cheque; }
+std::optional<qint64> accountOfKind(const Table<cpt>& accounts, const QString& name,
+                                    const QString& kind) {
+  if (name.trimmed().isEmpty()) return std::nullopt;
+  const auto found = accounts.locate(where(&cpt::lib_cpt, Compare::EqualTrimmed, name));
+  if (!found || !same(found->vnt_cpt, kind)) return std::nullopt;
+  return found->id_cpt;
+}
+
+Decimal restOf(const Decimal& total, const Decimal& advance, const Decimal& cheque) {
+  return total - advance - cheque;
+}
+
+Decimal restOf(const Payment& p) { return restOf(p.total, p.advance, p.cheque); }
+
+Decimal restOf(const PaymentPosting& p) { return restOf(p.total, p.advance, p.cheque); }
+
+PaymentPosting postingOf(MoneyDirection direction, qint64 document, const QString& party,
+                         const Payment& payment, qint64 cashAccount, qint64 bankAccount) {
+  PaymentPosting p;
+  p.direction = direction;
+  p.document = document;
+  p.party = party;
+  p.total = payment.total;
+  p.advance = payment.advance;
+  p.cashAccount = cashAccount;
+  p.cheque = payment.cheque;
+  p.chequeNumber = payment.chequeNumber;
+  p.debitDate = payment.debitDate;
+  p.bankAccount = bankAccount;
+  return p;
+}
 
 void postPayment(Database& db, const PaymentPosting& p) {
   const bool in = p.direction == MoneyDirection::In;

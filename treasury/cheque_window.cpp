@@ -61,8 +61,7 @@ ChequeWindow::ChequeWindow(Party party, QWidget* parent)
   addRow(QStringLiteral("Date") + kDots, date_);
 
   onChosen(partyBox_, [this] { partyChosen(); });
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([this, index] { chequeChosen(index.row()); }); });
+  onDoubleClick(grid_, [this](int row) { chequeChosen(row); });
   if (account_) onChosen(account_, [this] { open(date_); });
   onLeft(date_, [this] {
     if (!dateOf(date_).isValid()) {

@@ -75,37 +75,41 @@ void requireLaterDate(const QDate& date) {
 store::Verdict storeCreditPayment(store::Database& db, const CreditPayment& p) {
   return storing(db, [&] {
     const bool client = p.party == Party::Client;
-    requireAmount(p.amount, ledgerAmount(p.party), kAboveCredit);
-    refuseIf(p.cash < 0 || p.cheque < 0 || p.cash + p.cheque != p.amount, kBadAmount);
-    requireAmount(p.cash, &store::reg::mont);
-    requireAmount(p.cheque, chequeAmount(p.party));
+    requireAmount(p.payment.total, ledgerAmount(p.party), kAboveCredit);
+    refuseIf(p.payment.advance < 0 || p.payment.cheque < 0 ||
+                 p.payment.advance + p.payment.cheque != p.payment.total,
+             kBadAmount);
+    requireAmount(p.payment.advance, &store::reg::mont);
+    requireAmount(p.payment.cheque, chequeAmount(p.party));
     const PartyRow party = requireParty(db, p.party, p.partyId);
-    refuseIf(p.amount > outstandingCredit(db, p.party, party.id), kAboveCredit);
+    refuseIf(p.payment.total > outstandingCredit(db, p.party, party.id), kAboveCredit);
     const auto accounts = db.open<store::cpt>();
     qint64 cashAccount = 0;
-    if (p.cash > 0) {
-      cashAccount = requireAccount(accounts, p.cashAccount, store::kCashAccount).id_cpt;
+    if (p.payment.advance > 0) {
+      cashAccount = requireAccount(accounts, p.payment.cashAccount, store::kCashAccount).id_cpt;
       if (!client) {
-        requireFunds(db.open<store::reg>(), cashAccount, p.cash, store::FundsMessage::Account);
+        requireFunds(db.open<store::reg>(), cashAccount, p.payment.advance,
+                     store::FundsMessage::Account);
       }
     }
     qint64 bank = 0;
-    if (p.cheque > 0) {
-      requireLaterDate(p.debitDate);
-      if (!client) bank = requireAccount(accounts, p.bank, store::kBankAccount).id_cpt;
+    if (p.payment.cheque > 0) {
+      requireLaterDate(p.payment.debitDate);
+      if (!client)
+        bank = requireAccount(accounts, p.payment.bankAccount, store::kBankAccount).id_cpt;
     }
     const QString name = party.name.trimmed();
-    if (p.cash > 0) {
-      post(db, client ? store::kMoneyIn : store::kMoneyOut, p.cash, cashAccount,
+    if (p.payment.advance > 0) {
+      post(db, client ? store::kMoneyIn : store::kMoneyOut, p.payment.advance, cashAccount,
            QStringLiteral("Payé crédit par  : ") + name, store::Numbering::LastRow);
     }
-    appendLedgerRow(db, p.party, party.id, QStringLiteral("PAYEE"), p.amount, p.remark);
+    appendLedgerRow(db, p.party, party.id, QStringLiteral("PAYEE"), p.payment.total, p.remark);
     audit(db,
           (client ? QStringLiteral("Crédit client : ") : QStringLiteral("Crédit fournisseur : ")) +
               name);
-    if (p.cheque > 0) {
-      appendCheque(db, p.party, party.id, p.chequeNumber, p.cheque, p.debitDate, bank,
-                   QStringLiteral("Chèque contre crédit "));
+    if (p.payment.cheque > 0) {
+      appendCheque(db, p.party, party.id, p.payment.chequeNumber, p.payment.cheque,
+                   p.payment.debitDate, bank, QStringLiteral("Chèque contre crédit "));
     }
   });
 }

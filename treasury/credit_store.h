@@ -5,6 +5,7 @@
 
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/payment_posting.h"
 #include "treasury/parties.h"
 #include "treasury/postings.h"
 
@@ -20,15 +21,11 @@ inline const QString kOpeningTaken = QStringLiteral("Report déja entré");
 
 struct CreditPayment {
   Party party = Party::Client;
-  QString partyId;        // of the row chosen in the list
-  store::Decimal amount;  // the whole amount paid now
-  store::Decimal cash;
-  QString cashAccount;  // name of a "NUMERAIRE" account; needed when the cash part is above 0
-  store::Decimal cheque;
-  QString chequeNumber;
-  QDate debitDate;  // after today
-  QString bank;     // suppliers: the "BANQUE" account the cheque is drawn on
-  QString remark;   // the ledger row's `obs`
+  QString partyId;  // of the row chosen in the list
+  // Its total is the whole amount paid now; its advance the cash part, on a "NUMERAIRE"
+  // account; the cheque dated after today, for a supplier drawn on a "BANQUE" account.
+  store::Payment payment;
+  QString remark;  // the ledger row's `obs`
 };
 
 // Inside one Database::write, in this order: when the cash part is above 0 the cash-book row

@@ -53,7 +53,7 @@ CreditWindow::CreditWindow(Party party, QWidget* parent)
   grid()->addWidget(payment_, 5, 0, 1, 3);
   statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 0, 3);
-  connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
+  onClick(statement_, [this] { printStatement(); });
 
   onChosen(partyBox_, [this] { partyChosen(); });
   onLeft(amount_, [this] { amountLeft(); });
@@ -102,14 +102,8 @@ store::Verdict CreditWindow::finish() {
   CreditPayment p;
   p.party = party_;
   if (const auto party = parties_.chosen()) p.partyId = party->id;
-  p.amount = amountOf(amount_);
-  const documents::Payment paid = payment_->payment();
-  p.cash = paid.advance;
-  p.cashAccount = paid.cashAccount;
-  p.cheque = paid.cheque;
-  p.chequeNumber = paid.chequeNumber;
-  p.debitDate = paid.debitDate;
-  p.bank = paid.bankAccount;
+  p.payment = payment_->payment();
+  p.payment.total = amountOf(amount_);
   p.remark = remark_->text();
   return storeCreditPayment(ui::data(), p);
 }

@@ -61,8 +61,7 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
   findChild<QPushButton*>(QStringLiteral("nouveau"))->hide();
   findChild<QPushButton*>(QStringLiteral("annuler"))->hide();
 
-  connect(grid_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& index) { act([this, index] { loanChosen(index.row()); }); });
+  onDoubleClick(grid_, [this](int row) { loanChosen(row); });
   onChosen(month_, [this] {
     year_->setText(QString::number(store::today().year()));
     open(year_);
@@ -72,7 +71,7 @@ DetcrdbnqWindow::DetcrdbnqWindow(QWidget* parent)
 }
 
 void DetcrdbnqWindow::start() {
-  act([this] { fillLoans(); });
+  runStep([this] { fillLoans(); });
 }
 
 void DetcrdbnqWindow::fillLoans() { loans_->setRows(loans(ui::data())); }

@@ -30,6 +30,7 @@ QDate dateOf(const QLineEdit* box) { return ui::dateIn(box).date.value_or(QDate(
 
 EntryForm::EntryForm(const QString& name, const QString& caption, Buttons buttons, QWidget* parent)
     : ui::Window(name, caption, parent), chain_(new ui::FieldChain(this)) {
+  setEntryChain(chain_);
   auto* layout = new QVBoxLayout(this);
   grid_ = new QGridLayout;
   layout->addLayout(grid_);
@@ -46,9 +47,9 @@ EntryForm::EntryForm(const QString& name, const QString& caption, Buttons button
   layout->addLayout(row);
   setClearing(start_);
   setClearing(annuler_);
-  connect(start_, &QPushButton::clicked, this, [this] { act([this] { begin(); }); });
-  connect(finish_, &QPushButton::clicked, this, [this] { act([this] { valider(); }); });
-  connect(annuler_, &QPushButton::clicked, this, [this] { act([this] { annuler(); }); });
+  onClick(start_, [this] { begin(); });
+  onClick(finish_, [this] { valider(); });
+  onClick(annuler_, [this] { annuler(); });
 }
 
 bool EntryForm::entryInProgress() const {
@@ -161,7 +162,7 @@ void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
         if (leaving) {
           this->leaving(work);
         } else {
-          act(work);
+          runStep(work);
         }
       },
       ui::FieldChain::Leaving::Chooses);
@@ -176,7 +177,7 @@ void EntryForm::open(QWidget* box) {
 void EntryForm::leaving(const std::function<void()>& work) {
   const bool was = leaving_;
   leaving_ = true;
-  act(work);
+  runStep(work);
   leaving_ = was;
 }
 
@@ -191,10 +192,6 @@ void EntryForm::closeAfter(QWidget* box) {
 void EntryForm::ready() const {
   finish_->setEnabled(true);
   if (!leaving_ || chain_->onward()) finish_->setFocus();
-}
-
-void EntryForm::act(const std::function<void()>& work) {
-  chain_->quietly([&] { guard(work); });
 }
 
 void EntryForm::refuse(const store::Refusal& refusal) {

@@ -81,8 +81,6 @@ class EntryForm : public ui::Window {
   void closeAfter(QWidget* box);
   void ready() const;  // enables the last button and gives it the focus
 
-  // Runs a step quietly (no other step fires) under the window's guard.
-  void act(const std::function<void()>& work);
   // A refusal of the step's box: shown; left with Tab or Enter, the focus stays in the box to
   // correct it.
   void refuse(const store::Refusal& refusal);

@@ -21,14 +21,15 @@ store::frs expenseRow(store::Database& db, const QString& text, const store::Dec
 }
 
 void checkParts(const Expense& e) {
-  refuseIf(e.amount <= 0 || e.cash < 0 || e.cheque < 0, kBadAmount);
-  requireAmount(e.amount, &store::frs::mont);
-  requireAmount(e.cash, &store::reg::mont);
-  requireAmount(e.cheque, &store::chfrn::mont_chfrn);
-  refuseIf(e.cash > e.amount || e.cash + e.cheque > e.amount, kBadAmount);
+  const store::Payment& p = e.payment;
+  refuseIf(p.total <= 0 || p.advance < 0 || p.cheque < 0, kBadAmount);
+  requireAmount(p.total, &store::frs::mont);
+  requireAmount(p.advance, &store::reg::mont);
+  requireAmount(p.cheque, &store::chfrn::mont_chfrn);
+  refuseIf(p.advance > p.total || store::restOf(p) < 0, kBadAmount);
   // A cash part below the amount forces the cheque to the rest; equal to it, no cheque.
-  refuseIf(e.cash > 0 && e.cheque != e.amount - e.cash, kBadAmount);
-  refuseIf(e.cheque > 0 && !(e.debitDate.isValid() && e.debitDate > store::today()), kBadDate);
+  refuseIf(p.advance > 0 && store::restOf(p) != 0, kBadAmount);
+  refuseIf(p.cheque > 0 && !(p.debitDate.isValid() && p.debitDate > store::today()), kBadDate);
 }
 
 }  // namespace
@@ -38,13 +39,14 @@ store::Verdict storeExpense(store::Database& db, const Expense& e) {
     checkParts(e);
     const auto accounts = db.open<store::cpt>();
     qint64 cashAccount = 0;
-    if (e.cash > 0) {
-      cashAccount = requireAccount(accounts, e.cashAccount, store::kCashAccount).id_cpt;
-      requireFunds(db.open<store::reg>(), cashAccount, e.cash, store::FundsMessage::Account);
+    if (e.payment.advance > 0) {
+      cashAccount = requireAccount(accounts, e.payment.cashAccount, store::kCashAccount).id_cpt;
+      requireFunds(db.open<store::reg>(), cashAccount, e.payment.advance,
+                   store::FundsMessage::Account);
     }
     qint64 bank = 0;
-    if (e.cheque > 0) {
-      bank = requireAccount(accounts, e.bank, store::kBankAccount).id_cpt;
+    if (e.payment.cheque > 0) {
+      bank = requireAccount(accounts, e.payment.bankAccount, store::kBankAccount).id_cpt;
       const QString supplier = e.supplierId.trimmed();
       const bool known = !supplier.isEmpty() &&
                          db.open<store::frn>().locate(store::matching<store::frn>(
@@ -52,18 +54,18 @@ store::Verdict storeExpense(store::Database& db, const Expense& e) {
       refuseIf(!known, kNoSupplier);
     }
     const QString text = e.text.trimmed();
-    expenseRow(db, e.text, e.amount);
-    if (e.cash > 0) {
-      post(db, store::kMoneyOut, e.cash, cashAccount, QStringLiteral("Frais : ") + text,
+    expenseRow(db, e.text, e.payment.total);
+    if (e.payment.advance > 0) {
+      post(db, store::kMoneyOut, e.payment.advance, cashAccount, QStringLiteral("Frais : ") + text,
            store::Numbering::LastRow);
     }
     audit(db, QStringLiteral("Frais : ") + text);
-    if (e.cheque > 0) {
+    if (e.payment.cheque > 0) {
       store::chfrn cheque;
-      cheque.num_chfrn = e.chequeNumber;
+      cheque.num_chfrn = e.payment.chequeNumber;
       cheque.date = store::today();
-      cheque.mont_chfrn = e.cheque;
-      cheque.dtdb_chfrn = e.debitDate;
+      cheque.mont_chfrn = e.payment.cheque;
+      cheque.dtdb_chfrn = e.payment.debitDate;
       cheque.id_frn = e.supplierId;
       cheque.obs = QStringLiteral("Chèque contre Frais  ") + text;
       cheque.id_cpt = bank;

@@ -7,6 +7,7 @@
 
 #include "store/database.h"
 #include "store/decimal.h"
+#include "store/payment_posting.h"
 #include "store/tables.h"
 #include "treasury/postings.h"
 
@@ -19,15 +20,11 @@ namespace treasury {
 inline const QString kNoSupplier = QStringLiteral("Choisissez le fournisseur.");
 
 struct Expense {
-  QString text;           // as typed
-  store::Decimal amount;  // the whole expense
-  store::Decimal cash;    // the cash part
-  QString cashAccount;    // name; needed when the cash part is above 0
-  store::Decimal cheque;
-  QString chequeNumber;  // as typed, may be blank
-  QDate debitDate;       // planned debit date, after today
-  QString bank;          // name; needed when the cheque is above 0
-  QString supplierId;    // `id_frn` of the supplier the cheque is made out to
+  QString text;  // as typed
+  // Its total is the whole expense, its advance the cash part (account needed when above 0);
+  // the cheque's debit date after today, its bank account needed when it is above 0.
+  store::Payment payment;
+  QString supplierId;  // `id_frn` of the supplier the cheque is made out to
 };
 
 // Inside one Database::write, in this order: the `frs` row (last row + 1) of the whole

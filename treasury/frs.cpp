@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "documents/payment_block.h"
+#include "store/placeholder_supplier.h"
 #include "store/text.h"
 #include "treasury/expense_store.h"
 #include "ui/environment.h"
@@ -16,9 +17,6 @@ namespace treasury {
 namespace {
 
 // The purchase window's entry for a new supplier, which is no one a cheque can be made out to.
-bool isPlaceholder(const store::frn& f) {
-  return store::same(f.nom_frn, u"NOUVEAU") && f.id_frn.trimmed().isEmpty();
-}
 
 documents::PaymentNames names() {
   documents::PaymentNames n = documents::PaymentNames::purchase();
@@ -78,7 +76,7 @@ QWidget* FrsWindow::firstBox() const { return text_; }
 void FrsWindow::fillSuppliers() {
   suppliers_.clear();
   ui::data().open<store::frn>().forEach({}, [&](qint64, const store::frn& f) {
-    if (!isPlaceholder(f)) suppliers_.push_back(f);
+    if (!store::isPlaceholderSupplier(f)) suppliers_.push_back(f);
     return true;
   });
   chain()->quietly([&] {
@@ -89,16 +87,10 @@ void FrsWindow::fillSuppliers() {
 }
 
 store::Verdict FrsWindow::finish() {
-  const documents::Payment p = payment_->payment();
   Expense e;
   e.text = text_->text();
-  e.amount = amountOf(amount_);
-  e.cash = p.advance;
-  e.cashAccount = p.cashAccount;
-  e.cheque = p.cheque;
-  e.chequeNumber = p.chequeNumber;
-  e.debitDate = p.debitDate;
-  e.bank = p.bankAccount;
+  e.payment = payment_->payment();
+  e.payment.total = amountOf(amount_);
   const int payee = payee_->currentIndex();
   if (payee >= 0 && payee < static_cast<int>(suppliers_.size())) {
     e.supplierId = suppliers_[static_cast<std::size_t>(payee)].id_frn;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "store/filter.h"
+#include "store/placeholder_supplier.h"
 #include "store/storage.h"
 #include "store/stored_field.h"
 #include "store/text.h"
@@ -14,10 +15,6 @@ namespace {
 const QString kCredit = QStringLiteral("CREDIT");
 const QString kPaid = QStringLiteral("PAYEE");
 
-bool isPlaceholder(const store::frn& f) {
-  return store::same(f.nom_frn, u"NOUVEAU") && f.id_frn.trimmed().isEmpty();
-}
-
 // Calls visit(id, name, placeholder) for each party row in table order, on the stored bytes:
 // `id` is the identifier's stored text (see StoredField::text), name() decodes the name.
 template <class Visit>
@@ -25,7 +22,7 @@ void eachPartyRecord(store::Database& db, Party party, Visit&& visit) {
   auto pass = [&](const auto& parties, auto idMember, auto nameMember, bool suppliers) {
     const store::StoredField id(parties, idMember);
     const store::StoredField name(parties, nameMember);
-    const store::StoredText placeholderName(u"NOUVEAU");
+    const store::StoredText placeholderName(store::kPlaceholderSupplier);
     parties.forEachStored([&](qint64, const char* record) {
       const bool placeholder =
           suppliers && name.holds(record, placeholderName) && id.string(record).trimmed().isEmpty();
@@ -239,7 +236,10 @@ std::vector<PendingCheque> pendingChequeList(store::Database& db, Party party) {
 }
 
 void removePlaceholderSuppliers(store::Database& db) {
-  db.write([&] { db.open<store::frn>().deleteWhere(store::matching<store::frn>(isPlaceholder)); });
+  db.write([&] {
+    db.open<store::frn>().deleteWhere(store::matching<store::frn>(
+        [](const store::frn& f) { return store::isPlaceholderSupplier(f); }));
+  });
 }
 
 }  // namespace treasury

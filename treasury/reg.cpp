@@ -19,7 +19,7 @@ RegWindow::RegWindow(QWidget* parent)
 }
 
 void RegWindow::start() {
-  act([this] { wholeBalance_ = cashBookBalance(ui::data()); });
+  runStep([this] { wholeBalance_ = cashBookBalance(ui::data()); });
 }
 
 void RegWindow::clearEntry() { clearPeriod(); }

@@ -46,7 +46,7 @@ StaffPaymentWindow::StaffPaymentWindow(Staff staff, QWidget* parent)
   addRow(QStringLiteral("Obs"), remark_);
   statement_ = ui::namedButton(this, "releve", QStringLiteral("Relevée"));
   grid()->addWidget(statement_, 1, 3);
-  connect(statement_, &QPushButton::clicked, this, [this] { act([this] { printStatement(); }); });
+  onClick(statement_, [this] { printStatement(); });
 
   onChosen(personBox_, [this] { personChosen(); });
   if (employee) {

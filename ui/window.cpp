@@ -227,8 +227,23 @@ bool Window::guard(const std::function<void()>& step) {
   return false;
 }
 
+bool Window::runStep(const std::function<void()>& step) {
+  if (!entryChain_) return guard(step);
+  bool done = false;
+  entryChain_->quietly([&] { done = guard(step); });
+  return done;
+}
+
 void Window::onClick(QAbstractButton* button, std::function<void()> step) {
-  connect(button, &QAbstractButton::clicked, this, [this, step = std::move(step)] { guard(step); });
+  connect(button, &QAbstractButton::clicked, this,
+          [this, step = std::move(step)] { runStep(step); });
+}
+
+void Window::onDoubleClick(QAbstractItemView* view, std::function<void(int row)> step) {
+  connect(view, &QAbstractItemView::doubleClicked, this,
+          [this, step = std::move(step)](const QModelIndex& index) {
+            runStep([&] { step(index.row()); });
+          });
 }
 
 void Window::onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen) {

@@ -9,6 +9,7 @@
 #include "store/refusal.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QTableView;
 
@@ -70,9 +71,16 @@ class Window : public QDialog {
   // nothing escapes the event loop, so the step can be tried again. False when it failed.
   bool guard(const std::function<void()>& step);
 
-  // Runs `step` under the guard each time the button is pressed or a value is chosen in the
+  // Runs a step under the guard with the entry chain quiet (setEntryChain): the boxes the step
+  // clears, disables or gives the focus run no step of their own. Without an entry chain, the
+  // guard alone. False when the step failed.
+  bool runStep(const std::function<void()>& step);
+
+  // Runs `step` each time the button is pressed (through runStep) or a value is chosen in the
   // list (the user's choice only, never a fill by the program: see FieldChain::onChoice).
   void onClick(QAbstractButton* button, std::function<void()> step);
+  // Runs `step` with the row double-clicked in the view, through runStep.
+  void onDoubleClick(QAbstractItemView* view, std::function<void(int row)> step);
   // With leftAsChosen, leaving the list with an entry shown also counts as choosing it (see
   // ListBox::setLeftAsChosen).
   void onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen = false);
@@ -82,6 +90,9 @@ class Window : public QDialog {
   virtual void start() {}
 
   void setEntryInProgress(bool entering) { entering_ = entering; }
+  // The chain of the window's boxes, kept quiet while runStep runs a button's or a list's step,
+  // for a window whose buttons reshape its entry.
+  void setEntryChain(FieldChain* chain) { entryChain_ = chain; }
 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +109,7 @@ class Window : public QDialog {
   FieldChain& lists();
 
   FieldChain* lists_ = nullptr;  // the chain of the lists chosen through onChoice()
+  FieldChain* entryChain_ = nullptr;
   bool opened_ = false;
   bool entering_ = false;
   QPixmap background_;

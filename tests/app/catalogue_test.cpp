@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -68,6 +70,30 @@ TEST_F(Catalogue, EveryMenuItemNamesAWindowOfTheCatalogue) {
   }
   ASSERT_FALSE(named.isEmpty());
   for (const QString& name : named) EXPECT_TRUE(registry_.has(name)) << name.toStdString();
+}
+
+// A newcomer finds every window's code from its name: a file named after it in its folder, or
+// else the file its catalogue entry names.
+TEST_F(Catalogue, EveryWindowsFileIsNamedAfterItOrInItsEntry) {
+  const QDir root(QStringLiteral(ORBILAN_SOURCE_DIR));
+  const QStringList folders = {QStringLiteral("shell"),      QStringLiteral("reference"),
+                               QStringLiteral("purchasing"), QStringLiteral("sales"),
+                               QStringLiteral("invoicing"),  QStringLiteral("treasury")};
+  for (const QString& name : registry_.names()) {
+    SCOPED_TRACE(name.toStdString());
+    bool own = false;
+    for (const QString& folder : folders) {
+      for (const char* ending : {".h", ".cpp"})
+        own = own || QFile::exists(root.filePath(folder + QLatin1Char('/') + name + ending));
+    }
+    const QString file = registry_.entry(name)->file;
+    if (file.isEmpty()) {
+      EXPECT_TRUE(own) << "no file bears its name: its entry names the file";
+    } else {
+      EXPECT_FALSE(own) << "a file bears its name";
+      EXPECT_TRUE(QFile::exists(root.filePath(file))) << file.toStdString();
+    }
+  }
 }
 
 }  // namespace

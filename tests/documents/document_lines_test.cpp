@@ -53,6 +53,19 @@ TEST(DocumentLines, ALineKeepsTheFirst20CharactersOfTheNameOrTheWholeName) {
   }
 }
 
+// A stored line's discount fits its `rem`: 0 to 99.99 percent.
+TEST(DocumentLines, AStoredLineTakesADiscountFrom0To99Point99) {
+  const struct {
+    const char* discount;
+    bool kept;
+  } cases[] = {{"0", true}, {"99.99", true}, {"100", false}, {"-0.01", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(documents::lineDiscountInBounds(*Decimal::parse(QString::fromLatin1(c.discount))),
+              c.kept)
+        << c.discount;
+  }
+}
+
 TEST(DocumentLines, RefusesALineAbove9999AndChangesNothing) {
   DocumentLines lines(QStringLiteral("factacht"));
   ASSERT_FALSE(

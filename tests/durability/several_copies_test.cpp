@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "purchasing/part_lookup.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "store/cash_book.h"
 #include "store/database.h"
 #include "store/numbering.h"

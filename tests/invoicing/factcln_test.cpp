@@ -120,7 +120,7 @@ TEST_F(Factcln, PrintDataCarryTheVoucherColumnsTheTotalInWordsAndTheLastVoucher)
   print.sale.mont_vnt = amount("60");
   print.entry.clientName = QStringLiteral("KARIM");
   print.entry.fees = amount("10");
-  print.entry.total = amount("60");
+  print.entry.payment.total = amount("60");
   print.lastVoucher = db.open<store::bon>().select(store::where(&store::bon::num_bon, 6))[0];
   invoicing::printVoucherInvoice(db, print, &window_);
   const auto rowsPrinted = invoicing::invoiceRows(print.lines);

@@ -314,5 +314,77 @@ TEST_F(VoucherSaleTest, TheTruckTakingsLabelNamesTheTrucksThatFit) {
             QStringLiteral("Recette représentant : ALAMI"));
 }
 
+// Each validation and invoice takes the pending vouchers of its own kind only.
+TEST_F(VoucherSaleTest, EachValidationAndInvoiceTakesThePendingVouchersOfItsKind) {
+  voucher(1, 1, kDay, "C1", "BC1");
+  voucher(2, 1, kDay, "C2", "BC2");
+  voucher(3, 2, kDay);
+  voucher(4, 2, kDay.addDays(-1), "", "", 1);  // another day, its invoice asked for
+  voucher(5, 2, kDay, "", "", 1, 1);           // taken already
+  mobileVoucher(6, 3, 5, "", kDay);
+  mobileVoucher(7, 3, 6, "", kDay);
+  mobileVoucher(8, 4, 1, "R1", kDay);
+  mobileVoucher(9, 4, 1, "R2", kDay);
+  voucher(10, 1, kDay, "R1");  // a client voucher whose client id looks like a card number
+  const auto& bons = db().open<store::bon>();
+  const struct {
+    const char* what;
+    std::vector<store::bon> taken;
+    std::vector<qint64> numbers;
+  } cases[] = {
+      {"day validation", invoicing::dayCounterVouchers(bons, kDay), {3}},
+      {"invoice asked", invoicing::invoiceAskedVouchers(bons), {4}},
+      {"client", invoicing::clientVouchers(bons, QStringLiteral(" C1 ")), {1}},
+      {"every truck", invoicing::truckVouchers(bons), {6, 7}},
+      {"one truck", invoicing::truckVouchers(bons, 6), {7}},
+      {"representative", invoicing::representativeVouchers(bons, QStringLiteral("R1")), {8}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numbers(c.taken), c.numbers) << c.what;
+}
+
+// The representative is found again by name inside the write: his vouchers must be those of
+// the commission, whatever another copy did to the representatives since.
+TEST_F(VoucherSaleTest, ARepresentativeGoneSinceTheLoadRefusesTheSale) {
+  const struct {
+    const char* what;
+    const char* meanwhile;
+    bool stored;
+  } cases[] = {
+      {"unchanged", "", true},
+      {"renamed: the first ALAMI is another", "renamed", false},
+      {"deleted", "deleted", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    db().write([&] {
+      db().open<store::bon>().deleteWhere(store::where(&store::bon::num_bon, 1));
+      db().open<store::detbon>().deleteWhere(store::where(&store::detbon::num_bon, 1));
+    });
+    mobileVoucher(1, 4, 1, "R1", kDay);
+    lines(1, {{"PLQ-2", 1, "50", "0"}});
+    auto sale = validation(invoicing::representativeVouchers(db().open<store::bon>(), "R1"));
+    sale.commission = invoicing::Commission{QStringLiteral("R1"), amount("2")};
+    sale.representativeName = QStringLiteral("ALAMI");
+    const QString meanwhile = QString::fromUtf8(c.meanwhile);
+    db().write([&] {
+      auto reps = db().open<store::rpr>();
+      const auto r1 = store::where(&store::rpr::cin_rpr, QStringLiteral("R1"));
+      if (meanwhile == "renamed")
+        reps.replaceWhere(r1, [](store::rpr& r) { r.nom_rpr = QStringLiteral("ALAMI B"); });
+      if (meanwhile == "deleted") reps.deleteWhere(r1);
+    });
+    const auto before = snapshot();
+    const auto outcome = invoicing::storeVoucherSale(db(), sale);
+    if (c.stored) {
+      ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
+      EXPECT_EQ(rows<store::payrpr>("payrpr").back().cin_rpr.trimmed(), QStringLiteral("R1"));
+      continue;
+    }
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->text, "Ce représentant n'existe plus.");
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
 }  // namespace
 }  // namespace invoicing_tests

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "purchasing/part_lookup.h"
 #include "purchasing/purchase_orders.h"
+#include "purchasing/purchase_part_lookup.h"
 #include "tests/purchasing/papers_fixture.h"
 
 namespace {

@@ -219,6 +219,14 @@ TEST_F(StockMovements, TheCarryForwardSetsTheLotsOfThePartInTheDepot) {
   EXPECT_EQ(audit[0].action, QStringLiteral("Modifier report stock"));
 }
 
+// The carry-forward's discount only derives the net price: 100 is taken, a net price of 0.
+TEST_F(StockMovements, TheCarryForwardTakesADiscountOf100AsANetPriceOf0) {
+  const purchasing::CarryForwardEntry entry{QStringLiteral("FLT-1"), QStringLiteral("MAGASIN"), 6,
+                                            d("99.99"), d("100")};
+  ASSERT_FALSE(purchasing::storeCarryForward(data_.db(), entry).refusal);
+  EXPECT_EQ(rows<stk>("stk")[0].pu, d("0"));
+}
+
 TEST_F(StockMovements, TheCarryForwardIsRefused) {
   struct Case {
     const char* name;

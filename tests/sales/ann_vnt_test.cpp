@@ -31,9 +31,9 @@ class AnnVnt : public sales_tests::SaleShop<testing_support::WindowTest> {
     e.clientName = QStringLiteral("KARIM");
     e.depotName = QStringLiteral("MAGASIN");
     e.lines = {{QStringLiteral("PLQ-2"), 2, Decimal(50), Decimal(0), {}}};
-    e.total = Decimal(100);
-    e.cash = Decimal(100);
-    e.cashAccount = QStringLiteral("CAISSE");
+    e.payment.total = Decimal(100);
+    e.payment.advance = Decimal(100);
+    e.payment.cashAccount = QStringLiteral("CAISSE");
     EXPECT_EQ(sales::storeSale(data_.db(), e).number, 1);
     EXPECT_EQ(sales::storeSale(data_.db(), e).number, 2);
     EXPECT_FALSE(sales::cancelSale(data_.db(), 2));

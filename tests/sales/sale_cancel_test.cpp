@@ -87,13 +87,12 @@ TEST_F(CancelSale, AnswersCashChequeAndCreditAndGivesTheStockBack) {
   e.clientName = QStringLiteral("KARIM");
   e.depotName = QStringLiteral("MAGASIN");
   e.lines = {{QStringLiteral("FLT100"), 7, Decimal(100), Decimal(0), {}}};
-  e.total = Decimal(700);
-  e.cash = Decimal(300);
-  e.cashAccount = QStringLiteral("CAISSE");
-  e.cheque = Decimal(250);
-  e.chequeNumber = QStringLiteral("CH-1");
-  e.debitDate = kToday.addDays(9);
-  e.rest = Decimal(150);
+  e.payment.total = Decimal(700);
+  e.payment.advance = Decimal(300);
+  e.payment.cashAccount = QStringLiteral("CAISSE");
+  e.payment.cheque = Decimal(250);
+  e.payment.chequeNumber = QStringLiteral("CH-1");
+  e.payment.debitDate = kToday.addDays(9);
   ASSERT_EQ(sales::storeSale(data_.db(), e).number, 1);
   ASSERT_EQ(lotQuantities(), (std::vector<qint64>{3, 0, 50, 5}));
 

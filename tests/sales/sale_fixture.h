@@ -110,9 +110,9 @@ class SaleShop : public Base {
     e.clientName = QStringLiteral("KARIM");
     e.depotName = QStringLiteral("MAGASIN");
     e.lines = {{QStringLiteral("FLT100"), 5, store::Decimal(100), store::Decimal(10), {}}};
-    e.total = store::Decimal(450);
-    e.cash = store::Decimal(450);
-    e.cashAccount = QStringLiteral("CAISSE");
+    e.payment.total = store::Decimal(450);
+    e.payment.advance = store::Decimal(450);
+    e.payment.cashAccount = QStringLiteral("CAISSE");
     EXPECT_FALSE(sales::storeSale(this->data_.db(), e).refusal);
   }
 

@@ -26,23 +26,21 @@ class StoreSale : public sales_tests::SaleRulesTest {
     e.lines = {{QStringLiteral("flt100"), 7, amount("115"), amount("10"), {}},
                {QStringLiteral("PLQ-2"), 2, amount("57.50"), Decimal(0), {}}};
     e.fees = amount("10.50");
-    e.total = Decimal(850);
-    e.rest = Decimal(850);
+    e.payment.total = Decimal(850);
     return e;
   }
   static void pay(SaleEntry& e, const char* cash, const char* cheque) {
-    e.cash = amount(cash);
-    e.cashAccount = e.cash > 0 ? QStringLiteral("CAISSE") : QString();
-    e.cheque = amount(cheque);
-    e.chequeNumber = QStringLiteral("CH-778");
-    e.debitDate = kToday.addDays(20);
-    e.rest = e.total - e.cash - e.cheque;
+    e.payment.advance = amount(cash);
+    e.payment.cashAccount = e.payment.advance > 0 ? QStringLiteral("CAISSE") : QString();
+    e.payment.cheque = amount(cheque);
+    e.payment.chequeNumber = QStringLiteral("CH-778");
+    e.payment.debitDate = kToday.addDays(20);
   }
   // One line of FLT100 priced so that the total, with fees 10, is the amount given.
   static SaleEntry totalOf(SaleEntry e, const char* total) {
     e.lines = {{QStringLiteral("FLT100"), 1, amount(total) - Decimal(10), Decimal(0), {}}};
     e.fees = Decimal(10);
-    e.total = amount(total);
+    e.payment.total = amount(total);
     pay(e, total, "0");
     return e;
   }
@@ -153,7 +151,7 @@ TEST_F(StoreSale, AWalkInClientPaysEverythingInCashUnderABlankIdentifier) {
   e.clientType = QStringLiteral("NORMAL");
   e.clientName = QStringLiteral("MONSIEUR TAZI");
   pay(e, "850", "0");
-  e.cashAccount = QStringLiteral("AAA CAISSE");
+  e.payment.cashAccount = QStringLiteral("AAA CAISSE");
   const auto outcome = storeSale(data_.db(), e);
   ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
   EXPECT_EQ(outcome.number, 1);
@@ -191,7 +189,7 @@ TEST_F(StoreSale, NothingPaidIsOneCreditOfTheTotalAndAllCashIsOneEntry) {
   SaleEntry all = entry();
   all.lines = {{QStringLiteral("PLQ-2"), 1, amount("57.50"), Decimal(0), {}}};
   all.fees = Decimal(0);
-  all.total = amount("57.50");
+  all.payment.total = amount("57.50");
   pay(all, "57.50", "0");
   const auto outcome = storeSale(data_.db(), all);
   ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
@@ -255,7 +253,7 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
   const std::vector<Case> cases = {
       {"total is not lines + fees",
        [](SaleEntry& e) {
-         e.total = Decimal(900);
+         e.payment.total = Decimal(900);
          pay(e, "0", "0");
        },
        notTotal},
@@ -265,29 +263,25 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
          e.fees = Decimal(5);
        },
        notTotal},
-      {"cash + cheque above the total",
-       [](SaleEntry& e) {
-         pay(e, "600", "300");
-         e.rest = Decimal(0);
-       },
+      {"cash + cheque above the total", [](SaleEntry& e) { pay(e, "600", "300"); },
        sales::kBadAmount},
       {"negative rest", [](SaleEntry& e) { pay(e, "600", "300"); }, sales::kBadAmount},
       {"cheque dated today",
        [](SaleEntry& e) {
          pay(e, "0", "850");
-         e.debitDate = kToday;
+         e.payment.debitDate = kToday;
        },
        sales::kBadDate},
       {"cash on a bank account",
        [](SaleEntry& e) {
          pay(e, "850", "0");
-         e.cashAccount = QStringLiteral("BMCE");
+         e.payment.cashAccount = QStringLiteral("BMCE");
        },
        sales::kNoCashAccount},
       {"cash without an account",
        [](SaleEntry& e) {
          pay(e, "850", "0");
-         e.cashAccount.clear();
+         e.payment.cashAccount.clear();
        },
        sales::kNoCashAccount},
       {"walk-in client with a rest",
@@ -310,7 +304,7 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
          e.lines = {{QStringLiteral("FLT100"), 6, Decimal(100), Decimal(0), {}},
                     {QStringLiteral("FLT100"), 5, Decimal(110), Decimal(0), {}}};
          e.fees = Decimal(0);
-         e.total = Decimal(1150);
+         e.payment.total = Decimal(1150);
          pay(e, "0", "0");
        },
        sales::kNoStock},
@@ -327,7 +321,7 @@ TEST_F(StoreSale, RefusalsChangeNoTable) {
        [](SaleEntry& e) {
          e.lines = {{QStringLiteral("FLT100"), 10000, Decimal(0), Decimal(0), {}}};
          e.fees = Decimal(0);
-         e.total = Decimal(0);
+         e.payment.total = Decimal(0);
          pay(e, "0", "0");
        },
        QStringLiteral("La quantité d'une ligne doit être comprise entre 1 et 9999.")},

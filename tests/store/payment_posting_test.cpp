@@ -175,4 +175,30 @@ TEST_F(PostPayment, CashLabelAndNumberingAreTheWritersChoice) {
   EXPECT_EQ(cash[2].lib, "Paiement de la facture N°: 42");
 }
 
+// A payment's account is found by its name, trimmed, and must be of the kind the payment asks.
+TEST_F(PostPayment, APaymentsAccountIsTheFirstOfItsNameWhenOfTheKindAsked) {
+  append(store::cpt{1, QStringLiteral("BMCE"), QStringLiteral("BANQUE")});
+  append(store::cpt{2, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});
+  append(store::cpt{3, QStringLiteral("CAISSE"), QStringLiteral("BANQUE")});
+  append(store::cpt{4, QString(), QStringLiteral("NUMERAIRE")});
+  const auto accounts = db().open<store::cpt>();
+  const struct {
+    const char* name;
+    const char* kind;
+    std::optional<qint64> found;
+  } cases[] = {
+      {" CAISSE ", "NUMERAIRE", 2},        // trimmed
+      {"CAISSE", "BANQUE", std::nullopt},  // the first CAISSE is a cash account
+      {"BMCE", "BANQUE", 1},
+      {"caisse", "NUMERAIRE", std::nullopt},  // case counts
+      {"", "NUMERAIRE", std::nullopt},        // a blank name names no account
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        store::accountOfKind(accounts, QString::fromLatin1(c.name), QString::fromLatin1(c.kind)),
+        c.found)
+        << c.name << " " << c.kind;
+  }
+}
+
 }  // namespace

@@ -34,13 +34,13 @@ class CreditStore : public treasury_tests::TreasuryTest {
     treasury::CreditPayment p;
     p.party = party;
     p.partyId = id;
-    p.amount = d(amount);
-    p.cash = d(cash);
-    p.cashAccount = "CAISSE";
-    p.cheque = d(cheque);
-    p.chequeNumber = "7788";
-    p.debitDate = kToday.addDays(10);
-    p.bank = "CIH";
+    p.payment.total = d(amount);
+    p.payment.advance = d(cash);
+    p.payment.cashAccount = "CAISSE";
+    p.payment.cheque = d(cheque);
+    p.payment.chequeNumber = "7788";
+    p.payment.debitDate = kToday.addDays(10);
+    p.payment.bankAccount = "CIH";
     p.remark = "solde mars";
     return p;
   }
@@ -95,9 +95,9 @@ TEST_F(CreditStore, TheWholeAmountInCashStoresNoCheque) {
 
 TEST_F(CreditStore, ASplitThatDoesNotAddUpIsRefused) {
   auto late = pay(Party::Client, "C1", "100", "0", "100");
-  late.debitDate = kToday;
+  late.payment.debitDate = kToday;
   auto noAccount = pay(Party::Client, "C1", "100", "100", "0");
-  noAccount.cashAccount = "BMCE";
+  noAccount.payment.cashAccount = "BMCE";
   struct Case {
     const char* what;
     treasury::CreditPayment entry;

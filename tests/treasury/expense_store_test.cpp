@@ -18,13 +18,13 @@ class ExpenseStore : public treasury_tests::TreasuryTest {
   treasury::Expense expense(const char* amount, const char* cash, const char* cheque) {
     treasury::Expense e;
     e.text = "  Réparation vitrine ";
-    e.amount = d(amount);
-    e.cash = d(cash);
-    e.cashAccount = "CAISSE";
-    e.cheque = d(cheque);
-    e.chequeNumber = "CH-12";
-    e.debitDate = kToday.addDays(15);
-    e.bank = "BMCE";
+    e.payment.total = d(amount);
+    e.payment.advance = d(cash);
+    e.payment.cashAccount = "CAISSE";
+    e.payment.cheque = d(cheque);
+    e.payment.chequeNumber = "CH-12";
+    e.payment.debitDate = kToday.addDays(15);
+    e.payment.bankAccount = "BMCE";
     e.supplierId = "F1";
     return e;
   }
@@ -83,15 +83,15 @@ TEST_F(ExpenseStore, SplitsTheAmountIntoItsRows) {
 
 TEST_F(ExpenseStore, RefusesWhatDoesNotAddUpAndWritesNothing) {
   auto late = expense("100", "0", "50");
-  late.debitDate = kToday;
+  late.payment.debitDate = kToday;
   auto noBank = expense("100", "0", "50");
-  noBank.bank = "CAISSE";
+  noBank.payment.bankAccount = "CAISSE";
   auto noSupplier = expense("100", "0", "50");
   noSupplier.supplierId = "";
   auto unknownSupplier = expense("100", "0", "50");
   unknownSupplier.supplierId = "F9";
   auto noCashAccount = expense("100", "50", "50");
-  noCashAccount.cashAccount = "BMCE";
+  noCashAccount.payment.cashAccount = "BMCE";
   struct Case {
     const char* what;
     treasury::Expense entry;

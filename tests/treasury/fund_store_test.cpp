@@ -47,7 +47,7 @@ TEST_F(FundStore, FundEntryAndTransferNumberAfterTheLastRowTheLoanAfterTheHighes
   data_.append("frs", earlier);
   treasury::Expense e;
   e.text = "Loyer";
-  e.amount = d("50");
+  e.payment.total = d("50");
   ASSERT_FALSE(treasury::storeExpense(data_.db(), e));
   EXPECT_EQ(rows<store::frs>("frs").back().num, 4);
 }

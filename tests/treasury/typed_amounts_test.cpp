@@ -69,9 +69,9 @@ TEST_F(TypedAmounts, EveryStoringFunctionRefusesAnAmountItsFieldCannotHoldAndWri
        [&](const Decimal& a) {
          treasury::Expense e;
          e.text = "Loyer";
-         e.amount = a;
-         e.cash = a;
-         e.cashAccount = "CAISSE";
+         e.payment.total = a;
+         e.payment.advance = a;
+         e.payment.cashAccount = "CAISSE";
          return treasury::storeExpense(db, e);
        }},
       {"storeBankFee", kBadAmount,
@@ -82,9 +82,9 @@ TEST_F(TypedAmounts, EveryStoringFunctionRefusesAnAmountItsFieldCannotHoldAndWri
        [&](const Decimal& a) {
          treasury::CreditPayment p;
          p.partyId = "C1";
-         p.amount = a;
-         p.cash = a;
-         p.cashAccount = "CAISSE";
+         p.payment.total = a;
+         p.payment.advance = a;
+         p.payment.cashAccount = "CAISSE";
          return treasury::storeCreditPayment(db, p);
        }},
       {"storeOpeningCredit", kBadAmount,

@@ -1,4 +1,4 @@
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 
 #include "shell/amount_in_words.h"
 #include "store/filter.h"
@@ -40,15 +40,16 @@ reports::Values invoiceValues(store::Database& db, const InvoicePrint& print) {
 
   v[QStringLiteral("rlib_dpt")] = e.depotName.trimmed();
   v[QStringLiteral("rfrs_vnt")] = reports::amountText(e.fees);
-  v[QStringLiteral("rmont_vnt")] = reports::amountText(e.total);
-  v[QStringLiteral("rav_vnt")] = reports::amountText(e.cash);
-  v[QStringLiteral("rlib_cpt")] = e.cash > 0 ? e.cashAccount.trimmed() : QString();
-  if (e.cash > 0) v[QStringLiteral("avec_numeraire")] = yes();
-  v[QStringLiteral("rmont_chcln")] = reports::amountText(e.cheque);
-  v[QStringLiteral("rnum_chcln")] = e.cheque > 0 ? e.chequeNumber.trimmed() : QString();
-  v[QStringLiteral("rdtdb_chcln")] = e.cheque > 0 ? reports::dateText(e.debitDate) : QString();
-  if (e.cheque > 0) v[QStringLiteral("avec_cheque")] = yes();
-  v[QStringLiteral("rreste")] = reports::amountText(e.rest);
+  const store::Payment& p = e.payment;
+  v[QStringLiteral("rmont_vnt")] = reports::amountText(p.total);
+  v[QStringLiteral("rav_vnt")] = reports::amountText(p.advance);
+  v[QStringLiteral("rlib_cpt")] = p.advance > 0 ? p.cashAccount.trimmed() : QString();
+  if (p.advance > 0) v[QStringLiteral("avec_numeraire")] = yes();
+  v[QStringLiteral("rmont_chcln")] = reports::amountText(p.cheque);
+  v[QStringLiteral("rnum_chcln")] = p.cheque > 0 ? p.chequeNumber.trimmed() : QString();
+  v[QStringLiteral("rdtdb_chcln")] = p.cheque > 0 ? reports::dateText(p.debitDate) : QString();
+  if (p.cheque > 0) v[QStringLiteral("avec_cheque")] = yes();
+  v[QStringLiteral("rreste")] = reports::amountText(store::restOf(p));
 
   QString cin;
   if (e.representative) {

@@ -1,4 +1,4 @@
-#include "purchasing/part_lookup.h"
+#include "purchasing/purchase_part_lookup.h"
 
 #include "reference/parts.h"
 #include "store/database.h"

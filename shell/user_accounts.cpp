@@ -1,4 +1,4 @@
-#include "shell/accounts.h"
+#include "shell/user_accounts.h"
 
 #include "store/text.h"
 

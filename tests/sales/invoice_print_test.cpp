@@ -1,4 +1,4 @@
-#include "sales/facture.h"
+#include "sales/invoice_print.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ class FacturePrint : public sales_tests::SaleRulesTest {
     for (const auto& l : p.lines)
       p.entry.lines.push_back({l.code, l.quantity, l.price, l.discount, {}});
     p.entry.fees = amount("10.50");
-    p.entry.total = Decimal(850);
-    p.entry.cash = Decimal(850);
-    p.entry.cashAccount = QStringLiteral("CAISSE");
+    p.entry.payment.total = Decimal(850);
+    p.entry.payment.advance = Decimal(850);
+    p.entry.payment.cashAccount = QStringLiteral("CAISSE");
     const auto outcome = sales::storeSale(data_.db(), p.entry);
     EXPECT_FALSE(outcome.refusal);
     p.sale = outcome.header;
@@ -87,9 +87,9 @@ TEST_F(FacturePrint, ARegisteredClientAndARepresentativeShowTheirRows) {
   sales::InvoicePrint p = storedWalkIn();
   p.entry.clientType = QStringLiteral("OFFICIEL");
   p.entry.clientName = QStringLiteral("KARIM");
-  p.entry.cheque = Decimal(100);
-  p.entry.chequeNumber = QStringLiteral("CH-9");
-  p.entry.debitDate = sales_tests::kToday.addDays(3);
+  p.entry.payment.cheque = Decimal(100);
+  p.entry.payment.chequeNumber = QStringLiteral("CH-9");
+  p.entry.payment.debitDate = sales_tests::kToday.addDays(3);
   p.entry.representative = sales::Representative{QStringLiteral("ALAMI"), amount("2.5")};
   p.sale.id_cln = QStringLiteral("C1");
   const auto values = sales::invoiceValues(data_.db(), p);
