@@ -86,29 +86,49 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   }
   rest_ = moneyBox(names.rest, this, true);
 
-  label(QStringLiteral("Numéraire"), 0, 0);
-  grid->addWidget(advance_, 0, 1);
-  label(QStringLiteral("DHS"), 0, 2);
-  if (!names.cashAccountLabel.isEmpty()) label(names.cashAccountLabel, 0, 3);
-  grid->addWidget(cashAccount_, 0, 4);
-  label(QStringLiteral("Chèque"), 1, 0);
-  label(QStringLiteral("Montant"), 2, 0);
-  grid->addWidget(cheque_, 2, 1);
-  label(QStringLiteral("DHS"), 2, 2);
-  label(QStringLiteral("N°"), 2, 3);
-  grid->addWidget(chequeNumber_, 2, 4);
-  label(QStringLiteral("Date débit prévu"), 3, 0);
-  grid->addWidget(debitDate_, 3, 1);
-  if (bankAccount_) {
-    label(QStringLiteral("Banque ........"), 3, 3);
-    grid->addWidget(bankAccount_, 3, 4);
+  cashOnly_ = names.cashOnly;
+  if (cashOnly_) {
+    label(names.advanceLabel, 0, 0);
+    grid->addWidget(advance_, 0, 1);
+    label(QStringLiteral("DHS"), 0, 2);
+    if (names.cashAccountLabel.isEmpty()) {
+      grid->addWidget(cashAccount_, 0, 3);
+    } else {
+      label(names.cashAccountLabel, 1, 0);
+      grid->addWidget(cashAccount_, 1, 1);
+    }
+    for (QWidget* unused :
+         std::initializer_list<QWidget*>{cheque_, chequeNumber_, debitDate_, rest_})
+      unused->hide();
+    // The account shown counts as chosen when the list is left: Tab on it reaches the storing
+    // button.
+    chain_.onChoice(
+        cashAccount_, [this] { cashAccountLeft(); }, ui::FieldChain::Leaving::Chooses);
+  } else {
+    label(names.advanceLabel, 0, 0);
+    grid->addWidget(advance_, 0, 1);
+    label(QStringLiteral("DHS"), 0, 2);
+    if (!names.cashAccountLabel.isEmpty()) label(names.cashAccountLabel, 0, 3);
+    grid->addWidget(cashAccount_, 0, 4);
+    label(QStringLiteral("Chèque"), 1, 0);
+    label(QStringLiteral("Montant"), 2, 0);
+    grid->addWidget(cheque_, 2, 1);
+    label(QStringLiteral("DHS"), 2, 2);
+    label(QStringLiteral("N°"), 2, 3);
+    grid->addWidget(chequeNumber_, 2, 4);
+    label(QStringLiteral("Date débit prévu"), 3, 0);
+    grid->addWidget(debitDate_, 3, 1);
+    if (bankAccount_) {
+      label(QStringLiteral("Banque ........"), 3, 3);
+      grid->addWidget(bankAccount_, 3, 4);
+    }
+    label(QStringLiteral("Reste"), 4, 0);
+    grid->addWidget(rest_, 4, 1);
+    label(QStringLiteral("DHS"), 4, 2);
+    chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
   }
-  label(QStringLiteral("Reste"), 4, 0);
-  grid->addWidget(rest_, 4, 1);
-  label(QStringLiteral("DHS"), 4, 2);
 
   chain_.onLeave(advance_, [this] { advanceLeft(); });
-  chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
   chain_.onLeave(cheque_, [this] { chequeLeft(); });
   chain_.onLeave(chequeNumber_, [this] { chequeNumberLeft(); });
   chain_.onLeave(debitDate_, [this] { debitDateLeft(); });
@@ -164,6 +184,7 @@ void PaymentBlock::reset() {
     restShown_ = store::Decimal(0);
     fundsRefused_.reset();
     advance_->clear();
+    if (cashOnly_) ui::setNumber(advance_, {}, 2);
     cashAccount_->clear();
     cheque_->clear();
     chequeNumber_->clear();

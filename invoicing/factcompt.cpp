@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/payment_block.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
@@ -41,14 +42,20 @@ void FactcomptWindow::build() {
   fin_ = totalRow.fin;
   client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
   fees_ = amountBox(this, "frs_vnt");
-  cash_ = ui::shownBox(this, "av_vnt");
-  account_ = ui::listBox(this, "lib_cpt");
   boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
   boxes->addWidget(client_, 1, 1);
   addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  addAmountRow(boxes, 3, QStringLiteral("Numéraire"), cash_);
-  boxes->addWidget(account_, 3, 3);
   layout->addLayout(boxes);
+  documents::PaymentNames names = documents::PaymentNames::sale();
+  names.cashOnly = true;
+  names.cashAccountLabel.clear();  // the list stands beside "Numéraire"
+  payment_ = new documents::PaymentBlock(
+      store::MoneyDirection::In, names, *chain_,
+      [this](bool ready) {
+        if (valider_) valider_->setEnabled(ready);
+      },
+      this);
+  layout->addWidget(payment_);
 
   const InvoiceButtons buttons = addInvoiceButtons(this, layout, false);
   valider_ = buttons.valider;
@@ -59,9 +66,6 @@ void FactcomptWindow::build() {
   onClick(annuler_, [this] { annuler(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(fees_, [this] { feesLeft(); });
-  // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
-  chain_->onChoice(
-      account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 void FactcomptWindow::start() {
@@ -80,15 +84,10 @@ void FactcomptWindow::annuler() {
     vouchers_->clearVouchers();
     grid_->clearLines();
     ui::setNumber(total_, {}, 2);
-    ui::setNumber(cash_, {}, 2);
     ui::setNumber(fees_, {}, 2);
     client_->clear();
-    account_->clear();
-    for (QWidget* w : {static_cast<QWidget*>(client_), static_cast<QWidget*>(fees_),
-                       static_cast<QWidget*>(account_), static_cast<QWidget*>(fin_),
-                       static_cast<QWidget*>(valider_)}) {
-      w->setEnabled(false);
-    }
+    payment_->reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{client_, fees_, fin_}) w->setEnabled(false);
   });
 }
 
@@ -125,15 +124,8 @@ void FactcomptWindow::clientLeft() {
 void FactcomptWindow::feesLeft() {
   if (!fees_->isEnabled()) return;
   // A change of fees offers the account again before anything can be stored.
-  valider_->setEnabled(false);
   ui::setNumber(total_, total(), 2);
-  ui::setNumber(cash_, total(), 2);
-  account_->setEnabled(offerCashAccounts(account_));
-}
-
-void FactcomptWindow::accountChosen() {
-  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
-  valider_->setEnabled(true);
+  payment_->begin(total(), documents::PaymentBlock::Split::CashOnly);
 }
 
 void FactcomptWindow::valider() {
@@ -144,9 +136,7 @@ void FactcomptWindow::valider() {
   const QString typed = client_->text();
   sale.clientName = typed;  // a registered client's when one bears it, found inside the store
   sale.fees = amountIn(fees_);
-  sale.payment.total = total();
-  sale.payment.advance = sale.payment.total;
-  sale.payment.cashAccount = account_->currentText();
+  sale.payment = payment_->payment();
   sale.cashLabel = paymentLabel;
   sale.clearInvoiceRequest = true;
   const auto outcome = storeVoucherSale(db, sale);

@@ -6,9 +6,12 @@
 #include "invoicing/voucher_sale.h"
 #include "ui/window.h"
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace documents {
+class PaymentBlock;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -37,7 +40,6 @@ class FactcomptWindow : public ui::Window {
   void fin();
   void clientLeft();
   void feesLeft();
-  void accountChosen();
   void valider();
   store::Decimal total() const;
 
@@ -48,9 +50,8 @@ class FactcomptWindow : public ui::Window {
   QPushButton* fin_;
   QLineEdit* client_;
   QLineEdit* fees_;
-  QLineEdit* cash_;
-  QComboBox* account_;
-  QPushButton* valider_;
+  documents::PaymentBlock* payment_;  // the whole total in cash
+  QPushButton* valider_ = nullptr;    // made after the payment block, which tells it first
   QPushButton* annuler_;
   std::optional<store::bon> chosen_;  // the one voucher of the invoice
   std::vector<InvoiceLine> lines_;
