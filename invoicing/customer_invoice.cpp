@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/document_frame.h"
 #include "documents/payment_block.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
@@ -118,8 +119,7 @@ void CustomerInvoiceWindow::clearVoucherChoice() {
   lines_.clear();
   vouchers_->clearVouchers();
   grid_->clearLines();
-  ui::setNumber(total_, {}, 2);
-  fin_->setEnabled(false);
+  frame_->linesTaken(store::Decimal(), false);
 }
 
 void CustomerInvoiceWindow::autreFacture() {
@@ -211,12 +211,10 @@ void CustomerInvoiceWindow::voucherChosen(const store::bon& voucher) {
   auto& db = ui::data();
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
-  grid_->showLines(lines_);
-  ui::setNumber(total_, linesTotal(lines_), 2);
+  showLines(true);
   chain_->quietly([this] {
     for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, source_})
       w->setEnabled(false);
-    fin_->setEnabled(true);
     fin_->setFocus();
   });
 }
@@ -239,8 +237,7 @@ void CustomerInvoiceWindow::rateLeft() {
   if (!rate) rate_->setText(QStringLiteral("0"));
   vouchers_->clearVouchers();
   fin_->setEnabled(false);
-  fees_->setEnabled(true);
-  fees_->setFocus();
+  openFees();
 }
 
 void CustomerInvoiceWindow::valider() {

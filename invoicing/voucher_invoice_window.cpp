@@ -1,14 +1,13 @@
 #include "invoicing/voucher_invoice_window.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
-#include "ui/boxes.h"
+#include "sales/sale_store.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -20,25 +19,34 @@ VoucherInvoiceWindow::VoucherInvoiceWindow(const QString& name, const QString& c
 
 void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
                                      const std::function<void(QGridLayout*)>& beforeFees) {
-  // The vouchers beside the lines they give, so the window fits a 1024x768 screen.
-  auto* grids = new QHBoxLayout;
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  grids->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  grids->addWidget(grid_);
-  layout->addLayout(grids);
-
-  auto* boxes = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, boxes, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  if (beforeFees) beforeFees(boxes);
-  fees_ = amountBox(this, "frs_vnt");  // made after those boxes: the order of entry
-  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  layout->addLayout(boxes);
-  payment_ = addSalePayment(this, layout, *chain_, [this](bool ready) {
-    if (valider_) valider_->setEnabled(ready);
-  });
+  documents::DocumentSetup setup;
+  setup.direction = store::MoneyDirection::In;
+  setup.totalBox = QStringLiteral("mont_vnt");
+  setup.feesBox = QStringLiteral("frs_vnt");
+  setup.totalLabel = kTotalLabel;
+  setup.payment = documents::PaymentNames::sale();
+  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
+  setup.split = [this] { return split(); };
+  setup.beforeFees = beforeFees;
+  setup.takenLines = [this](QWidget* parent) {
+    // The vouchers above the lines they give, so the window fits a 1024x768 screen.
+    auto* lists = new QWidget(parent);
+    auto* column = new QVBoxLayout(lists);
+    column->setContentsMargins(0, 0, 0, 0);
+    vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
+    column->addWidget(vouchers_);
+    grid_ = new LineGrid(this);
+    column->addWidget(grid_);
+    return lists;
+  };
+  frame_ = new documents::DocumentFrame(
+      std::move(setup), *chain_,
+      [this](bool ready) {
+        if (valider_) valider_->setEnabled(ready);
+      },
+      this);
+  layout->addWidget(frame_);
+  fin_ = frame_->finButton();
   const InvoiceButtons buttons = addInvoiceButtons(this, layout);
   autre_ = buttons.autre;
   valider_ = buttons.valider;
@@ -54,50 +62,40 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
   });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
 }
 
 void VoucherInvoiceWindow::start() { autre_->setFocus(); }
-
-store::Decimal VoucherInvoiceWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
 
 void VoucherInvoiceWindow::resetBody() {
   chain_->quietly([this] {
     lines_.clear();
     vouchers_->clearVouchers();
     grid_->clearLines();
-    ui::setNumber(total_, {}, 2);
-    ui::setNumber(fees_, {}, 2);
-    fees_->setEnabled(false);
-    fin_->setEnabled(false);
-    payment_->reset();
+    frame_->reset();
     valider_->setEnabled(false);
   });
 }
 
+void VoucherInvoiceWindow::showLines(bool finish) {
+  grid_->showLines(lines_);
+  frame_->linesTaken(linesTotal(lines_), finish);
+}
+
+void VoucherInvoiceWindow::openFees() { frame_->openFees(); }
+
 void VoucherInvoiceWindow::fin() {
   chain_->quietly([this] {
     vouchers_->clearVouchers();
-    fees_->setEnabled(true);
-    fees_->setFocus();
+    frame_->openFees();
     fin_->setEnabled(false);
   });
-}
-
-void VoucherInvoiceWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
-  // new total: nothing paid before the change is kept without being entered again.
-  ui::setNumber(total_, total(), 2);
-  payment_->reset();
-  payment_->begin(total(), split());
 }
 
 bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint print) {
   auto& db = ui::data();
   sale.lines = lines_;
-  sale.fees = amountIn(fees_);
-  sale.payment = payment_->payment();
+  sale.fees = frame_->fees();
+  sale.payment = frame_->payment();
   const auto outcome = storeVoucherSale(db, sale);
   if (outcome.refusal) {
     showRefusal(*outcome.refusal);

@@ -9,9 +9,12 @@
 #include "ui/window.h"
 
 class QGridLayout;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+namespace documents {
+class DocumentFrame;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -23,10 +26,10 @@ class LineGrid;
 class VoucherGrid;
 
 // What the invoices of vouchers with a full payment share ("Facture_Client", "Facture_Camion",
-// "Facture_Représentant"): under the window's own header, the voucher list and the line list,
-// "Total Facture" with "FIN", "Frais", the payment of a sale and the buttons "Autre Facture",
-// "Valider", "Annuler". Leaving the fees (again) restarts the payment on the new total; the
-// sale is stored from the vouchers taken, then printed.
+// "Facture_Représentant"): under the window's own header, the document frame on the lines taken
+// from the vouchers (the voucher list and the line list, "Total Facture" with "FIN", "Frais",
+// the payment of a sale) and the buttons "Autre Facture", "Valider", "Annuler". The sale is
+// stored from the vouchers taken, then printed.
 class VoucherInvoiceWindow : public ui::Window {
  protected:
   VoucherInvoiceWindow(const QString& name, const QString& caption, QWidget* parent);
@@ -52,7 +55,10 @@ class VoucherInvoiceWindow : public ui::Window {
   // The foot back to idle: no line, total and fees 0, the fees, "FIN", the payment and
   // "Valider" disabled, both lists emptied.
   void resetBody();
-  store::Decimal total() const;
+  // The line list shows `lines_` and the total their sum; "FIN" enabled when `finish` says so.
+  void showLines(bool finish);
+  // Enables the fees box and moves to it.
+  void openFees();
   // The window's lines, fees and payment into `sale`; stored with storeVoucherSale(). A refusal
   // is shown and keeps the entry. Once written, the invoice is printed with `print` completed by
   // the stored row, the lines and the money as stored (the customer, depot, representative and
@@ -61,19 +67,14 @@ class VoucherInvoiceWindow : public ui::Window {
   bool storeAndPrint(VoucherSale sale, VoucherInvoicePrint print);
 
   ui::FieldChain* chain_;
+  documents::DocumentFrame* frame_ = nullptr;
   VoucherGrid* vouchers_ = nullptr;
   LineGrid* grid_ = nullptr;
-  QLineEdit* total_ = nullptr;
   QPushButton* fin_ = nullptr;
-  QLineEdit* fees_ = nullptr;
-  documents::PaymentBlock* payment_ = nullptr;
   QPushButton* autre_ = nullptr;
   QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
   QPushButton* annuler_ = nullptr;
-  std::vector<InvoiceLine> lines_;
-
- private:
-  void feesLeft();
+  std::vector<InvoiceLine> lines_;  // the lines of the vouchers taken, in the order taken
 };
 
 }  // namespace invoicing
