@@ -1,24 +1,20 @@
 #include "invoicing/factcompt.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/payment_block.h"
+#include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
 #include "store/schema.h"
-#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
-#include "ui/validators.h"
 
 namespace invoicing {
 
@@ -31,31 +27,28 @@ FactcomptWindow::FactcomptWindow(QWidget* parent)
 
 void FactcomptWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  layout->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
-
-  auto* boxes = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, boxes, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
-  fees_ = amountBox(this, "frs_vnt");
-  boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
-  boxes->addWidget(client_, 1, 1);
-  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  layout->addLayout(boxes);
-  documents::PaymentNames names = documents::PaymentNames::sale();
-  names.cashOnly = true;
-  names.cashAccountLabel.clear();  // the list stands beside "Numéraire"
-  payment_ = new documents::PaymentBlock(
-      store::MoneyDirection::In, names, *chain_,
+  VoucherLists lists;
+  documents::DocumentSetup setup =
+      voucherInvoiceSetup(this, lists, [this](const store::bon& b) { voucherChosen(b); });
+  setup.payment.cashOnly = true;
+  setup.payment.cashAccountLabel.clear();  // the list stands beside "Numéraire"
+  setup.paymentRules = {};                 // no cash account: no message, nothing stored
+  setup.split = [] { return documents::PaymentBlock::Split::CashOnly; };
+  setup.beforeFees = [this](QGridLayout* boxes) {
+    client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
+    boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
+    boxes->addWidget(client_, 1, 1);
+  };
+  frame_ = new documents::DocumentFrame(
+      std::move(setup), *chain_,
       [this](bool ready) {
         if (valider_) valider_->setEnabled(ready);
       },
       this);
-  layout->addWidget(payment_);
+  layout->addWidget(frame_);
+  vouchers_ = lists.vouchers;
+  grid_ = lists.lines;
+  fin_ = frame_->finButton();
 
   const InvoiceButtons buttons = addInvoiceButtons(this, layout, false);
   valider_ = buttons.valider;
@@ -65,7 +58,6 @@ void FactcomptWindow::build() {
   onClick(valider_, [this] { valider(); });
   onClick(annuler_, [this] { annuler(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
 }
 
 void FactcomptWindow::start() {
@@ -75,19 +67,15 @@ void FactcomptWindow::start() {
   vouchers_->setFocus();
 }
 
-store::Decimal FactcomptWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
-
 void FactcomptWindow::annuler() {
   chain_->quietly([this] {
     chosen_.reset();
     lines_.clear();
     vouchers_->clearVouchers();
     grid_->clearLines();
-    ui::setNumber(total_, {}, 2);
-    ui::setNumber(fees_, {}, 2);
+    frame_->reset();
     client_->clear();
-    payment_->reset();
-    for (QWidget* w : std::initializer_list<QWidget*>{client_, fees_, fin_}) w->setEnabled(false);
+    client_->setEnabled(false);
   });
 }
 
@@ -102,8 +90,7 @@ void FactcomptWindow::voucherChosen(const store::bon& voucher) {
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
   grid_->showLines(lines_);
-  ui::setNumber(total_, linesTotal(lines_), 2);
-  fin_->setEnabled(true);
+  frame_->linesTaken(linesTotal(lines_), true);
   fin_->setFocus();
 }
 
@@ -118,14 +105,7 @@ void FactcomptWindow::fin() {
 
 void FactcomptWindow::clientLeft() {
   if (!client_->isEnabled()) return;
-  fees_->setEnabled(true);
-}
-
-void FactcomptWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // A change of fees offers the account again before anything can be stored.
-  ui::setNumber(total_, total(), 2);
-  payment_->begin(total(), documents::PaymentBlock::Split::CashOnly);
+  frame_->openFees();
 }
 
 void FactcomptWindow::valider() {
@@ -135,8 +115,8 @@ void FactcomptWindow::valider() {
   sale.lines = lines_;
   const QString typed = client_->text();
   sale.clientName = typed;  // a registered client's when one bears it, found inside the store
-  sale.fees = amountIn(fees_);
-  sale.payment = payment_->payment();
+  sale.fees = frame_->fees();
+  sale.payment = frame_->payment();
   sale.cashLabel = paymentLabel;
   sale.clearInvoiceRequest = true;
   const auto outcome = storeVoucherSale(db, sale);

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class PaymentBlock;
+class DocumentFrame;
 }  // namespace documents
 
 namespace ui {
@@ -23,7 +23,8 @@ class LineGrid;
 class VoucherGrid;
 
 // "Facture_Comptoire": the invoice of one pending counter voucher whose customer asked for
-// one, for a typed name, wholly paid in cash on a cash account; prints the invoice.
+// one, for a typed name, wholly paid in cash on a cash account; prints the invoice. The lines
+// are the voucher's, on the document frame.
 class FactcomptWindow : public ui::Window {
  public:
   explicit FactcomptWindow(QWidget* parent = nullptr);
@@ -39,19 +40,15 @@ class FactcomptWindow : public ui::Window {
   void voucherChosen(const store::bon& voucher);
   void fin();
   void clientLeft();
-  void feesLeft();
   void valider();
-  store::Decimal total() const;
 
   ui::FieldChain* chain_;
+  documents::DocumentFrame* frame_;
   VoucherGrid* vouchers_;
   LineGrid* grid_;
-  QLineEdit* total_;
   QPushButton* fin_;
-  QLineEdit* client_;
-  QLineEdit* fees_;
-  documents::PaymentBlock* payment_;  // the whole total in cash
-  QPushButton* valider_ = nullptr;    // made after the payment block, which tells it first
+  QLineEdit* client_ = nullptr;
+  QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
   QPushButton* annuler_;
   std::optional<store::bon> chosen_;  // the one voucher of the invoice
   std::vector<InvoiceLine> lines_;

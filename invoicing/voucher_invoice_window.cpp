@@ -1,13 +1,11 @@
 #include "invoicing/voucher_invoice_window.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
-#include "sales/sale_store.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -19,26 +17,11 @@ VoucherInvoiceWindow::VoucherInvoiceWindow(const QString& name, const QString& c
 
 void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
                                      const std::function<void(QGridLayout*)>& beforeFees) {
-  documents::DocumentSetup setup;
-  setup.direction = store::MoneyDirection::In;
-  setup.totalBox = QStringLiteral("mont_vnt");
-  setup.feesBox = QStringLiteral("frs_vnt");
-  setup.totalLabel = kTotalLabel;
-  setup.payment = documents::PaymentNames::sale();
-  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
+  VoucherLists lists;
+  documents::DocumentSetup setup =
+      voucherInvoiceSetup(this, lists, [this](const store::bon& b) { voucherChosen(b); });
   setup.split = [this] { return split(); };
   setup.beforeFees = beforeFees;
-  setup.takenLines = [this](QWidget* parent) {
-    // The vouchers above the lines they give, so the window fits a 1024x768 screen.
-    auto* lists = new QWidget(parent);
-    auto* column = new QVBoxLayout(lists);
-    column->setContentsMargins(0, 0, 0, 0);
-    vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-    column->addWidget(vouchers_);
-    grid_ = new LineGrid(this);
-    column->addWidget(grid_);
-    return lists;
-  };
   frame_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
@@ -46,6 +29,8 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
       },
       this);
   layout->addWidget(frame_);
+  vouchers_ = lists.vouchers;
+  grid_ = lists.lines;
   fin_ = frame_->finButton();
   const InvoiceButtons buttons = addInvoiceButtons(this, layout);
   autre_ = buttons.autre;

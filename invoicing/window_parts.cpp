@@ -6,20 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "documents/payment_block.h"
+#include "invoicing/voucher_grids.h"
 #include "sales/sale_store.h"
 #include "ui/controls.h"
 #include "ui/validators.h"
 #include "ui/window.h"
 
 namespace invoicing {
-
-QLineEdit* amountBox(QWidget* parent, const char* name) {
-  QLineEdit* box = ui::textBox(parent, name);
-  box->setValidator(ui::moneyValidator(box));
-  box->setAlignment(Qt::AlignRight);
-  return box;
-}
 
 store::Decimal amountIn(const QLineEdit* box) {
   return ui::numberOf(box->text()).value_or(store::Decimal());
@@ -57,15 +50,26 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
   return b;
 }
 
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
-                                        std::function<void(bool)> ready) {
-  auto* block = new documents::PaymentBlock(
-      store::MoneyDirection::In, documents::PaymentNames::sale(), chain, std::move(ready), parent);
-  documents::PaymentRules rules;
-  rules.noCashAccount = sales::kNoCashAccount;
-  block->setRules(rules);
-  layout->addWidget(block);
-  return block;
+documents::DocumentSetup voucherInvoiceSetup(QWidget* window, VoucherLists& lists,
+                                             std::function<void(const store::bon&)> chosen) {
+  documents::DocumentSetup setup;
+  setup.direction = store::MoneyDirection::In;
+  setup.totalBox = QStringLiteral("mont_vnt");
+  setup.feesBox = QStringLiteral("frs_vnt");
+  setup.totalLabel = kTotalLabel;
+  setup.payment = documents::PaymentNames::sale();
+  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
+  setup.takenLines = [window, &lists, chosen = std::move(chosen)](QWidget* parent) {
+    auto* both = new QWidget(parent);
+    auto* column = new QVBoxLayout(both);
+    column->setContentsMargins(0, 0, 0, 0);
+    lists.vouchers = new VoucherGrid(window, chosen);
+    column->addWidget(lists.vouchers);
+    lists.lines = new LineGrid(window);
+    column->addWidget(lists.lines);
+    return both;
+  };
+  return setup;
 }
 
 }  // namespace invoicing

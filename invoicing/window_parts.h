@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include "documents/document_frame.h"
 #include "store/decimal.h"
+#include "store/tables.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -12,15 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace documents {
-class PaymentBlock;
-}  // namespace documents
-
-namespace ui {
-class FieldChain;
-}  // namespace ui
-
-// What the windows turning vouchers into sales share besides their grids: texts, money boxes.
+// What the windows turning vouchers into sales share besides their grids: texts, rows of boxes,
+// the document frame of an invoice of vouchers.
 namespace invoicing {
 
 inline const QString kInformation = QStringLiteral("Information");
@@ -30,8 +25,6 @@ inline const QString kTotalLabel =
     QStringLiteral("Total Facture..................................");
 inline const QString kClientLabel = QStringLiteral("Client..................................");
 
-// A money box (11 digits and 2 decimals).
-QLineEdit* amountBox(QWidget* parent, const char* name);
 // The amount a box holds, 0 when it holds none.
 store::Decimal amountIn(const QLineEdit* box);
 // Label, box and "DHS" on a row of the grid, in columns 0 to 2.
@@ -54,10 +47,21 @@ struct InvoiceButtons {
 };
 InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre = true);
 
-// The payment of a sale (money in) on the layout: cash tested against the rest shown, "Aucun
-// compte numéraire" when cash is to be received and no cash account exists. `ready` is told
-// whether "Valider" may be enabled.
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
-                                        std::function<void(bool)> ready);
+class LineGrid;
+class VoucherGrid;
+
+// The lists of an invoice of vouchers, made by the document frame.
+struct VoucherLists {
+  VoucherGrid* vouchers = nullptr;  // a double-click on a row hands that voucher to `chosen`
+  LineGrid* lines = nullptr;
+};
+
+// The document frame of an invoice of vouchers: the voucher list above the line list it gives
+// (so the window fits a 1024x768 screen), made into `lists`; "Total Facture" (`mont_vnt`) with
+// "FIN"; "Frais" (`frs_vnt`); the payment of a sale (money in) with cash tested against the rest
+// shown and "Aucun compte numéraire" when cash is to be received and no cash account exists.
+// `lists` must outlive the frame's construction.
+documents::DocumentSetup voucherInvoiceSetup(QWidget* window, VoucherLists& lists,
+                                             std::function<void(const store::bon&)> chosen);
 
 }  // namespace invoicing
