@@ -46,7 +46,8 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
       kind_(kind) {
   auto* layout = new QVBoxLayout(this);
   buildHeader(layout);
-  buildBody(layout, [this](QGridLayout* boxes) {
+  VoucherInvoiceShape shape;
+  shape.beforeFees = [this](QGridLayout* boxes) {
     if (!throughRepresentative()) return;
     rate_ = ui::textBox(this, "comm");
     ui::makeNumberBox(rate_, 2, 2);
@@ -54,7 +55,8 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
         new QLabel(QStringLiteral("Commission.................................."), this), 1, 0);
     boxes->addWidget(rate_, 1, 1);
     boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
-  });
+  };
+  buildBody(layout, std::move(shape));
   chain_->onLeave(type_, [this] { typeLeft(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(typedName_, [this] { typedNameLeft(); });

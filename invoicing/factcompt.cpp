@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
-#include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
 #include "store/schema.h"
 #include "ui/controls.h"
@@ -19,45 +17,20 @@
 namespace invoicing {
 
 FactcomptWindow::FactcomptWindow(QWidget* parent)
-    : ui::Window(QStringLiteral("factcompt"), QStringLiteral("Facture_Comptoire"), parent) {
-  chain_ = new ui::FieldChain(this);
-  build();
-  annuler();
-}
-
-void FactcomptWindow::build() {
+    : VoucherInvoiceWindow(QStringLiteral("factcompt"), QStringLiteral("Facture_Comptoire"),
+                           parent) {
   auto* layout = new QVBoxLayout(this);
-  VoucherLists lists;
-  documents::DocumentSetup setup =
-      voucherInvoiceSetup(this, lists, [this](const store::bon& b) { voucherChosen(b); });
-  setup.payment.cashOnly = true;
-  setup.payment.cashAccountLabel.clear();  // the list stands beside "Numéraire"
-  setup.paymentRules = {};                 // no cash account: no message, nothing stored
-  setup.split = [] { return documents::PaymentBlock::Split::CashOnly; };
-  setup.beforeFees = [this](QGridLayout* boxes) {
+  VoucherInvoiceShape shape;
+  shape.autre = false;
+  shape.cashOnly = true;
+  shape.beforeFees = [this](QGridLayout* boxes) {
     client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
     boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
     boxes->addWidget(client_, 1, 1);
   };
-  frame_ = new documents::DocumentFrame(
-      std::move(setup), *chain_,
-      [this](bool ready) {
-        if (valider_) valider_->setEnabled(ready);
-      },
-      this);
-  layout->addWidget(frame_);
-  vouchers_ = lists.vouchers;
-  grid_ = lists.lines;
-  fin_ = frame_->finButton();
-
-  const InvoiceButtons buttons = addInvoiceButtons(this, layout, false);
-  valider_ = buttons.valider;
-  annuler_ = buttons.annuler;
-
-  onClick(fin_, [this] { fin(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(annuler_, [this] { annuler(); });
+  buildBody(layout, std::move(shape));
   chain_->onLeave(client_, [this] { clientLeft(); });
+  annuler();
 }
 
 void FactcomptWindow::start() {
@@ -68,12 +41,9 @@ void FactcomptWindow::start() {
 }
 
 void FactcomptWindow::annuler() {
+  resetBody();
   chain_->quietly([this] {
     chosen_.reset();
-    lines_.clear();
-    vouchers_->clearVouchers();
-    grid_->clearLines();
-    frame_->reset();
     client_->clear();
     client_->setEnabled(false);
   });
@@ -89,8 +59,7 @@ void FactcomptWindow::voucherChosen(const store::bon& voucher) {
   auto& db = ui::data();
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
-  grid_->showLines(lines_);
-  frame_->linesTaken(linesTotal(lines_), true);
+  showLines(true);
   fin_->setFocus();
 }
 
@@ -105,38 +74,22 @@ void FactcomptWindow::fin() {
 
 void FactcomptWindow::clientLeft() {
   if (!client_->isEnabled()) return;
-  frame_->openFees();
+  openFees();
 }
 
 void FactcomptWindow::valider() {
-  auto& db = ui::data();
+  if (!chosen_) return;
   VoucherSale sale;
   sale.vouchers = {chosen_->num_bon};
-  sale.lines = lines_;
   const QString typed = client_->text();
   sale.clientName = typed;  // a registered client's when one bears it, found inside the store
-  sale.fees = frame_->fees();
-  sale.payment = frame_->payment();
   sale.cashLabel = paymentLabel;
   sale.clearInvoiceRequest = true;
-  const auto outcome = storeVoucherSale(db, sale);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
   VoucherInvoicePrint print;
-  print.sale = outcome.header;
-  print.lines = lines_;
   print.entry.clientName = typed;
-  print.entry.fees = sale.fees;
-  print.entry.total = sale.payment.total;
-  print.entry.cash = sale.payment.total;
-  print.entry.cashAccount = sale.payment.cashAccount;
   print.typedName = typed;
   print.lastVoucher = *chosen_;
-  // Printed once the write is done: no folder lock is held while the preview is open.
-  printVoucherInvoice(db, print, this);
-  annuler();
+  storeAndPrint(std::move(sale), std::move(print));
 }
 
 }  // namespace invoicing

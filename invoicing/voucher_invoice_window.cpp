@@ -6,6 +6,7 @@
 #include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
+#include "sales/sale_store.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -15,13 +16,34 @@ VoucherInvoiceWindow::VoucherInvoiceWindow(const QString& name, const QString& c
                                            QWidget* parent)
     : ui::Window(name, caption, parent), chain_(new ui::FieldChain(this)) {}
 
-void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
-                                     const std::function<void(QGridLayout*)>& beforeFees) {
-  VoucherLists lists;
-  documents::DocumentSetup setup =
-      voucherInvoiceSetup(this, lists, [this](const store::bon& b) { voucherChosen(b); });
-  setup.split = [this] { return split(); };
-  setup.beforeFees = beforeFees;
+void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout, VoucherInvoiceShape shape) {
+  documents::DocumentSetup setup;
+  setup.direction = store::MoneyDirection::In;
+  setup.totalBox = QStringLiteral("mont_vnt");
+  setup.feesBox = QStringLiteral("frs_vnt");
+  setup.totalLabel = kTotalLabel;
+  setup.payment = documents::PaymentNames::sale();
+  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
+  setup.takenLines = [this](QWidget* parent) {
+    // The vouchers above the lines they give, so the window fits a 1024x768 screen.
+    auto* lists = new QWidget(parent);
+    auto* column = new QVBoxLayout(lists);
+    column->setContentsMargins(0, 0, 0, 0);
+    vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
+    column->addWidget(vouchers_);
+    grid_ = new LineGrid(this);
+    column->addWidget(grid_);
+    return lists;
+  };
+  if (shape.cashOnly) {
+    setup.payment.cashOnly = true;
+    setup.payment.cashAccountLabel.clear();  // the list stands beside "Numéraire"
+    setup.paymentRules = {};
+    setup.split = [] { return documents::PaymentBlock::Split::CashOnly; };
+  } else {
+    setup.split = [this] { return split(); };
+  }
+  setup.beforeFees = std::move(shape.beforeFees);
   frame_ = new documents::DocumentFrame(
       std::move(setup), *chain_,
       [this](bool ready) {
@@ -29,18 +51,18 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
       },
       this);
   layout->addWidget(frame_);
-  vouchers_ = lists.vouchers;
-  grid_ = lists.lines;
   fin_ = frame_->finButton();
-  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout, shape.autre);
   autre_ = buttons.autre;
   valider_ = buttons.valider;
   annuler_ = buttons.annuler;
 
-  onClick(autre_, [this] {
-    autreFacture();
-    setEntryInProgress(true);
-  });
+  if (autre_) {
+    onClick(autre_, [this] {
+      autreFacture();
+      setEntryInProgress(true);
+    });
+  }
   onClick(annuler_, [this] {
     setEntryInProgress(false);
     annuler();
@@ -93,7 +115,7 @@ bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint p
   printVoucherInvoice(db, print, this);
   setEntryInProgress(false);
   annuler();
-  autre_->setFocus();
+  if (autre_) autre_->setFocus();
   return true;
 }
 

@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "invoicing/voucher_grids.h"
-#include "sales/sale_store.h"
 #include "ui/controls.h"
 #include "ui/validators.h"
 #include "ui/window.h"
@@ -48,28 +46,6 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
   row->addWidget(b.annuler);
   layout->addLayout(row);
   return b;
-}
-
-documents::DocumentSetup voucherInvoiceSetup(QWidget* window, VoucherLists& lists,
-                                             std::function<void(const store::bon&)> chosen) {
-  documents::DocumentSetup setup;
-  setup.direction = store::MoneyDirection::In;
-  setup.totalBox = QStringLiteral("mont_vnt");
-  setup.feesBox = QStringLiteral("frs_vnt");
-  setup.totalLabel = kTotalLabel;
-  setup.payment = documents::PaymentNames::sale();
-  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
-  setup.takenLines = [window, &lists, chosen = std::move(chosen)](QWidget* parent) {
-    auto* both = new QWidget(parent);
-    auto* column = new QVBoxLayout(both);
-    column->setContentsMargins(0, 0, 0, 0);
-    lists.vouchers = new VoucherGrid(window, chosen);
-    column->addWidget(lists.vouchers);
-    lists.lines = new LineGrid(window);
-    column->addWidget(lists.lines);
-    return both;
-  };
-  return setup;
 }
 
 }  // namespace invoicing

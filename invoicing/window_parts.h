@@ -4,9 +4,7 @@
 
 #include <QString>
 
-#include "documents/document_frame.h"
 #include "store/decimal.h"
-#include "store/tables.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -14,8 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// What the windows turning vouchers into sales share besides their grids: texts, rows of boxes,
-// the document frame of an invoice of vouchers.
+// What the windows turning vouchers into sales share besides their grids: texts, money boxes.
 namespace invoicing {
 
 inline const QString kInformation = QStringLiteral("Information");
@@ -46,22 +43,5 @@ struct InvoiceButtons {
   QPushButton* annuler;
 };
 InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre = true);
-
-class LineGrid;
-class VoucherGrid;
-
-// The lists of an invoice of vouchers, made by the document frame.
-struct VoucherLists {
-  VoucherGrid* vouchers = nullptr;  // a double-click on a row hands that voucher to `chosen`
-  LineGrid* lines = nullptr;
-};
-
-// The document frame of an invoice of vouchers: the voucher list above the line list it gives
-// (so the window fits a 1024x768 screen), made into `lists`; "Total Facture" (`mont_vnt`) with
-// "FIN"; "Frais" (`frs_vnt`); the payment of a sale (money in) with cash tested against the rest
-// shown and "Aucun compte numéraire" when cash is to be received and no cash account exists.
-// `lists` must outlive the frame's construction.
-documents::DocumentSetup voucherInvoiceSetup(QWidget* window, VoucherLists& lists,
-                                             std::function<void(const store::bon&)> chosen);
 
 }  // namespace invoicing
