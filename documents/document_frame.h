@@ -31,9 +31,9 @@ class FieldChain;
 // `ready`.
 //
 // The lines are typed in the line entry, or taken from vouchers (`takenLines`): then the window
-// lists the vouchers and their lines itself, tells linesTaken() the total of what it took, and
-// its "FIN" (beside the total) opens the fees with openFees(). Leaving the fees of taken lines
-// starts the payment afresh, from an empty cash box.
+// lists the vouchers and their lines itself and tells linesTaken() the total of what it took;
+// the frame's "FIN", beside the total, is the window's to wire, and openFees() opens the fees.
+// Leaving the fees of taken lines starts the payment afresh, from an empty cash box.
 namespace documents {
 
 struct DocumentSetup {
