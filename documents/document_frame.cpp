@@ -18,9 +18,11 @@ namespace documents {
 DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
                              std::function<void(bool)> ready, QWidget* parent)
     : QWidget(parent), setup_(std::move(setup)) {
-  // Two columns, so a document fits a small screen: the lines on the left; the total, the
-  // fees, the payment and the window's own controls on the right.
-  auto* layout = new QHBoxLayout(this);
+  // Typed lines: two columns, so a document fits a small screen: the lines on the left; the
+  // total, the fees, the payment and the window's own controls on the right. Taken lines: their
+  // lists above the rest, as wide as the window.
+  QBoxLayout* layout =
+      setup_.takenLines ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (setup_.takenLines) {
     layout->addWidget(setup_.takenLines(this), 1);
@@ -53,6 +55,8 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
   payment_->setRules(setup_.paymentRules);
   side_->addWidget(payment_);
+  // Taken lines: the window's buttons go below the frame, so the payment keeps to its rows.
+  if (setup_.takenLines) side_->addStretch(1);
 
   if (lines_) {
     lines_->onLinesChanged = [this] {

@@ -1,5 +1,6 @@
 #include "invoicing/voucher_invoice_window.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,14 +26,14 @@ void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout, VoucherInvoiceShape sh
   setup.payment = documents::PaymentNames::sale();
   setup.paymentRules.noCashAccount = sales::kNoCashAccount;
   setup.takenLines = [this](QWidget* parent) {
-    // The vouchers above the lines they give, so the window fits a 1024x768 screen.
+    // The vouchers beside the lines they give, so the window fits a 1024x768 screen.
     auto* lists = new QWidget(parent);
-    auto* column = new QVBoxLayout(lists);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(lists);
+    row->setContentsMargins(0, 0, 0, 0);
     vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-    column->addWidget(vouchers_);
+    row->addWidget(vouchers_);
     grid_ = new LineGrid(this);
-    column->addWidget(grid_);
+    row->addWidget(grid_);
     return lists;
   };
   if (shape.cashOnly) {
