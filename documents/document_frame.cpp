@@ -55,8 +55,6 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   payment_ = new PaymentBlock(setup_.direction, setup_.payment, chain, std::move(ready), this);
   payment_->setRules(setup_.paymentRules);
   side_->addWidget(payment_);
-  // Taken lines: the window's buttons go below the frame, so the payment keeps to its rows.
-  if (setup_.takenLines) side_->addStretch(1);
 
   if (lines_) {
     lines_->onLinesChanged = [this] {
