@@ -47,7 +47,8 @@ struct DocumentSetup {
   std::function<PaymentBlock::Split()> split;
   QString totalLabel = QStringLiteral("Total Facture ........");
   // Lines taken from vouchers instead of typed: builds the window's lists of the vouchers and
-  // their lines, in the place of the line entry (before the total, in the order of entry).
+  // their lines, in the place of the line entry (above the total, first in the order of
+  // entry).
   std::function<QWidget*(QWidget* parent)> takenLines;
   // The window's own boxes between the total and the fees, on row 1 of the totals grid
   // (columns 0 to 2), made in the order of entry.
@@ -69,16 +70,16 @@ class DocumentFrame : public QWidget {
   // Taken lines: the lines are now worth `total`; shows it, withdraws the payment and enables
   // "FIN" when `finish` says so.
   void linesTaken(const store::Decimal& total, bool finish);
-  // Taken lines: enables the fees box and moves to it.
+  // Enables the fees box and moves to it (the typed lines' "FIN" does it too).
   void openFees();
   // Taken lines: "FIN", beside the total, for the window to wire.
   QPushButton* finButton() const { return fin_; }
 
-  // Typed lines only.
+  // Typed lines only: the line entry and its lines (taken lines are the window's).
   LineEntry* lineEntry() const { return lines_; }
+  const DocumentLines& lines() const { return lines_->lines(); }
   // The column under the payment, for the window's own controls (its buttons, a picture).
   QVBoxLayout* side() const { return side_; }
-  const DocumentLines& lines() const { return lines_->lines(); }
   store::Decimal fees() const;
   Payment payment() const { return payment_->payment(); }
 
