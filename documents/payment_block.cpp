@@ -70,7 +70,7 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   auto label = [&](const QString& text, int row, int column) {
     grid->addWidget(new QLabel(text, this), row, column);
   };
-  advance_ = moneyBox(names.advance, this, false);
+  advance_ = moneyBox(names.advance, this, names.cashOnly);
   cashAccount_ = new QComboBox(this);
   cashAccount_->setObjectName(names.cashAccount);
   cheque_ = moneyBox(names.cheque, this, false);
@@ -136,7 +136,10 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   reset();
 }
 
-QWidget* PaymentBlock::firstBox() const { return advance_; }
+QWidget* PaymentBlock::firstBox() const {
+  if (cashOnly_) return cashAccount_;
+  return advance_;
+}
 
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
@@ -199,7 +202,8 @@ void PaymentBlock::reset() {
 // boxes after `step` and withdraws the storing button.
 void PaymentBlock::disableAfter(int step) {
   QWidget* boxes[] = {advance_, cashAccount_, cheque_, chequeNumber_, debitDate_, bankAccount_};
-  for (int i = step; i < 6; ++i) {
+  // A cash-only block's cash box is only shown: it stays enabled.
+  for (int i = cashOnly_ ? std::max(step, 1) : step; i < 6; ++i) {
     if (boxes[i]) boxes[i]->setEnabled(false);
   }
   ready_(false);

@@ -34,8 +34,9 @@ struct PaymentNames {
   // The label before the cash box.
   QString advanceLabel = QStringLiteral("Numéraire");
   // Only the cash box, read-only, and its account list are shown (no cheque, no rest): the
-  // block is always begun with Split::CashOnly, and idle its cash box shows 0. The account
-  // list, with its label, goes on the row below the cash box; without a label, beside it.
+  // block is always begun with Split::CashOnly, its first box is the account list, and idle
+  // its cash box shows 0. The account list, with its label, goes on the row below the cash
+  // box; without a label, beside it.
   bool cashOnly = false;
 
   static PaymentNames purchase();  // av_acht, lib_cpt, mont_chfrn, num_chfrn, dtdb_chfrn, lib_cpt1

@@ -148,7 +148,7 @@ TEST_F(Factcompt, OnlyTheCashAndItsAccountAreShown) {
   EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(),
             sales_tests::money("0"));
   upToValider(QStringLiteral("KARIM"));
-  EXPECT_FALSE(enabled("av_vnt"));
+  EXPECT_TRUE(testing_support::control<QLineEdit>(&window_, "av_vnt")->isReadOnly());
   EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(),
             sales_tests::money("205"));
   EXPECT_TRUE(testing_support::control(&window_, "lib_cpt")->isVisibleTo(&window_));

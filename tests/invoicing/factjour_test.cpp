@@ -123,7 +123,7 @@ TEST_F(Factjour, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStoreAndKeepsTh
 TEST_F(Factjour, OnlyTheCashAndItsAccountAreShown) {
   loadDay(kDay);
   click(&window_, "fin");
-  EXPECT_FALSE(enabled("av_vnt"));
+  EXPECT_TRUE(testing_support::control<QLineEdit>(&window_, "av_vnt")->isReadOnly());
   EXPECT_TRUE(control(&window_, "lib_cpt")->isVisibleTo(&window_));
   for (const char* hidden : {"mont_chcln", "num_chcln", "dtdb_chcln", "reste"}) {
     const QWidget* box = window_.findChild<QWidget*>(QString::fromLatin1(hidden));
