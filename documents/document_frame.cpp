@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "store/text.h"
@@ -17,13 +18,19 @@ namespace documents {
 DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
                              std::function<void(bool)> ready, QWidget* parent)
     : QWidget(parent), setup_(std::move(setup)) {
-  // Two columns, so a document fits a small screen: the lines on the left; the total, the
-  // fees, the payment and the window's own controls on the right.
-  auto* layout = new QHBoxLayout(this);
+  // Typed lines: two columns, so a document fits a small screen: the lines on the left; the
+  // total, the fees, the payment and the window's own controls on the right. Taken lines: their
+  // lists above the rest, as wide as the window.
+  QBoxLayout* layout =
+      setup_.takenLines ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* linesColumn = new QVBoxLayout;
-  lines_ = new LineEntry(setup_.lines, chain, this);
-  linesColumn->addWidget(lines_, 1);
+  if (setup_.takenLines) {
+    linesColumn->addWidget(setup_.takenLines(this), 1);
+  } else {
+    lines_ = new LineEntry(setup_.lines, chain, this);
+    linesColumn->addWidget(lines_, 1);
+  }
   underLines_ = new QVBoxLayout;
   linesColumn->addLayout(underLines_);
   layout->addLayout(linesColumn, 1);
@@ -33,14 +40,19 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   auto* totals = new QGridLayout;
   total_ = ui::shownBox(this, setup_.totalBox.toLatin1().constData());
   ui::makeShownMoneyBox(total_);
-  fees_ = ui::textBox(this, setup_.feesBox.toLatin1().constData());
-  ui::makeMoneyBox(fees_);
-  totals->addWidget(new QLabel(QStringLiteral("Total Facture ........"), this), 0, 0);
+  totals->addWidget(new QLabel(setup_.totalLabel, this), 0, 0);
   totals->addWidget(total_, 0, 1);
   totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 0, 2);
-  totals->addWidget(new QLabel(QStringLiteral("Frais"), this), 1, 0);
-  totals->addWidget(fees_, 1, 1);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 1, 2);
+  if (setup_.takenLines) {
+    fin_ = ui::namedButton(this, "fin", QStringLiteral("FIN"));
+    totals->addWidget(fin_, 0, 3);
+  }
+  if (setup_.beforeFees) setup_.beforeFees(totals);
+  fees_ = ui::textBox(this, setup_.feesBox.toLatin1().constData());
+  ui::makeMoneyBox(fees_);
+  totals->addWidget(new QLabel(QStringLiteral("Frais"), this), 2, 0);
+  totals->addWidget(fees_, 2, 1);
+  totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 2, 2);
   totals->setColumnStretch(3, 1);
   side_->addLayout(totals);
 
@@ -48,14 +60,13 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   payment_->setRules(setup_.paymentRules);
   side_->addWidget(payment_);
 
-  lines_->onLinesChanged = [this] {
-    showTotal(lines_->lines().total());
-    payment_->withdraw();
-  };
-  lines_->onFinished = [this] {
-    fees_->setEnabled(true);
-    fees_->setFocus();
-  };
+  if (lines_) {
+    lines_->onLinesChanged = [this] {
+      showTotal(lines_->lines().total());
+      payment_->withdraw();
+    };
+    lines_->onFinished = [this] { openFees(); };
+  }
   chain.onLeave(fees_, [this] { feesLeft(); });
   reset();
 }
@@ -66,20 +77,45 @@ void DocumentFrame::showTotal(const store::Decimal& total) {
   total_->setText(store::numberText(total, 2));
 }
 
+store::Decimal DocumentFrame::linesTotal() const {
+  return lines_ ? lines_->lines().total() : takenTotal_;
+}
+
 void DocumentFrame::open() { lines_->open(); }
 
 void DocumentFrame::reset() {
-  lines_->reset();
-  total_->clear();
-  fees_->clear();
+  if (lines_) {
+    lines_->reset();
+    total_->clear();
+    fees_->clear();
+  } else {
+    takenTotal_ = store::Decimal(0);
+    showTotal(takenTotal_);
+    ui::setNumber(fees_, {}, 2);
+    fin_->setEnabled(false);
+  }
   fees_->setEnabled(false);
   payment_->reset();
 }
 
+void DocumentFrame::linesTaken(const store::Decimal& total, bool finish) {
+  takenTotal_ = total;
+  showTotal(total);
+  payment_->withdraw();
+  fin_->setEnabled(finish);
+}
+
+void DocumentFrame::openFees() {
+  fees_->setEnabled(true);
+  fees_->setFocus();
+}
+
 void DocumentFrame::feesLeft() {
   // Always from the lines: leaving the box again never adds the fees twice.
-  const store::Decimal total = lines_->lines().total() + fees();
+  const store::Decimal total = linesTotal() + fees();
   showTotal(total);
+  // Nothing paid on taken lines before a change of fees is kept without being entered again.
+  if (!lines_) payment_->reset();
   payment_->begin(total, setup_.split ? setup_.split() : PaymentBlock::Split::Free);
   payment_->firstBox()->setFocus();
 }

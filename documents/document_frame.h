@@ -11,7 +11,9 @@
 #include "store/decimal.h"
 #include "store/payment_posting.h"
 
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 namespace ui {
@@ -27,6 +29,11 @@ class FieldChain;
 // "Valider"); "FIN" enables the fees box; leaving the fees box shows lines + fees as the total
 // (however often it is left) and opens the payment on it; the payment's last step tells
 // `ready`.
+//
+// The lines are typed in the line entry, or taken from vouchers (`takenLines`): then the window
+// lists the vouchers and their lines itself and tells linesTaken() the total of what it took;
+// the frame's "FIN", beside the total, is the window's to wire, and openFees() opens the fees.
+// Leaving the fees of taken lines starts the payment afresh, from an empty cash box.
 namespace documents {
 
 struct DocumentSetup {
@@ -38,6 +45,14 @@ struct DocumentSetup {
   PaymentRules paymentRules;
   // How the payment may split the total, asked each time the fees box is left.
   std::function<PaymentBlock::Split()> split;
+  QString totalLabel = QStringLiteral("Total Facture ........");
+  // Lines taken from vouchers instead of typed: builds the window's lists of the vouchers and
+  // their lines, in the place of the line entry (above the total, first in the order of
+  // entry).
+  std::function<QWidget*(QWidget* parent)> takenLines;
+  // The window's own boxes between the total and the fees, on row 1 of the totals grid
+  // (columns 0 to 2), made in the order of entry.
+  std::function<void(QGridLayout* totals)> beforeFees;
 };
 
 class DocumentFrame : public QWidget {
@@ -46,26 +61,39 @@ class DocumentFrame : public QWidget {
   DocumentFrame(DocumentSetup setup, ui::FieldChain& chain, std::function<void(bool)> ready,
                 QWidget* parent = nullptr);
 
-  // The header is complete: an empty line table, the entry mode enabled.
+  // The header is complete: an empty line table, the entry mode enabled. Typed lines only.
   void open();
-  // "Annuler": every box emptied and disabled, the grid idle.
+  // "Annuler": every box emptied and disabled, the grid idle. With taken lines the total and
+  // the fees show 0 and "FIN" is disabled.
   void reset();
 
+  // Taken lines: the lines are now worth `total`; shows it, withdraws the payment and enables
+  // "FIN" when `finish` says so.
+  void linesTaken(const store::Decimal& total, bool finish);
+  // Enables the fees box and moves to it (the typed lines' "FIN" does it too).
+  void openFees();
+  // Taken lines: "FIN", beside the total, for the window to wire.
+  QPushButton* finButton() const { return fin_; }
+
+  // Typed lines only: the line entry and its lines (taken lines are the window's).
   LineEntry* lineEntry() const { return lines_; }
+  const DocumentLines& lines() const { return lines_->lines(); }
   // The column under the payment, for the window's own controls (its buttons, a picture).
   QVBoxLayout* side() const { return side_; }
   // The column under the lines, for a panel that takes the place of the lines' grid.
   QVBoxLayout* underLines() const { return underLines_; }
-  const DocumentLines& lines() const { return lines_->lines(); }
   store::Decimal fees() const;
   Payment payment() const { return payment_->payment(); }
 
  private:
   void showTotal(const store::Decimal& total);
+  store::Decimal linesTotal() const;
   void feesLeft();
 
   DocumentSetup setup_;
-  LineEntry* lines_;
+  LineEntry* lines_ = nullptr;  // typed lines
+  QPushButton* fin_ = nullptr;  // taken lines
+  store::Decimal takenTotal_;   // taken lines
   QLineEdit* total_;
   QLineEdit* fees_;
   PaymentBlock* payment_;

@@ -71,7 +71,7 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   auto label = [&](const QString& text, int row, int column) {
     grid->addWidget(new QLabel(text, this), row, column);
   };
-  advance_ = moneyBox(names.advance, this, false);
+  advance_ = moneyBox(names.advance, this, names.cashOnly);
   cashAccount_ = new ui::ListBox(this);
   cashAccount_->setObjectName(names.cashAccount);
   cheque_ = moneyBox(names.cheque, this, false);
@@ -87,27 +87,47 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   }
   rest_ = moneyBox(names.rest, this, true);
 
-  // One column of label, box and unit, in the order of the chain: narrow enough to stand
-  // beside the lines of a document on a small screen.
-  int row = 0;
-  auto add = [&](const QString& text, QWidget* box, bool inDhs) {
-    if (!text.isEmpty()) label(text, row, 0);
-    grid->addWidget(box, row, 1);
-    if (inDhs) label(QStringLiteral("DHS"), row, 2);
-    ++row;
-  };
-  add(QStringLiteral("Numéraire"), advance_, true);
-  add(names.cashAccountLabel, cashAccount_, false);
-  label(QStringLiteral("Chèque"), row++, 0);
-  add(QStringLiteral("Montant"), cheque_, true);
-  add(QStringLiteral("N°"), chequeNumber_, false);
-  add(QStringLiteral("Date débit prévu"), debitDate_, false);
-  if (bankAccount_) add(QStringLiteral("Banque ........"), bankAccount_, false);
-  add(QStringLiteral("Reste"), rest_, true);
-  grid->setColumnStretch(3, 1);
+  cashOnly_ = names.cashOnly;
+  if (cashOnly_) {
+    label(names.advanceLabel, 0, 0);
+    grid->addWidget(advance_, 0, 1);
+    label(QStringLiteral("DHS"), 0, 2);
+    if (names.cashAccountLabel.isEmpty()) {
+      grid->addWidget(cashAccount_, 0, 3);
+    } else {
+      label(names.cashAccountLabel, 1, 0);
+      grid->addWidget(cashAccount_, 1, 1);
+    }
+    for (QWidget* unused :
+         std::initializer_list<QWidget*>{cheque_, chequeNumber_, debitDate_, rest_})
+      unused->hide();
+    // The account shown counts as chosen when the list is left: Tab on it reaches the storing
+    // button.
+    chain_.onChoice(
+        cashAccount_, [this] { cashAccountLeft(); }, ui::FieldChain::Leaving::Chooses);
+  } else {
+    // One column of label, box and unit, in the order of the chain: narrow enough to stand
+    // beside the lines of a document on a small screen.
+    int row = 0;
+    auto add = [&](const QString& text, QWidget* box, bool inDhs) {
+      if (!text.isEmpty()) label(text, row, 0);
+      grid->addWidget(box, row, 1);
+      if (inDhs) label(QStringLiteral("DHS"), row, 2);
+      ++row;
+    };
+    add(names.advanceLabel, advance_, true);
+    add(names.cashAccountLabel, cashAccount_, false);
+    label(QStringLiteral("Chèque"), row++, 0);
+    add(QStringLiteral("Montant"), cheque_, true);
+    add(QStringLiteral("N°"), chequeNumber_, false);
+    add(QStringLiteral("Date débit prévu"), debitDate_, false);
+    if (bankAccount_) add(QStringLiteral("Banque ........"), bankAccount_, false);
+    add(QStringLiteral("Reste"), rest_, true);
+    grid->setColumnStretch(3, 1);
+    chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
+  }
 
   chain_.onLeave(advance_, [this] { advanceLeft(); });
-  chain_.onLeave(cashAccount_, [this] { cashAccountLeft(); });
   chain_.onLeave(cheque_, [this] { chequeLeft(); });
   chain_.onLeave(chequeNumber_, [this] { chequeNumberLeft(); });
   chain_.onLeave(debitDate_, [this] { debitDateLeft(); });
@@ -115,7 +135,10 @@ PaymentBlock::PaymentBlock(store::MoneyDirection direction, PaymentNames names,
   reset();
 }
 
-QWidget* PaymentBlock::firstBox() const { return advance_; }
+QWidget* PaymentBlock::firstBox() const {
+  if (cashOnly_) return cashAccount_;
+  return advance_;
+}
 
 store::Decimal PaymentBlock::advance() const { return ui::numberOf(advance_->text()).value_or(0); }
 store::Decimal PaymentBlock::cheque() const { return ui::numberOf(cheque_->text()).value_or(0); }
@@ -166,6 +189,7 @@ void PaymentBlock::reset() {
     fundsRefused_.reset();
     refused_.reset();
     advance_->clear();
+    if (cashOnly_) ui::setNumber(advance_, {}, 2);
     cashAccount_->clear();
     cheque_->clear();
     chequeNumber_->clear();
@@ -180,7 +204,8 @@ void PaymentBlock::reset() {
 // boxes after `step` and withdraws the storing button.
 void PaymentBlock::disableAfter(int step) {
   QWidget* boxes[] = {advance_, cashAccount_, cheque_, chequeNumber_, debitDate_, bankAccount_};
-  for (int i = step; i < 6; ++i) {
+  // A cash-only block's cash box is only shown: it stays enabled.
+  for (int i = cashOnly_ ? std::max(step, 1) : step; i < 6; ++i) {
     if (boxes[i]) boxes[i]->setEnabled(false);
   }
   ready_(false);

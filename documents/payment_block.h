@@ -31,6 +31,13 @@ struct PaymentNames {
   QString rest = QStringLiteral("reste");
   // The label before the cash-account list; empty: none.
   QString cashAccountLabel = QStringLiteral("Compte ........");
+  // The label before the cash box.
+  QString advanceLabel = QStringLiteral("Numéraire");
+  // Only the cash box, read-only, and its account list are shown (no cheque, no rest): the
+  // block is always begun with Split::CashOnly, its first box is the account list, and idle
+  // its cash box shows 0. The account list, with its label, goes on the row below the cash
+  // box; without a label, beside it.
+  bool cashOnly = false;
 
   static PaymentNames purchase();  // av_acht, lib_cpt, mont_chfrn, num_chfrn, dtdb_chfrn, lib_cpt1
   static PaymentNames sale();      // av_vnt, lib_cpt, mont_chcln, num_chcln, dtdb_chcln
@@ -119,6 +126,7 @@ class PaymentBlock : public QWidget {
   QLineEdit* debitDate_;
   QComboBox* bankAccount_ = nullptr;  // money out only
   QLineEdit* rest_;
+  bool cashOnly_;
 };
 
 // `lib_cpt` of the accounts of a kind (store::kCashAccount, store::kBankAccount), ascending.

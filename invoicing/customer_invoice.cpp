@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/document_frame.h"
 #include "documents/payment_block.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/voucher_invoice_print.h"
@@ -45,7 +46,8 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
       kind_(kind) {
   auto* layout = new QVBoxLayout(this);
   buildHeader(layout);
-  buildBody(layout, [this](QGridLayout* boxes) {
+  VoucherInvoiceShape shape;
+  shape.beforeFees = [this](QGridLayout* boxes) {
     if (!throughRepresentative()) return;
     rate_ = ui::textBox(this, "comm");
     ui::makeNumberBox(rate_, 2, 2);
@@ -53,7 +55,8 @@ CustomerInvoiceWindow::CustomerInvoiceWindow(Kind kind, QWidget* parent)
         new QLabel(QStringLiteral("Commission.................................."), this), 1, 0);
     boxes->addWidget(rate_, 1, 1);
     boxes->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
-  });
+  };
+  buildBody(layout, std::move(shape));
   chain_->onLeave(type_, [this] { typeLeft(); });
   chain_->onLeave(client_, [this] { clientLeft(); });
   chain_->onLeave(typedName_, [this] { typedNameLeft(); });
@@ -118,8 +121,7 @@ void CustomerInvoiceWindow::clearVoucherChoice() {
   lines_.clear();
   vouchers_->clearVouchers();
   grid_->clearLines();
-  ui::setNumber(total_, {}, 2);
-  fin_->setEnabled(false);
+  frame_->linesTaken(store::Decimal(), false);
 }
 
 void CustomerInvoiceWindow::autreFacture() {
@@ -207,12 +209,10 @@ void CustomerInvoiceWindow::voucherChosen(const store::bon& voucher) {
   auto& db = ui::data();
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
-  grid_->showLines(lines_);
-  ui::setNumber(total_, linesTotal(lines_), 2);
+  showLines(true);
   chain_->quietly([this] {
     for (QWidget* w : std::initializer_list<QWidget*>{type_, client_, typedName_, source_})
       w->setEnabled(false);
-    fin_->setEnabled(true);
     fin_->setFocus();
   });
 }
@@ -235,8 +235,7 @@ void CustomerInvoiceWindow::rateLeft() {
   if (!rate) rate_->setText(QStringLiteral("0"));
   vouchers_->clearVouchers();
   fin_->setEnabled(false);
-  fees_->setEnabled(true);
-  fees_->setFocus();
+  openFees();
 }
 
 void CustomerInvoiceWindow::valider() {

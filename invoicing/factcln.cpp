@@ -61,8 +61,7 @@ void FactclnWindow::clientLeft() {
   auto& db = ui::data();
   lines_.clear();
   chosen_.clear();
-  grid_->showLines(lines_);
-  ui::setNumber(total_, {}, 2);
+  showLines(false);
   clientId_.clear();
   const QString name = client_->currentText();
   if (!name.trimmed().isEmpty()) {
@@ -89,11 +88,9 @@ void FactclnWindow::voucherChosen(const store::bon& voucher) {
     const auto added = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
     lines_.insert(lines_.end(), added.begin(), added.end());
     chosen_.push_back(voucher);
-    fin_->setEnabled(true);
     client_->setEnabled(false);
   }
-  grid_->showLines(lines_);
-  ui::setNumber(total_, linesTotal(lines_), 2);
+  showLines(!chosen_.empty());
 }
 
 void FactclnWindow::valider() {

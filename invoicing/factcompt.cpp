@@ -1,67 +1,36 @@
 #include "invoicing/factcompt.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "invoicing/voucher_grids.h"
-#include "invoicing/voucher_invoice_print.h"
 #include "invoicing/window_parts.h"
 #include "store/schema.h"
-#include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/prompts.h"
-#include "ui/validators.h"
 
 namespace invoicing {
 
 FactcomptWindow::FactcomptWindow(QWidget* parent)
-    : ui::Window(QStringLiteral("factcompt"), QStringLiteral("Facture_Comptoire"), parent) {
-  chain_ = new ui::FieldChain(this);
-  build();
-  annuler();
-}
-
-void FactcomptWindow::build() {
+    : VoucherInvoiceWindow(QStringLiteral("factcompt"), QStringLiteral("Facture_Comptoire"),
+                           parent) {
   auto* layout = new QVBoxLayout(this);
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  layout->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
-
-  auto* boxes = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, boxes, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
-  fees_ = amountBox(this, "frs_vnt");
-  cash_ = ui::shownBox(this, "av_vnt");
-  account_ = ui::listBox(this, "lib_cpt");
-  boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
-  boxes->addWidget(client_, 1, 1);
-  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  addAmountRow(boxes, 3, QStringLiteral("Numéraire"), cash_);
-  boxes->addWidget(account_, 3, 3);
-  layout->addLayout(boxes);
-
-  const InvoiceButtons buttons = addInvoiceButtons(this, layout, false);
-  valider_ = buttons.valider;
-  annuler_ = buttons.annuler;
-
-  onClick(fin_, [this] { fin(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(annuler_, [this] { annuler(); });
+  VoucherInvoiceShape shape;
+  shape.autre = false;
+  shape.cashOnly = true;
+  shape.beforeFees = [this](QGridLayout* boxes) {
+    client_ = ui::textBox(this, "nom_cln", store::fieldWidth(&store::cln::nom_cln));
+    boxes->addWidget(new QLabel(kClientLabel, this), 1, 0);
+    boxes->addWidget(client_, 1, 1);
+  };
+  buildBody(layout, std::move(shape));
   chain_->onLeave(client_, [this] { clientLeft(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
-  // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
-  chain_->onChoice(
-      account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
+  annuler();
 }
 
 void FactcomptWindow::start() {
@@ -70,24 +39,12 @@ void FactcomptWindow::start() {
   vouchers_->setFocus();
 }
 
-store::Decimal FactcomptWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
-
 void FactcomptWindow::annuler() {
+  resetBody();
   chain_->quietly([this] {
     chosen_.reset();
-    lines_.clear();
-    vouchers_->clearVouchers();
-    grid_->clearLines();
-    ui::setNumber(total_, {}, 2);
-    ui::setNumber(cash_, {}, 2);
-    ui::setNumber(fees_, {}, 2);
     client_->clear();
-    account_->clear();
-    for (QWidget* w : {static_cast<QWidget*>(client_), static_cast<QWidget*>(fees_),
-                       static_cast<QWidget*>(account_), static_cast<QWidget*>(fin_),
-                       static_cast<QWidget*>(valider_)}) {
-      w->setEnabled(false);
-    }
+    client_->setEnabled(false);
   });
 }
 
@@ -101,9 +58,7 @@ void FactcomptWindow::voucherChosen(const store::bon& voucher) {
   auto& db = ui::data();
   chosen_ = voucher;
   lines_ = voucherLines(db.open<store::detbon>(), db.open<store::pce>(), {voucher});
-  grid_->showLines(lines_);
-  ui::setNumber(total_, linesTotal(lines_), 2);
-  fin_->setEnabled(true);
+  showLines(true);
   fin_->setFocus();
 }
 
@@ -118,51 +73,22 @@ void FactcomptWindow::fin() {
 
 void FactcomptWindow::clientLeft() {
   if (!client_->isEnabled()) return;
-  fees_->setEnabled(true);
-}
-
-void FactcomptWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // A change of fees offers the account again before anything can be stored.
-  valider_->setEnabled(false);
-  ui::setNumber(total_, total(), 2);
-  ui::setNumber(cash_, total(), 2);
-  account_->setEnabled(offerCashAccounts(account_));
-}
-
-void FactcomptWindow::accountChosen() {
-  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
-  valider_->setEnabled(true);
+  openFees();
 }
 
 void FactcomptWindow::valider() {
-  auto& db = ui::data();
+  if (!chosen_) return;
   VoucherSale sale;
   sale.vouchers = {chosen_->num_bon};
-  sale.lines = lines_;
   const QString typed = client_->text();
   sale.clientName = typed;  // a registered client's when one bears it, found inside the store
-  sale.fees = amountIn(fees_);
-  sale.payment.total = total();
-  sale.payment.advance = sale.payment.total;
-  sale.payment.cashAccount = account_->currentText();
   sale.cashLabel = paymentLabel;
   sale.clearInvoiceRequest = true;
-  const auto outcome = storeVoucherSale(db, sale);
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
   VoucherInvoicePrint print;
-  print.sale = outcome.header;
-  print.lines = lines_;
   print.entry.clientName = typed;
-  takeStoredPayment(print.entry, outcome.header, sale.payment);
   print.typedName = typed;
   print.lastVoucher = *chosen_;
-  // Printed once the write is done: no folder lock is held while the preview is open.
-  printVoucherInvoice(db, print, this);
-  annuler();
+  storeAndPrint(std::move(sale), std::move(print));
 }
 
 }  // namespace invoicing

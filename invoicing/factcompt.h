@@ -1,27 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "invoicing/voucher_sale.h"
-#include "ui/window.h"
+#include "invoicing/voucher_invoice_window.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class FieldChain;
-}  // namespace ui
 
 namespace invoicing {
 
-class LineGrid;
-class VoucherGrid;
-
 // "Facture_Comptoire": the invoice of one pending counter voucher whose customer asked for
-// one, for a typed name, wholly paid in cash on a cash account; prints the invoice.
-class FactcomptWindow : public ui::Window {
+// one, for a typed name, wholly paid in cash on a cash account; prints the invoice. No "Autre
+// Facture": once stored or cancelled the window lists nothing until it is opened again.
+class FactcomptWindow : public VoucherInvoiceWindow {
  public:
   explicit FactcomptWindow(QWidget* parent = nullptr);
 
@@ -31,29 +21,14 @@ class FactcomptWindow : public ui::Window {
   bool entryInProgress() const override { return chosen_.has_value(); }
 
  private:
-  void build();
-  void annuler();
-  void voucherChosen(const store::bon& voucher);
-  void fin();
+  void annuler() override;
+  void voucherChosen(const store::bon& voucher) override;
+  void fin() override;
+  void valider() override;
   void clientLeft();
-  void feesLeft();
-  void accountChosen();
-  void valider();
-  store::Decimal total() const;
 
-  ui::FieldChain* chain_;
-  VoucherGrid* vouchers_;
-  LineGrid* grid_;
-  QLineEdit* total_;
-  QPushButton* fin_;
-  QLineEdit* client_;
-  QLineEdit* fees_;
-  QLineEdit* cash_;
-  QComboBox* account_;
-  QPushButton* valider_;
-  QPushButton* annuler_;
+  QLineEdit* client_ = nullptr;
   std::optional<store::bon> chosen_;  // the one voucher of the invoice
-  std::vector<InvoiceLine> lines_;
 };
 
 }  // namespace invoicing

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/payment_block.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
+#include "store/words.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
@@ -36,13 +38,18 @@ void ValidationWindow::build(bool autre) {
   const TotalRow totalRow = addTotalRow(this, bottom_, 0);
   total_ = totalRow.total;
   fin_ = totalRow.fin;
-  cash_ = ui::shownBox(this, "av_vnt");
-  account_ = ui::listBox(this, "lib_cpt");
-  addAmountRow(bottom_, 2, QStringLiteral("Montant.................................."), cash_);
-  bottom_->addWidget(new QLabel(QStringLiteral("Compte.................................."), this),
-                     3, 0);
-  bottom_->addWidget(account_, 3, 1);
   layout->addLayout(bottom_);
+  documents::PaymentNames names = documents::PaymentNames::sale();
+  names.cashOnly = true;
+  names.advanceLabel = QStringLiteral("Montant..................................");
+  names.cashAccountLabel = QStringLiteral("Compte..................................");
+  payment_ = new documents::PaymentBlock(
+      store::MoneyDirection::In, names, *chain_,
+      [this](bool ready) {
+        if (valider_) valider_->setEnabled(ready);
+      },
+      this);
+  layout->addWidget(payment_);
 
   const InvoiceButtons buttons = addInvoiceButtons(this, layout, autre);
   autre_ = buttons.autre;
@@ -58,9 +65,6 @@ void ValidationWindow::build(bool autre) {
   onClick(annuler_, [this] { annuler(); });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
-  // The account shown counts as chosen when the list is left: Tab on it reaches "Valider".
-  chain_->onChoice(
-      account_, [this] { accountChosen(); }, ui::FieldChain::Leaving::Chooses);
 }
 
 store::Decimal ValidationWindow::total() const { return linesTotal(lines_); }
@@ -74,10 +78,7 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
   chain_->quietly([&] {
     grid_->showLines(lines_);
     ui::setNumber(total_, total(), 2);
-    ui::setNumber(cash_, {}, 2);
-    account_->clear();
-    account_->setEnabled(false);
-    valider_->setEnabled(false);
+    payment_->reset();
     fin_->setEnabled(found);
   });
   return found;
@@ -90,11 +91,8 @@ void ValidationWindow::annuler() {
     lines_.clear();
     grid_->clearLines();
     ui::setNumber(total_, {}, 2);
-    ui::setNumber(cash_, {}, 2);
-    account_->clear();
-    account_->setEnabled(false);
+    payment_->reset();
     fin_->setEnabled(false);
-    valider_->setEnabled(false);
     clearChoice();
   });
 }
@@ -107,17 +105,9 @@ void ValidationWindow::fin() {
 }
 
 void ValidationWindow::offerAccounts() {
-  chain_->quietly([this] {
-    if (!offerCashAccounts(account_)) return;
-    account_->setEnabled(true);
-    ui::setNumber(cash_, total(), 2);
-    account_->setFocus();
-  });
-}
-
-void ValidationWindow::accountChosen() {
-  if (!account_->isEnabled() || account_->currentText().isEmpty()) return;
-  valider_->setEnabled(true);
+  // Without a cash account the amount stays at 0 and nothing can be stored.
+  if (documents::accountNames(store::kCashAccount).isEmpty()) return;
+  chain_->quietly([this] { payment_->begin(total(), documents::PaymentBlock::Split::CashOnly); });
 }
 
 void ValidationWindow::valider() {
@@ -125,9 +115,7 @@ void ValidationWindow::valider() {
   VoucherSale sale;
   for (const auto& b : vouchers_) sale.vouchers.push_back(b.num_bon);
   sale.lines = lines_;
-  sale.payment.total = total();
-  sale.payment.advance = sale.payment.total;
-  sale.payment.cashAccount = account_->currentText();
+  sale.payment = payment_->payment();
   sale.cashLabel = [this](qint64 n) { return cashLabel(n); };
   sale.commission = commission();
   sale.representativeName = representativeName();

@@ -6,10 +6,13 @@
 #include "invoicing/voucher_sale.h"
 #include "ui/window.h"
 
-class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+
+namespace documents {
+class PaymentBlock;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -65,21 +68,19 @@ class ValidationWindow : public ui::Window {
   ui::FieldChain* chain_;
   QPushButton* autre_ = nullptr;
   QPushButton* fin_;
-  QComboBox* account_;
-  QPushButton* valider_;
+  documents::PaymentBlock* payment_;  // the whole total in cash
+  QPushButton* valider_ = nullptr;    // made after the payment block, which tells it first
   QPushButton* annuler_;
 
  private:
   void build(bool autre);
   void fin();
-  void accountChosen();
   void valider();
 
   QGridLayout* top_;
   QGridLayout* bottom_;
   LineGrid* grid_;
   QLineEdit* total_;
-  QLineEdit* cash_;
   std::vector<store::bon> vouchers_;  // as the last load found them
   std::vector<InvoiceLine> lines_;
 };

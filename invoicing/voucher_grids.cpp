@@ -1,11 +1,8 @@
 #include "invoicing/voucher_grids.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 
-#include "documents/payment_block.h"
 #include "store/text.h"
-#include "store/words.h"
 
 namespace invoicing {
 
@@ -80,14 +77,5 @@ void VoucherGrid::showVouchers(std::vector<store::bon> vouchers) {
 void VoucherGrid::clearVouchers() { model_->clear(); }
 
 int VoucherGrid::count() const { return model_->rowCount(); }
-
-bool offerCashAccounts(QComboBox* list) {
-  const QStringList names = documents::accountNames(store::kCashAccount);
-  if (names.isEmpty()) return false;
-  list->clear();
-  list->addItems(names);
-  list->setCurrentIndex(static_cast<int>(names.size()) - 1);
-  return true;
-}
 
 }  // namespace invoicing

@@ -9,8 +9,6 @@
 #include "store/tables.h"
 #include "ui/grid_model.h"
 
-class QComboBox;
-
 // The grids of the windows that turn vouchers into sales.
 namespace invoicing {
 
@@ -41,9 +39,5 @@ class VoucherGrid : public QTableView {
  private:
   ui::GridModel<store::bon>* model_;
 };
-
-// Fills the list with the names of the cash accounts, ascending, the last preselected; false,
-// leaving the list as it was, when there is none.
-bool offerCashAccounts(QComboBox* list);
 
 }  // namespace invoicing

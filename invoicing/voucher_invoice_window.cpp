@@ -1,14 +1,13 @@
 #include "invoicing/voucher_invoice_window.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
-#include "ui/boxes.h"
+#include "sales/sale_store.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 
@@ -18,86 +17,93 @@ VoucherInvoiceWindow::VoucherInvoiceWindow(const QString& name, const QString& c
                                            QWidget* parent)
     : ui::Window(name, caption, parent), chain_(new ui::FieldChain(this)) {}
 
-void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout,
-                                     const std::function<void(QGridLayout*)>& beforeFees) {
-  // The vouchers beside the lines they give, so the window fits a 1024x768 screen.
-  auto* grids = new QHBoxLayout;
-  vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
-  grids->addWidget(vouchers_);
-  grid_ = new LineGrid(this);
-  grids->addWidget(grid_);
-  layout->addLayout(grids);
-
-  auto* boxes = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, boxes, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  if (beforeFees) beforeFees(boxes);
-  fees_ = amountBox(this, "frs_vnt");  // made after those boxes: the order of entry
-  addAmountRow(boxes, 2, QStringLiteral("Frais"), fees_);
-  layout->addLayout(boxes);
-  payment_ = addSalePayment(this, layout, *chain_, [this](bool ready) {
-    if (valider_) valider_->setEnabled(ready);
-  });
-  const InvoiceButtons buttons = addInvoiceButtons(this, layout);
+void VoucherInvoiceWindow::buildBody(QVBoxLayout* layout, VoucherInvoiceShape shape) {
+  documents::DocumentSetup setup;
+  setup.direction = store::MoneyDirection::In;
+  setup.totalBox = QStringLiteral("mont_vnt");
+  setup.feesBox = QStringLiteral("frs_vnt");
+  setup.totalLabel = kTotalLabel;
+  setup.payment = documents::PaymentNames::sale();
+  setup.paymentRules.noCashAccount = sales::kNoCashAccount;
+  setup.takenLines = [this](QWidget* parent) {
+    // The vouchers beside the lines they give, so the window fits a 1024x768 screen.
+    auto* lists = new QWidget(parent);
+    auto* row = new QHBoxLayout(lists);
+    row->setContentsMargins(0, 0, 0, 0);
+    vouchers_ = new VoucherGrid(this, [this](const store::bon& b) { voucherChosen(b); });
+    row->addWidget(vouchers_);
+    grid_ = new LineGrid(this);
+    row->addWidget(grid_);
+    return lists;
+  };
+  if (shape.cashOnly) {
+    setup.payment.cashOnly = true;
+    setup.payment.cashAccountLabel.clear();  // the list stands beside "Numéraire"
+    setup.paymentRules = {};
+    setup.split = [] { return documents::PaymentBlock::Split::CashOnly; };
+  } else {
+    setup.split = [this] { return split(); };
+  }
+  setup.beforeFees = std::move(shape.beforeFees);
+  frame_ = new documents::DocumentFrame(
+      std::move(setup), *chain_,
+      [this](bool ready) {
+        if (valider_) valider_->setEnabled(ready);
+      },
+      this);
+  layout->addWidget(frame_);
+  fin_ = frame_->finButton();
+  const InvoiceButtons buttons = addInvoiceButtons(this, layout, shape.autre);
   autre_ = buttons.autre;
   valider_ = buttons.valider;
   annuler_ = buttons.annuler;
 
-  onClick(autre_, [this] {
-    autreFacture();
-    setEntryInProgress(true);
-  });
+  if (autre_) {
+    onClick(autre_, [this] {
+      autreFacture();
+      setEntryInProgress(true);
+    });
+  }
   onClick(annuler_, [this] {
     setEntryInProgress(false);
     annuler();
   });
   onClick(fin_, [this] { fin(); });
   onClick(valider_, [this] { valider(); });
-  chain_->onLeave(fees_, [this] { feesLeft(); });
 }
 
 void VoucherInvoiceWindow::start() { autre_->setFocus(); }
-
-store::Decimal VoucherInvoiceWindow::total() const { return linesTotal(lines_) + amountIn(fees_); }
 
 void VoucherInvoiceWindow::resetBody() {
   chain_->quietly([this] {
     lines_.clear();
     vouchers_->clearVouchers();
     grid_->clearLines();
-    ui::setNumber(total_, {}, 2);
-    ui::setNumber(fees_, {}, 2);
-    fees_->setEnabled(false);
-    fin_->setEnabled(false);
-    payment_->reset();
+    frame_->reset();
     valider_->setEnabled(false);
   });
 }
 
+void VoucherInvoiceWindow::showLines(bool finish) {
+  grid_->showLines(lines_);
+  frame_->linesTaken(linesTotal(lines_), finish);
+}
+
+void VoucherInvoiceWindow::openFees() { frame_->openFees(); }
+
 void VoucherInvoiceWindow::fin() {
   chain_->quietly([this] {
     vouchers_->clearVouchers();
-    fees_->setEnabled(true);
-    fees_->setFocus();
+    frame_->openFees();
     fin_->setEnabled(false);
   });
-}
-
-void VoucherInvoiceWindow::feesLeft() {
-  if (!fees_->isEnabled()) return;
-  // Leaving the fees (again) restarts the payment from an empty cash box, "Reste" showing the
-  // new total: nothing paid before the change is kept without being entered again.
-  ui::setNumber(total_, total(), 2);
-  payment_->reset();
-  payment_->begin(total(), split());
 }
 
 bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint print) {
   auto& db = ui::data();
   sale.lines = lines_;
-  sale.fees = amountIn(fees_);
-  sale.payment = payment_->payment();
+  sale.fees = frame_->fees();
+  sale.payment = frame_->payment();
   const auto outcome = storeVoucherSale(db, sale);
   if (outcome.refusal) {
     showRefusal(*outcome.refusal);
@@ -110,7 +116,7 @@ bool VoucherInvoiceWindow::storeAndPrint(VoucherSale sale, VoucherInvoicePrint p
   printVoucherInvoice(db, print, this);
   setEntryInProgress(false);
   annuler();
-  autre_->setFocus();
+  if (autre_) autre_->setFocus();
   return true;
 }
 

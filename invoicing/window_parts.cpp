@@ -6,20 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "documents/payment_block.h"
-#include "sales/sale_store.h"
 #include "ui/controls.h"
 #include "ui/validators.h"
 #include "ui/window.h"
 
 namespace invoicing {
-
-QLineEdit* amountBox(QWidget* parent, const char* name) {
-  QLineEdit* box = ui::textBox(parent, name);
-  box->setValidator(ui::moneyValidator(box));
-  box->setAlignment(Qt::AlignRight);
-  return box;
-}
 
 store::Decimal amountIn(const QLineEdit* box) {
   return ui::numberOf(box->text()).value_or(store::Decimal());
@@ -55,17 +46,6 @@ InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withA
   row->addWidget(b.annuler);
   layout->addLayout(row);
   return b;
-}
-
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
-                                        std::function<void(bool)> ready) {
-  auto* block = new documents::PaymentBlock(
-      store::MoneyDirection::In, documents::PaymentNames::sale(), chain, std::move(ready), parent);
-  documents::PaymentRules rules;
-  rules.noCashAccount = sales::kNoCashAccount;
-  block->setRules(rules);
-  layout->addWidget(block);
-  return block;
 }
 
 }  // namespace invoicing

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QString>
 
 #include "store/decimal.h"
@@ -11,14 +9,6 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-namespace documents {
-class PaymentBlock;
-}  // namespace documents
-
-namespace ui {
-class FieldChain;
-}  // namespace ui
 
 // What the windows turning vouchers into sales share besides their grids: texts, money boxes.
 namespace invoicing {
@@ -30,8 +20,6 @@ inline const QString kTotalLabel =
     QStringLiteral("Total Facture..................................");
 inline const QString kClientLabel = QStringLiteral("Client..................................");
 
-// A money box (11 digits and 2 decimals).
-QLineEdit* amountBox(QWidget* parent, const char* name);
 // The amount a box holds, 0 when it holds none.
 store::Decimal amountIn(const QLineEdit* box);
 // Label, box and "DHS" on a row of the grid, in columns 0 to 2.
@@ -53,11 +41,5 @@ struct InvoiceButtons {
   QPushButton* annuler;
 };
 InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre = true);
-
-// The payment of a sale (money in) on the layout: cash tested against the rest shown, "Aucun
-// compte numéraire" when cash is to be received and no cash account exists. `ready` is told
-// whether "Valider" may be enabled.
-documents::PaymentBlock* addSalePayment(QWidget* parent, QBoxLayout* layout, ui::FieldChain& chain,
-                                        std::function<void(bool)> ready);
 
 }  // namespace invoicing

@@ -142,6 +142,23 @@ TEST_F(Factcompt, AChangeOfFeesOffersTheAccountAgain) {
   EXPECT_EQ(rows<store::reg>("reg")[0].mont, amount("215"));
 }
 
+// The whole total is cash: no cheque box, no "Reste", no "Autre Facture" on screen, and the
+// cash box is shown, never typed in.
+TEST_F(Factcompt, OnlyTheCashAndItsAccountAreShown) {
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(),
+            sales_tests::money("0"));
+  upToValider(QStringLiteral("KARIM"));
+  EXPECT_TRUE(testing_support::control<QLineEdit>(&window_, "av_vnt")->isReadOnly());
+  EXPECT_EQ(testing_support::control<QLineEdit>(&window_, "av_vnt")->text(),
+            sales_tests::money("205"));
+  EXPECT_TRUE(testing_support::control(&window_, "lib_cpt")->isVisibleTo(&window_));
+  for (const char* hidden : {"mont_chcln", "num_chcln", "dtdb_chcln", "reste"}) {
+    const QWidget* box = window_.findChild<QWidget*>(QString::fromLatin1(hidden));
+    EXPECT_TRUE(box == nullptr || !box->isVisibleTo(&window_)) << hidden;
+  }
+  EXPECT_EQ(window_.findChild<QWidget*>(QStringLiteral("autre")), nullptr);
+}
+
 TEST_F(Factcompt, AVoucherTakenMeanwhileByTheDayValidationIsRefused) {
   upToValider(QStringLiteral("KARIM"));
   takenMeanwhile(1);

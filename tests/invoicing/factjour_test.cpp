@@ -118,12 +118,33 @@ TEST_F(Factjour, AVoucherTakenByAnotherCopyAfterTheLoadRefusesTheStoreAndKeepsTh
   EXPECT_TRUE(enabled("valider"));
 }
 
+// The validation takes the whole total in cash: "Montant" and "Compte" only, no cheque box and
+// no "Reste".
+TEST_F(Factjour, OnlyTheCashAndItsAccountAreShown) {
+  loadDay(kDay);
+  click(&window_, "fin");
+  EXPECT_TRUE(testing_support::control<QLineEdit>(&window_, "av_vnt")->isReadOnly());
+  EXPECT_TRUE(control(&window_, "lib_cpt")->isVisibleTo(&window_));
+  for (const char* hidden : {"mont_chcln", "num_chcln", "dtdb_chcln", "reste"}) {
+    const QWidget* box = window_.findChild<QWidget*>(QString::fromLatin1(hidden));
+    EXPECT_TRUE(box == nullptr || !box->isVisibleTo(&window_)) << hidden;
+  }
+}
+
 TEST_F(Factjour, NoCashAccountStopsAtFin) {
   data_.db().write([&] { data_.db().open<store::cpt>().clear(); });
   loadDay(kDay);
   click(&window_, "fin");
   EXPECT_FALSE(enabled("lib_cpt"));
   EXPECT_FALSE(enabled("valider"));
+}
+
+TEST_F(Factjour, WithoutACashAccountTheAmountStaysAtZero) {
+  data_.db().write([&] { data_.db().open<store::cpt>().clear(); });
+  loadDay(kDay);
+  click(&window_, "fin");
+  EXPECT_EQ(text("av_vnt"), sales_tests::money("0"));
+  EXPECT_TRUE(prompts_.shown().empty());
 }
 
 }  // namespace
