@@ -23,29 +23,36 @@ using durability::WorkerProcess;
 // number unique, and each copy must see the rows the other appended.
 TEST(SeveralCopies, NumberEveryRowOnceWhenAppendingAtTheSameTime) {
   constexpr qint64 kEach = 2000;
-  testing_support::TempFolder folder;
-  store::Database db(folder.path());
-  db.create<ledger>(kTable);
-  const std::string path = folder.path().toStdString();
-  WorkerProcess first({"append", path, std::to_string(kEach), "1"});
-  WorkerProcess second({"append", path, std::to_string(kEach), "2"});
-  first.start();
-  second.start();
-  ASSERT_EQ(first.wait(), 0);
-  ASSERT_EQ(second.wait(), 0);
-
-  const auto rows = db.open<ledger>(kTable).select();
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(2 * kEach));
-  std::map<qint64, qint64> byWriter;
+  // The folder lock is not fair: on a busy machine one copy may do all its writes before the
+  // other gets the lock once. Such a run proves nothing about the lock, so it is run again, a
+  // few times at most; every run's numbering is checked.
   qint64 switches = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    // Each number is taken under the lock and appended at the end: table order is 1, 2, 3...
-    ASSERT_EQ(rows[i].num, static_cast<qint64>(i) + 1) << "row " << i;
-    ASSERT_TRUE(durability::isWhole(rows[i])) << "row " << i;
-    ++byWriter[rows[i].id_cpt];
-    if (i > 0 && rows[i].id_cpt != rows[i - 1].id_cpt) ++switches;
+  for (int run = 0; run < 5 && switches <= 1; ++run) {
+    SCOPED_TRACE(run);
+    switches = 0;
+    testing_support::TempFolder folder;
+    store::Database db(folder.path());
+    db.create<ledger>(kTable);
+    const std::string path = folder.path().toStdString();
+    WorkerProcess first({"append", path, std::to_string(kEach), "1"});
+    WorkerProcess second({"append", path, std::to_string(kEach), "2"});
+    first.start();
+    second.start();
+    ASSERT_EQ(first.wait(), 0);
+    ASSERT_EQ(second.wait(), 0);
+
+    const auto rows = db.open<ledger>(kTable).select();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(2 * kEach));
+    std::map<qint64, qint64> byWriter;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      // Each number is taken under the lock and appended at the end: table order is 1, 2, 3...
+      ASSERT_EQ(rows[i].num, static_cast<qint64>(i) + 1) << "row " << i;
+      ASSERT_TRUE(durability::isWhole(rows[i])) << "row " << i;
+      ++byWriter[rows[i].id_cpt];
+      if (i > 0 && rows[i].id_cpt != rows[i - 1].id_cpt) ++switches;
+    }
+    EXPECT_EQ(byWriter, (std::map<qint64, qint64>{{1, kEach}, {2, kEach}}));
   }
-  EXPECT_EQ(byWriter, (std::map<qint64, qint64>{{1, kEach}, {2, kEach}}));
   // Otherwise the copies ran one after the other and the lock was never put to the test.
   EXPECT_GT(switches, 1);
 }
