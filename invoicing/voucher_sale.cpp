@@ -12,6 +12,7 @@
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/lookups.h"
 #include "store/payment_posting.h"
 #include "store/schema.h"
@@ -53,23 +54,26 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
   for (std::size_t i = 0; i < vouchers.size(); ++i) place.emplace(vouchers[i].num_bon, i);
   std::vector<std::vector<InvoiceLine>> byVoucher(vouchers.size());
   std::unordered_map<QString, QString> names;  // part key -> name, filled from `pce` below
-  const store::StoredField voucherOf(lines, &store::detbon::num_bon);
-  lines.forEachStored([&](qint64, const char* record) {
-    const auto it = place.find(voucherOf.whole(record));
-    if (it == place.end()) return true;
-    const store::detbon d = lines.decoded(record);
-    InvoiceLine l;
-    l.cd_pce = d.cd_pce;
-    l.qte = d.qte;
-    l.pu = d.pu;
-    l.rem = d.rem;
-    l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
-    l.num_bon = d.num_bon;
-    l.bc = vouchers[it->second].bc;
-    names.emplace(store::trimmedUpper(d.cd_pce), QString());
-    byVoucher[it->second].push_back(std::move(l));
-    return true;
-  });
+  // Only the lines of these vouchers are read, through the kept map of the lines by voucher.
+  std::vector<QByteArray> numbers;
+  for (const auto& [number, at] : place) numbers.push_back(store::wholeKey(number));
+  store::forEachKept(lines, &store::detbon::num_bon, store::RowKey::Whole, numbers,
+                     [&](qint64, const char* record) {
+                       const store::detbon d = lines.decoded(record);
+                       const auto it = place.find(d.num_bon);
+                       if (it == place.end()) return true;
+                       InvoiceLine l;
+                       l.cd_pce = d.cd_pce;
+                       l.qte = d.qte;
+                       l.pu = d.pu;
+                       l.rem = d.rem;
+                       l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
+                       l.num_bon = d.num_bon;
+                       l.bc = vouchers[it->second].bc;
+                       names.emplace(store::trimmedUpper(d.cd_pce), QString());
+                       byVoucher[it->second].push_back(std::move(l));
+                       return true;
+                     });
   namePartsOf(parts, names);
   std::vector<InvoiceLine> all;
   for (auto& group : byVoucher) {

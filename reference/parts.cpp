@@ -135,21 +135,39 @@ std::vector<PartListRow> partList(store::Database& db, const store::Filter<store
 }
 
 int topUpPartNames(store::Database& db) {
-  return db.write([&] {
-    auto names = db.open<store::cat>();
+  const auto knownNames = [&] {
     std::set<QString> known;
-    names.forEach({}, [&](qint64, const store::cat& c) {
+    db.open<store::cat>().forEach({}, [&](qint64, const store::cat& c) {
       known.insert(store::trimmedRight(c.lib_cat).toString());
       return true;
     });
-    std::vector<QString> missing;
-    db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
-      const QString name = store::trimmedRight(p.lib_pce).toString();
-      if (!name.trimmed().isEmpty() && known.insert(name).second) missing.push_back(name);
-      return true;
-    });
-    for (const QString& name : missing) names.append(store::cat{name});
-    return static_cast<int>(missing.size());
+    return known;
+  };
+  // The parts' names are read outside the write block, decoding that field only: most
+  // openings find none missing and write nothing.
+  std::vector<QString> missing = db.read([&] {
+    std::set<QString> known = knownNames();
+    std::vector<QString> names;
+    db.open<store::pce>().forEachOnly(
+        {}, {store::memberOffset(&store::pce::lib_pce)}, [&](qint64, const store::pce& p) {
+          const QString name = store::trimmedRight(p.lib_pce).toString();
+          if (!name.trimmed().isEmpty() && known.insert(name).second) names.push_back(name);
+          return true;
+        });
+    return names;
+  });
+  if (missing.empty()) return 0;
+  return db.write([&] {
+    // Another workstation may have added some of them meanwhile.
+    const std::set<QString> known = knownNames();
+    auto names = db.open<store::cat>();
+    int added = 0;
+    for (const QString& name : missing) {
+      if (known.contains(name)) continue;
+      names.append(store::cat{name});
+      ++added;
+    }
+    return added;
   });
 }
 

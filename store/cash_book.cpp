@@ -32,7 +32,9 @@ bool storedIs(const char* bytes, int width, const QByteArray& text) {
 
 }  // namespace
 
-Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
+namespace {
+
+Balances keptBalances(const Table<reg>& cashBook) {
   const auto [opField, opAt] = cashBook.storedField(&reg::op);
   const auto [amountField, amountAt] = cashBook.storedField(&reg::mont);
   const auto [accountField, accountAt] = cashBook.storedField(&reg::id_cpt);
@@ -41,7 +43,7 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   constexpr std::int64_t kLimit = 1'000'000'000'000'000;
   // The highest row number comes in the same pass: the writer that checks a balance nearly
   // always numbers a cash-book row next.
-  const Balances balances = cashBook.foldedWithHighest<Balances>(
+  return cashBook.foldedWithHighest<Balances>(
       "balances", &reg::num, [&](Balances& b, const char* record) {
         if (!b.regular) return;
         const bool isIn = storedIs(record + opAt, opField.width, in);
@@ -59,6 +61,12 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
         sum += cents;
         if (sum > kLimit || sum < -kLimit) b.regular = false;
       });
+}
+
+}  // namespace
+
+Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
+  const Balances balances = keptBalances(cashBook);
   if (!balances.regular) {
     const auto ofAccount = where(&reg::id_cpt, account);
     return cashBook.sum(&reg::mont, ofAccount && where(&reg::op, kMoneyIn)) -
@@ -67,6 +75,19 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   const auto it = balances.byAccount.find(account);
   if (it == balances.byAccount.end()) return Decimal(0);
   return Decimal::fromUnits(it->second.first - it->second.second, 2);
+}
+
+Decimal cashBookBalance(const Table<reg>& cashBook) {
+  const Balances balances = keptBalances(cashBook);
+  if (!balances.regular) {
+    return cashBook.sum(&reg::mont, where(&reg::op, kMoneyIn)) -
+           cashBook.sum(&reg::mont, where(&reg::op, kMoneyOut));
+  }
+  Decimal total;
+  for (const auto& [account, sums] : balances.byAccount) {
+    total += Decimal::fromUnits(sums.first - sums.second, 2);
+  }
+  return total;
 }
 
 std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account, const Decimal& amount,

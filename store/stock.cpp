@@ -8,6 +8,7 @@
 #include "store/clock.h"
 #include "store/code_key.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/text.h"
 
 namespace store {
@@ -91,9 +92,8 @@ QString receiptIdentity(const LotReceipt& r) {
 }
 QString takeOutIdentity(const LotTakeOut& t) { return lotIdentity(t.code, t.netPrice, t.depot); }
 
-// The first lot of each identity asked, in one pass that stops once every one is found. The
-// codes wanted are kept as their stored bytes trimmed and upper-cased: a lot of another code is
-// passed over on its bytes, without decoding it.
+// The first lot of each identity asked, from the lots of the codes wanted only (reached through
+// the kept map of the lots by code), stopping once every one is found.
 QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
                                    const std::vector<LotReceipt>& receipts) {
   QHash<QString, FoundLot> found;
@@ -106,19 +106,16 @@ QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<Lot
   for (const auto& r : receipts) want(r.code, receiptIdentity(r));
   qint64 missing = found.size();
   if (missing == 0) return found;
-  const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
-  QByteArray code;
-  lots.forEachStored([&](qint64 index, const char* record) {
-    storedCodeKey(record + codeAt, codeField.width, code);
-    if (!codes.contains(code)) return true;
-    const stk lot = lots.decoded(record);
-    const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
-    if (it != found.end() && it->index < 0) {
-      *it = {index, lot};
-      --missing;
-    }
-    return missing > 0;
-  });
+  forEachKept(lots, &stk::cd_pce, RowKey::Code, std::vector<QByteArray>(codes.begin(), codes.end()),
+              [&](qint64 index, const char* record) {
+                const stk lot = lots.decoded(record);
+                const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
+                if (it != found.end() && it->index < 0) {
+                  *it = {index, lot};
+                  --missing;
+                }
+                return missing > 0;
+              });
   return found;
 }
 
@@ -240,14 +237,22 @@ class LotPlan {
       oneDepot = l.depot;
     }
     if (lines.empty()) return;
-    Filter<stk> filter;
-    if (!anyQuantity) filter = where(&stk::qte, Compare::Greater, 0);
-    if (!severalDepots) filter = std::move(filter) && where(&stk::id_dpt, *oneDepot);
-    lots.forEach(filter, [&](qint64 index, const stk& lot) {
-      const QString k = key(lot.cd_pce, lot.id_dpt);
-      if (wanted.contains(k)) candidates_[k].push_back({index, lot});
-      return true;
-    });
+    // Only the lots of the document's codes are read, through the kept map of the lots by
+    // code; each code's lots come in table order.
+    QSet<QByteArray> codes;
+    for (const auto& l : lines) {
+      if (const auto k = codeKey(l.code)) codes.insert(*k);
+    }
+    forEachKept(lots, &stk::cd_pce, RowKey::Code,
+                std::vector<QByteArray>(codes.begin(), codes.end()),
+                [&](qint64 index, const char* record) {
+                  const stk lot = lots.decoded(record);
+                  if (!anyQuantity && lot.qte <= 0) return true;
+                  if (!severalDepots && lot.id_dpt != *oneDepot) return true;
+                  const QString k = key(lot.cd_pce, lot.id_dpt);
+                  if (wanted.contains(k)) candidates_[k].push_back({index, lot});
+                  return true;
+                });
   }
 
   // Takes one line out of the candidate lots, oldest date first (first in table order among

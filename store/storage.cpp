@@ -107,6 +107,17 @@ void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
   }
 }
 
+void Storage::replacedInPlace(qint64 index, const char* before, const char* after) {
+  for (auto& [key, figure] : derived_) {
+    if (!figure || figure->version != version_ || index >= figure->covered) continue;
+    bool same = !figure->reads.empty();
+    for (const auto& [offset, width] : figure->reads) {
+      same = same && std::memcmp(before + offset, after + offset, static_cast<size_t>(width)) == 0;
+    }
+    if (!same) figure->version = 0;  // made again at its next use
+  }
+}
+
 void MemoryStorage::read(qint64 index, char* out) const {
   std::memcpy(out, bytes_.constData() + index * recordLength_, recordLength_);
 }
@@ -114,8 +125,9 @@ void MemoryStorage::read(qint64 index, char* out) const {
 void MemoryStorage::append(const char* record) { bytes_.append(record, recordLength_); }
 
 void MemoryStorage::replace(qint64 index, const char* record) {
-  std::memcpy(bytes_.data() + index * recordLength_, record, recordLength_);
-  changedInPlace();
+  char* at = bytes_.data() + index * recordLength_;
+  replacedInPlace(index, at, record);
+  std::memcpy(at, record, recordLength_);
 }
 
 void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
@@ -470,7 +482,8 @@ void DbfFile::read(qint64 index, char* out) const {
   } else if (index >= stored_) {
     std::memcpy(out, tail_.constData() + (index - stored_) * recordLength_, recordLength_);
   } else {
-    readExact(out, recordLength_, headerLength_ + index * recordLength_);
+    QByteArray buffer;
+    std::memcpy(out, fileRecords(index, 1, buffer), recordLength_);
   }
 }
 
@@ -489,13 +502,15 @@ void DbfFile::append(const char* record) {
 }
 
 void DbfFile::replace(qint64 index, const char* record) {
+  QByteArray before(recordLength_, ' ');
+  read(index, before.data());
+  replacedInPlace(index, before.constData(), record);
   if (index >= stored_) {
     std::memcpy(tail_.data() + (index - stored_) * recordLength_, record, recordLength_);
   } else {
     replaced_[index] = QByteArray(record, recordLength_);
     if (index < blockCount_ || compacted_) rewritten_ = true;
   }
-  changedInPlace();
 }
 
 void DbfFile::keepOnly(const std::vector<qint64>& rows) {

@@ -57,6 +57,10 @@ class Storage {
     virtual ~Derived() = default;
     quint64 version = 0;
     qint64 covered = 0;
+    // The bytes of a record the figure reads, as (offset, width): a record this copy replaces
+    // with those bytes unchanged leaves the figure as it is. None listed: it reads the whole
+    // record, and any replacement of a counted record drops it.
+    std::vector<std::pair<int, int>> reads;
   };
   template <class D>
   D& derived(const std::string& key) const {
@@ -70,6 +74,9 @@ class Storage {
 
  protected:
   void changedInPlace() { ++version_; }
+  // This copy replaced a record (`before` and `after` its bytes): the figures reading bytes
+  // that changed are dropped, the others stay.
+  void replacedInPlace(qint64 index, const char* before, const char* after);
 
  private:
   quint64 version_ = 1;

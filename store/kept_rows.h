@@ -1,0 +1,164 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QByteArray>
+#include <QDate>
+
+#include "store/code_key.h"
+#include "store/stored_field.h"
+#include "store/table.h"
+
+// Rows reached by key without reading a large table whole: a voucher's lines, a part's lots or
+// lines, a document by its number, a month's documents. Each map from a field's key to the
+// records holding it is built in one pass over the stored bytes, then kept with the open table
+// between blocks like every derived figure: the records appended since (by this copy or
+// another) are added, this copy's own replacements keep it while they leave the field as it was,
+// and a rewrite in place or a compaction (by any copy) or a block undone builds it again.
+namespace store {
+
+// The form a field takes as a key.
+enum class RowKey {
+  Code,   // a text compared trimmed, case ignored (storedCodeKey, codeKey)
+  Whole,  // a whole number: the value as StoredField::whole reads it
+  Month,  // a date: its year and month, as StoredField::day reads the day (empty dates apart)
+};
+
+namespace detail {
+
+struct KeptRows : Storage::Derived {
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+  StoredKeys keys;
+  std::vector<std::uint32_t> first;  // by key number: its first and last record
+  std::vector<std::uint32_t> last;
+  std::vector<std::uint32_t> next;  // by record: the next record of its key, or kNone
+
+  void add(std::string_view key, qint64 index) {
+    const std::size_t k = keys.add(key);
+    if (k == first.size()) {
+      first.push_back(kNone);
+      last.push_back(kNone);
+    }
+    const auto at = static_cast<std::uint32_t>(index);
+    if (next.size() <= static_cast<std::size_t>(index)) next.resize(index + 1, kNone);
+    if (last[k] == kNone) {
+      first[k] = at;
+    } else {
+      next[last[k]] = at;
+    }
+    last[k] = at;
+  }
+};
+
+// The key of one record, in the form of RowKey.
+class KeyReader {
+ public:
+  template <class Row, class M>
+  KeyReader(const Table<Row>& table, M Row::*member, RowKey kind)
+      : field_(table, member), kind_(kind) {
+    offset_ = table.storedField(member).second;
+  }
+  // The bytes read: a replacement that leaves them keeps the map.
+  std::pair<int, int> reads() const { return {offset_, field_.field().width}; }
+
+  std::string_view operator()(const char* record, QByteArray& scratch) const {
+    switch (kind_) {
+      case RowKey::Code:
+        storedCodeKey(record + offset_, field_.field().width, scratch);
+        return {scratch.constData(), static_cast<std::size_t>(scratch.size())};
+      case RowKey::Whole: {
+        std::int64_t value = 0;
+        if (!wholeOf(record, value)) return {};  // no number: found by no key
+        return bytesOf(value, scratch);
+      }
+      case RowKey::Month:
+        return bytesOf(field_.day(record) / 100, scratch);
+    }
+    return {};
+  }
+
+  // The key a number or a day (yyyymmdd, 0 for none) stands for.
+  static QByteArray wholeKey(std::int64_t value) {
+    QByteArray key;
+    bytesOf(value, key);
+    return key;
+  }
+  static QByteArray monthKey(int day) { return wholeKey(day / 100); }
+
+ private:
+  bool wholeOf(const char* record, std::int64_t& value) const {
+    try {
+      value = field_.whole(record);
+      return true;
+    } catch (const StoreError&) {
+      return false;
+    }
+  }
+  static std::string_view bytesOf(std::int64_t value, QByteArray& scratch) {
+    scratch.resize(8);
+    std::memcpy(scratch.data(), &value, 8);
+    return {scratch.constData(), 8};
+  }
+
+  StoredField field_;
+  RowKey kind_;
+  int offset_ = 0;
+};
+
+}  // namespace detail
+
+// The keys of RowKey::Whole and RowKey::Month for a number and for the month of a date.
+inline QByteArray wholeKey(std::int64_t value) { return detail::KeyReader::wholeKey(value); }
+inline QByteArray monthKey(const QDate& date) {
+  return detail::KeyReader::monthKey(StoredField::dayOf(date));
+}
+
+// Calls visit(index, record) for the records whose field, read as `kind`, holds one of `keys`
+// (given in that form: codeKey for codes, wholeKey and monthKey otherwise), key after key, each
+// key's records in table order, until it returns false. The stored bytes handed to visit are
+// valid during the call (decode them with Table::decoded).
+template <class Row, class M, class Visit>
+void forEachKept(const Table<Row>& table, M Row::*member, RowKey kind,
+                 const std::vector<QByteArray>& keys, Visit&& visit) {
+  const detail::KeyReader keyOf(table, member, kind);
+  const std::string name =
+      "rows " + std::to_string(keyOf.reads().first) + " " + std::to_string(static_cast<int>(kind));
+  table.template withFolded<detail::KeptRows>(
+      name, {keyOf.reads()},
+      [&, scratch = QByteArray()](detail::KeptRows& rows, qint64 index,
+                                  const char* record) mutable {
+        rows.add(keyOf(record, scratch), index);
+      },
+      [&](const detail::KeptRows& rows, const auto& recordAt) {
+        for (const QByteArray& key : keys) {
+          const std::size_t k =
+              rows.keys.find({key.constData(), static_cast<std::size_t>(key.size())});
+          if (k == StoredKeys::npos) continue;
+          for (std::uint32_t at = rows.first[k]; at != detail::KeptRows::kNone;
+               at = rows.next[at]) {
+            if (!visit(static_cast<qint64>(at), recordAt(at))) return;
+          }
+        }
+      });
+}
+
+// The records of every key given, in table order (a key given twice counts once).
+template <class Row, class M>
+std::vector<qint64> keptRows(const Table<Row>& table, M Row::*member, RowKey kind,
+                             const std::vector<QByteArray>& keys) {
+  std::vector<qint64> rows;
+  forEachKept(table, member, kind, keys, [&](qint64 index, const char*) {
+    rows.push_back(index);
+    return true;
+  });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+}  // namespace store
