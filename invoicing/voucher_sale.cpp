@@ -36,14 +36,23 @@ void namePartsOf(const store::Table<store::pce>& parts,
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted) {
   std::vector<store::bon> found;
-  // Most vouchers are long taken into a sale: only the others are decoded.
+  // Most vouchers are long taken into a sale: the others are kept as a selection of the
+  // table, so that only they are read.
   const store::StoredField taken(vouchers, &store::bon::exp);
-  vouchers.forEachStored([&](qint64, const char* record) {
-    if (taken.whole(record) == 1) return true;
-    store::bon b = vouchers.decoded(record);
-    if (wanted(b)) found.push_back(std::move(b));
-    return true;
-  });
+  store::forEachSelected(
+      vouchers, "pending vouchers",
+      [taken](const char* record) {
+        try {
+          return taken.whole(record) != 1;
+        } catch (const store::StoreError&) {
+          return true;  // left to the decoding, which says what is wrong
+        }
+      },
+      [&](qint64, const char* record) {
+        store::bon b = vouchers.decoded(record);
+        if (wanted(b)) found.push_back(std::move(b));
+        return true;
+      });
   return found;
 }
 
@@ -152,21 +161,24 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
   const bool rest = p.advance + p.cheque < total;
 
   return db.write([&]() -> VoucherSaleOutcome {
-    // Every voucher on screen, still pending: one pass over `bon` on its stored bytes, which
-    // also keeps the rows to mark taken below.
+    // Every voucher on screen, still pending: its rows reached through the kept map of the
+    // vouchers by number, kept to mark them taken below.
     auto vouchers = db.open<store::bon>();
     std::unordered_map<qint64, bool> pending;
-    for (qint64 n : s.vouchers) pending.emplace(n, false);
-    const store::StoredField numberOf(vouchers, &store::bon::num_bon);
-    const store::StoredField takenOf(vouchers, &store::bon::exp);
+    std::vector<QByteArray> numbers;
+    for (qint64 n : s.vouchers) {
+      if (pending.emplace(n, false).second) numbers.push_back(store::wholeKey(n));
+    }
     std::vector<std::pair<qint64, store::bon>> onScreen;
-    vouchers.forEachStored([&](qint64 index, const char* record) {
-      const auto it = pending.find(numberOf.whole(record));
-      if (it == pending.end()) return true;
-      if (!it->second) it->second = takenOf.whole(record) != 1;
-      onScreen.emplace_back(index, vouchers.decoded(record));
-      return true;
-    });
+    store::forEachKept(vouchers, &store::bon::num_bon, store::RowKey::Whole, numbers,
+                       [&](qint64 index, const char* record) {
+                         store::bon b = vouchers.decoded(record);
+                         const auto it = pending.find(b.num_bon);
+                         if (it == pending.end()) return true;
+                         if (!it->second) it->second = b.exp != 1;
+                         onScreen.emplace_back(index, std::move(b));
+                         return true;
+                       });
     for (qint64 n : s.vouchers) {
       if (!pending[n]) return {alreadyTaken(n), 0, {}};
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +112,43 @@ class KeyReader {
   int offset_ = 0;
 };
 
+// The records that meet a test of their stored bytes, kept up to date through this copy's
+// own replacements.
+struct KeptSelection : Storage::Derived {
+  std::function<bool(const char*)> test;
+  std::set<qint64> rows;
+  bool keepsThrough(qint64 index, const char*, const char* after) override {
+    if (!test) return false;
+    if (test(after)) {
+      rows.insert(index);
+    } else {
+      rows.erase(index);
+    }
+    return true;
+  }
+};
+
 }  // namespace detail
+
+// Calls visit(index, record) in table order for the records that meet `test`, a test of the
+// stored bytes that `name` stands for (one name, one test, for the whole program: the
+// selection is kept between blocks under it), until visit returns false. Meant for the few
+// records of a large table a window lists again and again, such as the vouchers not yet taken.
+template <class Row, class Visit>
+void forEachSelected(const Table<Row>& table, const std::string& name,
+                     const std::function<bool(const char*)>& test, Visit&& visit) {
+  table.template withFolded<detail::KeptSelection>(
+      "selection " + name, {},
+      [&](detail::KeptSelection& selection, qint64 index, const char* record) {
+        if (!selection.test) selection.test = test;
+        if (test(record)) selection.rows.insert(index);
+      },
+      [&](const detail::KeptSelection& selection, const auto& recordAt) {
+        for (const qint64 index : selection.rows) {
+          if (!visit(index, recordAt(index))) return;
+        }
+      });
+}
 
 // The keys of RowKey::Whole and RowKey::Month for a number and for the month of a date.
 inline QByteArray wholeKey(std::int64_t value) { return detail::KeyReader::wholeKey(value); }

@@ -107,14 +107,18 @@ void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
   }
 }
 
+bool Storage::Derived::keepsThrough(qint64, const char* before, const char* after) {
+  bool same = !reads.empty();
+  for (const auto& [offset, width] : reads) {
+    same = same && std::memcmp(before + offset, after + offset, static_cast<size_t>(width)) == 0;
+  }
+  return same;
+}
+
 void Storage::replacedInPlace(qint64 index, const char* before, const char* after) {
   for (auto& [key, figure] : derived_) {
     if (!figure || figure->version != version_ || index >= figure->covered) continue;
-    bool same = !figure->reads.empty();
-    for (const auto& [offset, width] : figure->reads) {
-      same = same && std::memcmp(before + offset, after + offset, static_cast<size_t>(width)) == 0;
-    }
-    if (!same) figure->version = 0;  // made again at its next use
+    if (!figure->keepsThrough(index, before, after)) figure->version = 0;  // made again
   }
 }
 

@@ -61,6 +61,9 @@ class Storage {
     // with those bytes unchanged leaves the figure as it is. None listed: it reads the whole
     // record, and any replacement of a counted record drops it.
     std::vector<std::pair<int, int>> reads;
+    // This copy replaced a record the figure covers: whether the figure still holds (brought
+    // up to date by it when it can), else it is made again at its next use.
+    virtual bool keepsThrough(qint64 index, const char* before, const char* after);
   };
   template <class D>
   D& derived(const std::string& key) const {
