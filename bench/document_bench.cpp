@@ -13,6 +13,9 @@
 //
 //   document_bench [SIZE...]   cash-book rows and lines of purchases, sales and vouchers
 //                              (default 10000 100000 1000000); 100,000 parts at every size
+//   document_bench --fill FOLDER SIZE              a folder kept, for a profiler
+//   document_bench --first ours|lite purchase|sale FOLDER ROUND   one first document
+//   document_bench --window FOLDER                 the parts window's opening alone
 //
 // Each side is warmed up once, then the two alternate for nine pairs, twice; the figure is the
 // median of the eighteen (the machine may be shared). Both sides flush to disk at each
@@ -285,6 +288,22 @@ int main(int argc, char** argv) {
   store::setClock(&clock);
   shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
   lite_count::install();
+  if (argc == 4 && std::strcmp(argv[1], "--fill") == 0) {
+    // A folder kept for a profiler: document_bench --fill FOLDER SIZE, then --first on it.
+    bench::Shop shop;
+    shop.dir.setAutoRemove(false);
+    bench::fillShop(shop, std::atoll(argv[3]));
+    shop.db.reset();
+    shop.lite.reset();
+    const QString to = QString::fromLocal8Bit(argv[2]);
+    return QDir().rename(shop.dir.path(), to) ? 0 : 1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--window") == 0) {
+    bench::Shop shop;
+    bench::reopenShop(shop, QString::fromLocal8Bit(argv[2]));
+    partsWindow(shop, argc, argv);
+    return 0;
+  }
   if (argc == 6 && std::strcmp(argv[1], "--first") == 0) {
     return firstDocument(argv[2], argv[3], QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
   }
@@ -320,6 +339,28 @@ int main(int argc, char** argv) {
         "lookup", size,
         pairs([&] { bench::oursLookup(shop, ++round); }, [&] { bench::liteLookup(shop, round); }));
     print("vat", size, pairs([&] { bench::oursVat(shop); }, [&] { bench::liteVat(shop); }));
+    // The same documents with neither side flushing: what each does besides waiting for the
+    // disk.
+    {
+      bench::Shop quiet;
+      quiet.size = size;
+      quiet.dayVouchers = shop.dayVouchers;
+      quiet.dayVoucherRows = shop.dayVoucherRows;
+      quiet.db =
+          std::make_unique<store::Database>(shop.dir.path(), store::Database::Options{false});
+      quiet.lite = std::make_unique<bench::Lite>(
+          QDir(shop.dir.path()).filePath(QStringLiteral("bench.sqlite")));
+      quiet.lite->exec("PRAGMA synchronous=OFF");
+      print("purchase, no flushes,", size,
+            pairs([&] { purchasing::storePurchase(*quiet.db, bench::shopPurchase(++round)); },
+                  [&] { bench::litePurchase(quiet, bench::shopPurchase(round)); }));
+      print("sale, no flushes,", size,
+            pairs([&] { sales::storeSale(*quiet.db, bench::shopSale(++round)); },
+                  [&] { bench::liteSale(quiet, bench::shopSale(round)); }));
+      print("validation, no flushes,", size,
+            pairs([&] { bench::oursValidation(quiet); }, [&] { bench::liteValidation(quiet); },
+                  [&] { bench::vouchersPendingAgain(quiet); }));
+    }
     flushes(shop, round);
     firstDocuments(shop, round);
     if (s + 1 == sizes.size()) partsWindow(shop, argc, argv);

@@ -40,6 +40,13 @@ struct KeptRows : Storage::Derived {
   std::vector<std::uint32_t> last;
   std::vector<std::uint32_t> next;  // by record: the next record of its key, or kNone
 
+  // The first build reads every record: room for them, and for keys shared by two records
+  // on average, made at once.
+  void expect(qint64 records) {
+    if (covered > 0 || !next.empty()) return;
+    next.reserve(static_cast<std::size_t>(records));
+    keys.reserve(static_cast<std::size_t>(records) / 2);
+  }
   void add(std::string_view key, qint64 index) {
     const std::size_t k = keys.add(key);
     if (k == first.size()) {

@@ -270,10 +270,24 @@ void DbfFile::writeExact(int fd, const void* buffer, qint64 size, qint64 offset)
   if (n != size) fail(QStringLiteral("Écriture impossible dans"), n < 0 ? errno : ENOSPC);
 }
 
+void DbfFile::prefault(const char* from, qint64 size) const {
+#ifdef MADV_POPULATE_READ
+  // A pass over a block of the mapping reads all of it: its pages are mapped in one call
+  // rather than by a fault every few pages. A refusal (an older system) changes nothing.
+  const auto page = static_cast<qintptr>(sysconf(_SC_PAGESIZE));
+  const qintptr begin = reinterpret_cast<qintptr>(from) / page * page;
+  const qintptr end = reinterpret_cast<qintptr>(from) + static_cast<qintptr>(size);
+  madvise(reinterpret_cast<void*>(begin), static_cast<size_t>(end - begin), MADV_POPULATE_READ);
+#else
+  (void)from;
+  (void)size;
+#endif
+}
+
 void DbfFile::unmap() const {
   if (map_) munmap(const_cast<char*>(map_), static_cast<size_t>(mapLength_));
   map_ = nullptr;
-  mapSize_ = mapLength_ = 0;
+  mapSize_ = mapLength_ = prefaulted_ = 0;
 }
 
 const char* DbfFile::fileRecords(qint64 first, qint64 n, QByteArray& buffer) const {
@@ -460,6 +474,15 @@ void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
   for (qint64 start = first; start < std::min(stored_, total); start += perBlock) {
     const qint64 n = std::min(perBlock, std::min(stored_, total) - start);
     const char* records = fileRecords(start, n, buffer);
+    if (records != buffer.constData()) {
+      // Once per stretch of the mapping: pages mapped stay mapped while the mapping lasts.
+      const qint64 end = headerLength_ + (start + n) * recordLength_;
+      if (end > prefaulted_) {
+        const qint64 from = std::max(prefaulted_, headerLength_ + start * recordLength_);
+        prefault(map_ + from, end - from);
+        prefaulted_ = end;
+      }
+    }
     auto it = replaced_.lower_bound(start);
     if (it != replaced_.end() && it->first < start + n) {
       if (records != buffer.constData()) buffer = QByteArray(records, n * recordLength_);

@@ -174,6 +174,7 @@ class DbfFile : public Storage {
   // else read into `buffer`.
   const char* fileRecords(qint64 first, qint64 n, QByteArray& buffer) const;
   void unmap() const;
+  void prefault(const char* from, qint64 size) const;
   void flushTail();
   void writeChanges();
   void keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk);
@@ -196,8 +197,9 @@ class DbfFile : public Storage {
   // The mapping of the file, read-only, made at the first scan and grown as the file grows.
   mutable bool mapAllowed_ = true;
   mutable const char* map_ = nullptr;
-  mutable qint64 mapSize_ = 0;    // the bytes of the file it covers
-  mutable qint64 mapLength_ = 0;  // the length mapped, room to grow included
+  mutable qint64 mapSize_ = 0;     // the bytes of the file it covers
+  mutable qint64 mapLength_ = 0;   // the length mapped, room to grow included
+  mutable qint64 prefaulted_ = 0;  // the bytes of the mapping a pass has prefaulted
 
   // The block under way.
   bool inBlock_ = false;

@@ -266,6 +266,9 @@ class Table {
     detail::TableCore::Access a(core(), false);
     auto& figure = a.storage().template derived<Figure>(key);
     figure.reads = std::move(reads);
+    if constexpr (requires { figure.expect(qint64{}); }) {
+      if (figure.covered == 0) figure.expect(a.storage().count());
+    }
     eachRecordFrom(a.storage(), figure.covered, [&](qint64 index, const char* record) {
       fold(figure, index, record);
       return true;

@@ -2,6 +2,7 @@
 
 #include "store/filter.h"
 #include "store/kept_rows.h"
+#include "store/stored_field.h"
 #include "store/tables.h"
 #include "store/text.h"
 #include "store/words.h"
@@ -16,22 +17,30 @@ VatMonth monthlyVat(store::Database& db, int month, qint64 year) {
   const std::vector<QByteArray> months{store::monthKey(first)};
   store::Decimal bought;
   store::Decimal sold;
+  // Each document's number, amount and cancellation read from its stored bytes only.
+  const store::StoredText yes(store::kYes);
   const auto purchases = db.open<store::acht>();
+  const store::StoredField purchaseNumber(purchases, &store::acht::num_acht);
+  const store::StoredField purchaseAmount(purchases, &store::acht::mont_acht);
+  const store::StoredField purchaseCancelled(purchases, &store::acht::ann);
   store::forEachKept(purchases, &store::acht::date_acht, store::RowKey::Month, months,
                      [&](qint64, const char* record) {
-                       const store::acht a = purchases.decoded(record);
-                       if (store::same(a.ann, store::kYes)) return true;
-                       vat.purchases.push_back({a.num_acht, a.mont_acht});
-                       bought += a.mont_acht;
+                       if (purchaseCancelled.holds(record, yes)) return true;
+                       const store::Decimal amount = purchaseAmount.value(record);
+                       vat.purchases.push_back({purchaseNumber.whole(record), amount});
+                       bought += amount;
                        return true;
                      });
   const auto sales = db.open<store::vnt>();
+  const store::StoredField saleNumber(sales, &store::vnt::num_vnt);
+  const store::StoredField saleAmount(sales, &store::vnt::mont_vnt);
+  const store::StoredField saleCancelled(sales, &store::vnt::ann);
   store::forEachKept(sales, &store::vnt::date_vnt, store::RowKey::Month, months,
                      [&](qint64, const char* record) {
-                       const store::vnt v = sales.decoded(record);
-                       if (store::same(v.ann, store::kYes)) return true;
-                       vat.sales.push_back({v.num_vnt, v.mont_vnt});
-                       sold += v.mont_vnt;
+                       if (saleCancelled.holds(record, yes)) return true;
+                       const store::Decimal amount = saleAmount.value(record);
+                       vat.sales.push_back({saleNumber.whole(record), amount});
+                       sold += amount;
                        return true;
                      });
   vat.net = ((sold - bought) * store::Decimal(20)).divided(store::Decimal(100), 2);
