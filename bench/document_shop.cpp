@@ -82,38 +82,6 @@ void createLiteTables(Lite& lite) {
   lite.exec("INSERT INTO cpt VALUES(1,'CAISSE','NUMERAIRE'),(2,'BMCE','BANQUE')");
 }
 
-// The indexes a SQLite user would make for these documents, and the covering ones on the cash
-// book a careful one adds for the balances.
-void createLiteIndexes(Lite& lite) {
-  for (const char* sql : {
-           "CREATE INDEX reg_num ON reg(num)",
-           "CREATE INDEX reg_account ON reg(id_cpt)",
-           "CREATE INDEX reg_date ON reg(date)",
-           "CREATE INDEX reg_balance ON reg(id_cpt, op, mont)",
-           "CREATE INDEX reg_period ON reg(id_cpt, op, date, mont)",
-           "CREATE INDEX pce_code ON pce(cd_pce)",
-           "CREATE INDEX stk_code ON stk(cd_pce, id_dpt)",
-           "CREATE INDEX stk_lot ON stk(cd_pce, pu, id_dpt)",
-           "CREATE INDEX acht_num ON acht(num_acht)",
-           "CREATE INDEX acht_date ON acht(date_acht)",
-           "CREATE INDEX detacht_num ON detacht(num_acht)",
-           "CREATE INDEX detacht_code ON detacht(cd_pce)",
-           "CREATE INDEX vnt_num ON vnt(num_vnt)",
-           "CREATE INDEX vnt_date ON vnt(date_vnt)",
-           "CREATE INDEX detvnt_num ON detvnt(num_vnt)",
-           "CREATE INDEX detvnt_code ON detvnt(cd_pce)",
-           "CREATE INDEX bon_num ON bon(num_bon)",
-           "CREATE INDEX bon_day ON bon(date_bon)",
-           "CREATE INDEX bon_pending ON bon(exp)",
-           "CREATE INDEX detbon_num ON detbon(num_bon)",
-           "CREATE INDEX crdfrn_num ON crdfrn(num)",
-           "CREATE INDEX cln_name ON cln(nom_cln)",
-       }) {
-    lite.exec(sql);
-  }
-  lite.exec("ANALYZE");
-}
-
 // A line's price in SQLite's cents.
 std::int64_t cents(const Decimal& d) { return d.rounded(2).mantissa(); }
 
@@ -318,7 +286,7 @@ void fillShop(Shop& shop, qint64 size) {
     }
   });
   lite.exec("COMMIT");
-  createLiteIndexes(lite);
+  indexAsAUserWould(lite);
 }
 
 purchasing::PurchaseEntry shopPurchase(int round) {
