@@ -28,14 +28,16 @@ PartsByCode::PartsByCode(const store::Table<store::pce>& parts, const std::vecto
     if (const auto key = store::codeKey(code); key && !key->isEmpty()) wanted.insert(*key);
   }
   if (wanted.isEmpty()) return;
-  // The first part of each code, through the kept map of the parts by code.
-  for (const QByteArray& key : wanted) {
-    store::forEachKept(parts, &store::pce::cd_pce, store::RowKey::Code, {key},
-                       [&](qint64, const char* record) {
-                         found_.insert(key, parts.decoded(record));
-                         return false;
-                       });
-  }
+  // The first part of each code, through the kept map of the parts by code, in one access.
+  const auto [field, offset] = parts.storedField(&store::pce::cd_pce);
+  QByteArray key;
+  store::forEachKept(parts, &store::pce::cd_pce, store::RowKey::Code,
+                     std::vector<QByteArray>(wanted.begin(), wanted.end()),
+                     [&](qint64, const char* record) {
+                       store::storedCodeKey(record + offset, field.width, key);
+                       if (!found_.contains(key)) found_.insert(key, parts.decoded(record));
+                       return true;
+                     });
 }
 
 const store::pce* PartsByCode::find(const QString& code) const {

@@ -33,34 +33,84 @@ enum class RowKey {
 
 namespace detail {
 
+// A 64-bit hash of a key's bytes, a word at a time.
+inline std::uint64_t keyHash(std::string_view key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+  std::size_t i = 0;
+  for (; i + 8 <= key.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, key.data() + i, 8);
+    h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t k = key.size(); k > i; --k)
+    tail = tail << 8 | static_cast<unsigned char>(key[k - 1]);
+  h = (h ^ tail) * 0x94D049BB133111EBu;
+  return h ^ (h >> 29);
+}
+
+// The records of each key, chained in table order. Keys are held by their hash only: the
+// records of a chain are checked against the key sought when it is read, so two keys of one
+// hash only share a chain.
 struct KeptRows : Storage::Derived {
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
-  StoredKeys keys;
-  std::vector<std::uint32_t> first;  // by key number: its first and last record
-  std::vector<std::uint32_t> last;
-  std::vector<std::uint32_t> next;  // by record: the next record of its key, or kNone
+  struct Chain {
+    std::uint64_t hash = 0;
+    std::uint32_t first = kNone;  // kNone: an empty place
+    std::uint32_t last = kNone;
+  };
+  std::vector<Chain> chains;  // open addressing, a power of two long
+  std::size_t used = 0;
+  std::vector<std::uint32_t> next;  // by record: the next record of its chain, or kNone
 
   // The first build reads every record: room for them, and for keys shared by two records
   // on average, made at once.
   void expect(qint64 records) {
     if (covered > 0 || !next.empty()) return;
     next.reserve(static_cast<std::size_t>(records));
-    keys.reserve(static_cast<std::size_t>(records) / 2);
+    grow(static_cast<std::size_t>(records) / 2);
   }
-  void add(std::string_view key, qint64 index) {
-    const std::size_t k = keys.add(key);
-    if (k == first.size()) {
-      first.push_back(kNone);
-      last.push_back(kNone);
-    }
+  void add(std::uint64_t hash, qint64 index) {
+    if ((used + 1) * 2 > chains.size()) grow(used + 1);
+    Chain& chain = place(hash);
     const auto at = static_cast<std::uint32_t>(index);
     if (next.size() <= static_cast<std::size_t>(index)) next.resize(index + 1, kNone);
-    if (last[k] == kNone) {
-      first[k] = at;
+    if (chain.first == kNone) {
+      chain = {hash, at, at};
+      ++used;
     } else {
-      next[last[k]] = at;
+      next[chain.last] = at;
+      chain.last = at;
     }
-    last[k] = at;
+  }
+  // The first record of the chain of `hash`, or kNone.
+  std::uint32_t firstOf(std::uint64_t hash) const {
+    if (chains.empty()) return kNone;
+    const std::size_t mask = chains.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Chain& c = chains[at];
+      if (c.first == kNone) return kNone;
+      if (c.hash == hash) return c.first;
+    }
+  }
+
+ private:
+  Chain& place(std::uint64_t hash) {
+    const std::size_t mask = chains.size() - 1;
+    std::size_t at = hash & mask;
+    while (chains[at].first != kNone && chains[at].hash != hash) at = (at + 1) & mask;
+    return chains[at];
+  }
+  void grow(std::size_t keys) {
+    std::size_t size = 16;
+    while (size < keys * 2) size *= 2;
+    if (size <= chains.size()) return;
+    std::vector<Chain> old = std::move(chains);
+    chains.assign(size, Chain{});
+    for (const Chain& c : old) {
+      if (c.first != kNone) place(c.hash) = c;
+    }
   }
 };
 
@@ -177,16 +227,17 @@ void forEachKept(const Table<Row>& table, M Row::*member, RowKey kind,
       name, {keyOf.reads()},
       [&, scratch = QByteArray()](detail::KeptRows& rows, qint64 index,
                                   const char* record) mutable {
-        rows.add(keyOf(record, scratch), index);
+        rows.add(detail::keyHash(keyOf(record, scratch)), index);
       },
       [&](const detail::KeptRows& rows, const auto& recordAt) {
+        QByteArray scratch;
         for (const QByteArray& key : keys) {
-          const std::size_t k =
-              rows.keys.find({key.constData(), static_cast<std::size_t>(key.size())});
-          if (k == StoredKeys::npos) continue;
-          for (std::uint32_t at = rows.first[k]; at != detail::KeptRows::kNone;
-               at = rows.next[at]) {
-            if (!visit(static_cast<qint64>(at), recordAt(at))) return;
+          const std::string_view wanted(key.constData(), static_cast<std::size_t>(key.size()));
+          for (std::uint32_t at = rows.firstOf(detail::keyHash(wanted));
+               at != detail::KeptRows::kNone; at = rows.next[at]) {
+            const char* record = recordAt(at);
+            if (keyOf(record, scratch) != wanted) continue;  // another key of the same hash
+            if (!visit(static_cast<qint64>(at), record)) return;
           }
         }
       });
