@@ -127,9 +127,20 @@ class KeyReader {
 
   std::string_view operator()(const char* record, QByteArray& scratch) const {
     switch (kind_) {
-      case RowKey::Code:
-        storedCodeKey(record + offset_, field_.field().width, scratch);
-        return {scratch.constData(), static_cast<std::size_t>(scratch.size())};
+      case RowKey::Code: {
+        // storedCodeKey, into a buffer kept at the field's width: this runs on every record
+        // of a table at a map's first build.
+        const char* bytes = record + offset_;
+        const int width = field_.field().width;
+        int begin = 0;
+        int end = width;
+        while (begin < end && bytes[begin] == ' ') ++begin;
+        while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
+        if (scratch.size() < width) scratch.resize(width);
+        char* out = scratch.data();
+        for (int i = begin; i < end; ++i) out[i - begin] = upperCp1252(bytes[i]);
+        return {scratch.constData(), static_cast<std::size_t>(end - begin)};
+      }
       case RowKey::Whole: {
         std::int64_t value = 0;
         if (!wholeOf(record, value)) return {};  // no number: found by no key
