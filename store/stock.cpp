@@ -15,8 +15,26 @@ namespace store {
 
 namespace {
 
-Filter<stk> lotsOf(const QString& code) {
-  return where(&stk::cd_pce, Compare::EqualIgnoringCase, code);
+// Calls visit(index, lot) for the lots of a code (trimmed, case ignored) in table order until
+// it returns false, reaching them through the kept map of the lots by code.
+template <class Visit>
+void forEachLotOf(const Table<stk>& lots, const QString& code, Visit&& visit) {
+  const auto key = codeKey(code);
+  if (!key) return;
+  forEachKept(lots, &stk::cd_pce, RowKey::Code, {*key},
+              [&](qint64 index, const char* record) { return visit(index, lots.decoded(record)); });
+}
+
+// The lots of a part in a depot by the code trimmed, case counting, in table order.
+std::vector<std::pair<qint64, stk>> lotsInDepot(const Table<stk>& lots, const QString& code,
+                                                qint64 depot) {
+  const QString wanted = code.trimmed();
+  std::vector<std::pair<qint64, stk>> found;
+  forEachLotOf(lots, code, [&](qint64 index, const stk& lot) {
+    if (lot.id_dpt == depot && lot.cd_pce.trimmed() == wanted) found.emplace_back(index, lot);
+    return true;
+  });
+  return found;
 }
 
 QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
@@ -32,14 +50,6 @@ QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
     return true;
   });
   return byPart;
-}
-
-// The lots of a part in a depot by the code trimmed, case counting; the stored bytes are matched
-// ignoring case first, so only the candidates are decoded.
-Filter<stk> lotsInDepot(const QString& code, qint64 depot) {
-  const QString wanted = code.trimmed();
-  return where(&stk::id_dpt, depot) && lotsOf(code) &&
-         matching<stk>([wanted](const stk& l) { return l.cd_pce.trimmed() == wanted; });
 }
 
 }  // namespace
@@ -185,7 +195,9 @@ std::optional<std::size_t> moveLots(Table<stk>& lots, const std::vector<LotTakeO
 }
 
 std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
-  return lots.locate(lotsInDepot(code, depot));
+  const auto found = lotsInDepot(lots, code, depot);
+  if (found.empty()) return std::nullopt;
+  return found.front().second;
 }
 
 Decimal lotDiscount(const stk& lot) {
@@ -195,11 +207,7 @@ Decimal lotDiscount(const stk& lot) {
 
 void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity,
                      const Decimal& grossPrice, const Decimal& discount) {
-  std::vector<std::pair<qint64, stk>> inDepot;
-  lots.forEach(lotsInDepot(code, depot), [&](qint64 index, const stk& lot) {
-    inDepot.emplace_back(index, lot);
-    return true;
-  });
+  std::vector<std::pair<qint64, stk>> inDepot = lotsInDepot(lots, code, depot);
   const Decimal net = netUnitPrice(grossPrice, discount);
   if (inDepot.empty()) {
     lots.append(stk{code, depot, quantity, net, grossPrice, today()});
@@ -359,12 +367,17 @@ std::optional<ExchangeRefusal> exchangeDocument(Table<stk>& lots,
 }
 
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
-  return lots.sum(&stk::qte, lotsOf(code) && where(&stk::id_dpt, depot)).toWhole();
+  qint64 stock = 0;
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
+    if (lot.id_dpt == depot) stock += lot.qte;
+    return true;
+  });
+  return stock;
 }
 
 std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& code) {
   std::optional<stk> newest;
-  lots.forEach(lotsOf(code), [&](qint64, const stk& lot) {
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
     if (!newest || newest->date < lot.date) newest = lot;
     return true;
   });
@@ -373,7 +386,11 @@ std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& 
 }
 
 std::optional<Decimal> labelSheetPrice(const Table<stk>& lots, const QString& code) {
-  const auto first = lots.locate(lotsOf(code));
+  std::optional<stk> first;
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
+    first = lot;
+    return false;
+  });
   if (!first) return std::nullopt;
   return salePriceOf(*first);
 }
