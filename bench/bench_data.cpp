@@ -167,6 +167,61 @@ QString Statement::text(int column) const {
   return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column));
 }
 
+void indexAsAUserWould(Lite& lite) {
+  static const char* const kIndexes[] = {
+      "reg(num)",
+      "reg(id_cpt)",
+      "reg(date)",
+      "reg(id_cpt, op, mont)",
+      "reg(id_cpt, op, date, mont)",
+      "pce(cd_pce)",
+      "pce(lib_pce)",
+      "pce(bar_pce)",
+      "stk(cd_pce, id_dpt)",
+      "stk(cd_pce, pu, id_dpt)",
+      "stk(id_dpt)",
+      "acht(num_acht)",
+      "acht(date_acht)",
+      "acht(id_frn)",
+      "detacht(num_acht)",
+      "detacht(cd_pce)",
+      "vnt(num_vnt)",
+      "vnt(date_vnt)",
+      "vnt(id_cln)",
+      "detvnt(num_vnt)",
+      "detvnt(cd_pce)",
+      "bon(num_bon)",
+      "bon(date_bon)",
+      "bon(exp)",
+      "bon(id_cln)",
+      "detbon(num_bon)",
+      "crdfrn(num)",
+      "crdfrn(id_frn)",
+      "crdcln(num)",
+      "crdcln(id_cln)",
+      "chfrn(id_frn)",
+      "chcln(id_cln)",
+      "cln(id_cln)",
+      "cln(nom_cln)",
+      "frn(id_frn)",
+      "dpt(id_dpt)",
+      "alimdpt(num)",
+      "detalimdpt(num)",
+      "indis(cd_pce, id_dpt)",
+      "tof(cd_pce)",
+      "cata(cd_pce)",
+      "payemp(cin_emp)",
+  };
+  int n = 0;
+  for (const char* on : kIndexes) {
+    const std::string sql =
+        "CREATE INDEX IF NOT EXISTS user_index_" + std::to_string(++n) + " ON " + on;
+    // A table or column this bench does not have gives no index.
+    sqlite3_exec(lite.handle(), sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  lite.exec("ANALYZE");
+}
+
 Targets fill(store::Database& db, Lite& lite) {
   db.create<reg>();
   db.create<pce>();

@@ -91,13 +91,20 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The indexes a SQLite user would make on the tables the benches fill (by code, number,
+// account, date, client, voucher, depot), and the covering ones a careful user adds on the cash
+// book for the balances: reg(id_cpt, op, mont) and reg(id_cpt, op, date, mont). An index whose
+// table or column this bench's tables lack is left out. Then ANALYZE, as such a user would.
+void indexAsAUserWould(Lite& lite);
+
 // What the timed operations look for, chosen while the tables were filled.
 struct Targets {
   qint64 account = 0;
   QString codeNearEnd;
 };
 
-// Creates "reg" and "pce" in both engines (SQLite tables without indexes, like ours) and fills
+// Creates "reg" and "pce" in both engines (SQLite tables without indexes until
+// indexAsAUserWould) and fills
 // them with the same rows.
 Targets fill(store::Database& db, Lite& lite);
 

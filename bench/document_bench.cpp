@@ -1,19 +1,33 @@
-// Whole documents: storing a 20-line purchase (advance, cheque and rest) with the system's own
-// storePurchase, against SQLite doing the same reads and writes in one transaction with the
-// indexes a user would create, on the same rows, in the same run. Then the part look-up of the
-// purchase window and the list of the parts window, ours only.
+// Whole documents at a shop's size, ours against SQLite doing the same reads and writes in one
+// transaction per document, with the indexes a SQLite user would make (and the covering ones on
+// the cash book), on the same rows, in the same run:
 //
-//   document_bench [SIZE...]   sizes of the cash book and the purchase lines (default 10000
-//                              100000 1000000); purchases, parts and lots are a tenth of it
+//   purchase N     a 20-line purchase (advance, cheque and rest), half its lines a new lot
+//   sale N         a 20-line direct sale from the shop's depot
+//   validation N   the day's 50 counter vouchers, spread over the voucher table, into one sale
+//   lookup N       a part by its code and its last purchase price
+//   vat N          the monthly VAT of one month
+//   first purchase N, first sale N   the first document of a fresh process
+//   parts window 100000              the parts window's opening, offscreen (ours only)
+//   flushes per document             the disk flushes of one purchase
 //
-// Each figure is the median of several stores after one warm-up, the machine's other work
-// disturbing the median least. Both sides flush to disk at each document: our Database
-// flushes each write block, SQLite keeps its rollback journal and synchronous=FULL.
+//   document_bench [SIZE...]   cash-book rows and lines of purchases, sales and vouchers
+//                              (default 10000 100000 1000000); 100,000 parts at every size
+//   document_bench --fill FOLDER SIZE              a folder kept, for a profiler
+//   document_bench --first ours|lite purchase|sale FOLDER ROUND   one first document
+//   document_bench --window FOLDER                 the parts window's opening alone
+//
+// Each side is warmed up once, then the two alternate for nine pairs, twice; the figure is the
+// median of the eighteen (the machine may be shared). Both sides flush to disk at each
+// document: our Database flushes each write block, SQLite keeps its rollback journal and
+// synchronous=FULL.
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -22,319 +36,323 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
-#include "bench/bench_data.h"
-#include "documents/part_lookup.h"
-#include "purchasing/purchase_part_lookup.h"
-#include "purchasing/purchase_store.h"
-#include "reference/parts.h"
+#include "bench/document_shop.h"
+#include "reference/art.h"
 #include "shell/current_user.h"
 #include "store/clock.h"
-#include "store/database.h"
-#include "store/tables.h"
+#include "store/file_io.h"
+#include "ui/environment.h"
 
 namespace {
 
-using bench::Lite;
-using bench::Statement;
-using store::Decimal;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 7;
-constexpr int kLines = 20;
-const QDate kToday(2026, 3, 10);
+constexpr int kPairs = 9;
+constexpr int kPasses = 2;
 
-double medianMs(const std::function<void()>& work) {
-  work();  // warm-up
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    const auto began = std::chrono::steady_clock::now();
+double msSince(Clock::time_point began) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Ours and SQLite alternating; `prepare` runs untimed before each timed run.
+std::pair<double, double> pairs(const std::function<void()>& ours,
+                                const std::function<void()>& theirs,
+                                const std::function<void()>& prepare = {}) {
+  const auto timed = [&](const std::function<void()>& work) {
+    if (prepare) prepare();
+    const auto began = Clock::now();
     work();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-            .count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-QString partCode(qint64 i) { return QStringLiteral("REF-%1").arg(i, 7, 10, QLatin1Char('0')); }
-
-struct Shop {
-  QTemporaryDir dir{QDir(QDir::tempPath()).filePath(QStringLiteral("orbilan-docbench-XXXXXX"))};
-  std::unique_ptr<store::Database> db;
-  std::unique_ptr<Lite> lite;
-  qint64 parts = 0;
-};
-
-// The same rows in both engines: the cash book and the purchase lines at `size`, a tenth as
-// many purchases, parts and lots.
-void fill(Shop& shop, qint64 size) {
-  const QString folder = shop.dir.path();
-  shop.db = std::make_unique<store::Database>(folder);
-  store::createDataTables(*shop.db);
-  shop.lite = std::make_unique<Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
-  Lite& lite = *shop.lite;
-  lite.exec(
-      "CREATE TABLE reg(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_cpt INTEGER, lib TEXT)");
-  lite.exec("CREATE TABLE pce(cd_pce TEXT, lib_pce TEXT, bar_pce TEXT)");
-  lite.exec(
-      "CREATE TABLE stk(cd_pce TEXT, id_dpt INTEGER, qte INTEGER, pu INTEGER, pv INTEGER, date "
-      "TEXT)");
-  lite.exec(
-      "CREATE TABLE acht(num_acht INTEGER, date_acht TEXT, id_frn TEXT, id_dpt INTEGER, "
-      "frs INTEGER, mont INTEGER, av INTEGER, numf INTEGER, datef TEXT, bl INTEGER, ann TEXT)");
-  lite.exec(
-      "CREATE TABLE detacht(num_acht INTEGER, cd_pce TEXT, qte INTEGER, pu INTEGER, rem INTEGER)");
-  lite.exec(
-      "CREATE TABLE crdfrn(num INTEGER, date TEXT, op TEXT, mont INTEGER, id_frn TEXT, obs TEXT)");
-  lite.exec(
-      "CREATE TABLE chfrn(num TEXT, date TEXT, mont INTEGER, dtdb TEXT, id_frn TEXT, obs TEXT, "
-      "id_cpt INTEGER)");
-  lite.exec("CREATE TABLE esp(user TEXT, login TEXT, date TEXT, action TEXT)");
-  lite.exec("CREATE TABLE frn(id_frn TEXT, nom_frn TEXT)");
-  lite.exec("CREATE TABLE dpt(id_dpt INTEGER, lib_dpt TEXT)");
-  lite.exec("CREATE TABLE cpt(id_cpt INTEGER, lib_cpt TEXT, vnt_cpt TEXT)");
-  lite.exec("INSERT INTO frn VALUES('F1','ALPHA')");
-  lite.exec("INSERT INTO dpt VALUES(1,'MAGASIN')");
-  lite.exec("INSERT INTO cpt VALUES(1,'CAISSE','NUMERAIRE'),(2,'BMCE','BANQUE')");
-
-  store::Database& db = *shop.db;
-  const qint64 tenth = size / 10;
-  shop.parts = tenth;
-  bench::RowMaker maker(20260310);
-  lite.exec("BEGIN");
-  db.write([&] {
-    store::frn supplier;
-    supplier.id_frn = QStringLiteral("F1");
-    supplier.nom_frn = QStringLiteral("ALPHA");
-    db.open<store::frn>().append(supplier);
-    store::dpt depot;
-    depot.id_dpt = 1;
-    depot.lib_dpt = QStringLiteral("MAGASIN");
-    depot.tpe_dpt = QStringLiteral("FIXE");
-    db.open<store::dpt>().append(depot);
-    db.open<store::cpt>().append({1, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});
-    db.open<store::cpt>().append({2, QStringLiteral("BMCE"), QStringLiteral("BANQUE")});
-
-    auto cash = db.open<store::reg>();
-    Statement reg(lite, "INSERT INTO reg VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    for (qint64 num = 1; num <= size; ++num) {
-      store::reg row = maker.cashRow(num);
-      if (num == 1) {  // the cash account's money
-        row.op = QStringLiteral("ENTREE");
-        row.mont = Decimal(1'000'000'000);
-        row.id_cpt = 1;
-      }
-      cash.append(row);
-      const bench::LiteReg l = bench::toLite(row);
-      reg.bind(1, l.num);
-      reg.bind(2, l.date);
-      reg.bind(3, l.op);
-      reg.bind(4, l.cents);
-      reg.bind(5, l.id_cpt);
-      reg.bind(6, l.lib);
-      reg.step();
-      reg.reset();
-    }
-    auto parts = db.open<store::pce>();
-    auto lots = db.open<store::stk>();
-    Statement pce(lite, "INSERT INTO pce VALUES(?1, ?2, ?3)");
-    Statement stk(lite, "INSERT INTO stk VALUES(?1, 1, 5, 1000, 1000, '2026-01-01')");
-    for (qint64 i = 0; i < tenth; ++i) {
-      store::pce p = maker.part(i);
-      p.cd_pce = partCode(i);
-      parts.append(p);
-      lots.append(store::stk{p.cd_pce, 1, 5, Decimal(10), Decimal(10), QDate(2026, 1, 1)});
-      const std::string code = p.cd_pce.toStdString();
-      const std::string name = p.lib_pce.toStdString();
-      const std::string bar = p.bar_pce.toStdString();
-      pce.bind(1, code);
-      pce.bind(2, name);
-      pce.bind(3, bar);
-      pce.step();
-      pce.reset();
-      stk.bind(1, code);
-      stk.step();
-      stk.reset();
-    }
-    auto headers = db.open<store::acht>();
-    auto lines = db.open<store::detacht>();
-    Statement acht(lite,
-                   "INSERT INTO acht VALUES(?1, '2026-01-01', 'F1', 1, 0, 10000, 0, ?1, "
-                   "'2026-01-01', 0, '')");
-    Statement detacht(lite, "INSERT INTO detacht VALUES(?1, ?2, 1, ?3, 0)");
-    for (qint64 n = 1; n <= tenth; ++n) {
-      store::acht h;
-      h.num_acht = n;
-      h.date_acht = QDate(2026, 1, 1);
-      h.id_frn = QStringLiteral("F1");
-      h.id_dpt = 1;
-      h.mont_acht = Decimal(100);
-      h.numf = n;
-      headers.append(h);
-      acht.bind(1, n);
-      acht.step();
-      acht.reset();
-      for (int k = 0; k < 10; ++k) {
-        const qint64 part = (n * 10 + k) % tenth;
-        const Decimal price = Decimal::fromUnits(1000 + n % 500, 2);
-        lines.append({n, partCode(part), 1, price, Decimal(0)});
-        const std::string code = partCode(part).toStdString();
-        detacht.bind(1, n);
-        detacht.bind(2, code);
-        detacht.bind(3, static_cast<std::int64_t>(1000 + n % 500));
-        detacht.step();
-        detacht.reset();
-      }
-    }
-  });
-  lite.exec("COMMIT");
-  lite.exec("CREATE INDEX acht_num ON acht(num_acht)");
-  lite.exec("CREATE INDEX detacht_num ON detacht(num_acht)");
-  lite.exec("CREATE INDEX detacht_code ON detacht(cd_pce)");
-  lite.exec("CREATE INDEX pce_code ON pce(cd_pce)");
-  lite.exec("CREATE INDEX stk_lot ON stk(cd_pce, pu, id_dpt)");
-  lite.exec("CREATE INDEX reg_account ON reg(id_cpt)");
-  lite.exec("CREATE INDEX reg_num ON reg(num)");
-  lite.exec("CREATE INDEX crdfrn_num ON crdfrn(num)");
-}
-
-purchasing::PurchaseEntry entry(const Shop& shop, int round) {
-  purchasing::PurchaseEntry e;
-  e.supplierId = QStringLiteral("F1");
-  e.supplierName = QStringLiteral("ALPHA");
-  e.depotName = QStringLiteral("MAGASIN");
-  e.documentNumber = 900'000 + round;
-  e.documentDate = kToday;
-  for (int k = 0; k < kLines; ++k) {
-    e.lines.push_back({partCode((round * 37 + k * 101) % shop.parts), 2, Decimal(10), Decimal(0)});
-  }
-  e.payment.total = purchasing::linesTotal(e.lines);
-  e.payment.advance = Decimal(100);
-  e.payment.cashAccount = QStringLiteral("CAISSE");
-  e.payment.cheque = Decimal(50);
-  e.payment.chequeNumber = QStringLiteral("CH1");
-  e.payment.debitDate = kToday.addDays(30);
-  e.payment.bankAccount = QStringLiteral("BMCE");
-  return e;
-}
-
-// What storePurchase reads and writes, as SQLite with its indexes does it.
-void litePurchase(Shop& shop, const purchasing::PurchaseEntry& e) {
-  Lite& lite = *shop.lite;
-  const auto one = [&](const char* sql, const std::function<void(Statement&)>& bind = {}) {
-    Statement s(lite, sql);
-    if (bind) bind(s);
-    s.step();
-    return s.integer(0);
+    return msSince(began);
   };
-  lite.exec("BEGIN");
-  one("SELECT count(*) FROM frn WHERE id_frn = 'F1' AND nom_frn = 'ALPHA'");
-  one("SELECT id_dpt FROM dpt WHERE lib_dpt = 'MAGASIN'");
-  one("SELECT id_cpt FROM cpt WHERE lib_cpt = 'CAISSE'");
-  one("SELECT coalesce(sum(CASE op WHEN 'ENTREE' THEN mont ELSE -mont END), 0) FROM reg "
-      "WHERE id_cpt = 1");
-  one("SELECT id_cpt FROM cpt WHERE lib_cpt = 'BMCE'");
-  const std::int64_t n = one("SELECT coalesce(max(num_acht), 0) + 1 FROM acht");
-  one("INSERT INTO acht VALUES(?1, '2026-03-10', 'F1', 1, 0, 40000, 10000, 900000, "
-      "'2026-03-10', 0, '')",
-      [&](Statement& s) { s.bind(1, n); });
-  Statement line(lite, "INSERT INTO detacht VALUES(?1, ?2, 2, 1000, 0)");
-  Statement find(lite,
-                 "SELECT rowid FROM stk WHERE cd_pce = ?1 AND pu = 1000 AND id_dpt = 1 LIMIT 1");
-  Statement update(lite, "UPDATE stk SET qte = qte + 2, date = '2026-03-10' WHERE rowid = ?1");
-  Statement insert(lite, "INSERT INTO stk VALUES(?1, 1, 2, 1000, 1000, '2026-03-10')");
-  for (const auto& l : e.lines) {
-    const std::string code = l.code.toStdString();
-    line.bind(1, n);
-    line.bind(2, code);
-    line.step();
-    line.reset();
-    find.bind(1, code);
-    if (find.step()) {
-      update.bind(1, find.integer(0));
-      update.step();
-      update.reset();
-    } else {
-      insert.bind(1, code);
-      insert.step();
-      insert.reset();
+  timed(ours);
+  timed(theirs);
+  std::vector<double> a;
+  std::vector<double> b;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (int i = 0; i < kPairs; ++i) {
+      a.push_back(timed(ours));
+      b.push_back(timed(theirs));
     }
-    find.reset();
   }
-  const std::int64_t cashNum = one("SELECT coalesce(max(num), 0) + 1 FROM reg");
-  one("INSERT INTO reg VALUES(?1, '2026-03-10', 'SORTIE', 10000, 1, 'Avance sur la facture')",
-      [&](Statement& s) { s.bind(1, cashNum); });
-  one("INSERT INTO chfrn VALUES('CH1', '2026-03-10', 5000, '2026-04-09', 'F1', 'Chèque', 2)");
-  const std::int64_t credit = one("SELECT coalesce(max(num), 0) + 1 FROM crdfrn");
-  one("INSERT INTO crdfrn VALUES(?1, '2026-03-10', 'CREDIT', 25000, 'F1', 'Reste')",
-      [&](Statement& s) { s.bind(1, credit); });
-  one("INSERT INTO esp VALUES('COMPTABLE', 'bench', '2026-03-10 09:30', 'Facture d''achat')");
-  lite.exec("COMMIT");
+  return {median(a), median(b)};
+}
+
+void print(const char* what, qint64 size, std::pair<double, double> t) {
+  std::printf("%s %lld: ours %.2f ms, SQLite %.2f ms, ratio %.2f\n", what,
+              static_cast<long long>(size), t.first, t.second, t.first / t.second);
+  std::fflush(stdout);
+}
+
+// The flushes SQLite makes, counted by a file system shim over its default one.
+namespace lite_count {
+
+int syncs = 0;
+sqlite3_vfs* real = nullptr;
+sqlite3_vfs shim;
+sqlite3_io_methods methods;
+
+struct File {
+  sqlite3_file base;
+  sqlite3_file* inner;
+};
+sqlite3_file* in(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner; }
+
+int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* f = reinterpret_cast<File*>(file);
+  f->inner = reinterpret_cast<sqlite3_file*>(f + 1);
+  const int rc = real->xOpen(real, name, f->inner, flags, outFlags);
+  if (!f->inner->pMethods) {
+    file->pMethods = nullptr;
+    return rc;
+  }
+  const sqlite3_io_methods* m = f->inner->pMethods;
+  methods.iVersion = std::min(m->iVersion, 3);
+  methods.xClose = [](sqlite3_file* x) { return in(x)->pMethods->xClose(in(x)); };
+  methods.xRead = [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) {
+    return in(x)->pMethods->xRead(in(x), b, n, o);
+  };
+  methods.xWrite = [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+    return in(x)->pMethods->xWrite(in(x), b, n, o);
+  };
+  methods.xTruncate = [](sqlite3_file* x, sqlite3_int64 s) {
+    return in(x)->pMethods->xTruncate(in(x), s);
+  };
+  methods.xSync = [](sqlite3_file* x, int how) {
+    ++syncs;
+    return in(x)->pMethods->xSync(in(x), how);
+  };
+  methods.xFileSize = [](sqlite3_file* x, sqlite3_int64* s) {
+    return in(x)->pMethods->xFileSize(in(x), s);
+  };
+  methods.xLock = [](sqlite3_file* x, int l) { return in(x)->pMethods->xLock(in(x), l); };
+  methods.xUnlock = [](sqlite3_file* x, int l) { return in(x)->pMethods->xUnlock(in(x), l); };
+  methods.xCheckReservedLock = [](sqlite3_file* x, int* r) {
+    return in(x)->pMethods->xCheckReservedLock(in(x), r);
+  };
+  methods.xFileControl = [](sqlite3_file* x, int op, void* a) {
+    return in(x)->pMethods->xFileControl(in(x), op, a);
+  };
+  methods.xSectorSize = [](sqlite3_file* x) { return in(x)->pMethods->xSectorSize(in(x)); };
+  methods.xDeviceCharacteristics = [](sqlite3_file* x) {
+    return in(x)->pMethods->xDeviceCharacteristics(in(x));
+  };
+  methods.xShmMap = [](sqlite3_file* x, int r, int s, int e, void volatile** p) {
+    return in(x)->pMethods->xShmMap(in(x), r, s, e, p);
+  };
+  methods.xShmLock = [](sqlite3_file* x, int o, int n, int how) {
+    return in(x)->pMethods->xShmLock(in(x), o, n, how);
+  };
+  methods.xShmBarrier = [](sqlite3_file* x) { in(x)->pMethods->xShmBarrier(in(x)); };
+  methods.xShmUnmap = [](sqlite3_file* x, int d) { return in(x)->pMethods->xShmUnmap(in(x), d); };
+  methods.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) {
+    return in(x)->pMethods->xFetch(in(x), o, n, p);
+  };
+  methods.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) {
+    return in(x)->pMethods->xUnfetch(in(x), o, p);
+  };
+  file->pMethods = &methods;
+  return rc;
+}
+
+// Made the default file system before the first connection opens.
+void install() {
+  real = sqlite3_vfs_find(nullptr);
+  shim = *real;
+  shim.zName = "counting";
+  shim.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+  shim.xOpen = open;
+  sqlite3_vfs_register(&shim, 1);
+}
+
+}  // namespace lite_count
+
+std::string selfPath() {
+  char path[PATH_MAX] = {};
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("document_bench");
+}
+
+// The first document of a fresh process, run as a child: prints its milliseconds.
+int firstDocument(const std::string& side, const std::string& kind, const QString& folder,
+                  int round) {
+  bench::Shop shop;
+  const auto began = Clock::now();
+  if (side == "ours") {
+    shop.db = std::make_unique<store::Database>(folder);
+    if (kind == "purchase") {
+      if (purchasing::storePurchase(*shop.db, bench::shopPurchase(round)).refusal) return 1;
+    } else if (sales::storeSale(*shop.db, bench::shopSale(round)).refusal) {
+      return 1;
+    }
+  } else {
+    shop.lite =
+        std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
+    if (kind == "purchase") {
+      bench::litePurchase(shop, bench::shopPurchase(round));
+    } else {
+      bench::liteSale(shop, bench::shopSale(round));
+    }
+  }
+  std::printf("%.3f\n", msSince(began));
+  return 0;
+}
+
+double childMs(const std::string& side, const std::string& kind, const QString& folder, int round) {
+  const std::string command = "'" + selfPath() + "' --first " + side + " " + kind + " '" +
+                              folder.toStdString() + "' " + std::to_string(round);
+  FILE* child = ::popen(command.c_str(), "r");
+  double ms = -1;
+  if (!child || std::fscanf(child, "%lf", &ms) != 1) ms = -1;
+  if (child && ::pclose(child) != 0) ms = -1;
+  if (ms < 0) {
+    std::cerr << "the fresh process failed: " << command << "\n";
+    std::exit(1);
+  }
+  return ms;
+}
+
+void firstDocuments(bench::Shop& shop, int& round) {
+  const QString folder = shop.dir.path();
+  for (const std::string kind : {"purchase", "sale"}) {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int i = 0; i < 5; ++i) {
+      ours.push_back(childMs("ours", kind, folder, ++round));
+      theirs.push_back(childMs("lite", kind, folder, ++round));
+    }
+    const std::string what = "first " + kind;
+    print(what.c_str(), shop.size, {median(ours), median(theirs)});
+  }
+}
+
+void flushes(bench::Shop& shop, int& round) {
+  // Our flushes (fsync and fdatasync of files and folders), as the real file I/O counts them.
+  std::uint64_t before = store::flushCount();
+  purchasing::storePurchase(*shop.db, bench::shopPurchase(++round));
+  const int ours = static_cast<int>(store::flushCount() - before);
+  before = store::flushCount();
+  sales::storeSale(*shop.db, bench::shopSale(++round));
+  const int oursSale = static_cast<int>(store::flushCount() - before);
+  lite_count::syncs = 0;
+  bench::litePurchase(shop, bench::shopPurchase(++round));
+  const int theirs = lite_count::syncs;
+  lite_count::syncs = 0;
+  bench::liteSale(shop, bench::shopSale(++round));
+  std::printf("flushes per document: ours %d, SQLite %d (a sale: ours %d, SQLite %d)\n", ours,
+              theirs, oursSale, lite_count::syncs);
+}
+
+void partsWindow(bench::Shop& shop, int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::setData(shop.db.get());
+  std::vector<double> times;
+  for (int i = 0; i < 1 + kPairs; ++i) {
+    const auto began = Clock::now();
+    {
+      reference::ArtWindow window;
+      window.show();
+      QCoreApplication::processEvents();
+      if (i > 0) times.push_back(msSince(began));
+    }
+    QCoreApplication::processEvents();
+  }
+  ui::setData(nullptr);
+  std::printf("parts window %lld: ours %.2f ms\n", static_cast<long long>(bench::kShopParts),
+              median(times));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  store::FixedClock clock(QDateTime(bench::kShopToday, QTime(9, 30)));
+  store::setClock(&clock);
+  shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
+  lite_count::install();
+  if (argc == 4 && std::strcmp(argv[1], "--fill") == 0) {
+    // A folder kept for a profiler: document_bench --fill FOLDER SIZE, then --first on it.
+    bench::Shop shop;
+    shop.dir.setAutoRemove(false);
+    bench::fillShop(shop, std::atoll(argv[3]));
+    shop.db.reset();
+    shop.lite.reset();
+    const QString to = QString::fromLocal8Bit(argv[2]);
+    return QDir().rename(shop.dir.path(), to) ? 0 : 1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--window") == 0) {
+    bench::Shop shop;
+    bench::reopenShop(shop, QString::fromLocal8Bit(argv[2]));
+    partsWindow(shop, argc, argv);
+    return 0;
+  }
+  if (argc == 6 && std::strcmp(argv[1], "--first") == 0) {
+    return firstDocument(argv[2], argv[3], QString::fromLocal8Bit(argv[4]), std::atoi(argv[5]));
+  }
   std::vector<qint64> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
   if (sizes.empty()) sizes = {10'000, 100'000, 1'000'000};
-  store::FixedClock clock(QDateTime(kToday, QTime(9, 30)));
-  store::setClock(&clock);
-  shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
   std::printf(
-      "Medians of %d runs after a warm-up; the machine may be shared, so figures are "
-      "noisy.\n",
-      kRuns);
-  for (const qint64 size : sizes) {
-    Shop shop;
-    std::cerr << "Filling " << size << " cash-book rows and purchase lines ...\n";
-    fill(shop, size);
+      "Medians of %d runs a side, alternating, after a warm-up; the machine may be "
+      "shared, so figures are noisy.\n",
+      kPairs * kPasses);
+  int round = 0;
+  for (std::size_t s = 0; s < sizes.size(); ++s) {
+    const qint64 size = sizes[s];
+    bench::Shop shop;
+    std::cerr << "Filling " << size << " rows ...\n";
+    bench::fillShop(shop, size);
     // The filled files reach the disk before the timing, so that neither side's flushes wait
     // for the writing-back of the filling.
     ::sync();
-    int round = 0;
-    const double ours = medianMs([&] {
-      const auto outcome = purchasing::storePurchase(*shop.db, entry(shop, ++round));
-      if (outcome.refusal) {
-        std::cerr << "refused: " << outcome.refusal->text.toStdString() << "\n";
-        std::exit(1);
-      }
-    });
-    round = 0;
-    const double theirs = medianMs([&] { litePurchase(shop, entry(shop, ++round)); });
-    std::printf("purchase %lld: ours %.1f ms, SQLite %.1f ms, ratio %.2f\n",
-                static_cast<long long>(size), ours, theirs, ours / theirs);
-    std::fflush(stdout);
-    if (size == 1'000'000) {
-      auto purchases = shop.db->open<store::acht>();
-      auto lines = shop.db->open<store::detacht>();
-      auto parts = shop.db->open<store::pce>();
-      int k = 0;
-      const auto lookUp = [&] {
-        const QString code = partCode((++k * 7919) % shop.parts);
-        const auto part = documents::partByCode(parts, code);  // as the windows find it
-        const Decimal price =
-            purchasing::lastPurchasePrice(purchases, lines, code, QStringLiteral("F1"));
-        if (!part || price < 0) std::exit(1);
-      };
-      // The first look-up of a session, apart: nothing it reads may be ready before it.
-      const auto began = std::chrono::steady_clock::now();
-      lookUp();
-      const double first =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-              .count();
-      const double lookup = medianMs(lookUp);
-      std::printf("lookup %lld: ours %.1f ms (the first of the session %.1f ms)\n",
-                  static_cast<long long>(shop.parts), lookup, first);
-      const double list = medianMs([&] {
-        const auto all = reference::partList(*shop.db);
-        if (static_cast<qint64>(all.size()) != shop.parts) std::exit(1);
-      });
-      std::printf("parts window %lld: ours %.1f ms\n", static_cast<long long>(shop.parts), list);
+    print("purchase", size,
+          pairs([&] { purchasing::storePurchase(*shop.db, bench::shopPurchase(++round)); },
+                [&] { bench::litePurchase(shop, bench::shopPurchase(round)); }));
+    print("sale", size,
+          pairs(
+              [&] {
+                if (sales::storeSale(*shop.db, bench::shopSale(++round)).refusal) std::exit(1);
+              },
+              [&] { bench::liteSale(shop, bench::shopSale(round)); }));
+    print("validation", size,
+          pairs([&] { bench::oursValidation(shop); }, [&] { bench::liteValidation(shop); },
+                [&] { bench::vouchersPendingAgain(shop); }));
+    print(
+        "lookup", size,
+        pairs([&] { bench::oursLookup(shop, ++round); }, [&] { bench::liteLookup(shop, round); }));
+    print("vat", size, pairs([&] { bench::oursVat(shop); }, [&] { bench::liteVat(shop); }));
+    // The same documents with neither side flushing: what each does besides waiting for the
+    // disk.
+    {
+      bench::Shop quiet;
+      quiet.size = size;
+      quiet.dayVouchers = shop.dayVouchers;
+      quiet.dayVoucherRows = shop.dayVoucherRows;
+      quiet.db =
+          std::make_unique<store::Database>(shop.dir.path(), store::Database::Options{false});
+      quiet.lite = std::make_unique<bench::Lite>(
+          QDir(shop.dir.path()).filePath(QStringLiteral("bench.sqlite")));
+      quiet.lite->exec("PRAGMA synchronous=OFF");
+      print("purchase, no flushes,", size,
+            pairs([&] { purchasing::storePurchase(*quiet.db, bench::shopPurchase(++round)); },
+                  [&] { bench::litePurchase(quiet, bench::shopPurchase(round)); }));
+      print("sale, no flushes,", size,
+            pairs([&] { sales::storeSale(*quiet.db, bench::shopSale(++round)); },
+                  [&] { bench::liteSale(quiet, bench::shopSale(round)); }));
+      print("validation, no flushes,", size,
+            pairs([&] { bench::oursValidation(quiet); }, [&] { bench::liteValidation(quiet); },
+                  [&] { bench::vouchersPendingAgain(quiet); }));
     }
+    flushes(shop, round);
+    firstDocuments(shop, round);
+    if (s + 1 == sizes.size()) partsWindow(shop, argc, argv);
   }
   store::setClock(nullptr);
   return 0;

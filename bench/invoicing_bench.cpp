@@ -5,9 +5,10 @@
 // The load: one pass over the vouchers for the day's pending counter vouchers, one over their
 // lines, their names from one pass over the parts. The store, in one write block /
 // transaction: the sale numbered after the highest, its lines, the vouchers marked in one
-// pass, the cash-book row numbered after the highest, the audit row. Neither side has an
-// index. Each figure is the median of five runs; our vouchers of the day are set pending again
-// before each timed store (not timed). The truck validation loads the same way.
+// pass, the cash-book row numbered after the highest, the audit row. SQLite has the
+// indexes a user would make (bench::indexAsAUserWould). Each figure is the median of five runs; our
+// vouchers of the day are set pending again before each timed store (not timed). The truck
+// validation loads the same way.
 //
 // The departure sheet of a truck: 100,000 lots over 20 depots (5,000 on the truck), joined
 // with their parts: ours one pass over the lots and one over the parts through one map;
@@ -139,6 +140,7 @@ void departureSheet(store::Database& db, Lite& lite) {
     });
   }
   lite.exec("COMMIT");
+  bench::indexAsAUserWould(lite);
 
   std::size_t ours = 0;
   const double oursSheet = bench::medianMilliseconds([&] {
@@ -170,6 +172,7 @@ int main() {
   shell::setCurrentUser(QStringLiteral("COMPTABLE"), QStringLiteral("bench"));
   std::printf("filling...\n");
   fillVouchers(db, lite);
+  bench::indexAsAUserWould(lite);
   db.create<store::cpt>();
   db.write([&] {
     db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});

@@ -4,8 +4,8 @@
 //
 // The SQLite side is what a careful SQLite user writes: one transaction per cancellation, the
 // purchase's lines joined to the parts in one query, each line's lot found by a query, money as
-// INTEGER cents. Neither side has an index (ours never has one; the SQLite tables are plain
-// rowid tables).
+// INTEGER cents. SQLite has the indexes a user would make (bench::indexAsAUserWould); ours has
+// none.
 
 #include <cstdio>
 #include <iostream>
@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   try {
     fill();
+    bench::indexAsAUserWould(*ctx->lite);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;
@@ -311,7 +312,7 @@ int main(int argc, char** argv) {
   std::cout << bench::kCashRows << " cash-book rows, " << bench::kPartRows << " parts and lots; "
             << kLines
             << "-line purchases. Ours: default Database options (fsync per block); "
-               "SQLite: its defaults, no index.\n"
+               "SQLite: its defaults and the indexes a user would make.\n"
             << std::flush;
   bench::addDocumentWork("load/ours", ourLoad, 5);
   bench::addDocumentWork("load/SQLite", liteLoadOnly, 5);

@@ -3,7 +3,8 @@
 // of the part statistics (the part's purchases and its bought, sold and stock counts over
 // 1 000 000 purchase lines, 1 000 000 sale lines and 100 000 lots).
 //
-// Neither side has an index. SQLite holds money as INTEGER cents and dates as ISO TEXT.
+// SQLite has the indexes a user would make (bench::indexAsAUserWould). SQLite holds money as
+// INTEGER cents and dates as ISO TEXT.
 
 #include <iostream>
 #include <memory>
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
       std::make_unique<Lite>(QDir(context.dir.path()).filePath(QStringLiteral("bench.sqlite")));
   std::cerr << "Filling both engines in " << context.dir.path().toStdString() << " ...\n";
   fill();
+  bench::indexAsAUserWould(*ctx->lite);
 
   // Both sides must agree before their times mean anything.
   const LookUp ours = ourLookUp(), theirs = liteLookUp();

@@ -5,13 +5,13 @@
 // find the client, depot and cash account by name, each line's part by code, read the depot's
 // lots of those parts once and lower them oldest first, number the sale, the cash-book row and
 // the credit row by the highest number + 1, and append the header, lines, money rows and audit
-// row. Neither side has an index. The earlier price reads the client's sales and the part's
-// lines once each. Cancelling one of those sales finds it, its lines, advance, cheque and
-// credit rows, gives its 20 lines back to the depot's lots and writes the counter-rows; the
-// list of sale numbers reads `num_vnt` alone. A counter voucher of 20 lines against 1,000,000
-// voucher lines and the same lots, and the earlier price over the voucher lines, likewise.
-// A return of 10 rows on a sale (5 parts given back to their lots, 5 taken in exchange, the
-// difference in cash) finds the sale and its lines, moves the depot's lots of those parts read
+// row. SQLite has the indexes a user would make (bench::indexAsAUserWould). The earlier price reads
+// the client's sales and the part's lines once each. Cancelling one of those sales finds it, its
+// lines, advance, cheque and credit rows, gives its 20 lines back to the depot's lots and writes
+// the counter-rows; the list of sale numbers reads `num_vnt` alone. A counter voucher of 20 lines
+// against 1,000,000 voucher lines and the same lots, and the earlier price over the voucher lines,
+// likewise. A return of 10 rows on a sale (5 parts given back to their lots, 5 taken in exchange,
+// the difference in cash) finds the sale and its lines, moves the depot's lots of those parts read
 // once each way, numbers the cash row and appends it with the audit row.
 
 #include <algorithm>
@@ -744,6 +744,7 @@ int main(int argc, char** argv) {
   shell::setCurrentUser(QStringLiteral("VENDEUR"), QStringLiteral("bench"));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   fill();
+  bench::indexAsAUserWould(*context.lite);
   const Decimal ours = ourEarlierPrice();
   const std::int64_t theirs = liteEarlierPrice();
   if (ours.rounded(2).mantissa() != theirs) {

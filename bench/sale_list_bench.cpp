@@ -4,9 +4,9 @@
 // Timed: the opening (every sale, each paired with its client's name through one map made from
 // one pass over the clients), a date search, and two part-code searches over the sale lines (a
 // whole code, and a prefix shared by a hundred codes), each listing a sale once per matching
-// line. The grid formats only the rows it shows, so no formatting is timed. Neither side has an
-// index. SQLite holds money as INTEGER cents and dates as ISO TEXT. Each figure is the median of
-// five runs.
+// line. The grid formats only the rows it shows, so no formatting is timed. SQLite has the
+// indexes a user would make (bench::indexAsAUserWould). SQLite holds money as INTEGER cents and
+// dates as ISO TEXT. Each figure is the median of five runs.
 //
 //   sale_list_bench
 
@@ -165,6 +165,7 @@ int main() {
   Lite lite(dir.filePath(QStringLiteral("bench.sqlite")));
   std::printf("filling...\n");
   fillSales(db, lite);
+  bench::indexAsAUserWould(lite);
 
   const QDate day = kFirstDay.addDays(kSales / 60);
   const QString code = partCode(4242);

@@ -1,8 +1,7 @@
 // The stock extracts, the photo-page values and the older parts window's list against SQLite
 // doing the same joins, sums and sort on the same rows: 100,000 parts, 100,000 lots in 10
-// depots, 100,000 photo rows, and a catalogue of 100,000 entries. SQLite tables have no index (ours
-// have none); SQLite builds its automatic indexes for the joins as it would for any user. Run by
-// hand, not by ctest.
+// depots, 100,000 photo rows, and a catalogue of 100,000 entries. SQLite has the indexes a user
+// would make (bench::indexAsAUserWould); ours has none. Run by hand, not by ctest.
 
 #include <array>
 #include <functional>
@@ -204,6 +203,7 @@ int main(int argc, char** argv) {
       std::make_unique<bench::Lite>(QDir(folder).filePath(QStringLiteral("bench.sqlite")));
   std::cerr << "Filling both engines in " << folder.toStdString() << " ...\n";
   fill();
+  bench::indexAsAUserWould(*ctx->lite);
 
   const std::size_t reserve = purchasing::partsBelowMinimum(*context.db).size();
   const std::size_t all = purchasing::allDepotsStock(*context.db).size();

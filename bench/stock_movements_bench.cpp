@@ -252,10 +252,12 @@ int main(int argc, char** argv) {
   std::cerr << "Filling both engines with " << kLots << " lots in " << folder.toStdString()
             << " ...\n";
   fill();
-  std::cout << "stk " << kLots << " lots; each document has " << kLines
-            << " lines spread over the table. Ours: default Database options (fsync per block); "
-               "SQLite: its defaults, one transaction per document, no index.\n"
-            << std::flush;
+  bench::indexAsAUserWould(*ctx->lite);
+  std::cout
+      << "stk " << kLots << " lots; each document has " << kLines
+      << " lines spread over the table. Ours: default Database options (fsync per block); "
+         "SQLite: its defaults, one transaction per document, the indexes a user would make.\n"
+      << std::flush;
 
   bench::addDocumentWork("transfer/ours", ourTransfer, 10);
   bench::addDocumentWork("transfer/SQLite", liteTransfer, 10);

@@ -223,6 +223,7 @@ int main(int argc, char** argv) {
   std::cerr << "Filling both engines (" << bench::kCashRows << " cash-book rows, "
             << bench::kPartRows << " parts) in " << folder.toStdString() << " ...\n";
   context.targets = bench::fill(*context.db, *context.lite);
+  bench::indexAsAUserWould(*context.lite);
   context.liteCode = context.targets.codeNearEnd.toStdString();
   context.cash = context.db->open<reg>();
   context.parts = context.db->open<pce>();

@@ -284,6 +284,7 @@ int main() {
   std::cerr << "Filling both engines (" << bench::kCashRows << " cash-book rows over "
             << bench::kAccounts << " accounts) ...\n";
   const Shop shop = fillShop(db, lite);
+  bench::indexAsAUserWould(lite);
   const std::string from = iso(shop.first);
   const std::string to = iso(shop.last);
   constexpr qint64 kAccount = 7;
@@ -366,6 +367,7 @@ int main() {
   std::cerr << "Filling the client ledger (" << kLedgerRows << " rows, " << kClients << " clients, "
             << kCheques << " cheques) ...\n";
   fillLedgers(db, lite);
+  bench::indexAsAUserWould(lite);
   const QString client = QStringLiteral("CL4242");
   const std::string liteClient = client.toStdString();
   Statement statement(
@@ -434,6 +436,7 @@ int main() {
   std::cerr << "Filling the lots (" << kLots << ") and the pay ledger (" << kPayRows
             << " rows) ...\n";
   fillStaffAndStock(db, lite);
+  bench::indexAsAUserWould(lite);
   const char* const sheetQueries[] = {
       "SELECT sum(qte * pu) FROM stk",
       "SELECT c.vnt_cpt, sum(CASE r.op WHEN 'ENTREE' THEN r.mont ELSE -r.mont END) FROM reg r "

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "store/code_key.h"
+#include "store/kept_rows.h"
 #include "store/stored_field.h"
 #include "store/text.h"
 
@@ -10,7 +11,15 @@ namespace documents {
 
 std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
-  return parts.locate(store::where(&store::pce::cd_pce, store::Compare::EqualIgnoringCase, typed));
+  const auto key = store::codeKey(typed);
+  if (!key) return std::nullopt;
+  std::optional<store::pce> found;
+  store::forEachKept(parts, &store::pce::cd_pce, store::RowKey::Code, {*key},
+                     [&](qint64, const char* record) {
+                       found = parts.decoded(record);
+                       return false;
+                     });
+  return found;
 }
 
 PartsByCode::PartsByCode(const store::Table<store::pce>& parts, const std::vector<QString>& codes) {
@@ -19,14 +28,16 @@ PartsByCode::PartsByCode(const store::Table<store::pce>& parts, const std::vecto
     if (const auto key = store::codeKey(code); key && !key->isEmpty()) wanted.insert(*key);
   }
   if (wanted.isEmpty()) return;
-  const store::StoredField code(parts, &store::pce::cd_pce);
+  // The first part of each code, through the kept map of the parts by code, in one access.
+  const auto [field, offset] = parts.storedField(&store::pce::cd_pce);
   QByteArray key;
-  parts.forEachStored([&](qint64, const char* record) {
-    const std::string_view bytes = code.text(record);
-    store::storedCodeKey(bytes.data(), static_cast<int>(bytes.size()), key);
-    if (wanted.contains(key) && !found_.contains(key)) found_.insert(key, parts.decoded(record));
-    return found_.size() < wanted.size();
-  });
+  store::forEachKept(parts, &store::pce::cd_pce, store::RowKey::Code,
+                     std::vector<QByteArray>(wanted.begin(), wanted.end()),
+                     [&](qint64, const char* record) {
+                       store::storedCodeKey(record + offset, field.width, key);
+                       if (!found_.contains(key)) found_.insert(key, parts.decoded(record));
+                       return true;
+                     });
 }
 
 const store::pce* PartsByCode::find(const QString& code) const {

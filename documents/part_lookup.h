@@ -17,8 +17,8 @@ namespace documents {
 // The first part whose code, trimmed and upper-cased, equals the typed text trimmed and
 // upper-cased; nothing for a blank text.
 std::optional<store::pce> partByCode(const store::Table<store::pce>& parts, const QString& typed);
-// The parts of a document's codes, found in one pass over `pce` on the stored bytes (only the
-// parts wanted are decoded): for each code, the part partByCode would give.
+// The parts of a document's codes, reached through the kept map of `pce` by code (only the
+// parts wanted are read): for each code, the part partByCode would give.
 class PartsByCode {
  public:
   PartsByCode(const store::Table<store::pce>& parts, const std::vector<QString>& codes);

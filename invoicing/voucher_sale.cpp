@@ -10,6 +10,9 @@
 #include "sales/voucher_store.h"
 #include "store/clock.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
+#include "store/lookups.h"
+#include "store/payment_posting.h"
 #include "store/schema.h"
 #include "store/stored_field.h"
 #include "store/tables.h"
@@ -32,14 +35,23 @@ void namePartsOf(const store::Table<store::pce>& parts,
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted) {
   std::vector<store::bon> found;
-  // Most vouchers are long taken into a sale: only the others are decoded.
+  // Most vouchers are long taken into a sale: the others are kept as a selection of the
+  // table, so that only they are read.
   const store::StoredField taken(vouchers, &store::bon::exp);
-  vouchers.forEachStored([&](qint64, const char* record) {
-    if (taken.whole(record) == 1) return true;
-    store::bon b = vouchers.decoded(record);
-    if (wanted(b)) found.push_back(std::move(b));
-    return true;
-  });
+  store::forEachSelected(
+      vouchers, "pending vouchers",
+      [taken](const char* record) {
+        try {
+          return taken.whole(record) != 1;
+        } catch (const store::StoreError&) {
+          return true;  // left to the decoding, which says what is wrong
+        }
+      },
+      [&](qint64, const char* record) {
+        store::bon b = vouchers.decoded(record);
+        if (wanted(b)) found.push_back(std::move(b));
+        return true;
+      });
   return found;
 }
 
@@ -86,23 +98,26 @@ std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
   for (std::size_t i = 0; i < vouchers.size(); ++i) place.emplace(vouchers[i].num_bon, i);
   std::vector<std::vector<InvoiceLine>> byVoucher(vouchers.size());
   std::unordered_map<QString, QString> names;  // part key -> name, filled from `pce` below
-  const store::StoredField voucherOf(lines, &store::detbon::num_bon);
-  lines.forEachStored([&](qint64, const char* record) {
-    const auto it = place.find(voucherOf.whole(record));
-    if (it == place.end()) return true;
-    const store::detbon d = lines.decoded(record);
-    InvoiceLine l;
-    l.cd_pce = d.cd_pce;
-    l.qte = d.qte;
-    l.pu = d.pu;
-    l.rem = d.rem;
-    l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
-    l.num_bon = d.num_bon;
-    l.bc = vouchers[it->second].bc;
-    names.emplace(store::trimmedUpper(d.cd_pce), QString());
-    byVoucher[it->second].push_back(std::move(l));
-    return true;
-  });
+  // Only the lines of these vouchers are read, through the kept map of the lines by voucher.
+  std::vector<QByteArray> numbers;
+  for (const auto& [number, at] : place) numbers.push_back(store::wholeKey(number));
+  store::forEachKept(lines, &store::detbon::num_bon, store::RowKey::Whole, numbers,
+                     [&](qint64, const char* record) {
+                       const store::detbon d = lines.decoded(record);
+                       const auto it = place.find(d.num_bon);
+                       if (it == place.end()) return true;
+                       InvoiceLine l;
+                       l.cd_pce = d.cd_pce;
+                       l.qte = d.qte;
+                       l.pu = d.pu;
+                       l.rem = d.rem;
+                       l.tot = documents::shownLineValue(d.qte, d.pu, d.rem);
+                       l.num_bon = d.num_bon;
+                       l.bc = vouchers[it->second].bc;
+                       names.emplace(store::trimmedUpper(d.cd_pce), QString());
+                       byVoucher[it->second].push_back(std::move(l));
+                       return true;
+                     });
   namePartsOf(parts, names);
   std::vector<InvoiceLine> all;
   for (auto& group : byVoucher) {
@@ -178,21 +193,24 @@ VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& s) {
   if (auto refused = sales::salePaymentTest(payment)) return {refused, 0, {}};
 
   return db.write([&]() -> VoucherSaleOutcome {
-    // Every voucher on screen, still pending: one pass over `bon` on its stored bytes, which
-    // also keeps the rows to mark taken below.
+    // Every voucher on screen, still pending: its rows reached through the kept map of the
+    // vouchers by number, kept to mark them taken below.
     auto vouchers = db.open<store::bon>();
     std::unordered_map<qint64, bool> pending;
-    for (qint64 n : s.vouchers) pending.emplace(n, false);
-    const store::StoredField numberOf(vouchers, &store::bon::num_bon);
-    const store::StoredField takenOf(vouchers, &store::bon::exp);
+    std::vector<QByteArray> numbers;
+    for (qint64 n : s.vouchers) {
+      if (pending.emplace(n, false).second) numbers.push_back(store::wholeKey(n));
+    }
     std::vector<std::pair<qint64, store::bon>> onScreen;
-    vouchers.forEachStored([&](qint64 index, const char* record) {
-      const auto it = pending.find(numberOf.whole(record));
-      if (it == pending.end()) return true;
-      if (!it->second) it->second = takenOf.whole(record) != 1;
-      onScreen.emplace_back(index, vouchers.decoded(record));
-      return true;
-    });
+    store::forEachKept(vouchers, &store::bon::num_bon, store::RowKey::Whole, numbers,
+                       [&](qint64 index, const char* record) {
+                         store::bon b = vouchers.decoded(record);
+                         const auto it = pending.find(b.num_bon);
+                         if (it == pending.end()) return true;
+                         if (!it->second) it->second = b.exp != 1;
+                         onScreen.emplace_back(index, std::move(b));
+                         return true;
+                       });
     for (qint64 n : s.vouchers) {
       if (!pending[n]) return {alreadyTaken(n), 0, {}};
     }

@@ -33,13 +33,14 @@ struct InvoiceLine {
   QString bc;          // that voucher's client order number
 };
 
-// Fills in the names of the parts whose codes (store::trimmedUpper) the map holds, from one
-// pass over `pce` that stops once each has its name (the first part of the code); a code no
-// part has keeps its blank.
+// Fills in the names of the parts whose codes (store::trimmedUpper) the map holds, each the
+// name of the first part of the code (documents::PartsByCode); a code no part has keeps its
+// blank.
 void namePartsOf(const store::Table<store::pce>& parts,
                  std::unordered_map<QString, QString>& names);
 
-// The pending vouchers (`exp` not 1) that `wanted` accepts, in table order; one pass.
+// The pending vouchers (`exp` not 1) that `wanted` accepts, in table order; only the pending
+// ones are read, kept as a selection of the table between blocks.
 std::vector<store::bon> pendingVouchers(const store::Table<store::bon>& vouchers,
                                         const std::function<bool(const store::bon&)>& wanted);
 
@@ -61,8 +62,9 @@ std::vector<store::bon> representativeVouchers(const store::Table<store::bon>& v
                                                const QString& cin);
 
 // The lines of the given vouchers: the vouchers in the given order, each one's lines in
-// `detbon` order, its `bc` on each. One pass over `detbon`; the names come from one pass over
-// `pce`, codes compared trimmed and upper-cased.
+// `detbon` order, its `bc` on each. Only their lines are read, through the kept map of
+// `detbon` by voucher; the names come from `pce` (namePartsOf), codes compared trimmed and
+// upper-cased.
 std::vector<InvoiceLine> voucherLines(const store::Table<store::detbon>& lines,
                                       const store::Table<store::pce>& parts,
                                       const std::vector<store::bon>& vouchers);
@@ -134,9 +136,9 @@ store::Refusal clientGone();
 // representative (VoucherSale::representativeName) and the client again by name (refused as
 // described at VoucherSale::registeredClient; a cheque or a rest without a client is refused too);
 // then appends the `vnt` row (today, `id_dpt` 0, numbered after the highest, `id_cln` the client
-// found), the `detvnt` rows in line order, marks the vouchers `exp` 1 in one pass, posts the money
-// (cash, cheque, rest, each above 0), the commission in `payrpr` when asked, and last the audit row
-// "Facture de vente N° :" + n (sales::writeSale).
+// found), the `detvnt` rows in line order, marks the vouchers `exp` 1 (reached by number), posts
+// the money (cash, cheque, rest, each above 0), the commission in `payrpr` when asked, and last the
+// audit row "Facture de vente N° :" + n (sales::writeSale).
 VoucherSaleOutcome storeVoucherSale(store::Database& db, const VoucherSale& sale);
 
 }  // namespace invoicing

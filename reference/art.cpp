@@ -17,7 +17,9 @@ namespace {
 
 std::vector<ListRow> partRows(const store::Filter<store::pce>& which) {
   std::vector<ListRow> rows;
-  for (auto& part : partList(ui::data(), which)) {
+  auto parts = partList(ui::data(), which);
+  rows.reserve(parts.size());
+  for (auto& part : parts) {
     rows.push_back({std::move(part.code), std::move(part.name), part.index});
   }
   return rows;

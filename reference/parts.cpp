@@ -5,6 +5,7 @@
 #include "reference/table_help.h"
 #include "shell/audit.h"
 #include "store/keys.h"
+#include "store/stored_field.h"
 #include "store/text.h"
 
 namespace reference {
@@ -125,7 +126,9 @@ void setPartPhoto(store::Database& db, const QString& code, const QString& path)
 
 std::vector<PartListRow> partList(store::Database& db, const store::Filter<store::pce>& which) {
   std::vector<PartListRow> rows;
-  db.open<store::pce>().forEachOnly(
+  const auto parts = db.open<store::pce>();
+  rows.reserve(static_cast<std::size_t>(parts.size()));
+  parts.forEachOnly(
       which, {store::memberOffset(&store::pce::cd_pce), store::memberOffset(&store::pce::lib_pce)},
       [&](qint64 i, const store::pce& p) {
         rows.push_back({p.cd_pce, p.lib_pce, i});
@@ -135,21 +138,50 @@ std::vector<PartListRow> partList(store::Database& db, const store::Filter<store
 }
 
 int topUpPartNames(store::Database& db) {
+  // The names compared on their stored bytes without trailing blanks, which is how same()
+  // compares the texts: only a name `cat` lacks is decoded.
+  const auto knownNames = [&] {
+    store::StoredKeys known;
+    const auto names = db.open<store::cat>();
+    const store::StoredField name(names, &store::cat::lib_cat);
+    names.forEachStored([&](qint64, const char* record) {
+      known.add(name.text(record));
+      return true;
+    });
+    return known;
+  };
+  // Read outside the write block: most openings find none missing and write nothing.
+  std::vector<QString> missing = db.read([&] {
+    store::StoredKeys known = knownNames();
+    std::vector<QString> names;
+    const auto parts = db.open<store::pce>();
+    const store::StoredField name(parts, &store::pce::lib_pce);
+    parts.forEachStored([&](qint64, const char* record) {
+      const std::string_view bytes = name.text(record);
+      if (known.find(bytes) != store::StoredKeys::npos) return true;
+      known.add(bytes);
+      const QString text = name.string(record);
+      if (!text.trimmed().isEmpty()) names.push_back(store::trimmedRight(text).toString());
+      return true;
+    });
+    return names;
+  });
+  if (missing.empty()) return 0;
   return db.write([&] {
-    auto names = db.open<store::cat>();
+    // Another workstation may have added some of them meanwhile.
     std::set<QString> known;
+    auto names = db.open<store::cat>();
     names.forEach({}, [&](qint64, const store::cat& c) {
       known.insert(store::trimmedRight(c.lib_cat).toString());
       return true;
     });
-    std::vector<QString> missing;
-    db.open<store::pce>().forEach({}, [&](qint64, const store::pce& p) {
-      const QString name = store::trimmedRight(p.lib_pce).toString();
-      if (!name.trimmed().isEmpty() && known.insert(name).second) missing.push_back(name);
-      return true;
-    });
-    for (const QString& name : missing) names.append(store::cat{name});
-    return static_cast<int>(missing.size());
+    int added = 0;
+    for (const QString& name : missing) {
+      if (!known.insert(name).second) continue;
+      names.append(store::cat{name});
+      ++added;
+    }
+    return added;
   });
 }
 

@@ -1,7 +1,9 @@
 #include "store/cash_book.h"
 
 #include <cstring>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "store/codec.h"
 
@@ -17,13 +19,45 @@ namespace {
 // between blocks (see Table::folded). A row in a form other than the stored one makes the
 // figure give way to the sums.
 struct Balances : detail::Storage::Derived {
-  std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> byAccount;
+  using Sums = std::pair<std::int64_t, std::int64_t>;  // in, out
+  // The usual small account numbers in place, the others in the map: the fold of a large
+  // cash book looks an account up at every row.
+  static constexpr std::int64_t kInPlace = 256;
+  std::vector<Sums> inPlace = std::vector<Sums>(kInPlace);
+  std::vector<bool> used = std::vector<bool>(kInPlace);
+  std::unordered_map<std::int64_t, Sums> others;
   bool regular = true;
+
+  Sums& of(std::int64_t account) {
+    if (account >= 0 && account < kInPlace) {
+      used[static_cast<std::size_t>(account)] = true;
+      return inPlace[static_cast<std::size_t>(account)];
+    }
+    return others[account];
+  }
+  std::optional<Sums> find(std::int64_t account) const {
+    if (account >= 0 && account < kInPlace) {
+      const auto i = static_cast<std::size_t>(account);
+      return used[i] ? std::optional(inPlace[i]) : std::nullopt;
+    }
+    const auto it = others.find(account);
+    return it == others.end() ? std::nullopt : std::optional(it->second);
+  }
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    for (std::size_t i = 0; i < inPlace.size(); ++i) {
+      if (used[i]) visit(inPlace[i]);
+    }
+    for (const auto& [account, sums] : others) visit(sums);
+  }
 };
 
 // same() of a stored text field with an operand of plain ASCII.
 bool storedIs(const char* bytes, int width, const QByteArray& text) {
-  if (text.size() > width || std::memcmp(bytes, text.constData(), text.size()) != 0) return false;
+  if (text.size() > width) return false;
+  // The first byte tells "ENTREE" from "SORTIE" without a call.
+  if (!text.isEmpty() && bytes[0] != text[0]) return false;
+  if (std::memcmp(bytes, text.constData(), text.size()) != 0) return false;
   for (int i = static_cast<int>(text.size()); i < width; ++i) {
     if (bytes[i] != ' ' && bytes[i] != '\0') return false;
   }
@@ -32,7 +66,9 @@ bool storedIs(const char* bytes, int width, const QByteArray& text) {
 
 }  // namespace
 
-Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
+namespace {
+
+Balances keptBalances(const Table<reg>& cashBook) {
   const auto [opField, opAt] = cashBook.storedField(&reg::op);
   const auto [amountField, amountAt] = cashBook.storedField(&reg::mont);
   const auto [accountField, accountAt] = cashBook.storedField(&reg::id_cpt);
@@ -41,7 +77,7 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
   constexpr std::int64_t kLimit = 1'000'000'000'000'000;
   // The highest row number comes in the same pass: the writer that checks a balance nearly
   // always numbers a cash-book row next.
-  const Balances balances = cashBook.foldedWithHighest<Balances>(
+  return cashBook.foldedWithHighest<Balances>(
       "balances", &reg::num, [&](Balances& b, const char* record) {
         if (!b.regular) return;
         const bool isIn = storedIs(record + opAt, opField.width, in);
@@ -54,19 +90,38 @@ Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
           b.regular = false;
           return;
         }
-        auto& [sumIn, sumOut] = b.byAccount[id];
+        auto& [sumIn, sumOut] = b.of(id);
         std::int64_t& sum = isIn ? sumIn : sumOut;
         sum += cents;
         if (sum > kLimit || sum < -kLimit) b.regular = false;
       });
+}
+
+}  // namespace
+
+Decimal accountBalance(const Table<reg>& cashBook, qint64 account) {
+  const Balances balances = keptBalances(cashBook);
   if (!balances.regular) {
     const auto ofAccount = where(&reg::id_cpt, account);
     return cashBook.sum(&reg::mont, ofAccount && where(&reg::op, kMoneyIn)) -
            cashBook.sum(&reg::mont, ofAccount && where(&reg::op, kMoneyOut));
   }
-  const auto it = balances.byAccount.find(account);
-  if (it == balances.byAccount.end()) return Decimal(0);
-  return Decimal::fromUnits(it->second.first - it->second.second, 2);
+  const auto sums = balances.find(account);
+  if (!sums) return Decimal(0);
+  return Decimal::fromUnits(sums->first - sums->second, 2);
+}
+
+Decimal cashBookBalance(const Table<reg>& cashBook) {
+  const Balances balances = keptBalances(cashBook);
+  if (!balances.regular) {
+    return cashBook.sum(&reg::mont, where(&reg::op, kMoneyIn)) -
+           cashBook.sum(&reg::mont, where(&reg::op, kMoneyOut));
+  }
+  Decimal total;
+  balances.forEach([&](const Balances::Sums& sums) {
+    total += Decimal::fromUnits(sums.first - sums.second, 2);
+  });
+  return total;
 }
 
 std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account, const Decimal& amount,

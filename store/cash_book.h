@@ -15,6 +15,9 @@ namespace store {
 // Sum of the account's "ENTREE" amounts minus the sum of its "SORTIE" amounts, over the whole
 // cash book (0 for an account without rows).
 Decimal accountBalance(const Table<reg>& cashBook, qint64 account);
+// The same over every account: the money of the whole cash book. Both come from the balances
+// kept between blocks, folded once from the cash book.
+Decimal cashBookBalance(const Table<reg>& cashBook);
 
 // Which refusal text the funds check shows: most money-leaving windows name the account; the
 // bank fee and the loan instalment name the bank.

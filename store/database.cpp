@@ -308,13 +308,19 @@ void DatabaseState::released(const QString& name, std::unique_ptr<DbfFile> file)
   }
 }
 
-void DatabaseState::closeAll() {
+void DatabaseState::closeAll(bool keepAside) {
   for (auto& [name, entry] : open_) {
-    if (auto file = entry.second.lock()) file->file.reset();
+    if (auto file = entry.second.lock()) {
+      if (keepAside && file->file && !writing()) {
+        parked_[name] = std::move(file->file);
+      } else {
+        file->file.reset();
+      }
+    }
     setLock(lockFd_, F_UNLCK, tableByte(name), false);
   }
   open_.clear();
-  parked_.clear();
+  if (!keepAside) parked_.clear();
 }
 
 WriteScope::~WriteScope() {
@@ -339,7 +345,7 @@ Database::Database(const QString& folder, Options options)
     : state_(std::make_shared<detail::DatabaseState>(QFileInfo(folder).absoluteFilePath(),
                                                      options.syncToDisk)) {}
 
-Database::~Database() { state_->closeAll(); }
+Database::~Database() { state_->closeAll(false); }
 
 QString Database::pathOf(const QString& table) const {
   if (!detail::isBareTableName(table)) {
@@ -380,6 +386,8 @@ std::shared_ptr<detail::TableCore> Database::openCore(const QString& table, Open
   return std::make_shared<detail::TableCore>(std::move(file));
 }
 
-void Database::closeAll() { state_->closeAll(); }
+void Database::closeAll() { state_->closeAll(false); }
+
+void Database::closeAllKeepingAside() { state_->closeAll(true); }
 
 }  // namespace store

@@ -45,7 +45,9 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   // A table's last handle is gone: its lock byte is released, and its file is kept aside with
   // the figures derived from it, for the next open to take up if the file is still the same.
   void released(const QString& name, std::unique_ptr<DbfFile> file);
-  void closeAll();
+  // Every table closed; with keepAside, the files are kept aside with their figures as a
+  // table whose last handle went (see released).
+  void closeAll(bool keepAside);
 
  private:
   void lockFolder(short type);
@@ -147,6 +149,10 @@ class Database {
 
   // Closes every table this Database has open; their handles then refuse to work.
   void closeAll();
+  // The same, keeping each file aside with what this copy derived from it (balances, next
+  // numbers, rows by key), as when a table's last handle goes: the next open takes it up again
+  // when the file is still the same. What a window's opening step does.
+  void closeAllKeepingAside();
 
   template <class Work>
   auto write(Work&& work) -> std::invoke_result_t<Work> {

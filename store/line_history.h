@@ -10,6 +10,7 @@
 #include "store/code_key.h"
 #include "store/decimal.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/table.h"
 
 namespace store {
@@ -18,27 +19,29 @@ namespace store {
 // `mine` takes, the highest-numbered one holding the part, and its last such line in table
 // order. Part codes are compared trimmed, case ignored. 0 when no such line.
 //
-// One pass over the lines compares each stored code on its bytes and decodes only the number
-// and the price of the part's lines; then only the headers of those numbers are decoded. At a
-// million lines the pass takes a few milliseconds, the first look-up of a session as the
-// others, and nothing is kept between look-ups.
+// Only the part's lines are read, through the kept map of the lines by code, then only the
+// headers of their numbers, through the kept map of the headers by number: a look-up reads a
+// few records whatever the size of the tables.
 template <class Header, class Line>
 Decimal lastLinePrice(const Table<Header>& headers, const Filter<Header>& mine,
                       qint64 Header::*number, const Table<Line>& lines, qint64 Line::*lineNumber,
                       QString Line::*code, Decimal Line::*price, const QString& part) {
-  if (!codeKey(part)) return Decimal(0);
+  const auto key = codeKey(part);
+  if (!key) return Decimal(0);
   std::map<qint64, Decimal> priceByNumber;  // the last line of each document holding the part
-  lines.forEachOnly(where(code, Compare::EqualIgnoringCase, part),
-                    {memberOffset(lineNumber), memberOffset(price)}, [&](qint64, const Line& l) {
-                      priceByNumber[l.*lineNumber] = l.*price;
-                      return true;
-                    });
+  forEachKept(lines, code, RowKey::Code, {*key}, [&](qint64, const char* record) {
+    const Line l = lines.decoded(record);
+    priceByNumber[l.*lineNumber] = l.*price;
+    return true;
+  });
   if (priceByNumber.empty()) return Decimal(0);
-  std::vector<std::int64_t> numbers;
-  for (const auto& [n, p] : priceByNumber) numbers.push_back(n);
+  std::vector<QByteArray> numbers;
+  for (const auto& [n, p] : priceByNumber) numbers.push_back(wholeKey(n));
   std::optional<qint64> best;
-  headers.forEach(whereOneOf(number, std::move(numbers)) && mine, [&](qint64, const Header& h) {
-    if (!best || h.*number > *best) best = h.*number;
+  forEachKept(headers, number, RowKey::Whole, numbers, [&](qint64, const char* record) {
+    if (!headers.meets(mine, record)) return true;
+    const qint64 n = headers.decoded(record).*number;
+    if (priceByNumber.contains(n) && (!best || n > *best)) best = n;
     return true;
   });
   return best ? priceByNumber[*best] : Decimal(0);

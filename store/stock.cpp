@@ -8,14 +8,33 @@
 #include "store/clock.h"
 #include "store/code_key.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/text.h"
 
 namespace store {
 
 namespace {
 
-Filter<stk> lotsOf(const QString& code) {
-  return where(&stk::cd_pce, Compare::EqualIgnoringCase, code);
+// Calls visit(index, lot) for the lots of a code (trimmed, case ignored) in table order until
+// it returns false, reaching them through the kept map of the lots by code.
+template <class Visit>
+void forEachLotOf(const Table<stk>& lots, const QString& code, Visit&& visit) {
+  const auto key = codeKey(code);
+  if (!key) return;
+  forEachKept(lots, &stk::cd_pce, RowKey::Code, {*key},
+              [&](qint64 index, const char* record) { return visit(index, lots.decoded(record)); });
+}
+
+// The lots of a part in a depot by the code trimmed, case counting, in table order.
+std::vector<std::pair<qint64, stk>> lotsInDepot(const Table<stk>& lots, const QString& code,
+                                                qint64 depot) {
+  const QString wanted = code.trimmed();
+  std::vector<std::pair<qint64, stk>> found;
+  forEachLotOf(lots, code, [&](qint64 index, const stk& lot) {
+    if (lot.id_dpt == depot && lot.cd_pce.trimmed() == wanted) found.emplace_back(index, lot);
+    return true;
+  });
+  return found;
 }
 
 QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
@@ -31,14 +50,6 @@ QHash<QString, PartLots> collectLots(const Table<stk>& lots, CodeMatch match,
     return true;
   });
   return byPart;
-}
-
-// The lots of a part in a depot by the code trimmed, case counting; the stored bytes are matched
-// ignoring case first, so only the candidates are decoded.
-Filter<stk> lotsInDepot(const QString& code, qint64 depot) {
-  const QString wanted = code.trimmed();
-  return where(&stk::id_dpt, depot) && lotsOf(code) &&
-         matching<stk>([wanted](const stk& l) { return l.cd_pce.trimmed() == wanted; });
 }
 
 }  // namespace
@@ -91,9 +102,8 @@ QString receiptIdentity(const LotReceipt& r) {
 }
 QString takeOutIdentity(const LotTakeOut& t) { return lotIdentity(t.code, t.netPrice, t.depot); }
 
-// The first lot of each identity asked, in one pass that stops once every one is found. The
-// codes wanted are kept as their stored bytes trimmed and upper-cased: a lot of another code is
-// passed over on its bytes, without decoding it.
+// The first lot of each identity asked, from the lots of the codes wanted only (reached through
+// the kept map of the lots by code), stopping once every one is found.
 QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<LotTakeOut>& takeOuts,
                                    const std::vector<LotReceipt>& receipts) {
   QHash<QString, FoundLot> found;
@@ -106,19 +116,16 @@ QHash<QString, FoundLot> firstLots(const Table<stk>& lots, const std::vector<Lot
   for (const auto& r : receipts) want(r.code, receiptIdentity(r));
   qint64 missing = found.size();
   if (missing == 0) return found;
-  const auto [codeField, codeAt] = lots.storedField(&stk::cd_pce);
-  QByteArray code;
-  lots.forEachStored([&](qint64 index, const char* record) {
-    storedCodeKey(record + codeAt, codeField.width, code);
-    if (!codes.contains(code)) return true;
-    const stk lot = lots.decoded(record);
-    const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
-    if (it != found.end() && it->index < 0) {
-      *it = {index, lot};
-      --missing;
-    }
-    return missing > 0;
-  });
+  forEachKept(lots, &stk::cd_pce, RowKey::Code, std::vector<QByteArray>(codes.begin(), codes.end()),
+              [&](qint64 index, const char* record) {
+                const stk lot = lots.decoded(record);
+                const auto it = found.find(lotIdentity(lot.cd_pce, lot.pu, lot.id_dpt));
+                if (it != found.end() && it->index < 0) {
+                  *it = {index, lot};
+                  --missing;
+                }
+                return missing > 0;
+              });
   return found;
 }
 
@@ -188,7 +195,9 @@ std::optional<std::size_t> moveLots(Table<stk>& lots, const std::vector<LotTakeO
 }
 
 std::optional<stk> firstLotInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
-  return lots.locate(lotsInDepot(code, depot));
+  const auto found = lotsInDepot(lots, code, depot);
+  if (found.empty()) return std::nullopt;
+  return found.front().second;
 }
 
 Decimal lotDiscount(const stk& lot) {
@@ -198,11 +207,7 @@ Decimal lotDiscount(const stk& lot) {
 
 void carryForwardLot(Table<stk>& lots, const QString& code, qint64 depot, qint64 quantity,
                      const Decimal& grossPrice, const Decimal& discount) {
-  std::vector<std::pair<qint64, stk>> inDepot;
-  lots.forEach(lotsInDepot(code, depot), [&](qint64 index, const stk& lot) {
-    inDepot.emplace_back(index, lot);
-    return true;
-  });
+  std::vector<std::pair<qint64, stk>> inDepot = lotsInDepot(lots, code, depot);
   const Decimal net = netUnitPrice(grossPrice, discount);
   if (inDepot.empty()) {
     lots.append(stk{code, depot, quantity, net, grossPrice, today()});
@@ -240,14 +245,22 @@ class LotPlan {
       oneDepot = l.depot;
     }
     if (lines.empty()) return;
-    Filter<stk> filter;
-    if (!anyQuantity) filter = where(&stk::qte, Compare::Greater, 0);
-    if (!severalDepots) filter = std::move(filter) && where(&stk::id_dpt, *oneDepot);
-    lots.forEach(filter, [&](qint64 index, const stk& lot) {
-      const QString k = key(lot.cd_pce, lot.id_dpt);
-      if (wanted.contains(k)) candidates_[k].push_back({index, lot});
-      return true;
-    });
+    // Only the lots of the document's codes are read, through the kept map of the lots by
+    // code; each code's lots come in table order.
+    QSet<QByteArray> codes;
+    for (const auto& l : lines) {
+      if (const auto k = codeKey(l.code)) codes.insert(*k);
+    }
+    forEachKept(lots, &stk::cd_pce, RowKey::Code,
+                std::vector<QByteArray>(codes.begin(), codes.end()),
+                [&](qint64 index, const char* record) {
+                  const stk lot = lots.decoded(record);
+                  if (!anyQuantity && lot.qte <= 0) return true;
+                  if (!severalDepots && lot.id_dpt != *oneDepot) return true;
+                  const QString k = key(lot.cd_pce, lot.id_dpt);
+                  if (wanted.contains(k)) candidates_[k].push_back({index, lot});
+                  return true;
+                });
   }
 
   // Takes one line out of the candidate lots, oldest date first (first in table order among
@@ -354,12 +367,17 @@ std::optional<ExchangeRefusal> exchangeDocument(Table<stk>& lots,
 }
 
 qint64 stockInDepot(const Table<stk>& lots, const QString& code, qint64 depot) {
-  return lots.sum(&stk::qte, lotsOf(code) && where(&stk::id_dpt, depot)).toWhole();
+  qint64 stock = 0;
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
+    if (lot.id_dpt == depot) stock += lot.qte;
+    return true;
+  });
+  return stock;
 }
 
 std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& code) {
   std::optional<stk> newest;
-  lots.forEach(lotsOf(code), [&](qint64, const stk& lot) {
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
     if (!newest || newest->date < lot.date) newest = lot;
     return true;
   });
@@ -368,7 +386,11 @@ std::optional<Decimal> proposedSalePrice(const Table<stk>& lots, const QString& 
 }
 
 std::optional<Decimal> labelSheetPrice(const Table<stk>& lots, const QString& code) {
-  const auto first = lots.locate(lotsOf(code));
+  std::optional<stk> first;
+  forEachLotOf(lots, code, [&](qint64, const stk& lot) {
+    first = lot;
+    return false;
+  });
   if (!first) return std::nullopt;
   return salePriceOf(*first);
 }

@@ -12,7 +12,8 @@
 
 // The rules on stock lots and document lines that every document applies alike. Part codes
 // are compared trimmed and upper-cased throughout. The writing rules change `stk`, so run
-// them inside Database::write(...).
+// them inside Database::write(...). A document reads only the lots of its codes, reached through
+// the kept map of `stk` by code (store/kept_rows.h): "reading the lots once" below means those.
 namespace store {
 
 // Net unit price of a line: gross − gross × discount / 100, rounded half away from zero to

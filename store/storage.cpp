@@ -107,6 +107,21 @@ void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
   }
 }
 
+bool Storage::Derived::keepsThrough(qint64, const char* before, const char* after) {
+  bool same = !reads.empty();
+  for (const auto& [offset, width] : reads) {
+    same = same && std::memcmp(before + offset, after + offset, static_cast<size_t>(width)) == 0;
+  }
+  return same;
+}
+
+void Storage::replacedInPlace(qint64 index, const char* before, const char* after) {
+  for (auto& [key, figure] : derived_) {
+    if (!figure || figure->version != version_ || index >= figure->covered) continue;
+    if (!figure->keepsThrough(index, before, after)) figure->version = 0;  // made again
+  }
+}
+
 void MemoryStorage::read(qint64 index, char* out) const {
   std::memcpy(out, bytes_.constData() + index * recordLength_, recordLength_);
 }
@@ -114,8 +129,9 @@ void MemoryStorage::read(qint64 index, char* out) const {
 void MemoryStorage::append(const char* record) { bytes_.append(record, recordLength_); }
 
 void MemoryStorage::replace(qint64 index, const char* record) {
-  std::memcpy(bytes_.data() + index * recordLength_, record, recordLength_);
-  changedInPlace();
+  char* at = bytes_.data() + index * recordLength_;
+  replacedInPlace(index, at, record);
+  std::memcpy(at, record, recordLength_);
 }
 
 void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
@@ -258,10 +274,24 @@ void DbfFile::writeExact(int fd, const void* buffer, qint64 size, qint64 offset)
   if (n != size) fail(QStringLiteral("Écriture impossible dans"), n < 0 ? errno : ENOSPC);
 }
 
+void DbfFile::prefault(const char* from, qint64 size) const {
+#ifdef MADV_POPULATE_READ
+  // A pass over a block of the mapping reads all of it: its pages are mapped in one call
+  // rather than by a fault every few pages. A refusal (an older system) changes nothing.
+  const auto page = static_cast<qintptr>(sysconf(_SC_PAGESIZE));
+  const qintptr begin = reinterpret_cast<qintptr>(from) / page * page;
+  const qintptr end = reinterpret_cast<qintptr>(from) + static_cast<qintptr>(size);
+  madvise(reinterpret_cast<void*>(begin), static_cast<size_t>(end - begin), MADV_POPULATE_READ);
+#else
+  (void)from;
+  (void)size;
+#endif
+}
+
 void DbfFile::unmap() const {
   if (map_) munmap(const_cast<char*>(map_), static_cast<size_t>(mapLength_));
   map_ = nullptr;
-  mapSize_ = mapLength_ = 0;
+  mapSize_ = mapLength_ = prefaulted_ = 0;
 }
 
 const char* DbfFile::fileRecords(qint64 first, qint64 n, QByteArray& buffer) const {
@@ -469,6 +499,15 @@ void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {
   for (qint64 start = first; start < std::min(stored_, total); start += perBlock) {
     const qint64 n = std::min(perBlock, std::min(stored_, total) - start);
     const char* records = fileRecords(start, n, buffer);
+    if (records != buffer.constData()) {
+      // Once per stretch of the mapping: pages mapped stay mapped while the mapping lasts.
+      const qint64 end = headerLength_ + (start + n) * recordLength_;
+      if (end > prefaulted_) {
+        const qint64 from = std::max(prefaulted_, headerLength_ + start * recordLength_);
+        prefault(map_ + from, end - from);
+        prefaulted_ = end;
+      }
+    }
     auto it = replaced_.lower_bound(start);
     if (it != replaced_.end() && it->first < start + n) {
       if (records != buffer.constData()) buffer = QByteArray(records, n * recordLength_);
@@ -495,7 +534,8 @@ void DbfFile::read(qint64 index, char* out) const {
   } else if (index >= stored_) {
     std::memcpy(out, tail_.constData() + (index - stored_) * recordLength_, recordLength_);
   } else {
-    readExact(out, recordLength_, headerLength_ + index * recordLength_);
+    QByteArray buffer;
+    std::memcpy(out, fileRecords(index, 1, buffer), recordLength_);
   }
 }
 
@@ -514,13 +554,15 @@ void DbfFile::append(const char* record) {
 }
 
 void DbfFile::replace(qint64 index, const char* record) {
+  QByteArray before(recordLength_, ' ');
+  read(index, before.data());
+  replacedInPlace(index, before.constData(), record);
   if (index >= stored_) {
     std::memcpy(tail_.data() + (index - stored_) * recordLength_, record, recordLength_);
   } else {
     replaced_[index] = QByteArray(record, recordLength_);
     if (index < blockCount_ || compacted_) rewritten_ = true;
   }
-  changedInPlace();
 }
 
 void DbfFile::keepOnly(const std::vector<qint64>& rows) {

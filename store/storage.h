@@ -63,6 +63,13 @@ class Storage {
     virtual ~Derived() = default;
     quint64 version = 0;
     qint64 covered = 0;
+    // The bytes of a record the figure reads, as (offset, width): a record this copy replaces
+    // with those bytes unchanged leaves the figure as it is. None listed: it reads the whole
+    // record, and any replacement of a counted record drops it.
+    std::vector<std::pair<int, int>> reads;
+    // This copy replaced a record the figure covers: whether the figure still holds (brought
+    // up to date by it when it can), else it is made again at its next use.
+    virtual bool keepsThrough(qint64 index, const char* before, const char* after);
   };
   template <class D>
   D& derived(const std::string& key) const {
@@ -76,6 +83,9 @@ class Storage {
 
  protected:
   void changedInPlace() { ++version_; }
+  // This copy replaced a record (`before` and `after` its bytes): the figures reading bytes
+  // that changed are dropped, the others stay.
+  void replacedInPlace(qint64 index, const char* before, const char* after);
 
  private:
   quint64 version_ = 1;
@@ -172,6 +182,7 @@ class DbfFile : public Storage {
   // else read into `buffer`.
   const char* fileRecords(qint64 first, qint64 n, QByteArray& buffer) const;
   void unmap() const;
+  void prefault(const char* from, qint64 size) const;
   void flushTail();
   void writeChanges();
   void keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk);
@@ -201,8 +212,9 @@ class DbfFile : public Storage {
   // The mapping of the file, read-only, made at the first scan and grown as the file grows.
   mutable bool mapAllowed_ = true;
   mutable const char* map_ = nullptr;
-  mutable qint64 mapSize_ = 0;    // the bytes of the file it covers
-  mutable qint64 mapLength_ = 0;  // the length mapped, room to grow included
+  mutable qint64 mapSize_ = 0;     // the bytes of the file it covers
+  mutable qint64 mapLength_ = 0;   // the length mapped, room to grow included
+  mutable qint64 prefaulted_ = 0;  // the bytes of the mapping a pass has prefaulted
 
   // The block under way.
   bool inBlock_ = false;

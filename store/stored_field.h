@@ -143,6 +143,18 @@ class StoredKeys {
   static constexpr std::size_t npos = ~std::size_t{0};
 
   std::size_t size() const { return starts_.size() - 1; }
+  // Room for `n` keys of about `bytes` bytes each, so that a large set is built without
+  // growing.
+  void reserve(std::size_t n, std::size_t bytes = 8) {
+    arena_.reserve(n * bytes);
+    starts_.reserve(n + 1);
+    std::size_t places = 16;
+    while (places < n * 2) places *= 2;
+    if (places > table_.size()) {
+      table_.assign(places, Place{});
+      for (std::size_t k = 0; k < size(); ++k) place(Probe(key(k)), k);
+    }
+  }
   // The number of `key`, given to it now when it is new.
   std::size_t add(std::string_view key) {
     const Probe probe(key);

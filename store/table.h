@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -255,6 +256,32 @@ class Table {
     figure.covered = a.storage().count();
     return figure;
   }
+  // folded() without the copy: use(figure, record) runs in the same access, the figure
+  // brought up to date and record(index) giving the stored bytes of any row, valid until the
+  // next call of record. `reads` lists the bytes the fold reads (see Storage::Derived).
+  template <class Figure, class Fold, class Use>
+  decltype(auto) withFolded(
+      const std::string& key, std::vector<std::pair<int, int>> reads, Fold&& fold,
+      Use&& use) const requires std::is_base_of_v<detail::Storage::Derived, Figure> {
+    detail::TableCore::Access a(core(), false);
+    auto& figure = a.storage().template derived<Figure>(key);
+    figure.reads = std::move(reads);
+    if constexpr (requires { figure.expect(qint64{}); }) {
+      if (figure.covered == 0) figure.expect(a.storage().count());
+    }
+    eachRecordFrom(a.storage(), figure.covered, [&](qint64 index, const char* record) {
+      fold(figure, index, record);
+      return true;
+    });
+    figure.covered = a.storage().count();
+    QByteArray buffer(core().recordLength(), ' ');
+    detail::Storage& storage = a.storage();
+    const auto record = [&](qint64 index) -> const char* {
+      storage.read(index, buffer.data());
+      return buffer.constData();
+    };
+    return use(std::as_const(figure), record);
+  }
   // folded(), bringing up to date in the same pass the highest value of a number member that
   // max() keeps over the whole table: a block that needs both, the cash book's balances and its
   // next number, reads the table once.
@@ -287,6 +314,11 @@ class Table {
     eachRecord(a.storage(), visit);
   }
   Row decoded(const char* record) const { return decodeRow(record); }
+  // Whether a stored record meets the filter, as a scan with it would say.
+  bool meets(const Filter<Row>& filter, const char* record) const {
+    if (!matchesConditions(bind(filter), record)) return false;
+    return !filter.predicate() || filter.predicate()(decodeRow(record));
+  }
 
   // The field of a member and where it sits in a stored record, for folds.
   template <class M>

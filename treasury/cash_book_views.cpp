@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "store/cash_book.h"
 #include "store/filter.h"
 #include "store/stored_field.h"
 #include "store/text.h"
@@ -90,8 +91,7 @@ QString journalLayout(qint64 rowCount) {
 }
 
 store::Decimal cashBookBalance(store::Database& db) {
-  return store::signedSum(db.open<store::reg>(), &store::reg::op, store::kMoneyIn, store::kMoneyOut,
-                          &store::reg::mont);
+  return store::cashBookBalance(db.open<store::reg>());
 }
 
 std::vector<CashBookLine> accountPeriod(store::Database& db, qint64 account, const QDate& from,

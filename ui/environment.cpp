@@ -22,7 +22,7 @@ void setData(store::Database* database) { gData = database; }
 void applyEnvironment() { QLocale::setDefault(QLocale::system()); }
 
 void openingStep() {
-  if (gData) gData->closeAll();
+  if (gData) gData->closeAllKeepingAside();
   applyEnvironment();
 }
 

@@ -90,6 +90,70 @@ TEST_F(VoucherSaleTest, TheDayValidationTakesThePendingCounterVouchersOfTheDayIn
   EXPECT_EQ(rows<store::bon>("bon")[2].fact, 1);
 }
 
+// The day's counter vouchers spread through thousands of vouchers taken long ago, each one's
+// lines far apart in `detbon`: the load, the store and the vouchers left pending are the rows a
+// plain pass over every row gives.
+TEST_F(VoucherSaleTest, AValidationOverVouchersSpreadThroughALargeTableTakesTheRowsAPassFinds) {
+  constexpr qint64 kVouchers = 3000;
+  const auto ofTheDay = [](qint64 n) { return n % 60 == 0; };
+  const auto pendingOfAnotherDay = [](qint64 n) { return n % 97 == 0 && n % 60 != 0; };
+  db().write([&] {
+    auto vouchers = db().open<store::bon>();
+    for (qint64 n = 1; n <= kVouchers; ++n) {
+      store::bon b;
+      b.num_bon = n;
+      b.tpe_cln = 2;
+      b.date_bon = ofTheDay(n) ? kDay : kDay.addDays(-1 - n % 30);
+      b.exp = ofTheDay(n) || pendingOfAnotherDay(n) ? 0 : 1;
+      vouchers.append(b);
+    }
+    auto lines = db().open<store::detbon>();
+    for (const char* code : {"FLT100", "plq-2 "}) {
+      for (qint64 n = kVouchers; n >= 1; --n) {
+        store::detbon d;
+        d.num_bon = n;
+        d.cd_pce = QString::fromLatin1(code);
+        d.qte = 1 + n % 3;
+        d.pu = amount("10");
+        lines.append(d);
+      }
+    }
+  });
+  const auto pendingByPass = [&] {
+    std::vector<qint64> pending;
+    for (const auto& b : rows<store::bon>("bon")) {
+      if (b.exp != 1) pending.push_back(b.num_bon);
+    }
+    return pending;
+  };
+  std::vector<qint64> dayByPass;
+  for (const auto& b : rows<store::bon>("bon")) {
+    if (b.exp != 1 && b.date_bon == kDay) dayByPass.push_back(b.num_bon);
+  }
+  const auto found = counterVouchersOf(kDay);
+  ASSERT_EQ(numbers(found), dayByPass);
+  std::vector<std::pair<qint64, qint64>> linesByPass;  // voucher, quantity
+  const auto allLines = rows<store::detbon>("detbon");
+  for (const qint64 n : dayByPass) {
+    for (const auto& d : allLines) {
+      if (d.num_bon == n) linesByPass.emplace_back(n, d.qte);
+    }
+  }
+  std::vector<std::pair<qint64, qint64>> loaded;
+  for (const auto& l : linesOf(found)) loaded.emplace_back(l.num_bon, l.qte);
+  EXPECT_EQ(loaded, linesByPass);
+
+  const auto outcome = invoicing::storeVoucherSale(db(), validation(found));
+  ASSERT_FALSE(outcome.refusal) << outcome.refusal->text.toStdString();
+  EXPECT_EQ(rows<store::detvnt>("detvnt").size(), linesByPass.size());
+  // What stays pending, read through what this copy keeps after its own store.
+  const auto left =
+      invoicing::pendingVouchers(db().open<store::bon>(), [](const store::bon&) { return true; });
+  EXPECT_EQ(numbers(left), pendingByPass());
+  EXPECT_TRUE(counterVouchersOf(kDay).empty());
+  for (const qint64 n : numbers(left)) EXPECT_TRUE(pendingOfAnotherDay(n)) << n;
+}
+
 TEST_F(VoucherSaleTest, ALineNamesItsPartCutTo20AndAnUnknownCodeNamesNothing) {
   part("DSQ", "DISQUE DE FREIN VENTILE AVANT", "RENAULT", "R4", "GTL", "3333");
   voucher(1, 2, kDay);

@@ -4,6 +4,7 @@
 
 #include "store/clock.h"
 #include "store/database.h"
+#include "store/text.h"
 #include "tests/support/temp_folder.h"
 
 using store::Decimal;
@@ -427,3 +428,83 @@ TEST_F(StockTest, LotsOfManyPartsInOnePass) {
   EXPECT_EQ(exact.value("p2").stock, 6);
   EXPECT_FALSE(exact.contains("P9"));
 }
+
+namespace {
+
+// Lots of forty parts spread over three depots through a table of thousands, and what a
+// document's take-out and give-back do to them, against the rule applied to every lot in turn.
+class SpreadLots : public StockTest {
+ protected:
+  void SetUp() override {
+    StockTest::SetUp();
+    db.write([&] {
+      for (int i = 0; i < 3000; ++i) {
+        const QString code = QStringLiteral("P%1").arg(i % 40);
+        lots.append(stk{i % 3 == 0 ? code.toLower() : code, 1 + i % 3, i / 40 % 4, d("10"), d("10"),
+                        kFeb1.addDays((i * 7919) % 50)});
+      }
+    });
+  }
+  static bool sameCode(const stk& lot, const QString& code) {
+    return store::trimmedUpper(lot.cd_pce) == store::trimmedUpper(code);
+  }
+  // The rule, one line after the other over every lot.
+  static void takeOut(std::vector<stk>& all, const store::StockMove& line) {
+    qint64 left = line.quantity;
+    while (left > 0) {
+      stk* oldest = nullptr;
+      for (auto& l : all) {
+        if (sameCode(l, line.code) && l.id_dpt == line.depot && l.qte > 0 &&
+            (!oldest || l.date < oldest->date)) {
+          oldest = &l;
+        }
+      }
+      if (!oldest) return;
+      const qint64 taken = std::min(left, oldest->qte);
+      oldest->qte -= taken;
+      left -= taken;
+    }
+  }
+  static void giveBack(std::vector<stk>& all, const store::StockMove& line) {
+    stk* oldest = nullptr;
+    for (auto& l : all) {
+      if (sameCode(l, line.code) && l.id_dpt == line.depot && (!oldest || l.date < oldest->date))
+        oldest = &l;
+    }
+    if (oldest) oldest->qte += line.quantity;
+  }
+  static std::vector<qint64> quantitiesOf(const std::vector<stk>& all) {
+    std::vector<qint64> q;
+    for (const auto& l : all) q.push_back(l.qte);
+    return q;
+  }
+  std::vector<store::StockMove> document() const {
+    std::vector<store::StockMove> lines;
+    for (int k = 0; k < 20; ++k)
+      lines.push_back({QStringLiteral("p%1").arg(k * 7 % 40), 1, 1 + k % 5});
+    return lines;
+  }
+};
+
+TEST_F(SpreadLots, ATakeOutTakesTheLotsThatARunOverEveryLotTakes) {
+  const auto lines = document();
+  std::vector<stk> expected = lots.select();
+  for (const auto& line : lines) takeOut(expected, line);
+  const auto refused = db.write([&] { return store::takeOutDocument(lots, lines); });
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(quantities(), quantitiesOf(expected));
+  // Again, the lots now kept by code after this copy's own writes.
+  for (const auto& line : lines) takeOut(expected, line);
+  ASSERT_FALSE(db.write([&] { return store::takeOutDocument(lots, lines); }).has_value());
+  EXPECT_EQ(quantities(), quantitiesOf(expected));
+}
+
+TEST_F(SpreadLots, AGiveBackFillsTheLotsThatARunOverEveryLotFills) {
+  const auto lines = document();
+  std::vector<stk> expected = lots.select();
+  for (const auto& line : lines) giveBack(expected, line);
+  ASSERT_FALSE(db.write([&] { return store::giveBackDocument(lots, lines); }).has_value());
+  EXPECT_EQ(quantities(), quantitiesOf(expected));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QByteArray>
+#include <QDate>
+
+#include "store/code_key.h"
+#include "store/stored_field.h"
+#include "store/table.h"
+
+// Rows reached by key without reading a large table whole: a voucher's lines, a part's lots or
+// lines, a document by its number, a month's documents. Each map from a field's key to the
+// records holding it is built in one pass over the stored bytes, then kept with the open table
+// between blocks like every derived figure: the records appended since (by this copy or
+// another) are added, this copy's own replacements keep it while they leave the field as it was,
+// and a rewrite in place or a compaction (by any copy) or a block undone builds it again.
+namespace store {
+
+// The form a field takes as a key.
+enum class RowKey {
+  Code,   // a text compared trimmed, case ignored (storedCodeKey, codeKey)
+  Whole,  // a whole number: the value as StoredField::whole reads it
+  Month,  // a date: its year and month, as StoredField::day reads the day (empty dates apart)
+};
+
+namespace detail {
+
+// A 64-bit hash of a key's bytes, a word at a time.
+inline std::uint64_t keyHash(std::string_view key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+  std::size_t i = 0;
+  for (; i + 8 <= key.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, key.data() + i, 8);
+    h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t k = key.size(); k > i; --k)
+    tail = tail << 8 | static_cast<unsigned char>(key[k - 1]);
+  h = (h ^ tail) * 0x94D049BB133111EBu;
+  return h ^ (h >> 29);
+}
+
+// The records of each key, chained in table order. Keys are held by their hash only: the
+// records of a chain are checked against the key sought when it is read, so two keys of one
+// hash only share a chain.
+struct KeptRows : Storage::Derived {
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+  struct Chain {
+    std::uint64_t hash = 0;
+    std::uint32_t first = kNone;  // kNone: an empty place
+    std::uint32_t last = kNone;
+  };
+  std::vector<Chain> chains;  // open addressing, a power of two long
+  std::size_t used = 0;
+  std::vector<std::uint32_t> next;  // by record: the next record of its chain, or kNone
+
+  // The first build reads every record: room for them, and for keys shared by two records
+  // on average, made at once.
+  void expect(qint64 records) {
+    if (covered > 0 || !next.empty()) return;
+    next.reserve(static_cast<std::size_t>(records));
+    grow(static_cast<std::size_t>(records) / 2);
+  }
+  void add(std::uint64_t hash, qint64 index) {
+    if ((used + 1) * 2 > chains.size()) grow(used + 1);
+    Chain& chain = place(hash);
+    const auto at = static_cast<std::uint32_t>(index);
+    if (next.size() <= static_cast<std::size_t>(index)) next.resize(index + 1, kNone);
+    if (chain.first == kNone) {
+      chain = {hash, at, at};
+      ++used;
+    } else {
+      next[chain.last] = at;
+      chain.last = at;
+    }
+  }
+  // The first record of the chain of `hash`, or kNone.
+  std::uint32_t firstOf(std::uint64_t hash) const {
+    if (chains.empty()) return kNone;
+    const std::size_t mask = chains.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Chain& c = chains[at];
+      if (c.first == kNone) return kNone;
+      if (c.hash == hash) return c.first;
+    }
+  }
+
+ private:
+  Chain& place(std::uint64_t hash) {
+    const std::size_t mask = chains.size() - 1;
+    std::size_t at = hash & mask;
+    while (chains[at].first != kNone && chains[at].hash != hash) at = (at + 1) & mask;
+    return chains[at];
+  }
+  void grow(std::size_t keys) {
+    std::size_t size = 16;
+    while (size < keys * 2) size *= 2;
+    if (size <= chains.size()) return;
+    std::vector<Chain> old = std::move(chains);
+    chains.assign(size, Chain{});
+    for (const Chain& c : old) {
+      if (c.first != kNone) place(c.hash) = c;
+    }
+  }
+};
+
+// The key of one record, in the form of RowKey.
+class KeyReader {
+ public:
+  template <class Row, class M>
+  KeyReader(const Table<Row>& table, M Row::*member, RowKey kind)
+      : field_(table, member), kind_(kind) {
+    offset_ = table.storedField(member).second;
+  }
+  // The bytes read: a replacement that leaves them keeps the map.
+  std::pair<int, int> reads() const { return {offset_, field_.field().width}; }
+
+  std::string_view operator()(const char* record, QByteArray& scratch) const {
+    switch (kind_) {
+      case RowKey::Code: {
+        // storedCodeKey, into a buffer kept at the field's width: this runs on every record
+        // of a table at a map's first build.
+        const char* bytes = record + offset_;
+        const int width = field_.field().width;
+        int begin = 0;
+        int end = width;
+        while (begin < end && bytes[begin] == ' ') ++begin;
+        while (end > begin && (bytes[end - 1] == ' ' || bytes[end - 1] == '\0')) --end;
+        if (scratch.size() < width) scratch.resize(width);
+        char* out = scratch.data();
+        for (int i = begin; i < end; ++i) out[i - begin] = upperCp1252(bytes[i]);
+        return {scratch.constData(), static_cast<std::size_t>(end - begin)};
+      }
+      case RowKey::Whole: {
+        std::int64_t value = 0;
+        if (!wholeOf(record, value)) return {};  // no number: found by no key
+        return bytesOf(value, scratch);
+      }
+      case RowKey::Month:
+        return bytesOf(field_.day(record) / 100, scratch);
+    }
+    return {};
+  }
+
+  // The key a number or a day (yyyymmdd, 0 for none) stands for.
+  static QByteArray wholeKey(std::int64_t value) {
+    QByteArray key;
+    bytesOf(value, key);
+    return key;
+  }
+  static QByteArray monthKey(int day) { return wholeKey(day / 100); }
+
+ private:
+  bool wholeOf(const char* record, std::int64_t& value) const {
+    try {
+      value = field_.whole(record);
+      return true;
+    } catch (const StoreError&) {
+      return false;
+    }
+  }
+  static std::string_view bytesOf(std::int64_t value, QByteArray& scratch) {
+    scratch.resize(8);
+    std::memcpy(scratch.data(), &value, 8);
+    return {scratch.constData(), 8};
+  }
+
+  StoredField field_;
+  RowKey kind_;
+  int offset_ = 0;
+};
+
+// The records that meet a test of their stored bytes, kept up to date through this copy's
+// own replacements.
+struct KeptSelection : Storage::Derived {
+  std::function<bool(const char*)> test;
+  std::set<qint64> rows;
+  bool keepsThrough(qint64 index, const char*, const char* after) override {
+    if (!test) return false;
+    if (test(after)) {
+      rows.insert(index);
+    } else {
+      rows.erase(index);
+    }
+    return true;
+  }
+};
+
+}  // namespace detail
+
+// Calls visit(index, record) in table order for the records that meet `test`, a test of the
+// stored bytes that `name` stands for (one name, one test, for the whole program: the
+// selection is kept between blocks under it), until visit returns false. Meant for the few
+// records of a large table a window lists again and again, such as the vouchers not yet taken.
+template <class Row, class Visit>
+void forEachSelected(const Table<Row>& table, const std::string& name,
+                     const std::function<bool(const char*)>& test, Visit&& visit) {
+  table.template withFolded<detail::KeptSelection>(
+      "selection " + name, {},
+      [&](detail::KeptSelection& selection, qint64 index, const char* record) {
+        if (!selection.test) selection.test = test;
+        if (test(record)) selection.rows.insert(index);
+      },
+      [&](const detail::KeptSelection& selection, const auto& recordAt) {
+        for (const qint64 index : selection.rows) {
+          if (!visit(index, recordAt(index))) return;
+        }
+      });
+}
+
+// The keys of RowKey::Whole and RowKey::Month for a number and for the month of a date.
+inline QByteArray wholeKey(std::int64_t value) { return detail::KeyReader::wholeKey(value); }
+inline QByteArray monthKey(const QDate& date) {
+  return detail::KeyReader::monthKey(StoredField::dayOf(date));
+}
+
+// Calls visit(index, record) for the records whose field, read as `kind`, holds one of `keys`
+// (given in that form: codeKey for codes, wholeKey and monthKey otherwise), key after key, each
+// key's records in table order, until it returns false. The stored bytes handed to visit are
+// valid during the call (decode them with Table::decoded).
+template <class Row, class M, class Visit>
+void forEachKept(const Table<Row>& table, M Row::*member, RowKey kind,
+                 const std::vector<QByteArray>& keys, Visit&& visit) {
+  const detail::KeyReader keyOf(table, member, kind);
+  const std::string name =
+      "rows " + std::to_string(keyOf.reads().first) + " " + std::to_string(static_cast<int>(kind));
+  table.template withFolded<detail::KeptRows>(
+      name, {keyOf.reads()},
+      [&, scratch = QByteArray()](detail::KeptRows& rows, qint64 index,
+                                  const char* record) mutable {
+        rows.add(detail::keyHash(keyOf(record, scratch)), index);
+      },
+      [&](const detail::KeptRows& rows, const auto& recordAt) {
+        QByteArray scratch;
+        for (const QByteArray& key : keys) {
+          const std::string_view wanted(key.constData(), static_cast<std::size_t>(key.size()));
+          for (std::uint32_t at = rows.firstOf(detail::keyHash(wanted));
+               at != detail::KeptRows::kNone; at = rows.next[at]) {
+            const char* record = recordAt(at);
+            if (keyOf(record, scratch) != wanted) continue;  // another key of the same hash
+            if (!visit(static_cast<qint64>(at), record)) return;
+          }
+        }
+      });
+}
+
+// The records of every key given, in table order (a key given twice counts once).
+template <class Row, class M>
+std::vector<qint64> keptRows(const Table<Row>& table, M Row::*member, RowKey kind,
+                             const std::vector<QByteArray>& keys) {
+  std::vector<qint64> rows;
+  forEachKept(table, member, kind, keys, [&](qint64 index, const char*) {
+    rows.push_back(index);
+    return true;
+  });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+}  // namespace store
