@@ -97,6 +97,11 @@ void PageView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       bar->setValue(bar->maximum());
       return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Reading the pages, Enter does nothing: it never reaches the dialog's default button, so
+      // it cannot print by accident. On a focused button it presses that button.
+      return;
     default:
       QAbstractScrollArea::keyPressEvent(event);
   }
@@ -156,7 +161,6 @@ PreviewDialog::PreviewDialog(const PagedDocument& document, QPrinter& printer, Q
   whole->setObjectName(QStringLiteral("page_entiere"));
   auto* close = new QPushButton(QStringLiteral("Fermer"), this);
   close->setObjectName(QStringLiteral("fermer"));
-  for (QPushButton* button : {print, width, whole, close}) button->setAutoDefault(false);
   const int pages = document.pageCount();
   auto* count = new QLabel(
       pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages), this);

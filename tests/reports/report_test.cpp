@@ -201,4 +201,32 @@ TEST(PrinterOutput, PreviewOpensOnTheFirstPageAtItsTopAndScrollsWithTheKeysAtOnc
   EXPECT_TRUE(seen);
 }
 
+// Enter while reading the pages does nothing (never the first button, "Imprimer"); Enter on a
+// focused button presses it.
+TEST(PrinterOutput, EnterOnThePagesDoesNothingAndOnAFocusedButtonPressesIt) {
+  bool stayedOpen = false;
+  bool closedByEnter = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      dialog->reject();
+      return;
+    }
+    auto* preview = qobject_cast<reports::PreviewDialog*>(modal);
+    if (preview == nullptr || stayedOpen) return;
+    QTest::keyClick(preview->pages(), Qt::Key_Return);
+    stayedOpen = preview->isVisible() && preview->result() == 0;
+    auto* close = preview->findChild<QPushButton*>(QStringLiteral("fermer"));
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    closedByEnter = !preview->isVisible();
+    if (!closedByEnter) preview->reject();
+  });
+  closer.start(0);
+  reports::print(kLayout, lines(3), kValues);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(closedByEnter);
+}
+
 }  // namespace
