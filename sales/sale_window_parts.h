@@ -15,16 +15,10 @@
 #include "store/tables.h"
 #include "ui/environment.h"
 
-class QBoxLayout;
 class QLineEdit;
-class QWidget;
 
-namespace ui {
-class Window;
-}  // namespace ui
-
-// What the sale and voucher windows share: their line policies, their lines as printed and the
-// storing and printing of a voucher.
+// What the sale and voucher windows share: their line policies, the client box and their lines
+// as printed.
 namespace sales {
 
 // What every sale and voucher line entry shows: the label beside the earlier price `aa`, and
@@ -46,8 +40,6 @@ qint64 currentSellerDepot();
 // headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint
 // and stock check.
 documents::LinePolicies voucherLinePolicies(const QString& table);
-// Adds the voucher total `mont_bon` ("Total Facture", read-only, in DHS) as a row of `layout`.
-QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout);
 
 // Shows the client box of the kind chosen in `type` and puts the focus in it: for "NORMAL" the
 // typed-name box, emptied; for "OFFICIEL" the list of the registered clients, refilled. The
@@ -56,11 +48,5 @@ void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedNa
 
 // The lines of the line table, as printed.
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines);
-
-// Stores the line table's lines as the voucher `entry` with storeVoucher(), then, once the
-// write is done, prints it with the party of `print`. A refusal is shown by the window. True
-// when the voucher was stored.
-bool storeAndPrintVoucher(ui::Window& window, VoucherEntry entry,
-                          const documents::DocumentLines& lines, VoucherPrint print);
 
 }  // namespace sales
