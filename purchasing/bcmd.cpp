@@ -77,8 +77,7 @@ void BcmdWindow::build() {
   policies.names = documents::LineNames::Whole;  // an order line keeps the part's whole name
   policies.price = documents::PriceSource::Typed;
   policies.discount = false;
-  policies.barcode = false;
-  policies.finish = false;
+  policies.partEntry = documents::PartEntry::Code;
   policies.description = documents::Description::Line;
   policies.maxQuantity = kMaxOrderQuantity;
   policies.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {

@@ -32,10 +32,8 @@ documents::LinePolicies policies(bool exactCode, bool keepMode, std::function<qi
     return std::nullopt;
   };
   p.discount = false;
-  p.zeroQuantity = true;
   p.exactCode = exactCode;
   p.keepMode = keepMode;
-  p.totalColumn = false;
   p.texts.finished = QStringLiteral("   Opération finie     ");
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.dots = QStringLiteral(" ") + kDots;

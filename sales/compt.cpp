@@ -23,7 +23,7 @@ ComptWindow::ComptWindow(QWidget* parent)
   p.price = documents::PriceSource::ProposedTyped;
   p.proposedPrice = proposedPrice;
   p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
-  p.entryModes = false;
+  p.partEntry = documents::PartEntry::CodeAndBarcode;
   p.discountTested = false;
   p.keepBarcodeAfterAdd = true;
   p.maxQuantity = kMaxLineQuantity;
