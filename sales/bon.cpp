@@ -38,7 +38,6 @@ BonWindow::BonWindow(QWidget* parent)
     return earlierVoucherPrice(db.open<store::bon>(), db.open<store::detbon>(), part.cd_pce,
                                client);
   };
-  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
   layout->addWidget(makeLines(std::move(p), documents::TotalBox{}));
   layout->addLayout(makeButtons(QStringLiteral("Autre Bon")));
 

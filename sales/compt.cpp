@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "resources/resources.h"
-#include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
 #include "store/tables.h"
 #include "ui/controls.h"
@@ -17,17 +16,11 @@ ComptWindow::ComptWindow(QWidget* parent)
     : VoucherWindow(QStringLiteral("compt"), QStringLiteral("Comptoire"), parent) {
   setBackground(resources::picture(QStringLiteral("fond.bmp")));
   auto* layout = new QVBoxLayout(this);
-  documents::LinePolicies p;
-  p.table = QStringLiteral("factbonc");
-  p.merge = documents::LineMerge::ReplaceSamePrice;
-  p.price = documents::PriceSource::ProposedTyped;
-  p.proposedPrice = proposedPrice;
-  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
+  documents::LinePolicies p =
+      sellerLinePolicies(QStringLiteral("factbonc"), documents::PriceSource::ProposedTyped);
   p.partEntry = documents::PartEntry::CodeAndBarcode;
   p.discountTested = false;
   p.keepBarcodeAfterAdd = true;
-  p.maxQuantity = kMaxLineQuantity;
-  p.quantityDigits = kQuantityDigits;
   p.texts.codeLabel = QStringLiteral("Réf ........");
   p.texts.barcodeLabel = QStringLiteral("Barre ........");
   p.texts.priceLabel = QStringLiteral("PU ........");

@@ -25,14 +25,20 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
 
 qint64 currentSellerDepot() { return sellerDepot(ui::data()); }
 
-documents::LinePolicies voucherLinePolicies(const QString& table) {
+documents::LinePolicies sellerLinePolicies(const QString& table, documents::PriceSource price) {
   documents::LinePolicies p;
   p.table = table;
   p.merge = documents::LineMerge::ReplaceSamePrice;
-  p.price = documents::PriceSource::Proposed;
+  p.price = price;
   p.proposedPrice = proposedPrice;
+  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
   p.maxQuantity = kMaxLineQuantity;
   p.quantityDigits = kQuantityDigits;
+  return p;
+}
+
+documents::LinePolicies voucherLinePolicies(const QString& table) {
+  documents::LinePolicies p = sellerLinePolicies(table, documents::PriceSource::Proposed);
   p.codeOpenAfterLine = true;
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.hintLabel = kEarlierPriceLabel;

@@ -34,11 +34,15 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& check);
 // The seller's depot, read again from the current user's account.
 qint64 currentSellerDepot();
 
+// The line policies of a seller's voucher (the counter sale, the client voucher): the line table
+// `table`, the proposed price (`price` says whether it may be typed over), a code entered again
+// at the same price replacing its line, quantities of 4 digits, the stock check against the
+// seller's depot.
+documents::LinePolicies sellerLinePolicies(const QString& table, documents::PriceSource price);
 // The line policies of the vouchers whose price is proposed and read-only (client, truck and
-// representative vouchers): the line table `table`, a code entered again at the same price
-// replacing its line, quantities of 4 digits, the code box open for the next part, the grid
-// headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint
-// and stock check.
+// representative vouchers): sellerLinePolicies, the code box open for the next part, the grid
+// headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint;
+// a mobile voucher checks its own depot's stock.
 documents::LinePolicies voucherLinePolicies(const QString& table);
 
 // Shows the client box of the kind chosen in `type` and puts the focus in it: for "NORMAL" the
