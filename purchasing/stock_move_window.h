@@ -4,7 +4,6 @@
 
 #include "documents/lines_window.h"
 #include "purchasing/stock_movements.h"
-#include "ui/window.h"
 
 class QComboBox;
 class QGridLayout;
