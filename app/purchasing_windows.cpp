@@ -3,6 +3,7 @@
 #include "purchasing/ach.h"
 #include "purchasing/ann_ach.h"
 #include "purchasing/bcmd.h"
+#include "purchasing/depot_stock.h"
 #include "purchasing/facture.h"
 #include "purchasing/indis.h"
 #include "purchasing/interdpt.h"
@@ -13,7 +14,6 @@
 #include "purchasing/rep.h"
 #include "purchasing/reserve.h"
 #include "purchasing/ret_ach.h"
-#include "purchasing/stock.h"
 #include "purchasing/stockf.h"
 #include "purchasing/stocktot.h"
 
@@ -38,7 +38,8 @@ void registerPurchasingWindows(shell::WindowRegistry& registry) {
   registry.add(QStringLiteral("stock"),
                modalWindow<purchasing::StockWindow>(
                    QStringLiteral("Stock_Par_Dépôt"),
-                   QStringLiteral("Print of the lots of one depot holding stock")));
+                   QStringLiteral("Print of the lots of one depot holding stock"),
+                   QStringLiteral("purchasing/depot_stock.h")));
   registry.add(QStringLiteral("stocktot"),
                modalWindow<purchasing::StocktotWindow>(
                    QStringLiteral("Stock_Total"),

@@ -115,7 +115,7 @@ void LineEntry::build() {
   auto* barcodeLabel = named(p_.texts.barcodeLabel, "Code");
   entry->addWidget(barcodeLabel, 1, 1);
   entry->addWidget(barcode_, 1, 2);
-  if (!p_.barcode) {
+  if (p_.partEntry == PartEntry::Code) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{byReference_, byBarcode_, barcodeLabel, barcode_}) {
       w->hide();
@@ -135,7 +135,7 @@ void LineEntry::build() {
   } else {
     hint_->hide();
   }
-  if (!p_.entryModes) {
+  if (p_.partEntry == PartEntry::CodeAndBarcode) {
     byReference_->hide();
     byBarcode_->hide();
     references_->hide();
@@ -155,7 +155,7 @@ void LineEntry::build() {
   entry->addWidget(add_, 6, 1);
   entry->addWidget(remove_, 6, 2);
   entry->addWidget(fin_, 6, 3);
-  if (!p_.finish) fin_->hide();
+  if (p_.storeLine) fin_->hide();
   layout->addLayout(entry);
 
   if (p_.price == PriceSource::Lot) {
@@ -186,11 +186,12 @@ void LineEntry::build() {
     if (remove_->isEnabled()) remove_->setFocus(Qt::TabFocusReason);
   });
   const LineTexts& t = p_.texts;
-  idleModel_ = linesModel(
-      t.idleNameHeading,
-      t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
-      t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, p_.totalColumn, this);
-  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, p_.totalColumn, this);
+  const bool totalColumn = p_.price != PriceSource::Lot;  // a stock move's lines sell nothing
+  idleModel_ =
+      linesModel(t.idleNameHeading,
+                 t.idleQuantityHeading.isEmpty() ? t.quantityHeading : t.idleQuantityHeading,
+                 t.idleRefHeading.isEmpty() ? t.refHeading : t.idleRefHeading, totalColumn, this);
+  linesModel_ = linesModel(t.nameHeading, t.quantityHeading, t.refHeading, totalColumn, this);
   showModel(idleModel_);
   layout->addWidget(grid_);
 
@@ -234,7 +235,7 @@ store::Decimal LineEntry::discount() const { return discount_ ? valueOf(discount
 
 void LineEntry::open() {
   open_ = true;
-  if (!p_.entryModes) {
+  if (p_.partEntry == PartEntry::CodeAndBarcode) {
     lines_.clear();
     grid_->setModel(linesModel_);
     showLines();
@@ -243,15 +244,15 @@ void LineEntry::open() {
     barcode_->setFocus();
     return;
   }
-  byReference_->setEnabled(p_.barcode);
-  byBarcode_->setEnabled(p_.barcode);
+  byReference_->setEnabled(p_.partEntry != PartEntry::Code);
+  byBarcode_->setEnabled(p_.partEntry != PartEntry::Code);
   ui::fillNames(references_, &store::pce::cd_pce);
   lines_.clear();
   showModel(linesModel_);
   showLines();
   lastChoice_ = 1;
   byReference_->setFocus(Qt::TabFocusReason);
-  if (!p_.barcode) {
+  if (p_.partEntry == PartEntry::Code) {
     clearEntry();
     reference_->setFocus();
   }
@@ -344,7 +345,7 @@ void LineEntry::barcodeLeft() {
     return refuse(barcode_, store::warning(p_.texts.barcodeNotFound));
   }
   const QString typed = barcode_->text();
-  if (!p_.entryModes) {
+  if (p_.partEntry == PartEntry::CodeAndBarcode) {
     // Only shown: the user goes on from the code box, which takes the part when left.
     part_.reset();
     reference_->setText(part->cd_pce.trimmed());
@@ -365,7 +366,7 @@ void LineEntry::takePart(const store::pce& part, bool withHint) {
   reference_->setText(part.cd_pce);
   description_->setText(p_.description == Description::Line ? lineDescription(part)
                                                             : partDescription(part));
-  if (p_.entryModes) barcode_->setText(part.bar_pce.trimmed());
+  if (p_.partEntry != PartEntry::CodeAndBarcode) barcode_->setText(part.bar_pce.trimmed());
   hint_->clear();
   if (withHint && p_.hint) {
     if (const auto hint = p_.hint(part)) hint_->setText(money(*hint));
@@ -472,7 +473,7 @@ void LineEntry::clearEntry() {
   checkedPrice_.reset();
   refused_.reset();
   // Without the entry mode, the code box stays open for the next line.
-  if (!p_.barcode && open_) {
+  if (p_.partEntry == PartEntry::Code && open_) {
     reference_->setEnabled(true);
     references_->setEnabled(true);
   }
@@ -529,7 +530,7 @@ void LineEntry::addLine() {
     barcode_->setText(barcode);
     keptBarcode_ = barcode;
   }
-  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);
+  if (p_.partEntry == PartEntry::CodeAndBarcode) barcode_->setEnabled(barcodeOpen);
   fin_->setEnabled(true);
   focusChoice();
   if (onLinesChanged) onLinesChanged();
@@ -543,12 +544,12 @@ void LineEntry::showModel(ui::GridModel<DocumentLine>* model) {
 
 // The next line is found as the last one was: the focus goes to that entry mode.
 void LineEntry::focusChoice() {
-  if (!p_.entryModes || p_.codeOpenAfterLine) {
+  if (p_.partEntry == PartEntry::CodeAndBarcode || p_.codeOpenAfterLine) {
     reference_->setEnabled(true);
     reference_->setFocus();
     return;
   }
-  if (!p_.barcode) {
+  if (p_.partEntry == PartEntry::Code) {
     reference_->setFocus();
     return;
   }
@@ -624,7 +625,8 @@ void LineEntry::finish() {
   part_.reset();
   lot_.reset();
   remove_->hide();
-  if (!p_.entryModes) barcode_->setEnabled(barcodeOpen);  // a scan is then only shown
+  if (p_.partEntry == PartEntry::CodeAndBarcode)
+    barcode_->setEnabled(barcodeOpen);  // a scan is then only shown
   if (onFinished) onFinished();
 }
 

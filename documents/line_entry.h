@@ -39,7 +39,24 @@ enum class PriceSource {
   Proposed,  // the window proposes it and the box is read-only (sales, vouchers)
   // The window proposes it and the user may type another above 0 (the counter sale).
   ProposedTyped,
-  Lot,  // the lot double-clicked in the lots grid `lots` (transfers, unavailable stock)
+  // The lot double-clicked in the lots grid `lots` (transfers, unavailable stock). Such a line
+  // moves stock and sells nothing: a quantity of 0 is taken (a stock move may list a line of
+  // 0), and the lines grid shows no value column "Total".
+  Lot,
+};
+
+// How the part of a line is found.
+enum class PartEntry {
+  // The entry modes `choix1` (by code, with the pick list) and `choix2` (by barcode).
+  Modes,
+  // No entry modes (the counter sale): the code and barcode boxes are open together from open()
+  // on and there is no pick list; a barcode found fills the code box only, the user going on
+  // from there; ">>" and "X" give the focus back to the code box, "X" closing the barcode box
+  // until the next open().
+  CodeAndBarcode,
+  // No barcode (purchase orders): no `choix1`, `choix2` or `bar_pce`; the code box and the pick
+  // list are enabled whenever the entry is open, and take the focus after each line.
+  Code,
 };
 
 // What the per-line check sees when the quantity box is left.
@@ -106,13 +123,9 @@ struct LinePolicies {
   bool discount = true;  // without a discount box, the quantity enables ">>"
   // ">>" leaves the last part's barcode in its box (otherwise it empties it with the others).
   bool keepBarcodeAfterAdd = false;
-  // Without entry modes (the counter sale) the code and barcode boxes are open together from
-  // open() on and there is no pick list; a barcode found fills the code box only, the user
-  // going on from there; ">>" and "X" give the focus back to the code box, "X" closing the
-  // barcode box until the next open().
-  bool entryModes = true;
+  PartEntry partEntry = PartEntry::Modes;
   // ">>" and "X" give the focus back to the code box, open, though the entry mode is cleared
-  // (the sale windows); always so without entry modes.
+  // (the sale windows); always so with PartEntry::CodeAndBarcode.
   bool codeOpenAfterLine = false;
   // Whether the discount must be a number of 0 or more before ">>" opens.
   bool discountTested = true;
@@ -122,25 +135,17 @@ struct LinePolicies {
   // purchase order's price is money, 11.
   int priceDigits = 9;
   qint64 maxQuantity = 9999;
-  // A quantity of 0 is taken (a stock move may list a line of 0); otherwise it must be above 0.
-  bool zeroQuantity = false;
   // A typed code is found trimmed with case counting, not upper-cased on both sides.
   bool exactCode = false;
   // After ">>" and "X" the search mode stays chosen and its box takes the focus; otherwise
   // each line starts with the choice of a mode.
   bool keepMode = false;
-  // The lines grid shows each line's value in a column "Total".
-  bool totalColumn = true;
-  // Without the barcode mode (purchase orders): no `choix1`, `choix2` or `bar_pce`; the code box
-  // and the pick list are enabled whenever the entry is open, and take the focus after each line.
-  bool barcode = true;
-  // Without "FIN" (a document with no payment to reach): the button stays hidden, and is still
-  // enabled exactly while the document has lines, which is what a double-click on the grid asks.
-  bool finish = true;
   Description description = Description::Part;
   // A document stored line by line (purchase orders): run when ">>" is pressed, before the line
   // enters the line table; a refusal is shown and nothing is added. `unstorePart` runs once the
-  // removal of a part's lines is confirmed, with the code shown.
+  // removal of a part's lines is confirmed, with the code shown. Such a document has no "FIN"
+  // (no payment to reach): the button stays hidden, and is still enabled exactly while the
+  // document has lines, which is what a double-click on the grid asks.
   std::function<store::Verdict(const DocumentLine& entered)> storeLine;
   std::function<void(const QString& code)> unstorePart;
   LineTexts texts;
@@ -202,7 +207,7 @@ class LineEntry : public QWidget {
   // clearEntry() at the end of a line, taking the search mode up again when it is kept.
   void nextLine();
   void showLines();
-  qint64 minQuantity() const { return p_.zeroQuantity ? 0 : 1; }
+  qint64 minQuantity() const { return p_.price == PriceSource::Lot ? 0 : 1; }
   std::optional<qint64> typedQuantity() const;
   void act(const std::function<void()>& step);
   store::Decimal price() const;

@@ -2,20 +2,14 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/line_entry.h"
 #include "resources/resources.h"
 #include "sales/sale_window_parts.h"
-#include "sales/voucher_store.h"
-#include "shell/amount_in_words.h"
 #include "store/lookups.h"
 #include "store/tables.h"
-#include "store/text.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
@@ -35,15 +29,8 @@ std::optional<store::dpt> depotNamed(const QComboBox* list) {
 
 MobileVoucherWindow::MobileVoucherWindow(const QString& name, const QString& caption,
                                          bool withRepresentative, QWidget* parent)
-    : ui::Window(name, caption, parent), withRepresentative_(withRepresentative) {
-  chain_ = new ui::FieldChain(this);
-  setEntryChain(chain_);
+    : sales::VoucherWindow(name, caption, parent), withRepresentative_(withRepresentative) {
   setBackground(resources::picture(QStringLiteral("plan.bmp")));
-  build();
-  annuler();
-}
-
-void MobileVoucherWindow::build() {
   auto* layout = new QVBoxLayout(this);
   auto* header = new QGridLayout;
   if (withRepresentative_) {
@@ -66,68 +53,33 @@ void MobileVoucherWindow::build() {
                                              part.cd_pce);
   };
   p.check = [this](const documents::LineCheck& c) { return sales::depotHolds(chosenDepot(), c); };
-  lines_ = new documents::LineEntry(std::move(p), *chain_, this);
-  lines_->onLinesChanged = [this] { linesChanged(); };
-  lines_->onFinished = [this] {
-    if (lines_->lines().empty()) return;
-    valider_->setEnabled(true);
-    valider_->setFocus();
-  };
-  layout->addWidget(lines_);
+  layout->addWidget(makeLines(std::move(p), documents::TotalBox{}));
+  layout->addLayout(makeButtons(QStringLiteral("Autre Bon")));
 
-  total_ = sales::addVoucherTotal(this, layout);
-
-  auto* buttons = new QHBoxLayout;
-  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Bon"));
-  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
-  for (QPushButton* b : {c1_, valider_, c4_}) buttons->addWidget(b);
-  layout->addLayout(buttons);
-  setClearing(c1_);
-  setClearing(c4_);
-
-  onClick(c1_, [this] { autreBon(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
   if (representative_) {
     connect(representative_, &QComboBox::activated, this,
             [this] { runStep([this] { representativeLeft(); }); });
-    chain_->onLeave(representative_, [this] { representativeLeft(); });
+    chain().onLeave(representative_, [this] { representativeLeft(); });
   }
   connect(depot_, &QComboBox::activated, this, [this] { runStep([this] { depotLeft(); }); });
-  chain_->onLeave(depot_, [this] { depotLeft(); });
-}
-
-void MobileVoucherWindow::start() {
-  shell::clearChaine();
-  c1_->setFocus();
-}
-
-void MobileVoucherWindow::linesChanged() {
-  total_->setText(store::numberText(lines_->lines().total(), 2));
-  // No voucher without a line: removing the last one withdraws "Valider".
-  if (lines_->lines().empty()) valider_->setEnabled(false);
-}
-
-void MobileVoucherWindow::annuler() {
-  setEntryInProgress(false);
-  chain_->quietly([this] {
-    for (QComboBox* list : {representative_, depot_}) {
-      if (!list) continue;
-      list->clear();
-      list->setEnabled(false);
-    }
-    total_->clear();
-    valider_->setEnabled(false);
-    lines_->reset();
-    c1_->setEnabled(true);
-    c4_->setEnabled(true);
-  });
-}
-
-void MobileVoucherWindow::autreBon() {
+  chain().onLeave(depot_, [this] { depotLeft(); });
   annuler();
-  setEntryInProgress(true);
+}
+
+// No voucher without a line: removing the last one withdraws "Valider".
+void MobileVoucherWindow::linesChanged() {
+  if (lines()->lines().empty()) validerButton()->setEnabled(false);
+}
+
+void MobileVoucherWindow::clearHeader() {
+  for (QComboBox* list : {representative_, depot_}) {
+    if (!list) continue;
+    list->clear();
+    list->setEnabled(false);
+  }
+}
+
+void MobileVoucherWindow::startHeader() {
   ui::fillNames(depot_, &store::dpt::lib_dpt);
   QComboBox* first = depot_;
   if (representative_) {
@@ -153,21 +105,20 @@ void MobileVoucherWindow::depotLeft() {
   if (withRepresentative_) {
     if (depot && sales::isTruck(*depot)) {
       showRefusal(sales::aTruck());
-      chain_->holdFocus();
+      chain().holdFocus();
       depot_->setFocus();
       return;
     }
     if (!depot) return;
   } else if (!depot || !sales::isTruck(*depot)) {
     showRefusal(sales::notATruck());
-    chain_->holdFocus();
+    chain().holdFocus();
     depot_->setFocus();
     return;
   }
   depot_->setEnabled(false);
   if (representative_) representative_->setEnabled(false);
-  lines_->open();
-  linesChanged();
+  openLines();
 }
 
 qint64 MobileVoucherWindow::chosenDepot() const {
@@ -175,19 +126,12 @@ qint64 MobileVoucherWindow::chosenDepot() const {
                          depot_->currentText());
 }
 
-void MobileVoucherWindow::valider() {
+sales::VoucherEntry MobileVoucherWindow::voucher() const {
   sales::VoucherEntry e;
   e.kind = withRepresentative_ ? sales::VoucherKind::Representative : sales::VoucherKind::Truck;
   e.depotName = depot_->currentText();
-  sales::VoucherPrint print;
-  print.depotName = e.depotName;
-  if (representative_) {
-    e.representativeName = representative_->currentText();
-    print.representativeName = e.representativeName;
-  }
-  if (!sales::storeAndPrintVoucher(*this, e, lines_->lines(), print)) return;
-  annuler();
-  c1_->setFocus();
+  if (representative_) e.representativeName = representative_->currentText();
+  return e;
 }
 
 }  // namespace invoicing

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/line_entry.h"
+#include "documents/lines_frame.h"
 #include "purchasing/purchase_grid.h"
 #include "purchasing/purchase_orders.h"
 #include "purchasing/purchase_part_lookup.h"
@@ -77,8 +77,7 @@ void BcmdWindow::build() {
   policies.names = documents::LineNames::Whole;  // an order line keeps the part's whole name
   policies.price = documents::PriceSource::Typed;
   policies.discount = false;
-  policies.barcode = false;
-  policies.finish = false;
+  policies.partEntry = documents::PartEntry::Code;
   policies.description = documents::Description::Line;
   policies.maxQuantity = kMaxOrderQuantity;
   policies.hint = [this](const store::pce& part) -> std::optional<store::Decimal> {
@@ -98,22 +97,19 @@ void BcmdWindow::build() {
   policies.texts.listLabel = QStringLiteral("{");
   policies.texts.idleNameHeading = QStringLiteral("PIECE");
   policies.texts.quantityHeading = QStringLiteral("Quantité");
-  entry_ = new documents::LineEntry(std::move(policies), *chain_, this);
-  entry_->onLinesChanged = [this] { showTotal(); };
-  layout->addWidget(entry_, 1);
-
-  auto* bottom = new QHBoxLayout;
-  total_ = shownNumberBox(this, "mont_bcmd");
+  lines_ = new documents::LinesFrame(
+      std::move(policies),
+      documents::TotalBox{"mont_bcmd",
+                          QStringLiteral("Total Bon de commande.................................."),
+                          [this] { return storedTotal(); }},
+      *chain_, this);
   print_ = ui::namedButton(this, "imprimer", QStringLiteral("IMPRIMER BON DE COMMANDE"));
   deleteOrder_ = ui::namedButton(this, "suppbon", QStringLiteral("Supp. Bon"));
-  bottom->addWidget(
-      label(QStringLiteral("Total Bon de commande..................................")));
-  bottom->addWidget(total_);
-  bottom->addWidget(label(QStringLiteral("DHS")));
+  QHBoxLayout* bottom = lines_->totalRow();
   bottom->addStretch(1);
   bottom->addWidget(print_);
   bottom->addWidget(deleteOrder_);
-  layout->addLayout(bottom);
+  layout->addWidget(lines_, 1);
 
   onClick(autre_, [this] { autreBon(); });
   onClick(annuler_, [this] { annuler(); });
@@ -143,11 +139,11 @@ void BcmdWindow::fillOrders() {
 void BcmdWindow::annuler() {
   setEntryInProgress(false);
   fillOrders();
-  entry_->reset();
+  lines_->reset();
   supplier_->setCurrentIndex(-1);
   supplier_->setEnabled(false);
   print_->setEnabled(false);
-  for (QLineEdit* b : {number_, total_}) b->setText(QStringLiteral("0"));
+  for (QLineEdit* b : {number_, lines_->totalBox()}) b->setText(QStringLiteral("0"));
   stored_ = false;
   supplierName_.clear();
 }
@@ -164,7 +160,7 @@ void BcmdWindow::supplierLeft() {
   if (!supplier_->isEnabled() || supplier_->currentText().trimmed().isEmpty()) return;
   supplierName_ = supplier_->currentText();
   supplier_->setEnabled(false);
-  entry_->open();
+  lines_->open();
 }
 
 store::Verdict BcmdWindow::storeLine(const documents::DocumentLine& line) {
@@ -184,11 +180,10 @@ store::Verdict BcmdWindow::storeLine(const documents::DocumentLine& line) {
   return std::nullopt;
 }
 
-// The total as stored, and the print while the order has lines.
-void BcmdWindow::showTotal() {
+store::Decimal BcmdWindow::storedTotal() {
   const auto lines = orderLines(ui::data(), number());
-  total_->setText(shownAmount(orderTotal(lines)));
   print_->setEnabled(!lines.empty());
+  return orderTotal(lines);
 }
 
 void BcmdWindow::orderChosen() {
@@ -204,9 +199,9 @@ void BcmdWindow::orderChosen() {
   number_->setText(store::wholeNumberText(n));
   stored_ = true;
   setEntryInProgress(true);
-  entry_->open();
-  entry_->load(entryLines(orderLines(ui::data(), n)));
-  showTotal();
+  lines_->open();
+  lines_->entry()->load(entryLines(orderLines(ui::data(), n)));
+  lines_->showTotal();
 }
 
 void BcmdWindow::print() {

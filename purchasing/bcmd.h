@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "store/decimal.h"
 #include "store/refusal.h"
 #include "ui/window.h"
 
@@ -10,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class LineEntry;
+class LinesFrame;
 struct DocumentLine;
 }  // namespace documents
 
@@ -37,7 +38,8 @@ class BcmdWindow : public ui::Window {
   void orderChosen();
   void supplierLeft();
   store::Verdict storeLine(const documents::DocumentLine& line);
-  void showTotal();
+  // The order's total as stored; the print is offered while it has lines.
+  store::Decimal storedTotal();
   void print();
   void deleteOrder();
 
@@ -50,8 +52,7 @@ class BcmdWindow : public ui::Window {
   QComboBox* orders_;
   QLineEdit* number_;
   QComboBox* supplier_;
-  documents::LineEntry* entry_;
-  QLineEdit* total_;
+  documents::LinesFrame* lines_;
   QPushButton* print_;
   QPushButton* deleteOrder_;
 

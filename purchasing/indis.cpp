@@ -11,9 +11,8 @@ IndisWindow::IndisWindow(QWidget* parent)
                       {.exactCode = true, .keepMode = false}, parent) {
   depot_ = addList("lib_dpt", "Dépôt de sortie", 0);
   onChoice(depot_, [this] { depotChosen(); });
+  annuler();
 }
-
-void IndisWindow::start() { clearHeader(); }
 
 void IndisWindow::clearHeader() {
   depot_->setCurrentIndex(-1);

@@ -10,9 +10,6 @@ class IndisWindow : public StockMoveWindow {
  public:
   explicit IndisWindow(QWidget* parent = nullptr);
 
- protected:
-  void start() override;
-
  private:
   void clearHeader() override;
   void startHeader() override;

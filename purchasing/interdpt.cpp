@@ -15,9 +15,8 @@ InterdptWindow::InterdptWindow(QWidget* parent)
   onChoice(source_, [this] { sourceChosen(); });
   onChoice(destination_, [this] { destinationChosen(); });
   onChoice(responsible_, [this] { responsibleChosen(); });
+  annuler();
 }
-
-void InterdptWindow::start() { clearHeader(); }
 
 void InterdptWindow::clearHeader() {
   for (QComboBox* list : {source_, destination_, responsible_}) {

@@ -10,9 +10,6 @@ class InterdptWindow : public StockMoveWindow {
  public:
   explicit InterdptWindow(QWidget* parent = nullptr);
 
- protected:
-  void start() override;
-
  private:
   void clearHeader() override;
   void startHeader() override;

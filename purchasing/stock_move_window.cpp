@@ -4,13 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "store/lookups.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
-#include "ui/field_chain.h"
 
 namespace purchasing {
 
@@ -34,10 +32,8 @@ documents::LinePolicies policies(bool exactCode, bool keepMode, std::function<qi
     return std::nullopt;
   };
   p.discount = false;
-  p.zeroQuantity = true;
   p.exactCode = exactCode;
   p.keepMode = keepMode;
-  p.totalColumn = false;
   p.texts.finished = QStringLiteral("   Opération finie     ");
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.dots = QStringLiteral(" ") + kDots;
@@ -51,38 +47,18 @@ QString moveLabel(const char* text) { return QString::fromUtf8(text) + u' ' + kD
 
 StockMoveWindow::StockMoveWindow(const QString& name, const QString& caption, Setup setup,
                                  QWidget* parent)
-    : ui::Window(name, caption, parent) {
-  chain_ = new ui::FieldChain(this);
+    : documents::LinesWindow(name, caption, parent) {
   // The header and the buttons beside the line entry, so the window fits a 1024x768 screen.
   auto* layout = new QHBoxLayout(this);
   auto* side = new QVBoxLayout;
   header_ = new QGridLayout;
   side->addLayout(header_);
   side->addStretch(1);
-  entry_ = new documents::LineEntry(
-      policies(setup.exactCode, setup.keepMode, [this] { return sourceDepot(); }), *chain_, this);
-  auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* objectName, const QString& text) {
-    auto* b = ui::namedButton(this, objectName, text);
-    buttons->addWidget(b);
-    return b;
-  };
-  c1_ = button("c1", QStringLiteral("Autre Mouvement"));
-  valider_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
-  side->addLayout(buttons);
+  documents::LinesFrame* lines = makeLines(
+      policies(setup.exactCode, setup.keepMode, [this] { return sourceDepot(); }), std::nullopt);
+  side->addLayout(makeButtons(QStringLiteral("Autre Mouvement")));
   layout->addLayout(side);
-  layout->addWidget(entry_, 1);
-  valider_->setEnabled(false);
-  entry_->onFinished = [this] {
-    valider_->setEnabled(true);
-    valider_->setFocus();
-  };
-  onClick(c1_, [this] { autreMouvement(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
-  setClearing(c1_);
-  setClearing(c4_);
+  layout->addWidget(lines, 1);
 }
 
 QComboBox* StockMoveWindow::addList(const char* name, const char* label, int row) {
@@ -110,35 +86,8 @@ qint64 StockMoveWindow::depotOf(const QComboBox* list) const {
 
 std::vector<MovementLine> StockMoveWindow::movementLines() const {
   std::vector<MovementLine> lines;
-  for (const auto& l : entry_->lines().rows()) lines.push_back({l.cd_pce, l.pu, l.qte});
+  for (const auto& l : this->lines()->lines().rows()) lines.push_back({l.cd_pce, l.pu, l.qte});
   return lines;
-}
-
-void StockMoveWindow::openLines() { entry_->open(); }
-
-void StockMoveWindow::annuler() {
-  setEntryInProgress(false);
-  chain_->quietly([this] {
-    clearHeader();
-    entry_->reset();
-    valider_->setEnabled(false);
-  });
-}
-
-void StockMoveWindow::autreMouvement() {
-  annuler();
-  setEntryInProgress(true);
-  startHeader();
-}
-
-void StockMoveWindow::valider() {
-  const MovementOutcome outcome = storeMove();
-  if (outcome.refusal) {
-    showRefusal(*outcome.refusal);
-    return;
-  }
-  annuler();
-  c1_->setFocus();
 }
 
 }  // namespace purchasing

@@ -1,18 +1,14 @@
 #include "sales/sale_window_parts.h"
 
-#include <QBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
-#include "sales/voucher_store.h"
 #include "shell/current_user.h"
 #include "store/stock.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/name_list.h"
-#include "ui/window.h"
 
 namespace sales {
 
@@ -29,29 +25,24 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& c) {
 
 qint64 currentSellerDepot() { return sellerDepot(ui::data()); }
 
-documents::LinePolicies voucherLinePolicies(const QString& table) {
+documents::LinePolicies sellerLinePolicies(const QString& table, documents::PriceSource price) {
   documents::LinePolicies p;
   p.table = table;
   p.merge = documents::LineMerge::ReplaceSamePrice;
-  p.price = documents::PriceSource::Proposed;
+  p.price = price;
   p.proposedPrice = proposedPrice;
+  p.check = [](const documents::LineCheck& c) { return depotHolds(currentSellerDepot(), c); };
   p.maxQuantity = kMaxLineQuantity;
   p.quantityDigits = kQuantityDigits;
+  return p;
+}
+
+documents::LinePolicies voucherLinePolicies(const QString& table) {
+  documents::LinePolicies p = sellerLinePolicies(table, documents::PriceSource::Proposed);
   p.codeOpenAfterLine = true;
   p.texts.idleNameHeading = QStringLiteral("PIECE");
   p.texts.hintLabel = kEarlierPriceLabel;
   return p;
-}
-
-QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout) {
-  auto* row = new QHBoxLayout;
-  QLineEdit* total = ui::shownBox(window, "mont_bon");
-  total->setAlignment(Qt::AlignRight);
-  row->addWidget(new QLabel(QStringLiteral("Total Facture ........"), window));
-  row->addWidget(total);
-  row->addWidget(new QLabel(QStringLiteral("DHS"), window));
-  layout->addLayout(row);
-  return total;
 }
 
 void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedName) {
@@ -79,21 +70,6 @@ std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines) {
   for (const auto& l : lines.rows())
     printed.push_back({l.cd_pce, l.lib_pce, l.qte, l.pu, l.rem, l.tot});
   return printed;
-}
-
-bool storeAndPrintVoucher(ui::Window& window, VoucherEntry entry,
-                          const documents::DocumentLines& lines, VoucherPrint print) {
-  for (const auto& l : lines.rows()) entry.lines.push_back({l.cd_pce, l.qte, l.pu, l.rem});
-  const VoucherOutcome outcome = storeVoucher(ui::data(), entry);
-  if (outcome.refusal) {
-    window.showRefusal(*outcome.refusal);
-    return false;
-  }
-  print.voucher = outcome.header;
-  print.lines = printedLines(lines);
-  // Printed once the write is done: no folder lock is held while the preview is open.
-  printVoucher(ui::data(), print, &window);
-  return true;
 }
 
 }  // namespace sales

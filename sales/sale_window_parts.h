@@ -15,16 +15,10 @@
 #include "store/tables.h"
 #include "ui/environment.h"
 
-class QBoxLayout;
 class QLineEdit;
-class QWidget;
 
-namespace ui {
-class Window;
-}  // namespace ui
-
-// What the sale and voucher windows share: their line policies, their lines as printed and the
-// storing and printing of a voucher.
+// What the sale and voucher windows share: their line policies, the client box and their lines
+// as printed.
 namespace sales {
 
 // What every sale and voucher line entry shows: the label beside the earlier price `aa`, and
@@ -40,14 +34,16 @@ store::Verdict depotHolds(qint64 depot, const documents::LineCheck& check);
 // The seller's depot, read again from the current user's account.
 qint64 currentSellerDepot();
 
+// The line policies of a seller's voucher (the counter sale, the client voucher): the line table
+// `table`, the proposed price (`price` says whether it may be typed over), a code entered again
+// at the same price replacing its line, quantities of 4 digits, the stock check against the
+// seller's depot.
+documents::LinePolicies sellerLinePolicies(const QString& table, documents::PriceSource price);
 // The line policies of the vouchers whose price is proposed and read-only (client, truck and
-// representative vouchers): the line table `table`, a code entered again at the same price
-// replacing its line, quantities of 4 digits, the code box open for the next part, the grid
-// headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint
-// and stock check.
+// representative vouchers): sellerLinePolicies, the code box open for the next part, the grid
+// headed "PIECE" from the start and "{" beside the price hint. The window adds its price hint;
+// a mobile voucher checks its own depot's stock.
 documents::LinePolicies voucherLinePolicies(const QString& table);
-// Adds the voucher total `mont_bon` ("Total Facture", read-only, in DHS) as a row of `layout`.
-QLineEdit* addVoucherTotal(QWidget* window, QBoxLayout* layout);
 
 // Shows the client box of the kind chosen in `type` and puts the focus in it: for "NORMAL" the
 // typed-name box, emptied; for "OFFICIEL" the list of the registered clients, refilled. The
@@ -56,11 +52,5 @@ void showClientBox(const QComboBox* type, QComboBox* clients, QLineEdit* typedNa
 
 // The lines of the line table, as printed.
 std::vector<PrintedLine> printedLines(const documents::DocumentLines& lines);
-
-// Stores the line table's lines as the voucher `entry` with storeVoucher(), then, once the
-// write is done, prints it with the party of `print`. A refusal is shown by the window. True
-// when the voucher was stored.
-bool storeAndPrintVoucher(ui::Window& window, VoucherEntry entry,
-                          const documents::DocumentLines& lines, VoucherPrint print);
 
 }  // namespace sales

@@ -55,8 +55,7 @@ class StoredLinesTest : public testing_support::WindowTest {
     p.merge = documents::LineMerge::AddToSamePrice;
     p.discount = false;
     p.maxQuantity = 9'999'999'999;
-    p.barcode = false;
-    p.finish = false;
+    p.partEntry = documents::PartEntry::Code;
     p.description = documents::Description::Line;
     p.storeLine = [this](const documents::DocumentLine& l) -> store::Verdict {
       if (refuse) return store::warning(QStringLiteral("Refusé"));

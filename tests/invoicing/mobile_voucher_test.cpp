@@ -11,7 +11,7 @@
 #include "sales/print_lines.h"
 #include "sales/voucher_print.h"
 #include "store/stock.h"
-#include "tests/invoicing/window_fixture.h"
+#include "tests/invoicing/invoicing_window_fixture.h"
 
 namespace invoicing_tests {
 namespace {

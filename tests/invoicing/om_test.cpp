@@ -4,7 +4,7 @@
 
 #include "invoicing/departure_print.h"
 
-#include "tests/invoicing/window_fixture.h"
+#include "tests/invoicing/invoicing_window_fixture.h"
 
 namespace invoicing_tests {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/invoicing/window_fixture.h"
+#include "tests/invoicing/invoicing_window_fixture.h"
 
 namespace invoicing_tests {
 namespace {

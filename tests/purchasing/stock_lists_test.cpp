@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
+#include "purchasing/depot_stock.h"
 #include "purchasing/reserve.h"
-#include "purchasing/stock.h"
 #include "purchasing/stock_lists.h"
 #include "purchasing/stocktot.h"
 #include "reports/output.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "store/text.h"
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/chcln.h"
 #include "treasury/crdcln.h"
 #include "treasury/list_windows.h"

@@ -7,7 +7,7 @@
 
 #include "app/windows.h"
 #include "store/text.h"
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/fonds.h"
 #include "treasury/fund_store.h"
 #include "treasury/virs.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/frs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/crdbnq.h"
 #include "treasury/detcrdbnq.h"
 #include "treasury/frscpt.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "store/text.h"
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/chcln.h"
 #include "treasury/crdbnq.h"
 #include "treasury/crdcln.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "store/text.h"
-#include "tests/treasury/window_fixture.h"
+#include "tests/treasury/treasury_window_fixture.h"
 #include "treasury/expense_store.h"
 #include "treasury/listfrs.h"
 #include "treasury/reg.h"

@@ -1,4 +1,4 @@
-#include "purchasing/stock.h"
+#include "purchasing/depot_stock.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
