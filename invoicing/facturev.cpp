@@ -94,7 +94,7 @@ void FacturevWindow::build() {
 
   onClick(rechercher_, [this] { rechercher(); });
   chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
-  connect(client_, &QComboBox::activated, this, [this] { runStep([this] { clientChosen(); }); });
+  onPick(client_, [this] { clientChosen(); });
   chain_->onLeave(client_, [this] {
     if (client_->isEnabled() && client_->currentIndex() >= 0) runStep([this] { clientChosen(); });
   });

@@ -57,11 +57,10 @@ MobileVoucherWindow::MobileVoucherWindow(const QString& name, const QString& cap
   layout->addLayout(makeButtons(QStringLiteral("Autre Bon")));
 
   if (representative_) {
-    connect(representative_, &QComboBox::activated, this,
-            [this] { runStep([this] { representativeLeft(); }); });
+    onPick(representative_, [this] { representativeLeft(); });
     chain().onLeave(representative_, [this] { representativeLeft(); });
   }
-  connect(depot_, &QComboBox::activated, this, [this] { runStep([this] { depotLeft(); }); });
+  onPick(depot_, [this] { depotLeft(); });
   chain().onLeave(depot_, [this] { depotLeft(); });
   annuler();
 }

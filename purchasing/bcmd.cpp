@@ -117,8 +117,8 @@ void BcmdWindow::build() {
   setClearing(annuler_);
   onClick(print_, [this] { print(); });
   onClick(deleteOrder_, [this] { deleteOrder(); });
-  connect(orders_, &QComboBox::activated, this, [this] { runStep([this] { orderChosen(); }); });
-  connect(supplier_, &QComboBox::activated, this, [this] { runStep([this] { supplierLeft(); }); });
+  onPick(orders_, [this] { orderChosen(); });
+  onPick(supplier_, [this] { supplierLeft(); });
   chain_->onLeave(supplier_, [this] { supplierLeft(); });
 }
 

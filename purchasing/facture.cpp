@@ -81,8 +81,7 @@ void FactureWindow::build() {
 
   onClick(rechercher_, [this] { rechercher(); });
   chain_->onLeave(number_, [this] { runStep([this] { numberLeft(); }); });
-  connect(supplier_, &QComboBox::activated, this,
-          [this] { runStep([this] { supplierChosen(); }); });
+  onPick(supplier_, [this] { supplierChosen(); });
   chain_->onLeave(supplier_, [this] {
     if (supplier_->currentIndex() >= 0) runStep([this] { supplierChosen(); });
   });

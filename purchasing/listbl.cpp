@@ -67,8 +67,7 @@ void ListblWindow::build() {
   bottom->setColumnStretch(2, 1);
   layout->addLayout(bottom);
 
-  connect(supplier_, &QComboBox::activated, this,
-          [this] { runStep([this] { supplierChosen(); }); });
+  onPick(supplier_, [this] { supplierChosen(); });
   chain_->onLeave(supplier_, [this] {
     if (supplier_->currentIndex() >= 0) runStep([this] { supplierChosen(); });
   });

@@ -84,7 +84,7 @@ void PcefactWindow::build() {
   layout->addLayout(bottom);
 
   chain_->onLeave(reference_, [this] { runStep([this] { lookUp(); }); });
-  connect(codes_, &QComboBox::activated, this, [this] { runStep([this] { codePicked(); }); });
+  onPick(codes_, [this] { codePicked(); });
   onDoubleClick(grid_, [this](int row) { purchasePicked(row); });
   onClick(print_, [this] { printPurchase(); });
 }

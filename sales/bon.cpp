@@ -41,7 +41,7 @@ BonWindow::BonWindow(QWidget* parent)
   layout->addWidget(makeLines(std::move(p), documents::TotalBox{}));
   layout->addLayout(makeButtons(QStringLiteral("Autre Bon")));
 
-  connect(client_, &QComboBox::activated, this, [this] { runStep([this] { clientChosen(); }); });
+  onPick(client_, [this] { clientChosen(); });
   chain().onLeave(orderNumber_, [this] { orderNumberLeft(); });
   annuler();
 }

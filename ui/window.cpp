@@ -29,6 +29,7 @@
 #include "ui/environment.h"
 #include "ui/field_chain.h"
 #include "ui/grid_model.h"
+#include "ui/list_box.h"
 #include "ui/prompts.h"
 #include "ui/remembered.h"
 #include "ui/validators.h"
@@ -250,6 +251,12 @@ void Window::onChoice(QComboBox* list, std::function<void()> step, bool leftAsCh
   lists().onChoice(
       list, std::move(step),
       leftAsChosen ? FieldChain::Leaving::Chooses : FieldChain::Leaving::ChoosesNothing);
+}
+
+void Window::onPick(QComboBox* list, std::function<void()> step) {
+  if (!qobject_cast<ListBox*>(list))
+    throw store::ProgramFault(QStringLiteral("liste %1 hors ui::ListBox").arg(list->objectName()));
+  connect(list, &QComboBox::activated, this, [this, step = std::move(step)] { runStep(step); });
 }
 
 FieldChain& Window::lists() {

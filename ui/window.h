@@ -84,6 +84,10 @@ class Window : public QDialog {
   // With leftAsChosen, leaving the list with an entry shown also counts as choosing it (see
   // ListBox::setLeftAsChosen).
   void onChoice(QComboBox* list, std::function<void()> step, bool leftAsChosen = false);
+  // Runs `step` (through runStep) each time the user chooses an entry of the list, as the list
+  // itself tells it (a ui::ListBox: Enter, a pick, leaving it after browsing), the focus left
+  // where it is; for a list whose leaving runs a step of the window's own chain as well.
+  void onPick(QComboBox* list, std::function<void()> step);
 
  protected:
   // The window's own start work, after the opening step: open its tables, fill its lists.
