@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/stored_document_display.h"
 #include "purchasing/purchase_cancellation.h"
-#include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
 #include "store/text.h"
 #include "ui/controls.h"
@@ -19,7 +19,7 @@ namespace purchasing {
 AnnAchWindow::AnnAchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ann_ach"), QStringLiteral("Annulation_Achat"), parent) {
   auto* layout = new QVBoxLayout(this);
-  display_ = new PurchaseDisplay(this);
+  display_ = new documents::StoredDocumentDisplay(documents::StoredHeadNames::purchase(), this);
   layout->addWidget(display_);
 
   grid_ = new QTableView(this);
@@ -75,7 +75,7 @@ void AnnAchWindow::annuler() {
 void AnnAchWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers();
+  display_->fillNumbers(purchaseNumbers(ui::data()));
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();
 }
@@ -90,7 +90,7 @@ void AnnAchWindow::numberChosen() {
     return;
   }
   number_ = n;
-  display_->show(*purchase);
+  display_->show(purchase->head());
   lines_->setRows(purchase->listedLines());
   display_->numbers()->setEnabled(false);
   if (const auto refused = cancellationRefusal(db, n)) {

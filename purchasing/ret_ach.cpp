@@ -9,8 +9,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/difference_settlement.h"
 #include "documents/part_lookup.h"
-#include "purchasing/purchase_display.h"
+#include "documents/stored_document_display.h"
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
 #include "store/lookups.h"
@@ -84,7 +85,7 @@ void RetAchWindow::build() {
   const QString dhs = QStringLiteral("DHS");
 
   auto* top = new QHBoxLayout;
-  display_ = new PurchaseDisplay(this);
+  display_ = new documents::StoredDocumentDisplay(documents::StoredHeadNames::purchase(), this);
   top->addWidget(display_);
   linesModel_ = new ui::GridModel<StoredLine>(
       {{QStringLiteral("PIECE"),
@@ -214,7 +215,7 @@ void RetAchWindow::annuler() {
 void RetAchWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers();
+  display_->fillNumbers(purchaseNumbers(ui::data()));
   display_->numbers()->setEnabled(true);
   display_->numbers()->setFocus();
 }
@@ -229,7 +230,7 @@ void RetAchWindow::numberChosen() {
     return;
   }
   purchase_ = std::move(loaded);
-  display_->show(*purchase_);
+  display_->show(purchase_->head());
   linesModel_->setRows(purchase_->listedLines());
   display_->numbers()->setEnabled(false);
   newPart_->setEnabled(true);
@@ -398,8 +399,7 @@ void RetAchWindow::withdrawSettlement() {
 void RetAchWindow::cashLeft() {
   valider_->setEnabled(false);
   creditRoute_ = false;
-  const store::Decimal diff = difference();
-  const store::Decimal absolute = diff < 0 ? -diff : diff;
+  const store::Decimal absolute = documents::owedOf(difference());
   const auto amount = ui::numberOf(cash_->text());
   if (!amount || *amount > absolute) {
     showRefusal(store::warning(kBadAmount));
@@ -419,16 +419,14 @@ void RetAchWindow::accountChosen() {
   if (!purchase_ || account_->currentIndex() < 0) return;
   valider_->setEnabled(false);
   creditRoute_ = false;
-  const store::Decimal diff = difference();
-  if (diff > 0) {
-    auto& db = ui::data();
-    const qint64 account = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
-                                           &store::cpt::id_cpt, account_->currentText());
-    if (auto refused = store::checkFunds(db.open<store::reg>(), account, valueOf(cash_),
-                                         store::FundsMessage::Account)) {
-      showRefusal(*refused);
-      return;
-    }
+  auto& db = ui::data();
+  const qint64 account = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
+                                         &store::cpt::id_cpt, account_->currentText());
+  if (auto refused =
+          documents::cashFundsRefusal(db.open<store::reg>(), account, store::MoneyDirection::Out,
+                                      difference(), valueOf(cash_))) {
+    showRefusal(*refused);
+    return;
   }
   valider_->setEnabled(true);
   valider_->setFocus();
@@ -441,14 +439,13 @@ void RetAchWindow::onCredit() {
   account_->setEnabled(false);
   valider_->setEnabled(false);
   creditRoute_ = false;
-  const store::Decimal diff = difference();
-  if (diff < 0) {
-    const store::Decimal owed = reference::creditLeft(
-        ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn, purchase_->header.id_frn);
-    if (owed < -diff) {
-      showRefusal({kAttention, kNoCredit});
-      return;
-    }
+  if (auto refused = documents::creditRefusal(
+          difference(),
+          reference::creditLeft(ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
+                                purchase_->header.id_frn),
+          {kAttention, kNoCredit})) {
+    showRefusal(*refused);
+    return;
   }
   creditRoute_ = true;
   valider_->setEnabled(true);

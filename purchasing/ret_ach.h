@@ -18,9 +18,11 @@ namespace ui {
 class FieldChain;
 }
 
-namespace purchasing {
+namespace documents {
+class StoredDocumentDisplay;
+}
 
-class PurchaseDisplay;
+namespace purchasing {
 
 // "Retour_Pièces_Achat": parts of a stored purchase given back and parts added to it, the
 // difference settled in cash or on the supplier's credit, stored by storePurchaseReturn() on
@@ -62,7 +64,7 @@ class RetAchWindow : public ui::Window {
   store::Decimal difference() const;
 
   ui::FieldChain* chain_;
-  PurchaseDisplay* display_;
+  documents::StoredDocumentDisplay* display_;
   QTableView* grid_;
   ui::GridModel<StoredLine>* linesModel_;
   QPushButton* newPart_;

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/difference_settlement.h"
 #include "documents/part_lookup.h"
 #include "sales/sale_return.h"
 #include "sales/sale_rules.h"
@@ -41,7 +42,6 @@ using store::Decimal;
 // Amounts in the application's one French form, whatever the machine's locale.
 QString money(const Decimal& amount) { return store::numberText(amount, 2); }
 Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
-Decimal absolute(const Decimal& d) { return d < 0 ? -d : d; }
 
 const QString kMoved = QStringLiteral("Piéce mouventée après l'achat");
 const QString kRemoveTitle = QStringLiteral("Supprission");
@@ -492,7 +492,7 @@ void ReturnWindow::withdrawSettlement() {
 void ReturnWindow::cashLeft() {
   withdrawSettlement();
   const Decimal cash = valueOf(cash_);
-  const Decimal owed = absolute(difference());
+  const Decimal owed = documents::owedOf(difference());
   if (cash > owed) {
     showRefusal(store::warning(kBadAmount));
     return;
@@ -511,14 +511,13 @@ void ReturnWindow::accountChosen() {
   creditChosen_ = false;
   valider_->setEnabled(false);
   if (account_->currentIndex() < 0) return;
-  if (difference() < 0) {
-    const qint64 id = store::idByName(ui::data().open<store::cpt>(), &store::cpt::lib_cpt,
-                                      &store::cpt::id_cpt, account_->currentText());
-    if (auto refused = store::checkFunds(ui::data().open<store::reg>(), id, valueOf(cash_),
-                                         store::FundsMessage::Account)) {
-      showRefusal(*refused);
-      return;
-    }
+  const qint64 id = store::idByName(ui::data().open<store::cpt>(), &store::cpt::lib_cpt,
+                                    &store::cpt::id_cpt, account_->currentText());
+  if (auto refused =
+          documents::cashFundsRefusal(ui::data().open<store::reg>(), id, store::MoneyDirection::In,
+                                      difference(), valueOf(cash_))) {
+    showRefusal(*refused);
+    return;
   }
   valider_->setEnabled(true);
   valider_->setFocus();
@@ -529,10 +528,16 @@ void ReturnWindow::onCredit() {
   ui::setNumber(cash_, 0, 2);
   const Decimal diff = difference();
   const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
-  if (shown_->clientId.trimmed().isEmpty() ||
-      (diff < 0 && store::creditLeft(ui::data().open<store::crdcln>(), &store::crdcln::id_cln,
-                                     shown_->clientId) < absolute(diff))) {
+  if (shown_->clientId.trimmed().isEmpty()) {
     showRefusal(noCredit);
+    return;
+  }
+  if (auto refused =
+          documents::creditRefusal(diff,
+                                   store::creditLeft(ui::data().open<store::crdcln>(),
+                                                     &store::crdcln::id_cln, shown_->clientId),
+                                   noCredit)) {
+    showRefusal(*refused);
     return;
   }
   creditChosen_ = true;
