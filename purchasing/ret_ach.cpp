@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/difference_block.h"
 #include "documents/difference_settlement.h"
 #include "documents/part_lookup.h"
 #include "documents/stored_document_display.h"
@@ -69,10 +70,13 @@ RetAchWindow::RetAchWindow(QWidget* parent)
   build();
   connectChain();
   for (QWidget* w : std::initializer_list<QWidget*>{newPart_, code_, price_, quantity_, discount_,
-                                                    add_, cash_, account_, credit_, valider_}) {
+                                                    add_, valider_}) {
     w->setEnabled(false);
   }
+  settlement_->reset();
 }
+
+RetAchWindow::~RetAchWindow() = default;
 
 void RetAchWindow::build() {
   auto* layout = new QVBoxLayout(this);
@@ -145,21 +149,33 @@ void RetAchWindow::build() {
   auto* settle = new QGridLayout;
   diff_ = shown("diff");
   newTotal_ = shown("mont");
-  cash_ = lineBox("av");
-  cash_->setValidator(ui::moneyValidator(cash_));
-  account_ = ui::listBox(this, "lib_cpt");
-  credit_ = button("c5", QStringLiteral("Exploiter le montant au crédit"));
-  for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_, cash_})
+  settlement_ = std::make_unique<documents::DifferenceBlock>(
+      store::MoneyDirection::Out,
+      documents::DifferenceNames{QStringLiteral("av"), QStringLiteral("lib_cpt"),
+                                 QStringLiteral("c5")},
+      *this, *chain_, [this](bool ready) {
+        valider_->setEnabled(ready);
+        if (ready) valider_->setFocus();
+      });
+  settlement_->difference = [this] { return difference(); };
+  settlement_->creditCheck = [this]() -> store::Verdict {
+    return documents::creditRefusal(
+        difference(),
+        reference::creditLeft(ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
+                              purchase_->header.id_frn),
+        {kAttention, kNoCredit});
+  };
+  for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_})
     b->setAlignment(Qt::AlignRight);
   settle->addWidget(diff_, 0, 0);
   settle->addWidget(label(dhs), 0, 1);
   settle->addWidget(newTotal_, 0, 2);
   settle->addWidget(label(dhs), 0, 3);
   settle->addWidget(label(QStringLiteral("Avance")), 1, 0);
-  settle->addWidget(cash_, 1, 1);
+  settle->addWidget(settlement_->cashBox(), 1, 1);
   settle->addWidget(label(dhs), 1, 2);
-  settle->addWidget(account_, 1, 3);
-  settle->addWidget(credit_, 2, 0, 1, 2);
+  settle->addWidget(settlement_->accountList(), 1, 3);
+  settle->addWidget(settlement_->creditButton(), 2, 0, 1, 2);
   // The buttons on the settlement's last row, so the window fits a 1024x768 screen.
   valider_ = button("c2", QStringLiteral("Valider"));
   c1_ = button("c1", QStringLiteral("Autre Facture"));
@@ -178,9 +194,7 @@ void RetAchWindow::connectChain() {
   setClearing(c4_);
   onClick(newPart_, [this] { nouvellePiece(); });
   onClick(add_, [this] { addEntry(); });
-  onClick(credit_, [this] { onCredit(); });
   onChoice(display_->numbers(), [this] { numberChosen(); });
-  onChoice(account_, [this] { accountChosen(); });
   onDoubleClick(grid_, [this](int row) { lineDoubleClicked(row); });
   onDoubleClick(givenBackGrid_,
                 [this](int row) { listDoubleClicked(givenBack_, givenBackModel_, row); });
@@ -189,7 +203,6 @@ void RetAchWindow::connectChain() {
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(quantity_, [this] { quantityLeft(); });
   chain_->onLeave(discount_, [this] { discountLeft(); });
-  chain_->onLeave(cash_, [this] { cashLeft(); });
 }
 
 // The opening leaves every box, the lists and the buttons but two disabled, clearing nothing.
@@ -201,11 +214,9 @@ void RetAchWindow::annuler() {
   display_->clear();
   display_->numbers()->setEnabled(false);
   clearEntry();
-  for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_, cash_}) b->clear();
-  account_->clear();
-  creditRoute_ = false;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{code_, cash_, account_, valider_, newPart_, credit_})
+  for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_}) b->clear();
+  settlement_->reset();
+  for (QWidget* w : std::initializer_list<QWidget*>{code_, valider_, newPart_})
     w->setEnabled(false);
   linesModel_->clear();
   givenBackModel_->clear();
@@ -234,17 +245,12 @@ void RetAchWindow::numberChosen() {
   linesModel_->setRows(purchase_->listedLines());
   display_->numbers()->setEnabled(false);
   newPart_->setEnabled(true);
-  cash_->setEnabled(true);
+  settlement_->open();
   givenBack_.clear();
   added_.clear();
   showLists();
   for (QLineEdit* b : {givenBackValue_, addedValue_, diff_, newTotal_})
     ui::setNumber(b, store::Decimal(0), 2);
-  db.open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
-    account_->addItem(c.lib_cpt);
-    return true;
-  });
-  account_->setCurrentIndex(-1);
   newPart_->setFocus();
 }
 
@@ -355,8 +361,7 @@ void RetAchWindow::addEntry() {
   }
   clearEntry();
   showLists();
-  credit_->setEnabled(true);
-  withdrawSettlement();
+  settlement_->linesChanged(true);
 }
 
 void RetAchWindow::listDoubleClicked(documents::DocumentLines& list,
@@ -364,7 +369,7 @@ void RetAchWindow::listDoubleClicked(documents::DocumentLines& list,
   if (row < 0 || row >= model->rowCount()) return;
   if (ui::prompts().ask(this, QStringLiteral("Supprission"), kRemoveQuestion)) {
     list.removePart(model->row(row).cd_pce);
-    withdrawSettlement();
+    settlement_->linesChanged(false);
   }
   showLists();
 }
@@ -387,80 +392,16 @@ void RetAchWindow::showLists() {
   ui::setNumber(newTotal_, purchase_->header.mont_acht + difference(), 2);
 }
 
-// A change of the lists changes the difference: the settlement is entered again.
-void RetAchWindow::withdrawSettlement() {
-  cash_->clear();
-  account_->setCurrentIndex(-1);
-  account_->setEnabled(false);
-  creditRoute_ = false;
-  valider_->setEnabled(false);
-}
-
-void RetAchWindow::cashLeft() {
-  valider_->setEnabled(false);
-  creditRoute_ = false;
-  const store::Decimal absolute = documents::owedOf(difference());
-  const auto amount = ui::numberOf(cash_->text());
-  if (!amount || *amount > absolute) {
-    showRefusal(store::warning(kBadAmount));
-    chain_->holdFocusOnward();
-    return;
-  }
-  if (*amount == absolute) {
-    account_->setEnabled(true);
-    account_->setFocus();
-    return;
-  }
-  account_->setCurrentIndex(-1);
-  account_->setEnabled(false);
-}
-
-void RetAchWindow::accountChosen() {
-  if (!purchase_ || account_->currentIndex() < 0) return;
-  valider_->setEnabled(false);
-  creditRoute_ = false;
-  auto& db = ui::data();
-  const qint64 account = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
-                                         &store::cpt::id_cpt, account_->currentText());
-  if (auto refused =
-          documents::cashFundsRefusal(db.open<store::reg>(), account, store::MoneyDirection::Out,
-                                      difference(), valueOf(cash_))) {
-    showRefusal(*refused);
-    return;
-  }
-  valider_->setEnabled(true);
-  valider_->setFocus();
-}
-
-void RetAchWindow::onCredit() {
-  if (!purchase_) return;
-  ui::setNumber(cash_, store::Decimal(0), 2);
-  account_->setCurrentIndex(-1);
-  account_->setEnabled(false);
-  valider_->setEnabled(false);
-  creditRoute_ = false;
-  if (auto refused = documents::creditRefusal(
-          difference(),
-          reference::creditLeft(ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
-                                purchase_->header.id_frn),
-          {kAttention, kNoCredit})) {
-    showRefusal(*refused);
-    return;
-  }
-  creditRoute_ = true;
-  valider_->setEnabled(true);
-  valider_->setFocus();
-}
-
 void RetAchWindow::valider() {
   if (!purchase_) return;
   ReturnEntry e;
   e.number = purchase_->header.num_acht;
   e.givenBack = rowsOf(givenBack_);
   e.added = rowsOf(added_);
-  e.onCredit = creditRoute_;
-  e.cash = creditRoute_ ? store::Decimal(0) : valueOf(cash_);
-  e.accountName = creditRoute_ ? QString() : account_->currentText();
+  const documents::DifferenceSettlement settled = settlement_->settlement();
+  e.onCredit = settled.onCredit;
+  e.cash = settled.cash;
+  e.accountName = settled.account;
   if (const auto refused = storePurchaseReturn(ui::data(), e)) {
     showRefusal(*refused);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "documents/document_lines.h"
@@ -19,8 +20,9 @@ class FieldChain;
 }
 
 namespace documents {
+class DifferenceBlock;
 class StoredDocumentDisplay;
-}
+}  // namespace documents
 
 namespace purchasing {
 
@@ -30,6 +32,7 @@ namespace purchasing {
 class RetAchWindow : public ui::Window {
  public:
   explicit RetAchWindow(QWidget* parent = nullptr);
+  ~RetAchWindow() override;
 
  protected:
   void start() override;
@@ -52,14 +55,10 @@ class RetAchWindow : public ui::Window {
   void addEntry();
   void listDoubleClicked(documents::DocumentLines& list,
                          ui::GridModel<documents::DocumentLine>* model, int row);
-  void cashLeft();
-  void accountChosen();
-  void onCredit();
   void valider();
 
   void clearEntry();
   void showLists();
-  void withdrawSettlement();
   std::vector<ReturnLine> rowsOf(const documents::DocumentLines& list) const;
   store::Decimal difference() const;
 
@@ -82,9 +81,7 @@ class RetAchWindow : public ui::Window {
   QLineEdit* addedValue_;
   QLineEdit* diff_;
   QLineEdit* newTotal_;
-  QLineEdit* cash_;
-  QComboBox* account_;
-  QPushButton* credit_;
+  std::unique_ptr<documents::DifferenceBlock> settlement_;
   QPushButton* c1_;
   QPushButton* valider_;
   QPushButton* c4_;
@@ -95,7 +92,6 @@ class RetAchWindow : public ui::Window {
   Kind kind_ = Kind::None;
   ReturnLine entry_;  // the line picked, or the part found
   QString entryName_;
-  bool creditRoute_ = false;
 };
 
 }  // namespace purchasing

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/difference_block.h"
 #include "documents/difference_settlement.h"
 #include "documents/part_lookup.h"
 #include "sales/sale_return.h"
@@ -77,6 +78,8 @@ ReturnWindow::ReturnWindow(const QString& name, Document document, QWidget* pare
   build();
   annuler();
 }
+
+ReturnWindow::~ReturnWindow() = default;
 
 void ReturnWindow::build() {
   auto* layout = new QVBoxLayout(this);
@@ -196,16 +199,29 @@ void ReturnWindow::build() {
   layout->addLayout(lists);
 
   if (onSale()) {
+    settlement_ = std::make_unique<documents::DifferenceBlock>(
+        store::MoneyDirection::In,
+        documents::DifferenceNames{QStringLiteral("avance"), QStringLiteral("lib_cpt"),
+                                   QStringLiteral("credit")},
+        *this, *chain_, [this](bool ready) {
+          valider_->setEnabled(ready);
+          if (ready) valider_->setFocus();
+        });
+    settlement_->difference = [this] { return difference(); };
+    settlement_->creditCheck = [this]() -> store::Verdict {
+      const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
+      if (shown_->clientId.trimmed().isEmpty()) return noCredit;
+      return documents::creditRefusal(difference(),
+                                      store::creditLeft(ui::data().open<store::crdcln>(),
+                                                        &store::crdcln::id_cln, shown_->clientId),
+                                      noCredit);
+    };
     auto* settlement = new QHBoxLayout;
-    cash_ = ui::textBox(this, "avance");
-    cash_->setValidator(ui::moneyValidator(cash_));
-    account_ = ui::listBox(this, "lib_cpt");
-    credit_ = ui::namedButton(this, "credit", QStringLiteral("Exploiter le montant au crédit"));
     settlement->addWidget(label(QStringLiteral("Avance")));
-    settlement->addWidget(cash_);
+    settlement->addWidget(settlement_->cashBox());
     settlement->addWidget(label(QStringLiteral("DHS")));
-    settlement->addWidget(account_);
-    settlement->addWidget(credit_);
+    settlement->addWidget(settlement_->accountList());
+    settlement->addWidget(settlement_->creditButton());
     layout->addLayout(settlement);
   }
 
@@ -238,11 +254,6 @@ void ReturnWindow::build() {
   chain_->onLeave(price_, [this] { priceLeft(); });
   chain_->onLeave(quantity_, [this] { quantityLeft(); });
   chain_->onLeave(discount_, [this] { discountLeft(); });
-  if (onSale()) {
-    chain_->onLeave(cash_, [this] { cashLeft(); });
-    onChoice(account_, [this] { accountChosen(); });
-    onClick(credit_, [this] { onCredit(); });
-  }
 }
 
 void ReturnWindow::start() { autre_->setFocus(); }
@@ -263,7 +274,7 @@ void ReturnWindow::annuler() {
     for (QLineEdit* box :
          {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
       box->clear();
-    for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_, cash_})
+    for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_})
       if (box) box->clear();
     clearEntry();
     numbers_->clear();
@@ -272,11 +283,9 @@ void ReturnWindow::annuler() {
     addedGrid_->setModel(idleModel_);
     returnedModel_->setRows({});
     addedModel_->setRows({});
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{numbers_, nouvelle_, valider_, cash_, account_, credit_})
-      if (w) w->setEnabled(false);
-    if (account_) account_->clear();
-    creditChosen_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{numbers_, nouvelle_, valider_})
+      w->setEnabled(false);
+    if (settlement_) settlement_->reset();
   });
 }
 
@@ -316,7 +325,7 @@ void ReturnWindow::numberChosen() {
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
     ui::setNumber(rest_, store::restOf(shown_->total, shown_->advance, shown_->cheque), 2);
-    cash_->setEnabled(true);
+    settlement_->open();
   }
   documentModel_->setRows(shown_->lines);
   numbers_->setEnabled(false);
@@ -431,7 +440,7 @@ void ReturnWindow::addToList() {
   clearEntry();
   showLists();
   if (onSale()) {
-    credit_->setEnabled(true);
+    settlement_->linesChanged(true);
   } else {
     valider_->setEnabled(true);
   }
@@ -477,72 +486,7 @@ void ReturnWindow::showLists() {
   } else {
     newTotal_->clear();
   }
-  withdrawSettlement();
-}
-
-// A list changed: a settlement chosen before no longer matches the difference.
-void ReturnWindow::withdrawSettlement() {
-  if (!onSale()) return;
-  creditChosen_ = false;
-  valider_->setEnabled(false);
-  account_->clear();
-  account_->setEnabled(false);
-}
-
-void ReturnWindow::cashLeft() {
-  withdrawSettlement();
-  const Decimal cash = valueOf(cash_);
-  const Decimal owed = documents::owedOf(difference());
-  if (cash > owed) {
-    showRefusal(store::warning(kBadAmount));
-    return;
-  }
-  if (cash < owed) return;
-  ui::data().open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
-    account_->addItem(c.lib_cpt.trimmed());
-    return true;
-  });
-  account_->setCurrentIndex(-1);
-  account_->setEnabled(true);
-  account_->setFocus();
-}
-
-void ReturnWindow::accountChosen() {
-  creditChosen_ = false;
-  valider_->setEnabled(false);
-  if (account_->currentIndex() < 0) return;
-  const qint64 id = store::idByName(ui::data().open<store::cpt>(), &store::cpt::lib_cpt,
-                                    &store::cpt::id_cpt, account_->currentText());
-  if (auto refused =
-          documents::cashFundsRefusal(ui::data().open<store::reg>(), id, store::MoneyDirection::In,
-                                      difference(), valueOf(cash_))) {
-    showRefusal(*refused);
-    return;
-  }
-  valider_->setEnabled(true);
-  valider_->setFocus();
-}
-
-void ReturnWindow::onCredit() {
-  withdrawSettlement();
-  ui::setNumber(cash_, 0, 2);
-  const Decimal diff = difference();
-  const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
-  if (shown_->clientId.trimmed().isEmpty()) {
-    showRefusal(noCredit);
-    return;
-  }
-  if (auto refused =
-          documents::creditRefusal(diff,
-                                   store::creditLeft(ui::data().open<store::crdcln>(),
-                                                     &store::crdcln::id_cln, shown_->clientId),
-                                   noCredit)) {
-    showRefusal(*refused);
-    return;
-  }
-  creditChosen_ = true;
-  valider_->setEnabled(true);
-  valider_->setFocus();
+  if (settlement_) settlement_->linesChanged(false);
 }
 
 void ReturnWindow::valider() {
@@ -557,9 +501,10 @@ void ReturnWindow::valider() {
     e.number = shown_->number;
     e.returned = std::move(returned);
     e.added = std::move(added);
-    e.settlement = creditChosen_ ? Settlement::Credit : Settlement::Cash;
-    e.cash = creditChosen_ ? Decimal(0) : valueOf(cash_);
-    e.cashAccount = account_->currentText();
+    const documents::DifferenceSettlement settled = settlement_->settlement();
+    e.settlement = settled.onCredit ? Settlement::Credit : Settlement::Cash;
+    e.cash = settled.cash;
+    e.cashAccount = settled.account;
     outcome = storeSaleReturn(ui::data(), e);
   } else {
     VoucherReturnEntry e;

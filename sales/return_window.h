@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "documents/document_lines.h"
@@ -12,6 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace documents {
+class DifferenceBlock;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -29,6 +34,7 @@ class ReturnWindow : public ui::Window {
 
  protected:
   ReturnWindow(const QString& name, Document document, QWidget* parent);
+  ~ReturnWindow() override;
   void start() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,14 +53,10 @@ class ReturnWindow : public ui::Window {
   void discountLeft();
   void addToList();
   void listClicked(documents::DocumentLines& list, int row);
-  void cashLeft();
-  void accountChosen();
-  void onCredit();
   void valider();
 
   void clearEntry();
   void showLists();
-  void withdrawSettlement();
   store::Decimal difference() const;
   qint64 stockDepot() const;
   bool onSale() const { return document_ == Document::Sale; }
@@ -87,9 +89,7 @@ class ReturnWindow : public ui::Window {
   QLineEdit* addedTotal_;
   QLineEdit* difference_;
   QLineEdit* newTotal_;
-  QLineEdit* cash_ = nullptr;
-  QComboBox* account_ = nullptr;
-  QPushButton* credit_ = nullptr;
+  std::unique_ptr<documents::DifferenceBlock> settlement_;  // a sale's only
   QPushButton* autre_;
   QPushButton* nouvelle_;
   QPushButton* valider_;
@@ -102,7 +102,6 @@ class ReturnWindow : public ui::Window {
   Entry entry_ = Entry::None;
   std::optional<store::pce> part_;
   qint64 sold_ = 0;
-  bool creditChosen_ = false;
 };
 
 }  // namespace sales
