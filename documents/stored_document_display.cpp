@@ -73,14 +73,15 @@ StoredDocumentDisplay::StoredDocumentDisplay(StoredHeadNames names, QWidget* par
   grid->addWidget(label(QStringLiteral("Reste")), 8, 0);
   grid->addWidget(rest_, 8, 1);
   grid->addWidget(label(dhs), 8, 2);
-  numbers_->setEnabled(false);
   clear();
 }
 
-void StoredDocumentDisplay::fillNumbers(const std::vector<qint64>& numbers) {
+void StoredDocumentDisplay::offer(const std::vector<qint64>& numbers) {
   numbers_->clear();
   for (const qint64 n : numbers) numbers_->addItem(QString::number(n), n);
   numbers_->setCurrentIndex(-1);
+  numbers_->setEnabled(true);
+  numbers_->setFocus();
 }
 
 qint64 StoredDocumentDisplay::chosenNumber() const {
@@ -88,6 +89,7 @@ qint64 StoredDocumentDisplay::chosenNumber() const {
 }
 
 void StoredDocumentDisplay::show(const StoredHead& head) {
+  numbers_->setEnabled(false);
   date_->setText(store::dateText(head.date));
   party_->setText(head.party.trimmed());
   ui::setNumber(total_, head.total, 2);
@@ -99,7 +101,8 @@ void StoredDocumentDisplay::show(const StoredHead& head) {
 }
 
 void StoredDocumentDisplay::clear() {
-  numbers_->setCurrentIndex(-1);
+  numbers_->clear();
+  numbers_->setEnabled(false);
   for (QLineEdit* b : {date_, party_, total_, advance_, cheque_, chequeNumber_, debitDate_, rest_})
     b->clear();
   if (zeroWhenIdle_) {

@@ -39,13 +39,15 @@ class StoredDocumentDisplay : public QWidget {
   StoredDocumentDisplay(StoredHeadNames names, QWidget* parent);
 
   QComboBox* numbers() const { return numbers_; }
-  // The list offers these numbers, in this order, none chosen.
-  void fillNumbers(const std::vector<qint64>& numbers);
+  // The list offers these numbers, in this order, none chosen; it is enabled and takes the
+  // focus.
+  void offer(const std::vector<qint64>& numbers);
   // The number chosen in the list; 0 when none.
   qint64 chosenNumber() const;
 
+  // Shows the document chosen; the list is disabled.
   void show(const StoredHead& head);
-  // Empties every box and the list's choice.
+  // Idle: every box and the list emptied, the list disabled.
   void clear();
 
  private:

@@ -67,7 +67,6 @@ void AnnAchWindow::annuler() {
   setEntryInProgress(false);
   number_ = 0;
   display_->clear();
-  display_->numbers()->setEnabled(false);
   lines_->clear();
   valider_->setEnabled(false);
 }
@@ -75,9 +74,7 @@ void AnnAchWindow::annuler() {
 void AnnAchWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers(purchaseNumbers(ui::data()));
-  display_->numbers()->setEnabled(true);
-  display_->numbers()->setFocus();
+  display_->offer(purchaseNumbers(ui::data()));
 }
 
 void AnnAchWindow::numberChosen() {
@@ -92,7 +89,6 @@ void AnnAchWindow::numberChosen() {
   number_ = n;
   display_->show(purchase->head());
   lines_->setRows(purchase->listedLines());
-  display_->numbers()->setEnabled(false);
   if (const auto refused = cancellationRefusal(db, n)) {
     valider_->setEnabled(false);
     showRefusal(*refused);

@@ -111,7 +111,6 @@ void RetAchWindow::annuler() {
   setEntryInProgress(false);
   purchase_.reset();
   display_->clear();
-  display_->numbers()->setEnabled(false);
   lines_->reset();
   settlement_->reset();
   valider_->setEnabled(false);
@@ -120,9 +119,7 @@ void RetAchWindow::annuler() {
 void RetAchWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers(purchaseNumbers(ui::data()));
-  display_->numbers()->setEnabled(true);
-  display_->numbers()->setFocus();
+  display_->offer(purchaseNumbers(ui::data()));
 }
 
 void RetAchWindow::numberChosen() {
@@ -136,7 +133,6 @@ void RetAchWindow::numberChosen() {
   }
   purchase_ = std::move(loaded);
   display_->show(purchase_->head());
-  display_->numbers()->setEnabled(false);
   std::vector<documents::StoredDocumentLine> lines;
   for (const StoredLine& l : purchase_->listedLines())
     lines.push_back({l.line.cd_pce, l.partName, l.line.qte, l.line.pu, l.line.rem});

@@ -73,9 +73,7 @@ void AnnVntWindow::annuler() {
   setEntryInProgress(false);
   shown_.reset();
   display_->clear();
-  display_->numbers()->clear();
   lines_->clear();
-  display_->numbers()->setEnabled(false);
   valider_->setEnabled(false);
   c1_->setEnabled(true);
   c4_->setEnabled(true);
@@ -84,9 +82,7 @@ void AnnVntWindow::annuler() {
 void AnnVntWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers(saleNumbers(ui::data()));
-  display_->numbers()->setEnabled(true);
-  display_->numbers()->setFocus();
+  display_->offer(saleNumbers(ui::data()));
 }
 
 void AnnVntWindow::numberChosen() {
@@ -100,7 +96,6 @@ void AnnVntWindow::numberChosen() {
   }
   display_->show(shown_->head());
   lines_->setRows(shown_->lines);
-  display_->numbers()->setEnabled(false);
   valider_->setEnabled(true);
   valider_->setFocus();
 }
