@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "store/text.h"
 #include "ui/boxes.h"
 #include "ui/controls.h"
+#include "ui/window.h"
 
 namespace documents {
 
@@ -108,6 +110,20 @@ void StoredDocumentDisplay::clear() {
   if (zeroWhenIdle_) {
     for (QLineEdit* b : {total_, advance_, cheque_, rest_}) ui::setNumber(b, store::Decimal(0), 2);
   }
+}
+
+StoredDocumentButtons storedDocumentButtons(ui::Window& window, QComboBox* numbers,
+                                            StoredDocumentSteps steps) {
+  StoredDocumentButtons b{ui::namedButton(&window, "c1", QStringLiteral("Autre Facture")),
+                          ui::namedButton(&window, "c2", QStringLiteral("Valider")),
+                          ui::namedButton(&window, "c4", QStringLiteral("Annuler"))};
+  window.onClick(b.autreFacture, std::move(steps.autreFacture));
+  window.onClick(b.valider, std::move(steps.valider));
+  window.onClick(b.annuler, std::move(steps.annuler));
+  ui::Window::setClearing(b.autreFacture);
+  ui::Window::setClearing(b.annuler);
+  window.onChoice(numbers, std::move(steps.numberChosen));
+  return b;
 }
 
 }  // namespace documents

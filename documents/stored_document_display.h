@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -9,6 +10,11 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class Window;
+}  // namespace ui
 
 namespace documents {
 
@@ -62,5 +68,25 @@ class StoredDocumentDisplay : public QWidget {
   QLineEdit* debitDate_;
   QLineEdit* rest_;
 };
+
+// The steps of a window that cancels or changes a stored document.
+struct StoredDocumentSteps {
+  std::function<void()> autreFacture;
+  std::function<void()> valider;
+  std::function<void()> annuler;
+  std::function<void()> numberChosen;  // a number chosen in the list
+};
+
+// Its buttons "Autre Facture" (c1), "Valider" (c2) and "Annuler" (c4), made in that order for
+// the window to place; the first and last clear the window and are pressed by a click only.
+struct StoredDocumentButtons {
+  QPushButton* autreFacture;
+  QPushButton* valider;
+  QPushButton* annuler;
+};
+
+// Makes the buttons and wires them and the number list `numbers` to the steps.
+StoredDocumentButtons storedDocumentButtons(ui::Window& window, QComboBox* numbers,
+                                            StoredDocumentSteps steps);
 
 }  // namespace documents

@@ -40,24 +40,17 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   grid_->setModel(lines_);
   layout->addWidget(grid_);
 
+  const auto b =
+      documents::storedDocumentButtons(*this, display_->numbers(),
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  c1_ = b.autreFacture;
+  valider_ = b.valider;
+  c4_ = b.annuler;
   auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const QString& caption) {
-    auto* b = ui::namedButton(this, name, caption);
-    buttons->addWidget(b);
-    return b;
-  };
-  c1_ = button("c1", QStringLiteral("Autre Facture"));
-  valider_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
+  for (QPushButton* button : {c1_, valider_, c4_}) buttons->addWidget(button);
   layout->addLayout(buttons);
   valider_->setEnabled(false);
-
-  onClick(c1_, [this] { autreFacture(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
-  setClearing(c1_);
-  setClearing(c4_);
-  onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
 // The opening leaves every box, the list and "Valider" disabled without clearing anything.

@@ -88,20 +88,17 @@ void RetAchWindow::build() {
   settle->addWidget(settlement_->accountList(), 0, 3);
   settle->addWidget(settlement_->creditButton(), 1, 0, 1, 2);
   // The buttons on the settlement's last row, so the window fits a 1024x768 screen.
-  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
-  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
+  const auto b =
+      documents::storedDocumentButtons(*this, display_->numbers(),
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  c1_ = b.autreFacture;
+  valider_ = b.valider;
+  c4_ = b.annuler;
   settle->addWidget(valider_, 1, 2);
   settle->addWidget(c1_, 1, 3);
   settle->addWidget(c4_, 1, 4);
   layout->addLayout(settle);
-
-  onClick(c1_, [this] { autreFacture(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
-  setClearing(c1_);
-  setClearing(c4_);
-  onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
 // The opening leaves every box, the lists and the buttons but two disabled.

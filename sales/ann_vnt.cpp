@@ -50,21 +50,16 @@ void AnnVntWindow::build() {
   grid_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(grid_);
 
+  const auto b =
+      documents::storedDocumentButtons(*this, display_->numbers(),
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  c1_ = b.autreFacture;
+  valider_ = b.valider;
+  c4_ = b.annuler;
   auto* buttons = new QHBoxLayout;
-  c1_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
-  buttons->addWidget(c1_);
-  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  buttons->addWidget(valider_);
-  c4_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
-  buttons->addWidget(c4_);
+  for (QPushButton* button : {c1_, valider_, c4_}) buttons->addWidget(button);
   layout->addLayout(buttons);
-
-  onClick(c1_, [this] { autreFacture(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
-  setClearing(c1_);
-  setClearing(c4_);
-  onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
 void AnnVntWindow::start() { c1_->setFocus(); }

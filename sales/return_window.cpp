@@ -14,6 +14,7 @@
 #include "documents/difference_block.h"
 #include "documents/difference_settlement.h"
 #include "documents/return_lines.h"
+#include "documents/stored_document_display.h"
 #include "sales/sale_return.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
@@ -180,19 +181,16 @@ void ReturnWindow::build() {
     };
   }
 
+  const auto b =
+      documents::storedDocumentButtons(*this, numbers_,
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  autre_ = b.autreFacture;
+  valider_ = b.valider;
+  annuler_ = b.annuler;
   auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
-  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
-  for (QPushButton* b : {autre_, valider_, annuler_}) buttons->addWidget(b);
+  for (QPushButton* button : {autre_, valider_, annuler_}) buttons->addWidget(button);
   layout->addLayout(buttons);
-  setClearing(autre_);
-  setClearing(annuler_);
-
-  onClick(autre_, [this] { autreFacture(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(valider_, [this] { valider(); });
-  onChoice(numbers_, [this] { numberChosen(); });
 }
 
 void ReturnWindow::start() { autre_->setFocus(); }
