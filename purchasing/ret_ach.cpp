@@ -1,15 +1,13 @@
 #include "purchasing/ret_ach.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/difference_block.h"
 #include "documents/difference_settlement.h"
-#include "documents/return_lines.h"
+#include "documents/document_frame.h"
 #include "documents/stored_document_display.h"
 #include "purchasing/purchase_store.h"
 #include "reference/table_help.h"
@@ -36,11 +34,8 @@ RetAchWindow::RetAchWindow(QWidget* parent)
   annuler();
 }
 
-RetAchWindow::~RetAchWindow() = default;
-
 void RetAchWindow::build() {
   auto* layout = new QVBoxLayout(this);
-  auto label = [this](const QString& text) { return new QLabel(text, this); };
 
   display_ = new documents::StoredDocumentDisplay(documents::StoredHeadNames::purchase(), nullptr);
   documents::ReturnLinesSetup setup;
@@ -60,34 +55,28 @@ void RetAchWindow::build() {
     list.push_back({l.code, quantity, l.price, l.discount});
     return givenBackRefusal(ui::data(), purchase_->header.num_acht, list);
   };
-  lines_ = new documents::ReturnLines(std::move(setup), *this, *chain_, display_, this);
-  layout->addWidget(lines_);
-
-  settlement_ = std::make_unique<documents::DifferenceBlock>(
-      store::MoneyDirection::Out,
-      documents::DifferenceNames{QStringLiteral("av"), QStringLiteral("lib_cpt"),
-                                 QStringLiteral("c5")},
-      *this, *chain_, [this](bool ready) {
-        valider_->setEnabled(ready);
-        if (ready) valider_->setFocus();
-      });
-  settlement_->difference = [this] { return difference(); };
-  settlement_->creditCheck = [this]() -> store::Verdict {
+  documents::StoredDocumentSetup stored;
+  stored.lines = std::move(setup);
+  stored.header = display_;
+  stored.direction = store::MoneyDirection::Out;
+  stored.settlement = documents::DifferenceNames{QStringLiteral("av"), QStringLiteral("lib_cpt"),
+                                                 QStringLiteral("c5")};
+  stored.creditCheck = [this]() -> store::Verdict {
     return documents::creditRefusal(
-        difference(),
+        frame_->storedLines().difference(),
         reference::creditLeft(ui::data().open<store::crdfrn>(), &store::crdfrn::id_frn,
                               purchase_->header.id_frn),
         {kAttention, kNoCredit});
   };
-  lines_->onChanged = [this](bool added) { settlement_->linesChanged(added); };
+  frame_ = new documents::DocumentFrame(
+      std::move(stored), *this, *chain_,
+      [this](bool ready) {
+        valider_->setEnabled(ready);
+        if (ready) valider_->setFocus();
+      },
+      this);
+  layout->addWidget(frame_);
 
-  auto* settle = new QGridLayout;
-  settle->addWidget(label(QStringLiteral("Avance")), 0, 0);
-  settle->addWidget(settlement_->cashBox(), 0, 1);
-  settle->addWidget(label(QStringLiteral("DHS")), 0, 2);
-  settle->addWidget(settlement_->accountList(), 0, 3);
-  settle->addWidget(settlement_->creditButton(), 1, 0, 1, 2);
-  // The buttons on the settlement's last row, so the window fits a 1024x768 screen.
   const auto b =
       documents::storedDocumentButtons(*this, display_->numbers(),
                                        {[this] { autreFacture(); }, [this] { valider(); },
@@ -95,10 +84,10 @@ void RetAchWindow::build() {
   c1_ = b.autreFacture;
   valider_ = b.valider;
   c4_ = b.annuler;
-  settle->addWidget(valider_, 1, 2);
-  settle->addWidget(c1_, 1, 3);
-  settle->addWidget(c4_, 1, 4);
-  layout->addLayout(settle);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {valider_, c1_, c4_}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
 }
 
 // The opening leaves every box, the lists and the buttons but two disabled.
@@ -108,9 +97,7 @@ void RetAchWindow::annuler() {
   setEntryInProgress(false);
   purchase_.reset();
   display_->clear();
-  lines_->reset();
-  settlement_->reset();
-  valider_->setEnabled(false);
+  frame_->reset();
 }
 
 void RetAchWindow::autreFacture() {
@@ -133,20 +120,16 @@ void RetAchWindow::numberChosen() {
   std::vector<documents::StoredDocumentLine> lines;
   for (const StoredLine& l : purchase_->listedLines())
     lines.push_back({l.line.cd_pce, l.partName, l.line.qte, l.line.pu, l.line.rem});
-  lines_->show(purchase_->header.mont_acht, std::move(lines));
-  settlement_->open();
-  settlement_->linesChanged(false);
+  frame_->showDocument(purchase_->header.mont_acht, std::move(lines));
 }
-
-store::Decimal RetAchWindow::difference() const { return lines_->difference(); }
 
 void RetAchWindow::valider() {
   if (!purchase_) return;
   ReturnEntry e;
   e.number = purchase_->header.num_acht;
-  e.givenBack = rowsOf(lines_->givenBack());
-  e.added = rowsOf(lines_->added());
-  const documents::DifferenceSettlement settled = settlement_->settlement();
+  e.givenBack = rowsOf(frame_->storedLines().givenBack());
+  e.added = rowsOf(frame_->storedLines().added());
+  const documents::DifferenceSettlement settled = frame_->settlement();
   e.onCredit = settled.onCredit;
   e.cash = settled.cash;
   e.accountName = settled.account;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,9 +10,7 @@
 class QPushButton;
 
 namespace documents {
-class DifferenceBlock;
-class DocumentLines;
-class ReturnLines;
+class DocumentFrame;
 class StoredDocumentDisplay;
 }  // namespace documents
 
@@ -29,7 +26,6 @@ namespace purchasing {
 class RetAchWindow : public ui::Window {
  public:
   explicit RetAchWindow(QWidget* parent = nullptr);
-  ~RetAchWindow() override;
 
  protected:
   void start() override;
@@ -41,12 +37,9 @@ class RetAchWindow : public ui::Window {
   void numberChosen();
   void valider();
 
-  store::Decimal difference() const;
-
   ui::FieldChain* chain_;
   documents::StoredDocumentDisplay* display_;
-  documents::ReturnLines* lines_;
-  std::unique_ptr<documents::DifferenceBlock> settlement_;
+  documents::DocumentFrame* frame_;
   QPushButton* c1_;
   QPushButton* valider_;
   QPushButton* c4_;

@@ -11,9 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/difference_block.h"
 #include "documents/difference_settlement.h"
-#include "documents/return_lines.h"
+#include "documents/document_frame.h"
 #include "documents/stored_document_display.h"
 #include "sales/sale_return.h"
 #include "sales/sale_rules.h"
@@ -45,8 +44,6 @@ ReturnWindow::ReturnWindow(const QString& name, Document document, QWidget* pare
   build();
   annuler();
 }
-
-ReturnWindow::~ReturnWindow() = default;
 
 QWidget* ReturnWindow::header() {
   auto* widget = new QWidget;
@@ -144,42 +141,31 @@ void ReturnWindow::build() {
         documents::LineCheck{part, quantity,
                              added.quantityOnOtherLines(part.cd_pce, price, discount), 0, nullptr});
   };
-  lines_ = new documents::ReturnLines(std::move(setup), *this, *chain_, header(), this);
-  layout->addWidget(lines_);
-
+  documents::StoredDocumentSetup stored;
+  stored.lines = std::move(setup);
+  stored.header = header();
+  stored.direction = store::MoneyDirection::In;
   if (onSale()) {
-    settlement_ = std::make_unique<documents::DifferenceBlock>(
-        store::MoneyDirection::In,
-        documents::DifferenceNames{QStringLiteral("avance"), QStringLiteral("lib_cpt"),
-                                   QStringLiteral("credit")},
-        *this, *chain_, [this](bool ready) {
-          valider_->setEnabled(ready);
-          if (ready) valider_->setFocus();
-        });
-    settlement_->difference = [this] { return lines_->difference(); };
-    settlement_->creditCheck = [this]() -> store::Verdict {
+    stored.settlement = documents::DifferenceNames{
+        QStringLiteral("avance"), QStringLiteral("lib_cpt"), QStringLiteral("credit")};
+    stored.creditCheck = [this]() -> store::Verdict {
       const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
       if (shown_->clientId.trimmed().isEmpty()) return noCredit;
-      return documents::creditRefusal(lines_->difference(),
+      return documents::creditRefusal(frame_->storedLines().difference(),
                                       store::creditLeft(ui::data().open<store::crdcln>(),
                                                         &store::crdcln::id_cln, shown_->clientId),
                                       noCredit);
     };
-    lines_->onChanged = [this](bool added) { settlement_->linesChanged(added); };
-    auto* settlement = new QHBoxLayout;
-    settlement->addWidget(new QLabel(QStringLiteral("Avance"), this));
-    settlement->addWidget(settlement_->cashBox());
-    settlement->addWidget(new QLabel(QStringLiteral("DHS"), this));
-    settlement->addWidget(settlement_->accountList());
-    settlement->addWidget(settlement_->creditButton());
-    layout->addLayout(settlement);
-
-  } else {
-    // A voucher's return moves no money: "Valider" opens once a row was added.
-    lines_->onChanged = [this](bool added) {
-      if (added) valider_->setEnabled(true);
-    };
   }
+  // A voucher's return moves no money: "Valider" opens once a row was added.
+  frame_ = new documents::DocumentFrame(
+      std::move(stored), *this, *chain_,
+      [this](bool ready) {
+        valider_->setEnabled(ready);
+        if (ready && onSale()) valider_->setFocus();
+      },
+      this);
+  layout->addWidget(frame_);
 
   const auto b =
       documents::storedDocumentButtons(*this, numbers_,
@@ -203,9 +189,8 @@ void ReturnWindow::annuler() {
     for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_})
       if (box) box->clear();
     numbers_->clear();
-    lines_->reset();
-    for (QWidget* w : std::initializer_list<QWidget*>{numbers_, valider_}) w->setEnabled(false);
-    if (settlement_) settlement_->reset();
+    numbers_->setEnabled(false);
+    frame_->reset();
   });
 }
 
@@ -245,14 +230,12 @@ void ReturnWindow::numberChosen() {
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
     ui::setNumber(rest_, store::restOf(shown_->total, shown_->advance, shown_->cheque), 2);
-    settlement_->open();
   }
   numbers_->setEnabled(false);
   std::vector<documents::StoredDocumentLine> lines;
   for (const CancelLine& l : shown_->lines)
     lines.push_back({l.code, l.name, l.quantity, l.price, l.discount});
-  lines_->show(shown_->total, std::move(lines));
-  if (settlement_) settlement_->linesChanged(false);
+  frame_->showDocument(shown_->total, std::move(lines));
 }
 
 // The depot the stock check of an addition reads: the sale's, or the seller's read now.
@@ -263,16 +246,18 @@ qint64 ReturnWindow::stockDepot() const {
 void ReturnWindow::valider() {
   if (!shown_) return;
   std::vector<ReturnedPart> returned;
-  for (const auto& r : lines_->givenBack().rows()) returned.push_back({r.cd_pce, r.qte});
+  for (const auto& r : frame_->storedLines().givenBack().rows())
+    returned.push_back({r.cd_pce, r.qte});
   std::vector<AddedPart> added;
-  for (const auto& a : lines_->added().rows()) added.push_back({a.cd_pce, a.qte, a.pu, a.rem});
+  for (const auto& a : frame_->storedLines().added().rows())
+    added.push_back({a.cd_pce, a.qte, a.pu, a.rem});
   ReturnOutcome outcome;
   if (onSale()) {
     SaleReturnEntry e;
     e.number = shown_->number;
     e.returned = std::move(returned);
     e.added = std::move(added);
-    const documents::DifferenceSettlement settled = settlement_->settlement();
+    const documents::DifferenceSettlement settled = frame_->settlement();
     e.settlement = settled.onCredit ? Settlement::Credit : Settlement::Cash;
     e.cash = settled.cash;
     e.cashAccount = settled.account;

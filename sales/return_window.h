@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "sales/sale_cancel.h"
@@ -11,8 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class DifferenceBlock;
-class ReturnLines;
+class DocumentFrame;
 }  // namespace documents
 
 namespace ui {
@@ -31,7 +29,6 @@ class ReturnWindow : public ui::Window {
 
  protected:
   ReturnWindow(const QString& name, Document document, QWidget* parent);
-  ~ReturnWindow() override;
   void start() override;
 
  private:
@@ -56,8 +53,7 @@ class ReturnWindow : public ui::Window {
   QLineEdit* chequeNumber_ = nullptr;
   QLineEdit* debitDate_ = nullptr;
   QLineEdit* rest_ = nullptr;
-  documents::ReturnLines* lines_;
-  std::unique_ptr<documents::DifferenceBlock> settlement_;  // a sale's only
+  documents::DocumentFrame* frame_;
   QPushButton* autre_;
   QPushButton* valider_;
   QPushButton* annuler_;
