@@ -192,6 +192,18 @@ void ReturnLines::clearEntry() {
     w->setEnabled(false);
   entry_ = Entry::None;
   picked_ = {};
+  refused_.reset();
+}
+
+void ReturnLines::refuse(QLineEdit* box, const store::Refusal& refusal) {
+  // Said each time the box is left onward; left by a click or backward with the value already
+  // refused, not again.
+  const std::pair tried{box, box->text()};
+  if (chain_.onward() || refused_ != tried) {
+    refused_ = tried;
+    window_.showRefusal(refusal);
+  }
+  chain_.holdFocusOnward();
 }
 
 void ReturnLines::showLists() {
@@ -241,8 +253,9 @@ void ReturnLines::newPart() {
   code_->setFocus();
 }
 
-// A box refused when left with Tab or Enter keeps the focus for correction; a click elsewhere
-// still goes where it was aimed (another line of the document, "Nouvelle pièce").
+// A box refused when left with Tab or Enter keeps the focus for correction (see refuse()); a
+// click elsewhere still goes where it was aimed (another line of the document, "Nouvelle
+// pièce").
 void ReturnLines::codeLeft() {
   if (entry_ == Entry::GivenBack || code_->text().trimmed().isEmpty()) return;
   const auto part = ui::data().open<store::pce>().locate(
@@ -251,9 +264,7 @@ void ReturnLines::codeLeft() {
     entry_ = Entry::None;
     for (QWidget* w : std::initializer_list<QWidget*>{price_, quantity_, discount_, add_})
       w->setEnabled(false);
-    window_.showRefusal(store::warning(kNoCode));
-    chain_.holdFocusOnward();
-    return;
+    return refuse(code_, store::warning(kNoCode));
   }
   picked_ = {part->cd_pce, part->lib_pce, 0, store::Decimal(0), store::Decimal(0)};
   description_->setText(lineDescription(*part));
@@ -276,11 +287,7 @@ void ReturnLines::quantityLeft() {
   add_->setEnabled(false);
   if (entry_ == Entry::None || !total_) return;
   const auto typed = ui::numberOf(quantity_->text());
-  if (!typed || *typed <= 0) {
-    window_.showRefusal(store::warning(kBadQuantity));
-    chain_.holdFocusOnward();
-    return;
-  }
+  if (!typed || *typed <= 0) return refuse(quantity_, store::warning(kBadQuantity));
   const qint64 quantity = typed->toWhole();
   store::Verdict refused;
   if (entry_ == Entry::GivenBack) {
@@ -292,11 +299,8 @@ void ReturnLines::quantityLeft() {
       refused = setup_.addedRefusal(*part, quantity, valueOf(price_), valueOf(discount_), added_);
     }
   }
-  if (refused) {
-    window_.showRefusal(*refused);
-    chain_.holdFocusOnward();
-    return;
-  }
+  if (refused) return refuse(quantity_, *refused);
+  refused_.reset();
   if (entry_ == Entry::GivenBack) {
     add_->setEnabled(true);
   } else {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -97,6 +98,7 @@ class ReturnLines : public QWidget {
   void discountLeft();
   void addEntry();
   void listClicked(DocumentLines& list, int row);
+  void refuse(QLineEdit* box, const store::Refusal& refusal);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   ReturnLinesSetup setup_;
@@ -127,6 +129,8 @@ class ReturnLines : public QWidget {
   DocumentLines added_;
   Entry entry_ = Entry::None;
   StoredDocumentLine picked_;  // the line given back, or the part added (code and name)
+  // The box and value last refused: told once, not again each time it is left unchanged.
+  std::optional<std::pair<QLineEdit*, QString>> refused_;
 };
 
 }  // namespace documents
