@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,8 +113,8 @@ void StoredDocumentDisplay::clear() {
   }
 }
 
-StoredDocumentButtons storedDocumentButtons(ui::Window& window, QComboBox* numbers,
-                                            StoredDocumentSteps steps) {
+StoredDocumentButtons storedDocumentButtons(ui::Window& window, QBoxLayout* layout,
+                                            QComboBox* numbers, StoredDocumentSteps steps) {
   StoredDocumentButtons b{ui::namedButton(&window, "c1", QStringLiteral("Autre Facture")),
                           ui::namedButton(&window, "c2", QStringLiteral("Valider")),
                           ui::namedButton(&window, "c4", QStringLiteral("Annuler"))};
@@ -123,6 +124,9 @@ StoredDocumentButtons storedDocumentButtons(ui::Window& window, QComboBox* numbe
   ui::Window::setClearing(b.autreFacture);
   ui::Window::setClearing(b.annuler);
   window.onChoice(numbers, std::move(steps.numberChosen));
+  auto* row = new QHBoxLayout;
+  for (QPushButton* button : {b.autreFacture, b.valider, b.annuler}) row->addWidget(button);
+  layout->addLayout(row);
   return b;
 }
 

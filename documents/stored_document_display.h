@@ -8,6 +8,7 @@
 
 #include "documents/stored_head.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -77,16 +78,17 @@ struct StoredDocumentSteps {
   std::function<void()> numberChosen;  // a number chosen in the list
 };
 
-// Its buttons "Autre Facture" (c1), "Valider" (c2) and "Annuler" (c4), made in that order for
-// the window to place; the first and last clear the window and are pressed by a click only.
+// Its buttons "Autre Facture" (c1), "Valider" (c2) and "Annuler" (c4), in that order on a row
+// of their own; the first and last clear the window and are pressed by a click only.
 struct StoredDocumentButtons {
   QPushButton* autreFacture;
   QPushButton* valider;
   QPushButton* annuler;
 };
 
-// Makes the buttons and wires them and the number list `numbers` to the steps.
-StoredDocumentButtons storedDocumentButtons(ui::Window& window, QComboBox* numbers,
-                                            StoredDocumentSteps steps);
+// Makes the buttons on a row added to `layout` and wires them and the number list `numbers` to
+// the steps.
+StoredDocumentButtons storedDocumentButtons(ui::Window& window, QBoxLayout* layout,
+                                            QComboBox* numbers, StoredDocumentSteps steps);
 
 }  // namespace documents

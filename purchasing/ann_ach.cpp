@@ -41,15 +41,12 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   layout->addWidget(grid_);
 
   const auto b =
-      documents::storedDocumentButtons(*this, display_->numbers(),
+      documents::storedDocumentButtons(*this, layout, display_->numbers(),
                                        {[this] { autreFacture(); }, [this] { valider(); },
                                         [this] { annuler(); }, [this] { numberChosen(); }});
   c1_ = b.autreFacture;
   valider_ = b.valider;
   c4_ = b.annuler;
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {c1_, valider_, c4_}) buttons->addWidget(button);
-  layout->addLayout(buttons);
   valider_->setEnabled(false);
 }
 

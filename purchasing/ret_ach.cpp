@@ -78,16 +78,12 @@ void RetAchWindow::build() {
   layout->addWidget(frame_);
 
   const auto b =
-      documents::storedDocumentButtons(*this, display_->numbers(),
+      documents::storedDocumentButtons(*this, layout, display_->numbers(),
                                        {[this] { autreFacture(); }, [this] { valider(); },
                                         [this] { annuler(); }, [this] { numberChosen(); }});
   c1_ = b.autreFacture;
   valider_ = b.valider;
   c4_ = b.annuler;
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {valider_, c1_, c4_}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
 }
 
 // The opening leaves every box, the lists and the buttons but two disabled.

@@ -51,15 +51,12 @@ void AnnVntWindow::build() {
   layout->addWidget(grid_);
 
   const auto b =
-      documents::storedDocumentButtons(*this, display_->numbers(),
+      documents::storedDocumentButtons(*this, layout, display_->numbers(),
                                        {[this] { autreFacture(); }, [this] { valider(); },
                                         [this] { annuler(); }, [this] { numberChosen(); }});
   c1_ = b.autreFacture;
   valider_ = b.valider;
   c4_ = b.annuler;
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {c1_, valider_, c4_}) buttons->addWidget(button);
-  layout->addLayout(buttons);
 }
 
 void AnnVntWindow::start() { c1_->setFocus(); }

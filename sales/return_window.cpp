@@ -168,15 +168,12 @@ void ReturnWindow::build() {
   layout->addWidget(frame_);
 
   const auto b =
-      documents::storedDocumentButtons(*this, numbers_,
+      documents::storedDocumentButtons(*this, layout, numbers_,
                                        {[this] { autreFacture(); }, [this] { valider(); },
                                         [this] { annuler(); }, [this] { numberChosen(); }});
   autre_ = b.autreFacture;
   valider_ = b.valider;
   annuler_ = b.annuler;
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {autre_, valider_, annuler_}) buttons->addWidget(button);
-  layout->addLayout(buttons);
 }
 
 void ReturnWindow::start() { autre_->setFocus(); }
