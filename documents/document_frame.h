@@ -87,10 +87,8 @@ class DocumentFrame : public QWidget {
                 std::function<void(bool)> ready, QWidget* parent = nullptr);
   ~DocumentFrame() override;
 
-  // The header is complete: an empty line table, the entry mode enabled. Typed lines only.
-  void open();
   // "Annuler": every box emptied and disabled, the grid idle. With taken lines the total and
-  // the fees show 0 and "FIN" is disabled.
+  // the fees show 0 and "FIN" is disabled; a stored document's lists are emptied.
   void reset();
 
   // A stored document only: the document chosen, its total and lines; both lists empty, the
@@ -99,6 +97,10 @@ class DocumentFrame : public QWidget {
   const ReturnLines& storedLines() const { return *stored_; }
   // How the difference is settled (nothing on a document that moves no money).
   DifferenceSettlement settlement() const;
+
+  // What follows, documents with a payment only.
+  // The header is complete: an empty line table, the entry mode enabled. Typed lines only.
+  void open();
 
   // Taken lines: the lines are now worth `total`; shows it, withdraws the payment and enables
   // "FIN" when `finish` says so.
