@@ -1,5 +1,6 @@
 #include "documents/document_frame.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,49 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
   reset();
 }
 
+DocumentFrame::DocumentFrame(StoredDocumentSetup setup, ui::Window& window, ui::FieldChain& chain,
+                             std::function<void(bool)> ready, QWidget* parent)
+    : QWidget(parent), ready_(std::move(ready)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  stored_ = new ReturnLines(std::move(setup.lines), window, chain, setup.header, this);
+  layout->addWidget(stored_);
+  if (!setup.settlement) {
+    stored_->onChanged = [this](bool added) {
+      if (added) ready_(true);
+    };
+    return;
+  }
+  difference_ =
+      std::make_unique<DifferenceBlock>(setup.direction, *setup.settlement, window, chain, ready_);
+  difference_->difference = [this] { return stored_->difference(); };
+  difference_->creditCheck = std::move(setup.creditCheck);
+  stored_->onChanged = [this](bool added) { difference_->linesChanged(added); };
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Avance"), this));
+  row->addWidget(difference_->cashBox());
+  row->addWidget(new QLabel(QStringLiteral("DHS"), this));
+  row->addWidget(difference_->accountList());
+  row->addWidget(difference_->creditButton());
+  row->addStretch(1);
+  layout->addLayout(row);
+}
+
+DocumentFrame::~DocumentFrame() = default;
+
+void DocumentFrame::showDocument(const store::Decimal& total,
+                                 std::vector<StoredDocumentLine> lines) {
+  stored_->show(total, std::move(lines));
+  if (difference_) {
+    difference_->open();
+    difference_->linesChanged(false);
+  }
+}
+
+DifferenceSettlement DocumentFrame::settlement() const {
+  return difference_ ? difference_->settlement() : DifferenceSettlement{};
+}
+
 store::Decimal DocumentFrame::fees() const { return ui::numberOf(fees_->text()).value_or(0); }
 
 void DocumentFrame::showTotal(const store::Decimal& total) {
@@ -84,6 +128,12 @@ store::Decimal DocumentFrame::linesTotal() const {
 void DocumentFrame::open() { lines_->open(); }
 
 void DocumentFrame::reset() {
+  if (stored_) {
+    stored_->reset();
+    if (difference_) difference_->reset();
+    ready_(false);
+    return;
+  }
   if (lines_) {
     lines_->reset();
     total_->clear();

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
 
+#include "documents/difference_block.h"
 #include "documents/line_entry.h"
 #include "documents/payment.h"
 #include "documents/payment_block.h"
+#include "documents/return_lines.h"
 #include "store/decimal.h"
 #include "store/payment_posting.h"
 
@@ -18,7 +23,8 @@ class QVBoxLayout;
 
 namespace ui {
 class FieldChain;
-}
+class Window;
+}  // namespace ui
 
 // The body every document window with lines and a payment shares: the line entry, the total
 // and fees boxes, and the payment block, chained one after the other. A window places it
@@ -34,6 +40,11 @@ class FieldChain;
 // lists the vouchers and their lines itself and tells linesTaken() the total of what it took;
 // the frame's "FIN", beside the total, is the window's to wire, and openFees() opens the fees.
 // Leaving the fees of taken lines starts the payment afresh, from an empty cash box.
+//
+// A stored document being changed has neither fees nor payment: its lines are ReturnLines (the
+// document's lines beside the window's header, the parts given back and added) and its
+// difference is settled by a DifferenceBlock; a document that moves no money (a voucher) has
+// no settlement, and `ready` opens once a row was added.
 namespace documents {
 
 struct DocumentSetup {
@@ -55,17 +66,41 @@ struct DocumentSetup {
   std::function<void(QGridLayout* totals)> beforeFees;
 };
 
+struct StoredDocumentSetup {
+  ReturnLinesSetup lines;
+  // The window's header (made without a parent): placed beside the document's lines.
+  QWidget* header = nullptr;
+  store::MoneyDirection direction = store::MoneyDirection::In;
+  // The settlement of the difference; none: no money moves.
+  std::optional<DifferenceNames> settlement;
+  // The party's credit check of the credit route.
+  std::function<store::Verdict()> creditCheck;
+};
+
 class DocumentFrame : public QWidget {
  public:
   // `ready` is told whether the window's storing button may be enabled.
   DocumentFrame(DocumentSetup setup, ui::FieldChain& chain, std::function<void(bool)> ready,
                 QWidget* parent = nullptr);
+  // A stored document changed: the window is the one the frame's steps run under.
+  DocumentFrame(StoredDocumentSetup setup, ui::Window& window, ui::FieldChain& chain,
+                std::function<void(bool)> ready, QWidget* parent = nullptr);
+  ~DocumentFrame() override;
 
+  // "Annuler": every box emptied and disabled, the grid idle. With taken lines the total and
+  // the fees show 0 and "FIN" is disabled; a stored document's lists are emptied.
+  void reset();
+
+  // A stored document only: the document chosen, its total and lines; both lists empty, the
+  // settlement open.
+  void showDocument(const store::Decimal& total, std::vector<StoredDocumentLine> lines);
+  const ReturnLines& storedLines() const { return *stored_; }
+  // How the difference is settled (nothing on a document that moves no money).
+  DifferenceSettlement settlement() const;
+
+  // What follows, documents with a payment only.
   // The header is complete: an empty line table, the entry mode enabled. Typed lines only.
   void open();
-  // "Annuler": every box emptied and disabled, the grid idle. With taken lines the total and
-  // the fees show 0 and "FIN" is disabled.
-  void reset();
 
   // Taken lines: the lines are now worth `total`; shows it, withdraws the payment and enables
   // "FIN" when `finish` says so.
@@ -91,14 +126,17 @@ class DocumentFrame : public QWidget {
   void feesLeft();
 
   DocumentSetup setup_;
+  ReturnLines* stored_ = nullptr;  // a stored document changed
+  std::unique_ptr<DifferenceBlock> difference_;
+  std::function<void(bool)> ready_;
   LineEntry* lines_ = nullptr;  // typed lines
   QPushButton* fin_ = nullptr;  // taken lines
   store::Decimal takenTotal_;   // taken lines
-  QLineEdit* total_;
-  QLineEdit* fees_;
-  PaymentBlock* payment_;
-  QVBoxLayout* side_;
-  QVBoxLayout* underLines_;
+  QLineEdit* total_ = nullptr;
+  QLineEdit* fees_ = nullptr;
+  PaymentBlock* payment_ = nullptr;
+  QVBoxLayout* side_ = nullptr;
+  QVBoxLayout* underLines_ = nullptr;
 };
 
 }  // namespace documents

@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "documents/stored_document_display.h"
 #include "purchasing/purchase_cancellation.h"
-#include "purchasing/purchase_display.h"
 #include "purchasing/purchase_store.h"
 #include "store/text.h"
 #include "ui/controls.h"
@@ -19,7 +19,7 @@ namespace purchasing {
 AnnAchWindow::AnnAchWindow(QWidget* parent)
     : ui::Window(QStringLiteral("ann_ach"), QStringLiteral("Annulation_Achat"), parent) {
   auto* layout = new QVBoxLayout(this);
-  display_ = new PurchaseDisplay(this);
+  display_ = new documents::StoredDocumentDisplay(documents::StoredHeadNames::purchase(), this);
   layout->addWidget(display_);
 
   grid_ = new QTableView(this);
@@ -40,24 +40,14 @@ AnnAchWindow::AnnAchWindow(QWidget* parent)
   grid_->setModel(lines_);
   layout->addWidget(grid_);
 
-  auto* buttons = new QHBoxLayout;
-  auto button = [this, buttons](const char* name, const QString& caption) {
-    auto* b = ui::namedButton(this, name, caption);
-    buttons->addWidget(b);
-    return b;
-  };
-  c1_ = button("c1", QStringLiteral("Autre Facture"));
-  valider_ = button("c2", QStringLiteral("Valider"));
-  c4_ = button("c4", QStringLiteral("Annuler"));
-  layout->addLayout(buttons);
+  const auto b =
+      documents::storedDocumentButtons(*this, layout, display_->numbers(),
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  c1_ = b.autreFacture;
+  valider_ = b.valider;
+  c4_ = b.annuler;
   valider_->setEnabled(false);
-
-  onClick(c1_, [this] { autreFacture(); });
-  onClick(valider_, [this] { valider(); });
-  onClick(c4_, [this] { annuler(); });
-  setClearing(c1_);
-  setClearing(c4_);
-  onChoice(display_->numbers(), [this] { numberChosen(); });
 }
 
 // The opening leaves every box, the list and "Valider" disabled without clearing anything.
@@ -67,7 +57,6 @@ void AnnAchWindow::annuler() {
   setEntryInProgress(false);
   number_ = 0;
   display_->clear();
-  display_->numbers()->setEnabled(false);
   lines_->clear();
   valider_->setEnabled(false);
 }
@@ -75,9 +64,7 @@ void AnnAchWindow::annuler() {
 void AnnAchWindow::autreFacture() {
   annuler();
   setEntryInProgress(true);
-  display_->fillNumbers();
-  display_->numbers()->setEnabled(true);
-  display_->numbers()->setFocus();
+  display_->offer(purchaseNumbers(ui::data()));
 }
 
 void AnnAchWindow::numberChosen() {
@@ -90,9 +77,8 @@ void AnnAchWindow::numberChosen() {
     return;
   }
   number_ = n;
-  display_->show(*purchase);
+  display_->show(purchase->head());
   lines_->setRows(purchase->listedLines());
-  display_->numbers()->setEnabled(false);
   if (const auto refused = cancellationRefusal(db, n)) {
     valider_->setEnabled(false);
     showRefusal(*refused);

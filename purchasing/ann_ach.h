@@ -7,9 +7,11 @@
 class QPushButton;
 class QTableView;
 
-namespace purchasing {
+namespace documents {
+class StoredDocumentDisplay;
+}
 
-class PurchaseDisplay;
+namespace purchasing {
 
 // "Annulation_Achat": cancels a whole stored purchase, by cancelPurchase() on "Valider", once
 // its parts are found still in their lots.
@@ -26,7 +28,7 @@ class AnnAchWindow : public ui::Window {
   void numberChosen();
   void valider();
 
-  PurchaseDisplay* display_;
+  documents::StoredDocumentDisplay* display_;
   QTableView* grid_;
   ui::GridModel<StoredLine>* lines_;
   QPushButton* c1_;

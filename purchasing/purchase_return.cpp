@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "documents/difference_settlement.h"
 #include "documents/document_lines.h"
 #include "purchasing/purchase_store.h"
 #include "purchasing/stored_purchase.h"
@@ -113,24 +114,23 @@ store::Verdict storePurchaseReturn(store::Database& db, const ReturnEntry& e) {
 
     // The settlement.
     const store::Decimal diff = difference(e);
-    const store::Decimal absolute = diff < 0 ? -diff : diff;
+    const store::Decimal absolute = documents::owedOf(diff);
     qint64 account = 0;
     if (!e.onCredit) {
-      if (e.cash != absolute) return store::warning(kBadAmount);
+      if (auto refused = documents::cashAmountRefusal(diff, e.cash)) return refused;
       const auto accounts = db.open<store::cpt>();
       account = store::idByName(accounts, &store::cpt::lib_cpt, &store::cpt::id_cpt, e.accountName);
       if (e.accountName.trimmed().isEmpty() || account == 0)
         return store::warning(QStringLiteral("Choisissez le compte."));
-      if (diff > 0) {
-        if (auto refused = store::checkFunds(db.open<store::reg>(), account, e.cash,
-                                             store::FundsMessage::Account)) {
-          return refused;
-        }
-      }
-    } else if (diff < 0) {
-      const auto credits = db.open<store::crdfrn>();
-      if (reference::creditLeft(credits, &store::crdfrn::id_frn, p->header.id_frn) < absolute)
-        return store::Refusal{kAttention, kNoCredit};
+      if (auto refused = documents::cashFundsRefusal(db.open<store::reg>(), account,
+                                                     store::MoneyDirection::Out, diff, e.cash))
+        return refused;
+    } else if (auto refused = documents::creditRefusal(
+                   diff,
+                   reference::creditLeft(db.open<store::crdfrn>(), &store::crdfrn::id_frn,
+                                         p->header.id_frn),
+                   {kAttention, kNoCredit})) {
+      return refused;
     }
 
     // The lots given back from and those receiving the added parts, in one read of the lots:

@@ -1,26 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <vector>
 
-#include "documents/document_lines.h"
 #include "purchasing/purchase_return.h"
 #include "purchasing/stored_purchase.h"
-#include "ui/grid_model.h"
 #include "ui/window.h"
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QTableView;
+
+namespace documents {
+class DocumentFrame;
+class StoredDocumentDisplay;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
 }
 
 namespace purchasing {
-
-class PurchaseDisplay;
 
 // "Retour_Pièces_Achat": parts of a stored purchase given back and parts added to it, the
 // difference settled in cash or on the supplier's credit, stored by storePurchaseReturn() on
@@ -33,67 +31,20 @@ class RetAchWindow : public ui::Window {
   void start() override;
 
  private:
-  enum class Kind { None, GivenBack, Added };
-
   void build();
-  void connectChain();
-
   void annuler();
   void autreFacture();
   void numberChosen();
-  void lineDoubleClicked(int row);
-  void nouvellePiece();
-  void codeLeft();
-  void priceLeft();
-  void quantityLeft();
-  void discountLeft();
-  void addEntry();
-  void listDoubleClicked(documents::DocumentLines& list,
-                         ui::GridModel<documents::DocumentLine>* model, int row);
-  void cashLeft();
-  void accountChosen();
-  void onCredit();
   void valider();
 
-  void clearEntry();
-  void showLists();
-  void withdrawSettlement();
-  std::vector<ReturnLine> rowsOf(const documents::DocumentLines& list) const;
-  store::Decimal difference() const;
-
   ui::FieldChain* chain_;
-  PurchaseDisplay* display_;
-  QTableView* grid_;
-  ui::GridModel<StoredLine>* linesModel_;
-  QPushButton* newPart_;
-  QLineEdit* code_;
-  QLineEdit* description_;
-  QLineEdit* price_;
-  QLineEdit* quantity_;
-  QLineEdit* discount_;
-  QPushButton* add_;
-  QTableView* givenBackGrid_;
-  QTableView* addedGrid_;
-  ui::GridModel<documents::DocumentLine>* givenBackModel_;
-  ui::GridModel<documents::DocumentLine>* addedModel_;
-  QLineEdit* givenBackValue_;
-  QLineEdit* addedValue_;
-  QLineEdit* diff_;
-  QLineEdit* newTotal_;
-  QLineEdit* cash_;
-  QComboBox* account_;
-  QPushButton* credit_;
+  documents::StoredDocumentDisplay* display_;
+  documents::DocumentFrame* frame_;
   QPushButton* c1_;
   QPushButton* valider_;
   QPushButton* c4_;
 
   std::optional<StoredPurchase> purchase_;
-  documents::DocumentLines givenBack_;
-  documents::DocumentLines added_;
-  Kind kind_ = Kind::None;
-  ReturnLine entry_;  // the line picked, or the part found
-  QString entryName_;
-  bool creditRoute_ = false;
 };
 
 }  // namespace purchasing

@@ -18,6 +18,25 @@ store::Decimal StoredPurchase::rest() const {
   return store::restOf(header.mont_acht, header.av_acht, chequeAmount());
 }
 
+std::vector<qint64> purchaseNumbers(store::Database& db) {
+  return db.open<store::acht>().column(&store::acht::num_acht);
+}
+
+documents::StoredHead StoredPurchase::head() const {
+  documents::StoredHead h;
+  h.date = header.date_acht;
+  h.party = supplierName;
+  h.total = header.mont_acht;
+  h.advance = header.av_acht;
+  h.cheque = chequeAmount();
+  if (cheque) {
+    h.chequeNumber = cheque->num_chfrn;
+    h.debitDate = cheque->dtdb_chfrn;
+  }
+  h.rest = rest();
+  return h;
+}
+
 std::vector<StoredLine> StoredPurchase::listedLines() const {
   std::vector<StoredLine> listed;
   for (const auto& l : lines) {

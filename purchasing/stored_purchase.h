@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "documents/stored_head.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/stock.h"
@@ -34,9 +35,15 @@ struct StoredPurchase {
   store::Decimal chequeAmount() const;
   // What was left to pay: total − (advance + cheque).
   store::Decimal rest() const;
+  // The head as the windows that cancel or change a purchase show it.
+  documents::StoredHead head() const;
   // The lines whose part is still in the master, as the windows list them.
   std::vector<StoredLine> listedLines() const;
 };
+
+// Every purchase number in table order, cancelled ones included: the list of the windows that
+// cancel or change a purchase.
+std::vector<qint64> purchaseNumbers(store::Database& db);
 
 // The purchase numbered `number` when it exists and is not cancelled. Reads the purchase, its
 // lines and the parts once each. Run inside Database::read or write for one consistent view.

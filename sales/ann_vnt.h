@@ -6,10 +6,12 @@
 #include "ui/grid_model.h"
 #include "ui/window.h"
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace documents {
+class StoredDocumentDisplay;
+}
 
 namespace sales {
 
@@ -29,15 +31,7 @@ class AnnVntWindow : public ui::Window {
   void numberChosen();
   void valider();
 
-  QComboBox* numbers_;
-  QLineEdit* date_;
-  QLineEdit* client_;
-  QLineEdit* total_;
-  QLineEdit* advance_;
-  QLineEdit* cheque_;
-  QLineEdit* chequeNumber_;
-  QLineEdit* debitDate_;
-  QLineEdit* rest_;
+  documents::StoredDocumentDisplay* display_;
   QTableView* grid_;
   ui::GridModel<CancelLine>* lines_;
   QPushButton* c1_;

@@ -8,20 +8,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
-#include "documents/part_lookup.h"
+#include "documents/difference_settlement.h"
+#include "documents/document_frame.h"
+#include "documents/stored_document_display.h"
 #include "sales/sale_return.h"
 #include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "sales/sale_window_parts.h"
 #include "sales/voucher_store.h"
-#include "store/cash_book.h"
 #include "store/ledgers.h"
-#include "store/lookups.h"
 #include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/text.h"
@@ -29,8 +27,6 @@
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/field_chain.h"
-#include "ui/prompts.h"
-#include "ui/validators.h"
 
 namespace sales {
 
@@ -38,36 +34,7 @@ namespace {
 
 using store::Decimal;
 
-// Amounts in the application's one French form, whatever the machine's locale.
-QString money(const Decimal& amount) { return store::numberText(amount, 2); }
-Decimal valueOf(const QLineEdit* box) { return ui::numberOf(box->text()).value_or(0); }
-Decimal absolute(const Decimal& d) { return d < 0 ? -d : d; }
-
 const QString kMoved = QStringLiteral("Piéce mouventée après l'achat");
-const QString kRemoveTitle = QStringLiteral("Supprission");
-const QString kRemoveQuestion = QStringLiteral("VOULEZ VOUS VRAIMENT SUPPRIMER CETTE PIECE  ?");
-
-ui::GridModel<documents::DocumentLine>* listModel(const QString& name, const QString& quantity,
-                                                  const QString& code, QObject* parent) {
-  using documents::DocumentLine;
-  const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  return new ui::GridModel<DocumentLine>(
-      {{name, [](const DocumentLine& l) { return QVariant(l.lib_pce.trimmed()); }},
-       {quantity, [](const DocumentLine& l) { return QVariant(l.qte); }, right},
-       {QStringLiteral("PU"), [](const DocumentLine& l) { return QVariant(money(l.pu)); }, right},
-       {QStringLiteral("Total"), [](const DocumentLine& l) { return QVariant(money(l.tot)); },
-        right},
-       {code, [](const DocumentLine& l) { return QVariant(l.cd_pce.trimmed()); }}},
-      parent);
-}
-
-QTableView* grid(QWidget* parent, const char* name) {
-  auto* g = new QTableView(parent);
-  g->setObjectName(QString::fromLatin1(name));
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return g;
-}
 
 }  // namespace
 
@@ -78,20 +45,21 @@ ReturnWindow::ReturnWindow(const QString& name, Document document, QWidget* pare
   annuler();
 }
 
-void ReturnWindow::build() {
-  auto* layout = new QVBoxLayout(this);
-  auto shown = [this](const char* name) {
-    auto* box = ui::shownBox(this, name);
+QWidget* ReturnWindow::header() {
+  auto* widget = new QWidget;
+  auto shown = [widget](const char* name) {
+    auto* box = ui::shownBox(widget, name);
     box->setAlignment(Qt::AlignRight);
     return box;
   };
-  auto label = [this](const QString& text) { return new QLabel(text, this); };
+  auto label = [widget](const QString& text) { return new QLabel(text, widget); };
   const QString dots = QStringLiteral("..................................");
 
-  auto* header = new QGridLayout;
-  numbers_ = ui::listBox(this, onSale() ? "num_vnt" : "num_bon");
-  date_ = ui::shownBox(this, "date");
-  client_ = ui::shownBox(this, "nom_cln");
+  auto* header = new QGridLayout(widget);
+  header->setContentsMargins(0, 0, 0, 0);
+  numbers_ = ui::listBox(widget, onSale() ? "num_vnt" : "num_bon");
+  date_ = ui::shownBox(widget, "date");
+  client_ = ui::shownBox(widget, "nom_cln");
   total_ = shown("mont");
   // "Bon Numéro" has a shorter row of dots than the other labels.
   header->addWidget(label(onSale() ? QStringLiteral("Numéro Facture") + dots
@@ -109,8 +77,8 @@ void ReturnWindow::build() {
   if (onSale()) {
     advance_ = shown("av_vnt");
     cheque_ = shown("mont_chcln");
-    chequeNumber_ = ui::shownBox(this, "num_chcln");
-    debitDate_ = ui::shownBox(this, "dtdb_chcln");
+    chequeNumber_ = ui::shownBox(widget, "num_chcln");
+    debitDate_ = ui::shownBox(widget, "dtdb_chcln");
     rest_ = shown("reste");
     header->addWidget(label(QStringLiteral("Avance")), 4, 0);
     header->addWidget(advance_, 4, 1);
@@ -129,154 +97,97 @@ void ReturnWindow::build() {
     header->addWidget(rest_, 7, 1);
     header->addWidget(label(QStringLiteral("DHS")), 7, 2);
   }
-  // The document's lines beside its header, so the window fits a 1024x768 screen.
-  auto* top = new QHBoxLayout;
-  top->addLayout(header);
-  layout->addLayout(top);
+  return widget;
+}
 
-  const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  documentModel_ = new ui::GridModel<CancelLine>(
-      {{QStringLiteral("PIECE"), [](const CancelLine& l) { return QVariant(l.name.trimmed()); }},
-       {QStringLiteral("QUANTITE"), [](const CancelLine& l) { return QVariant(l.quantity); },
-        right},
-       {QStringLiteral("PU"), [](const CancelLine& l) { return QVariant(money(l.price)); }, right},
-       {QStringLiteral("REF"), [](const CancelLine& l) { return QVariant(l.code.trimmed()); }}},
+void ReturnWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  documents::ReturnLinesSetup setup;
+  setup.merge = documents::LineMerge::ReplaceSamePrice;
+  setup.newPartButton = QStringLiteral("nouv");
+  setup.givenBackTotal = QStringLiteral("tot_retour");
+  setup.addedTotal = QStringLiteral("tot_renouv");
+  setup.newTotal = QStringLiteral("nouv_mont");
+  setup.idleHeadings = {QStringLiteral("Pièce"), QStringLiteral("Quantité"),
+                        QStringLiteral("Code")};
+  setup.askOnEmptyList = onSale();
+  // The first line of that code is the one a return comes off.
+  setup.lineGivenBack = [this](const documents::StoredDocumentLine& clicked) {
+    const auto line =
+        std::find_if(shown_->lines.begin(), shown_->lines.end(), [&](const CancelLine& l) {
+          return store::same(l.code.trimmed().toUpper(), clicked.code.trimmed().toUpper());
+        });
+    return documents::StoredDocumentLine{line->code, line->name, line->quantity, line->price,
+                                         line->discount};
+  };
+  setup.pickRefusal = [this](const documents::StoredDocumentLine& l) -> store::Verdict {
+    if (movedSinceSold(ui::data().open<store::stk>(), l.code, shown_->depot, l.price, l.quantity))
+      return store::warning(kMoved);
+    return std::nullopt;
+  };
+  setup.givenBackRefusal = [](const documents::StoredDocumentLine& l, qint64 quantity,
+                              const documents::DocumentLines&) -> store::Verdict {
+    if (quantity > l.quantity) return store::warning(kBadQuantity);
+    return std::nullopt;
+  };
+  setup.proposedPrice = [](const store::pce& part) -> std::optional<Decimal> {
+    return proposedPrice(part).rounded(2);
+  };
+  // The part's other added rows count too, but not the one this entry would replace.
+  setup.addedRefusal = [this](const store::pce& part, qint64 quantity, const Decimal& price,
+                              const Decimal& discount, const documents::DocumentLines& added) {
+    return depotHolds(
+        stockDepot(),
+        documents::LineCheck{part, quantity,
+                             added.quantityOnOtherLines(part.cd_pce, price, discount), 0, nullptr});
+  };
+  documents::StoredDocumentSetup stored;
+  stored.lines = std::move(setup);
+  stored.header = header();
+  stored.direction = store::MoneyDirection::In;
+  if (onSale()) {
+    stored.settlement = documents::DifferenceNames{
+        QStringLiteral("avance"), QStringLiteral("lib_cpt"), QStringLiteral("credit")};
+    stored.creditCheck = [this]() -> store::Verdict {
+      const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
+      if (shown_->clientId.trimmed().isEmpty()) return noCredit;
+      return documents::creditRefusal(frame_->storedLines().difference(),
+                                      store::creditLeft(ui::data().open<store::crdcln>(),
+                                                        &store::crdcln::id_cln, shown_->clientId),
+                                      noCredit);
+    };
+  }
+  // A voucher's return moves no money: "Valider" opens once a row was added.
+  frame_ = new documents::DocumentFrame(
+      std::move(stored), *this, *chain_,
+      [this](bool ready) {
+        valider_->setEnabled(ready);
+        if (ready && onSale()) valider_->setFocus();
+      },
       this);
-  documentGrid_ = grid(this, "grille");
-  documentGrid_->setModel(documentModel_);
-  top->addWidget(documentGrid_);
+  layout->addWidget(frame_);
 
-  auto* entry = new QGridLayout;
-  code_ = ui::textBox(this, "cd_pce", 20);
-  description_ = ui::shownBox(this, "lib_pce");
-  price_ = ui::textBox(this, "pu");
-  price_->setValidator(new ui::NumberValidator(static_cast<int>(kMaxPriceDigits), 2, price_));
-  quantity_ = ui::textBox(this, "qte");
-  quantity_->setValidator(ui::quantityValidator(quantity_, 4));
-  discount_ = ui::textBox(this, "rem");
-  discount_->setValidator(new ui::NumberValidator(2, 2, discount_));
-  add_ = ui::namedButton(this, "ajout", QStringLiteral(">>"));
-  entry->addWidget(code_, 0, 0);
-  entry->addWidget(description_, 0, 1, 1, 5);
-  entry->addWidget(label(QStringLiteral("P.U")), 1, 0);
-  entry->addWidget(price_, 1, 1);
-  entry->addWidget(label(QStringLiteral("Quantité")), 1, 2);
-  entry->addWidget(quantity_, 1, 3);
-  entry->addWidget(label(QStringLiteral("Remise")), 1, 4);
-  entry->addWidget(discount_, 1, 5);
-  entry->addWidget(add_, 1, 6);
-  layout->addLayout(entry);
-
-  auto* lists = new QGridLayout;
-  idleModel_ =
-      listModel(QStringLiteral("Pièce"), QStringLiteral("Quantité"), QStringLiteral("Code"), this);
-  returnedModel_ =
-      listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
-  addedModel_ =
-      listModel(QStringLiteral("PIECE"), QStringLiteral("QUANTITE"), QStringLiteral("REF"), this);
-  returnedGrid_ = grid(this, "retour");
-  addedGrid_ = grid(this, "renouv");
-  returnedTotal_ = shown("tot_retour");
-  addedTotal_ = shown("tot_renouv");
-  difference_ = shown("diff");
-  newTotal_ = shown("nouv_mont");
-  // Each list in two columns of the grid, its amounts followed by "DHS".
-  lists->addWidget(label(QStringLiteral("Pièces à retournées")), 0, 0, 1, 2);
-  lists->addWidget(label(QStringLiteral("Pièces à ajoutées")), 0, 2, 1, 2);
-  lists->addWidget(returnedGrid_, 1, 0, 1, 2);
-  lists->addWidget(addedGrid_, 1, 2, 1, 2);
-  auto amountAt = [&](QLineEdit* box, int row, int column) {
-    lists->addWidget(box, row, column);
-    lists->addWidget(label(QStringLiteral("DHS")), row, column + 1);
-  };
-  amountAt(returnedTotal_, 2, 0);
-  amountAt(addedTotal_, 2, 2);
-  amountAt(difference_, 3, 0);
-  amountAt(newTotal_, 3, 2);
-  layout->addLayout(lists);
-
-  if (onSale()) {
-    auto* settlement = new QHBoxLayout;
-    cash_ = ui::textBox(this, "avance");
-    cash_->setValidator(ui::moneyValidator(cash_));
-    account_ = ui::listBox(this, "lib_cpt");
-    credit_ = ui::namedButton(this, "credit", QStringLiteral("Exploiter le montant au crédit"));
-    settlement->addWidget(label(QStringLiteral("Avance")));
-    settlement->addWidget(cash_);
-    settlement->addWidget(label(QStringLiteral("DHS")));
-    settlement->addWidget(account_);
-    settlement->addWidget(credit_);
-    layout->addLayout(settlement);
-  }
-
-  auto* buttons = new QHBoxLayout;
-  autre_ = ui::namedButton(this, "c1", QStringLiteral("Autre Facture"));
-  nouvelle_ = ui::namedButton(this, "nouv", QStringLiteral("Nouvelle pièce"));
-  valider_ = ui::namedButton(this, "c2", QStringLiteral("Valider"));
-  annuler_ = ui::namedButton(this, "c4", QStringLiteral("Annuler"));
-  for (QPushButton* b : {autre_, nouvelle_, valider_, annuler_}) buttons->addWidget(b);
-  layout->addLayout(buttons);
-  setClearing(autre_);
-  setClearing(annuler_);
-
-  onClick(autre_, [this] { autreFacture(); });
-  onClick(annuler_, [this] { annuler(); });
-  onClick(nouvelle_, [this] { nouvellePiece(); });
-  onClick(add_, [this] { addToList(); });
-  onClick(valider_, [this] { valider(); });
-  onChoice(numbers_, [this] { numberChosen(); });
-  auto quietDoubleClick = [this](QTableView* g, std::function<void(int)> step) {
-    connect(g, &QTableView::doubleClicked, this, [this, step](const QModelIndex& index) {
-      chain_->quietly([&] { guard([&] { step(index.row()); }); });
-    });
-  };
-  quietDoubleClick(documentGrid_, [this](int row) { documentLineClicked(row); });
-  // The two lists hear a double-click anywhere, on a row or on the empty list.
-  returnedGrid_->viewport()->installEventFilter(this);
-  addedGrid_->viewport()->installEventFilter(this);
-  chain_->onLeave(code_, [this] { codeLeft(); });
-  chain_->onLeave(price_, [this] { priceLeft(); });
-  chain_->onLeave(quantity_, [this] { quantityLeft(); });
-  chain_->onLeave(discount_, [this] { discountLeft(); });
-  if (onSale()) {
-    chain_->onLeave(cash_, [this] { cashLeft(); });
-    onChoice(account_, [this] { accountChosen(); });
-    onClick(credit_, [this] { onCredit(); });
-  }
+  const auto b =
+      documents::storedDocumentButtons(*this, layout, numbers_,
+                                       {[this] { autreFacture(); }, [this] { valider(); },
+                                        [this] { annuler(); }, [this] { numberChosen(); }});
+  autre_ = b.autreFacture;
+  valider_ = b.valider;
+  annuler_ = b.annuler;
 }
 
 void ReturnWindow::start() { autre_->setFocus(); }
-
-void ReturnWindow::clearEntry() {
-  for (QLineEdit* box : {code_, description_, price_, quantity_, discount_}) box->clear();
-  for (QWidget* w : std::initializer_list<QWidget*>{code_, price_, quantity_, discount_, add_})
-    w->setEnabled(false);
-  entry_ = Entry::None;
-  part_.reset();
-  sold_ = 0;
-}
 
 void ReturnWindow::annuler() {
   setEntryInProgress(false);
   chain_->quietly([this] {
     shown_.reset();
-    for (QLineEdit* box :
-         {date_, client_, total_, returnedTotal_, addedTotal_, difference_, newTotal_})
-      box->clear();
-    for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_, cash_})
+    for (QLineEdit* box : {date_, client_, total_}) box->clear();
+    for (QLineEdit* box : {advance_, cheque_, chequeNumber_, debitDate_, rest_})
       if (box) box->clear();
-    clearEntry();
     numbers_->clear();
-    documentModel_->setRows({});
-    returnedGrid_->setModel(idleModel_);
-    addedGrid_->setModel(idleModel_);
-    returnedModel_->setRows({});
-    addedModel_->setRows({});
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{numbers_, nouvelle_, valider_, cash_, account_, credit_})
-      if (w) w->setEnabled(false);
-    if (account_) account_->clear();
-    creditChosen_ = false;
+    numbers_->setEnabled(false);
+    frame_->reset();
   });
 }
 
@@ -316,16 +227,12 @@ void ReturnWindow::numberChosen() {
     chequeNumber_->setText(shown_->chequeNumber.trimmed());
     debitDate_->setText(shown_->debitDate.toString(QStringLiteral("dd/MM/yyyy")));
     ui::setNumber(rest_, store::restOf(shown_->total, shown_->advance, shown_->cheque), 2);
-    cash_->setEnabled(true);
   }
-  documentModel_->setRows(shown_->lines);
   numbers_->setEnabled(false);
-  nouvelle_->setEnabled(true);
-  returned_.clear();
-  added_.clear();
-  returnedGrid_->setModel(returnedModel_);
-  addedGrid_->setModel(addedModel_);
-  showLists();
+  std::vector<documents::StoredDocumentLine> lines;
+  for (const CancelLine& l : shown_->lines)
+    lines.push_back({l.code, l.name, l.quantity, l.price, l.discount});
+  frame_->showDocument(shown_->total, std::move(lines));
 }
 
 // The depot the stock check of an addition reads: the sale's, or the seller's read now.
@@ -333,228 +240,24 @@ qint64 ReturnWindow::stockDepot() const {
   return onSale() ? shown_->depot : sellerDepot(ui::data());
 }
 
-void ReturnWindow::documentLineClicked(int row) {
-  if (!shown_ || row < 0 || row >= documentModel_->rowCount()) return;
-  const QString code = documentModel_->row(row).code;
-  // The first line of that code is the one a return comes off.
-  const auto line =
-      std::find_if(shown_->lines.begin(), shown_->lines.end(), [&](const CancelLine& l) {
-        return store::same(l.code.trimmed().toUpper(), code.trimmed().toUpper());
-      });
-  clearEntry();
-  code_->setText(line->code.trimmed());
-  quantity_->setText(QString::number(line->quantity));
-  ui::setNumber(price_, line->price, 2);
-  ui::setNumber(discount_, line->discount, 2);
-  const auto part = documents::partByCode(ui::data().open<store::pce>(), line->code);
-  description_->setText(part ? documents::lineDescription(*part) : line->name.trimmed());
-  if (movedSinceSold(ui::data().open<store::stk>(), line->code, shown_->depot, line->price,
-                     line->quantity)) {
-    showRefusal(store::warning(kMoved));
-    return;
-  }
-  store::pce p;
-  p.cd_pce = line->code;
-  p.lib_pce = part ? part->lib_pce : line->name;
-  part_ = p;
-  sold_ = line->quantity;
-  entry_ = Entry::Return;
-  quantity_->setEnabled(true);
-  quantity_->setFocus();
-}
-
-void ReturnWindow::nouvellePiece() {
-  clearEntry();
-  code_->setEnabled(true);
-  code_->setFocus();
-}
-
-void ReturnWindow::codeLeft() {
-  if (code_->text().trimmed().isEmpty()) return;
-  const auto part = ui::data().open<store::pce>().locate(
-      store::where(&store::pce::cd_pce, store::Compare::EqualTrimmed, code_->text()));
-  if (!part) {
-    showRefusal(store::warning(QStringLiteral("   Code pièce introuvable      ")));
-    return;
-  }
-  part_ = *part;
-  entry_ = Entry::Addition;
-  description_->setText(documents::lineDescription(*part));
-  ui::setNumber(price_, proposedPrice(*part).rounded(2), 2);
-  price_->setEnabled(true);
-  quantity_->setEnabled(true);
-  price_->setFocus();
-}
-
-void ReturnWindow::priceLeft() {
-  if (entry_ != Entry::Addition) return;
-  quantity_->setEnabled(valueOf(price_) > 0);
-  discount_->setEnabled(false);
-  add_->setEnabled(false);
-}
-
-void ReturnWindow::quantityLeft() {
-  const qint64 quantity = valueOf(quantity_).toWhole();
-  add_->setEnabled(false);
-  if (entry_ == Entry::Return) {
-    if (quantity > sold_) {
-      showRefusal(store::warning(kBadQuantity));
-      return;
-    }
-    if (quantity > 0) add_->setEnabled(true);
-    return;
-  }
-  if (entry_ != Entry::Addition || quantity <= 0) return;
-  // The part's other added rows count too, but not the one this entry would replace.
-  const documents::LineCheck check{
-      *part_, quantity,
-      added_.quantityOnOtherLines(part_->cd_pce, valueOf(price_), valueOf(discount_)), 0, nullptr};
-  if (auto refused = depotHolds(stockDepot(), check)) {
-    showRefusal(*refused);
-    return;
-  }
-  discount_->setEnabled(true);
-}
-
-void ReturnWindow::discountLeft() {
-  if (entry_ == Entry::Addition && ui::numberOf(discount_->text())) add_->setEnabled(true);
-}
-
-void ReturnWindow::addToList() {
-  if (entry_ == Entry::None || !part_) return;
-  documents::DocumentLines& list = entry_ == Entry::Return ? returned_ : added_;
-  if (auto refused = list.add(part_->cd_pce, part_->lib_pce, valueOf(quantity_).toWhole(),
-                              valueOf(price_), valueOf(discount_), kMaxLineQuantity)) {
-    showRefusal(*refused);
-    return;
-  }
-  clearEntry();
-  showLists();
-  if (onSale()) {
-    credit_->setEnabled(true);
-  } else {
-    valider_->setEnabled(true);
-  }
-}
-
-bool ReturnWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    for (auto [grid, list] :
-         {std::pair{returnedGrid_, &returned_}, std::pair{addedGrid_, &added_}}) {
-      if (!grid || watched != grid->viewport()) continue;
-      const int row = grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
-      chain_->quietly([&] { guard([&] { listClicked(*list, row); }); });
-      return true;
-    }
-  }
-  return ui::Window::eventFilter(watched, event);
-}
-
-// A sale's list asks its question even when empty (and then removes nothing); a voucher's
-// empty list does nothing. Beside the rows of a list that has some, nothing happens.
-void ReturnWindow::listClicked(documents::DocumentLines& list, int row) {
-  if (!shown_) return;
-  if (!onSale() && list.empty()) return;
-  const auto rows = list.rows();
-  if (!rows.empty() && (row < 0 || row >= static_cast<int>(rows.size()))) return;
-  const bool yes = ui::prompts().ask(this, kRemoveTitle, kRemoveQuestion);
-  if (yes && row >= 0 && row < static_cast<int>(rows.size())) {
-    list.removePart(rows[static_cast<std::size_t>(row)].cd_pce);
-  }
-  showLists();
-}
-
-store::Decimal ReturnWindow::difference() const { return added_.total() - returned_.total(); }
-
-void ReturnWindow::showLists() {
-  returnedModel_->setRows(returned_.rows());
-  addedModel_->setRows(added_.rows());
-  ui::setNumber(returnedTotal_, returned_.total(), 2);
-  ui::setNumber(addedTotal_, added_.total(), 2);
-  ui::setNumber(difference_, difference(), 2);
-  if (shown_) {
-    ui::setNumber(newTotal_, shown_->total + difference(), 2);
-  } else {
-    newTotal_->clear();
-  }
-  withdrawSettlement();
-}
-
-// A list changed: a settlement chosen before no longer matches the difference.
-void ReturnWindow::withdrawSettlement() {
-  if (!onSale()) return;
-  creditChosen_ = false;
-  valider_->setEnabled(false);
-  account_->clear();
-  account_->setEnabled(false);
-}
-
-void ReturnWindow::cashLeft() {
-  withdrawSettlement();
-  const Decimal cash = valueOf(cash_);
-  const Decimal owed = absolute(difference());
-  if (cash > owed) {
-    showRefusal(store::warning(kBadAmount));
-    return;
-  }
-  if (cash < owed) return;
-  ui::data().open<store::cpt>().forEach({}, [&](qint64, const store::cpt& c) {
-    account_->addItem(c.lib_cpt.trimmed());
-    return true;
-  });
-  account_->setCurrentIndex(-1);
-  account_->setEnabled(true);
-  account_->setFocus();
-}
-
-void ReturnWindow::accountChosen() {
-  creditChosen_ = false;
-  valider_->setEnabled(false);
-  if (account_->currentIndex() < 0) return;
-  if (difference() < 0) {
-    const qint64 id = store::idByName(ui::data().open<store::cpt>(), &store::cpt::lib_cpt,
-                                      &store::cpt::id_cpt, account_->currentText());
-    if (auto refused = store::checkFunds(ui::data().open<store::reg>(), id, valueOf(cash_),
-                                         store::FundsMessage::Account)) {
-      showRefusal(*refused);
-      return;
-    }
-  }
-  valider_->setEnabled(true);
-  valider_->setFocus();
-}
-
-void ReturnWindow::onCredit() {
-  withdrawSettlement();
-  ui::setNumber(cash_, 0, 2);
-  const Decimal diff = difference();
-  const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
-  if (shown_->clientId.trimmed().isEmpty() ||
-      (diff < 0 && store::creditLeft(ui::data().open<store::crdcln>(), &store::crdcln::id_cln,
-                                     shown_->clientId) < absolute(diff))) {
-    showRefusal(noCredit);
-    return;
-  }
-  creditChosen_ = true;
-  valider_->setEnabled(true);
-  valider_->setFocus();
-}
-
 void ReturnWindow::valider() {
   if (!shown_) return;
   std::vector<ReturnedPart> returned;
-  for (const auto& r : returned_.rows()) returned.push_back({r.cd_pce, r.qte});
+  for (const auto& r : frame_->storedLines().givenBack().rows())
+    returned.push_back({r.cd_pce, r.qte});
   std::vector<AddedPart> added;
-  for (const auto& a : added_.rows()) added.push_back({a.cd_pce, a.qte, a.pu, a.rem});
+  for (const auto& a : frame_->storedLines().added().rows())
+    added.push_back({a.cd_pce, a.qte, a.pu, a.rem});
   ReturnOutcome outcome;
   if (onSale()) {
     SaleReturnEntry e;
     e.number = shown_->number;
     e.returned = std::move(returned);
     e.added = std::move(added);
-    e.settlement = creditChosen_ ? Settlement::Credit : Settlement::Cash;
-    e.cash = creditChosen_ ? Decimal(0) : valueOf(cash_);
-    e.cashAccount = account_->currentText();
+    const documents::DifferenceSettlement settled = frame_->settlement();
+    e.settlement = settled.onCredit ? Settlement::Credit : Settlement::Cash;
+    e.cash = settled.cash;
+    e.cashAccount = settled.account;
     outcome = storeSaleReturn(ui::data(), e);
   } else {
     VoucherReturnEntry e;

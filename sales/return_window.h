@@ -2,16 +2,16 @@
 
 #include <optional>
 
-#include "documents/document_lines.h"
 #include "sales/sale_cancel.h"
-#include "store/tables.h"
-#include "ui/grid_model.h"
 #include "ui/window.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+
+namespace documents {
+class DocumentFrame;
+}  // namespace documents
 
 namespace ui {
 class FieldChain;
@@ -30,32 +30,15 @@ class ReturnWindow : public ui::Window {
  protected:
   ReturnWindow(const QString& name, Document document, QWidget* parent);
   void start() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Entry { None, Return, Addition };
-
   void build();
+  QWidget* header();
   void autreFacture();
   void annuler();
   void numberChosen();
-  void documentLineClicked(int row);
-  void nouvellePiece();
-  void codeLeft();
-  void priceLeft();
-  void quantityLeft();
-  void discountLeft();
-  void addToList();
-  void listClicked(documents::DocumentLines& list, int row);
-  void cashLeft();
-  void accountChosen();
-  void onCredit();
   void valider();
 
-  void clearEntry();
-  void showLists();
-  void withdrawSettlement();
-  store::Decimal difference() const;
   qint64 stockDepot() const;
   bool onSale() const { return document_ == Document::Sale; }
 
@@ -70,39 +53,12 @@ class ReturnWindow : public ui::Window {
   QLineEdit* chequeNumber_ = nullptr;
   QLineEdit* debitDate_ = nullptr;
   QLineEdit* rest_ = nullptr;
-  QTableView* documentGrid_;
-  ui::GridModel<CancelLine>* documentModel_;
-  QLineEdit* code_;
-  QLineEdit* description_;
-  QLineEdit* price_;
-  QLineEdit* quantity_;
-  QLineEdit* discount_;
-  QPushButton* add_;
-  QTableView* returnedGrid_ = nullptr;
-  QTableView* addedGrid_ = nullptr;
-  ui::GridModel<documents::DocumentLine>* returnedModel_;
-  ui::GridModel<documents::DocumentLine>* addedModel_;
-  ui::GridModel<documents::DocumentLine>* idleModel_;
-  QLineEdit* returnedTotal_;
-  QLineEdit* addedTotal_;
-  QLineEdit* difference_;
-  QLineEdit* newTotal_;
-  QLineEdit* cash_ = nullptr;
-  QComboBox* account_ = nullptr;
-  QPushButton* credit_ = nullptr;
+  documents::DocumentFrame* frame_;
   QPushButton* autre_;
-  QPushButton* nouvelle_;
   QPushButton* valider_;
   QPushButton* annuler_;
 
   std::optional<SaleToCancel> shown_;
-  documents::DocumentLines returned_{QStringLiteral("retour"),
-                                     documents::LineMerge::ReplaceSamePrice};
-  documents::DocumentLines added_{QStringLiteral("renouv"), documents::LineMerge::ReplaceSamePrice};
-  Entry entry_ = Entry::None;
-  std::optional<store::pce> part_;
-  qint64 sold_ = 0;
-  bool creditChosen_ = false;
 };
 
 }  // namespace sales

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "documents/stored_head.h"
 #include "store/database.h"
 #include "store/decimal.h"
 #include "store/refusal.h"
@@ -45,6 +46,11 @@ struct SaleToCancel {
   store::Decimal rest;
   std::vector<CancelLine> lines;
   bool invoiced = false;  // a voucher already taken into a sale (`exp` 1)
+
+  // The head as the windows that cancel or change a sale show it.
+  documents::StoredHead head() const {
+    return {date, clientName, total, advance, cheque, chequeNumber, debitDate, rest};
+  }
 };
 
 // Every `num_vnt` of the sales, in table order, cancelled ones included.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "documents/difference_settlement.h"
 #include "documents/part_lookup.h"
 #include "sales/sale_cancel.h"
 #include "sales/sale_rules.h"
@@ -35,7 +36,6 @@ struct Refused {
 [[noreturn]] void refuse(const QString& text) { refuse(warning(text)); }
 
 QString codeKey(const QString& code) { return code.trimmed().toUpper(); }
-Decimal absolute(const Decimal& d) { return d < 0 ? -d : d; }
 
 // Each part given back comes off the document's first line of its code (two rows of one code
 // count together). Returns the value given back.
@@ -112,17 +112,16 @@ ReturnOutcome refusingWrite(store::Database& db, Work&& work) {
 }
 
 void settleInCash(store::Database& db, const SaleReturnEntry& e, const Decimal& difference) {
-  if (e.cash != absolute(difference)) refuse(kBadAmount);
+  if (auto refused = documents::cashAmountRefusal(difference, e.cash)) refuse(*refused);
   if (e.cash == 0) return;
   const qint64 account = store::idByName(db.open<store::cpt>(), &store::cpt::lib_cpt,
                                          &store::cpt::id_cpt, e.cashAccount);
   if (e.cashAccount.trimmed().isEmpty() || account == 0)
     refuse(QStringLiteral("Choisissez le compte du règlement."));
   auto cashBook = db.open<store::reg>();
-  if (difference < 0) {
-    if (auto refused = store::checkFunds(cashBook, account, e.cash, store::FundsMessage::Account))
-      refuse(*refused);
-  }
+  if (auto refused = documents::cashFundsRefusal(cashBook, account, store::MoneyDirection::In,
+                                                 difference, e.cash))
+    refuse(*refused);
   store::postToCashBook(cashBook, difference < 0 ? store::kMoneyOut : store::kMoneyIn, e.cash,
                         account, store::regularisationLink(e.number), store::Numbering::Highest);
 }
@@ -132,15 +131,14 @@ void settleOnCredit(store::Database& db, qint64 number, const QString& clientId,
   const store::Refusal noCredit{kCreditTitle, kNoClientCredit};
   if (clientId.trimmed().isEmpty()) refuse(noCredit);
   auto credits = db.open<store::crdcln>();
-  if (difference < 0 &&
-      store::creditLeft(credits, &store::crdcln::id_cln, clientId) < absolute(difference)) {
-    refuse(noCredit);
-  }
+  if (auto refused = documents::creditRefusal(
+          difference, store::creditLeft(credits, &store::crdcln::id_cln, clientId), noCredit))
+    refuse(*refused);
   store::crdcln row;
   row.num = nextCreditNumber(credits);
   row.date = store::today();
   row.op = difference < 0 ? store::kPaid : store::kCredit;
-  row.mont = absolute(difference);
+  row.mont = documents::owedOf(difference);
   row.id_cln = clientId;
   row.obs = store::regularisationLink(number);
   credits.append(row);

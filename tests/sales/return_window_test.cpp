@@ -116,6 +116,39 @@ TEST_F(ReturnWindow, AReturnAboveTheSoldQuantityIsRefused) {
   EXPECT_TRUE(enabled("ajout"));
 }
 
+// A quantity of 0 (or none) given back or added is refused like one above the line's, and the
+// box keeps the focus to be corrected.
+TEST_F(ReturnWindow, AQuantityOfZeroIsRefusedAndKeepsTheFocus) {
+  open<sales::RetVntWindow>("num_vnt");
+  doubleClickRow(w(), QStringLiteral("grille"), 0);
+  enter("qte", QStringLiteral("0"));
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité non valide")});
+  EXPECT_EQ(focused(), QStringLiteral("qte"));
+  EXPECT_FALSE(enabled("ajout"));
+  // Left by a click, the refused value is not told again.
+  prompts_.forget();
+  click(w(), QStringLiteral("nouv"));
+  EXPECT_TRUE(prompts_.shown().empty());
+  enter("cd_pce", QStringLiteral("PLQ-2"));
+  enter("pu", QStringLiteral("60"));
+  enter("qte", QString());
+  EXPECT_EQ(prompts_.texts(), QStringList{QStringLiteral("Quantité non valide")});
+  EXPECT_EQ(focused(), QStringLiteral("qte"));
+  EXPECT_FALSE(enabled("rem"));
+}
+
+// The cash typed for one difference is emptied when the lists change it.
+TEST_F(ReturnWindow, AListChangedEmptiesTheCashTyped) {
+  open<sales::RetVntWindow>("num_vnt");
+  giveBack("2");
+  enter("avance", QStringLiteral("180"));
+  ASSERT_TRUE(enabled("lib_cpt"));
+  giveBack("1");
+  EXPECT_EQ(text("avance"), QString());
+  EXPECT_FALSE(enabled("lib_cpt"));
+  EXPECT_FALSE(enabled("c2"));
+}
+
 TEST_F(ReturnWindow, ALineWhoseLotWasMovedCannotBeTakenBack) {
   lot("FLT100", 1, 2, "100", "120", QDate(2026, 3, 1));  // bought at the sale price, now 2
   open<sales::RetVntWindow>("num_vnt");
