@@ -49,11 +49,13 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
     totals->addWidget(fin_, 0, 3);
   }
   if (setup_.beforeFees) setup_.beforeFees(totals);
-  fees_ = ui::textBox(this, setup_.feesBox.toLatin1().constData());
-  ui::makeMoneyBox(fees_);
-  totals->addWidget(new QLabel(QStringLiteral("Frais"), this), 2, 0);
-  totals->addWidget(fees_, 2, 1);
-  totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 2, 2);
+  if (setup_.fees) {
+    fees_ = ui::textBox(this, setup_.feesBox.toLatin1().constData());
+    ui::makeMoneyBox(fees_);
+    totals->addWidget(new QLabel(QStringLiteral("Frais"), this), 2, 0);
+    totals->addWidget(fees_, 2, 1);
+    totals->addWidget(new QLabel(QStringLiteral("DHS"), this), 2, 2);
+  }
   totals->setColumnStretch(3, 1);
   side_->addLayout(totals);
 
@@ -68,7 +70,7 @@ DocumentFrame::DocumentFrame(DocumentSetup setup, ui::FieldChain& chain,
     };
     lines_->onFinished = [this] { openFees(); };
   }
-  chain.onLeave(fees_, [this] { feesLeft(); });
+  if (fees_) chain.onLeave(fees_, [this] { settle(); });
   reset();
 }
 
@@ -115,7 +117,9 @@ DifferenceSettlement DocumentFrame::settlement() const {
   return difference_ ? difference_->settlement() : DifferenceSettlement{};
 }
 
-store::Decimal DocumentFrame::fees() const { return ui::numberOf(fees_->text()).value_or(0); }
+store::Decimal DocumentFrame::fees() const {
+  return fees_ ? ui::numberOf(fees_->text()).value_or(0) : store::Decimal(0);
+}
 
 void DocumentFrame::showTotal(const store::Decimal& total) {
   total_->setText(store::numberText(total, 2));
@@ -137,14 +141,14 @@ void DocumentFrame::reset() {
   if (lines_) {
     lines_->reset();
     total_->clear();
-    fees_->clear();
+    if (fees_) fees_->clear();
   } else {
     takenTotal_ = store::Decimal(0);
     showTotal(takenTotal_);
-    ui::setNumber(fees_, {}, 2);
+    if (fees_) ui::setNumber(fees_, {}, 2);
     fin_->setEnabled(false);
   }
-  fees_->setEnabled(false);
+  if (fees_) fees_->setEnabled(false);
   payment_->reset();
 }
 
@@ -156,12 +160,16 @@ void DocumentFrame::linesTaken(const store::Decimal& total, bool finish) {
 }
 
 void DocumentFrame::openFees() {
+  if (!fees_) {
+    settle();
+    return;
+  }
   fees_->setEnabled(true);
   fees_->setFocus();
 }
 
-void DocumentFrame::feesLeft() {
-  // Always from the lines: leaving the box again never adds the fees twice.
+void DocumentFrame::settle() {
+  // Always from the lines: leaving the fees box again never adds the fees twice.
   const store::Decimal total = linesTotal() + fees();
   showTotal(total);
   // Nothing paid on taken lines before a change of fees is kept without being entered again.

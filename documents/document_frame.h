@@ -57,6 +57,9 @@ struct DocumentSetup {
   // How the payment may split the total, asked each time the fees box is left.
   std::function<PaymentBlock::Split()> split;
   QString totalLabel = QStringLiteral("Total Facture ........");
+  // A fees box under the total. Without it openFees() opens the payment on the lines' total
+  // straight away.
+  bool fees = true;
   // Lines taken from vouchers instead of typed: builds the window's lists of the vouchers and
   // their lines, in the place of the line entry (above the total, first in the order of
   // entry).
@@ -105,7 +108,8 @@ class DocumentFrame : public QWidget {
   // Taken lines: the lines are now worth `total`; shows it, withdraws the payment and enables
   // "FIN" when `finish` says so.
   void linesTaken(const store::Decimal& total, bool finish);
-  // Enables the fees box and moves to it (the typed lines' "FIN" does it too).
+  // Enables the fees box and moves to it (the typed lines' "FIN" does it too); without a fees
+  // box, opens the payment on the lines' total.
   void openFees();
   // Taken lines: "FIN", beside the total, for the window to wire.
   QPushButton* finButton() const { return fin_; }
@@ -117,13 +121,15 @@ class DocumentFrame : public QWidget {
   QVBoxLayout* side() const { return side_; }
   // The column under the lines, for a panel that takes the place of the lines' grid.
   QVBoxLayout* underLines() const { return underLines_; }
+  // 0 without a fees box.
   store::Decimal fees() const;
   Payment payment() const { return payment_->payment(); }
 
  private:
   void showTotal(const store::Decimal& total);
   store::Decimal linesTotal() const;
-  void feesLeft();
+  // The payment opened afresh on lines + fees.
+  void settle();
 
   DocumentSetup setup_;
   ReturnLines* stored_ = nullptr;  // a stored document changed
@@ -133,7 +139,7 @@ class DocumentFrame : public QWidget {
   QPushButton* fin_ = nullptr;  // taken lines
   store::Decimal takenTotal_;   // taken lines
   QLineEdit* total_ = nullptr;
-  QLineEdit* fees_ = nullptr;
+  QLineEdit* fees_ = nullptr;  // none when the setup asks no fees
   PaymentBlock* payment_ = nullptr;
   QVBoxLayout* side_ = nullptr;
   QVBoxLayout* underLines_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/payment_block.h"
+#include "documents/document_frame.h"
 #include "invoicing/voucher_grids.h"
 #include "invoicing/window_parts.h"
 #include "store/words.h"
@@ -28,28 +28,36 @@ ValidationWindow::ValidationWindow(const QString& name, const QString& caption, 
 
 void ValidationWindow::build(bool autre) {
   auto* layout = new QVBoxLayout(this);
-  top_ = new QGridLayout;
-  layout->addLayout(top_);
-
-  grid_ = new LineGrid(this);
-  layout->addWidget(grid_);
-
-  bottom_ = new QGridLayout;
-  const TotalRow totalRow = addTotalRow(this, bottom_, 0);
-  total_ = totalRow.total;
-  fin_ = totalRow.fin;
-  layout->addLayout(bottom_);
-  documents::PaymentNames names = documents::PaymentNames::sale();
-  names.cashOnly = true;
-  names.advanceLabel = QStringLiteral("Montant..................................");
-  names.cashAccountLabel = QStringLiteral("Compte..................................");
-  payment_ = new documents::PaymentBlock(
-      store::MoneyDirection::In, names, *chain_,
+  documents::DocumentSetup setup;
+  setup.direction = store::MoneyDirection::In;
+  setup.totalBox = QStringLiteral("mont_vnt");
+  setup.totalLabel = kTotalLabel;
+  setup.fees = false;
+  setup.payment = documents::PaymentNames::sale();
+  setup.payment.cashOnly = true;
+  setup.payment.advanceLabel = QStringLiteral("Montant..................................");
+  setup.payment.cashAccountLabel = QStringLiteral("Compte..................................");
+  setup.split = [] { return documents::PaymentBlock::Split::CashOnly; };
+  setup.takenLines = [this](QWidget* parent) {
+    // The choice of the vouchers above the lines they give.
+    auto* lists = new QWidget(parent);
+    auto* column = new QVBoxLayout(lists);
+    column->setContentsMargins(0, 0, 0, 0);
+    top_ = new QGridLayout;
+    column->addLayout(top_);
+    grid_ = new LineGrid(this);
+    column->addWidget(grid_);
+    return lists;
+  };
+  setup.beforeFees = [this](QGridLayout* totals) { bottom_ = totals; };
+  frame_ = new documents::DocumentFrame(
+      std::move(setup), *chain_,
       [this](bool ready) {
         if (valider_) valider_->setEnabled(ready);
       },
       this);
-  layout->addWidget(payment_);
+  layout->addWidget(frame_);
+  fin_ = frame_->finButton();
 
   const InvoiceButtons buttons = addInvoiceButtons(this, layout, autre);
   autre_ = buttons.autre;
@@ -77,9 +85,9 @@ bool ValidationWindow::load(std::vector<store::bon> vouchers) {
   if (found) setEntryInProgress(true);
   chain_->quietly([&] {
     grid_->showLines(lines_);
-    ui::setNumber(total_, total(), 2);
-    payment_->reset();
-    fin_->setEnabled(found);
+    // The payment of an earlier load is emptied, not only withdrawn.
+    frame_->reset();
+    frame_->linesTaken(total(), found);
   });
   return found;
 }
@@ -90,9 +98,7 @@ void ValidationWindow::annuler() {
     vouchers_.clear();
     lines_.clear();
     grid_->clearLines();
-    ui::setNumber(total_, {}, 2);
-    payment_->reset();
-    fin_->setEnabled(false);
+    frame_->reset();
     clearChoice();
   });
 }
@@ -107,7 +113,7 @@ void ValidationWindow::fin() {
 void ValidationWindow::offerAccounts() {
   // Without a cash account the amount stays at 0 and nothing can be stored.
   if (documents::accountNames(store::kCashAccount).isEmpty()) return;
-  chain_->quietly([this] { payment_->begin(total(), documents::PaymentBlock::Split::CashOnly); });
+  chain_->quietly([this] { frame_->openFees(); });
 }
 
 void ValidationWindow::valider() {
@@ -115,7 +121,7 @@ void ValidationWindow::valider() {
   VoucherSale sale;
   for (const auto& b : vouchers_) sale.vouchers.push_back(b.num_bon);
   sale.lines = lines_;
-  sale.payment = payment_->payment();
+  sale.payment = frame_->payment();
   sale.cashLabel = [this](qint64 n) { return cashLabel(n); };
   sale.commission = commission();
   sale.representativeName = representativeName();

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace documents {
-class PaymentBlock;
+class DocumentFrame;
 }  // namespace documents
 
 namespace ui {
@@ -22,11 +22,12 @@ namespace invoicing {
 
 class LineGrid;
 
-// The validations: pending vouchers loaded into the line list, "FIN", the cash account that
-// receives the whole total, and "Valider" storing one cash sale with storeVoucherSale(). The
-// vouchers loaded last are exactly those the sale takes and marks. A validation adds what it
-// chooses the vouchers by above the line list (`top()`), may add a row between "FIN" and
-// "Montant" (`middleRow()`), and says its question, its cash-book label and its commission.
+// The validations: the document frame on the lines taken from pending vouchers (the line
+// list, "Total Facture" with "FIN", no fees, the whole total in cash on a cash account), and
+// "Valider" storing one cash sale with storeVoucherSale(). The vouchers loaded last are
+// exactly those the sale takes and marks. A validation adds what it chooses the vouchers by
+// above the line list (`top()`), may add a row between "FIN" and "Montant" (`middleRow()`),
+// and says its question, its cash-book label and its commission.
 class ValidationWindow : public ui::Window {
  protected:
   // `autre`: whether the window offers "Autre Facture", which starts a new choice.
@@ -66,10 +67,10 @@ class ValidationWindow : public ui::Window {
   store::Decimal total() const;
 
   ui::FieldChain* chain_;
+  documents::DocumentFrame* frame_;
   QPushButton* autre_ = nullptr;
   QPushButton* fin_;
-  documents::PaymentBlock* payment_;  // the whole total in cash
-  QPushButton* valider_ = nullptr;    // made after the payment block, which tells it first
+  QPushButton* valider_ = nullptr;  // made after the payment block, which tells it first
   QPushButton* annuler_;
 
  private:
@@ -77,10 +78,9 @@ class ValidationWindow : public ui::Window {
   void fin();
   void valider();
 
-  QGridLayout* top_;
-  QGridLayout* bottom_;
-  LineGrid* grid_;
-  QLineEdit* total_;
+  QGridLayout* top_ = nullptr;
+  QGridLayout* bottom_ = nullptr;  // the frame's totals
+  LineGrid* grid_ = nullptr;
   std::vector<store::bon> vouchers_;  // as the last load found them
   std::vector<InvoiceLine> lines_;
 };
