@@ -84,6 +84,16 @@ TEST_F(Valcam, TheKeyboardNeverReachesAnnulerOnceTheVouchersAreLoaded) {
   EXPECT_TRUE(enabled("valider"));
 }
 
+TEST_F(Valcam, FinGoesStraightToTheCashAccountWithoutFees) {
+  open<invoicing::ValcamWindow>();
+  EXPECT_EQ(w()->findChild<QWidget*>(QStringLiteral("frs_vnt")), nullptr);
+  click("fin");
+  EXPECT_EQ(testing_support::focusedName(), QStringLiteral("lib_cpt"));
+  EXPECT_EQ(text("av_vnt"), money("355"));
+  EXPECT_EQ(text("mont_vnt"), money("355"));
+  EXPECT_FALSE(enabled("fin"));
+}
+
 TEST_F(Valcam, AnnulerWritesNothingAndTheVouchersAreOfferedAgain) {
   open<invoicing::ValcamWindow>();
   ready();
