@@ -2,6 +2,8 @@
 
 #include "invoicing/validation_window.h"
 
+class QLineEdit;
+
 namespace invoicing {
 
 // "Facture_Jour": the pending counter vouchers of a chosen day turned into one cash sale on a

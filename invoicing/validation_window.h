@@ -7,7 +7,6 @@
 #include "ui/window.h"
 
 class QGridLayout;
-class QLineEdit;
 class QPushButton;
 
 namespace documents {

@@ -23,14 +23,6 @@ void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* b
   grid->addWidget(new QLabel(QStringLiteral("DHS"), parent), row, 2);
 }
 
-TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row) {
-  TotalRow r{ui::shownBox(parent, "mont_vnt"),
-             ui::namedButton(parent, "fin", QStringLiteral("FIN"))};
-  addAmountRow(grid, row, kTotalLabel, r.total);
-  grid->addWidget(r.fin, row, 3);
-  return r;
-}
-
 InvoiceButtons addInvoiceButtons(QWidget* parent, QBoxLayout* layout, bool withAutre) {
   auto* row = new QHBoxLayout;
   InvoiceButtons b;

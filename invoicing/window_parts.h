@@ -25,13 +25,6 @@ store::Decimal amountIn(const QLineEdit* box);
 // Label, box and "DHS" on a row of the grid, in columns 0 to 2.
 void addAmountRow(QGridLayout* grid, int row, const QString& label, QLineEdit* box);
 
-// "Total Facture" (`mont_vnt`, read-only) with "FIN" (`fin`) beside it, on a row of the grid.
-struct TotalRow {
-  QLineEdit* total;
-  QPushButton* fin;
-};
-TotalRow addTotalRow(QWidget* parent, QGridLayout* grid, int row);
-
 // The buttons at the foot of the window, in a row: "Autre Facture" (`autre`, left out when not
 // asked), "Valider" (`valider`), "Annuler" (`annuler`). "Autre Facture" and "Annuler" are marked
 // as clearing (ui::Window::setClearing): the window says when its entry is under way.
