@@ -28,6 +28,33 @@ void backTo(Keys& keys, const char* box) {
   keys.expectFocus(box);
 }
 
+// From "FIN": the fees, the whole total in cash on the account shown, then back to the fees,
+// lowered: the cash no longer fits the smaller total, is found emptied and typed again, and
+// "Valider" stores the document with nothing said. The boxes are named by `fees` and `cash`.
+void payThenLowerTheFees(Keys& keys, const char* fees, const char* cash, const char* firstFees,
+                         const char* firstCash, const char* lowerFees, const char* lowerCash) {
+  keys.expectFocus("fin");
+  keys.press(Qt::Key_Return);
+  keys.expectFocus(fees);
+  keys.enter(QString::fromUtf8(firstFees));
+  keys.expectFocus(cash);
+  keys.enter(QString::fromUtf8(firstCash));  // the whole total in cash
+  keys.expectFocus("lib_cpt");
+  keys.press(Qt::Key_Return);
+  keys.expectFocus("c2");
+  keys.neverOnAClearingButton();
+
+  backTo(keys, fees);
+  keys.enter(QString::fromUtf8(lowerFees));
+  keys.expectFocus(cash);
+  EXPECT_TRUE(keys.control(cash)->property("text").toString().isEmpty());
+  keys.enter(QString::fromUtf8(lowerCash));
+  keys.expectFocus("lib_cpt");
+  keys.press(Qt::Key_Return);
+  keys.expectFocus("c2");
+  keys.press(Qt::Key_Return);  // "Valider"
+}
+
 class SaleWalks : public sales_tests::SaleShop<testing_support::WindowTest> {
  protected:
   SaleWalks() { reports::setOutput(&output_); }
@@ -63,27 +90,8 @@ TEST_F(SaleWalks, TwoSalesByKeysAloneTheFeesLoweredAfterThePayment) {
     keys.press(Qt::Key_Return);
     keys.expectFocus("cd_pce");  // open for the next part
     keys.press(Qt::Key_Tab);
-    keys.expectFocus("fin");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("frs_vnt");
-    keys.enter(QStringLiteral("10"));
-    keys.expectFocus("av_vnt");
-    keys.enter(QStringLiteral("125"));  // the whole total in cash
-    keys.expectFocus("lib_cpt");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("c2");
-    keys.neverOnAClearingButton();
-
-    // Back to the fees, lowered: the cash of 125 no longer fits a total of 120.
-    backTo(keys, "frs_vnt");
-    keys.enter(QStringLiteral("5"));
-    keys.expectFocus("av_vnt");
-    EXPECT_TRUE(keys.control("av_vnt")->property("text").toString().isEmpty());
-    keys.enter(QStringLiteral("120"));
-    keys.expectFocus("lib_cpt");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("c2");
-    keys.press(Qt::Key_Return);  // "Valider"
+    // A cash of 125 no longer fits a total of 120.
+    payThenLowerTheFees(keys, "frs_vnt", "av_vnt", "10", "125", "5", "120");
     EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
 
     const auto sales = data_.rows<store::vnt>(QStringLiteral("vnt"));
@@ -131,26 +139,7 @@ TEST_F(PurchaseWalks, TwoPurchasesByKeysAloneTheFeesLoweredAfterThePayment) {
     keys.press(Qt::Key_Return);
     keys.expectFocus("choix2");
     keys.press(Qt::Key_Tab);
-    keys.expectFocus("fin");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("frs_acht");
-    keys.enter(QStringLiteral("20"));
-    keys.expectFocus("av_acht");
-    keys.enter(QStringLiteral("220"));  // the whole total in cash
-    keys.expectFocus("lib_cpt");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("c2");
-    keys.neverOnAClearingButton();
-
-    backTo(keys, "frs_acht");
-    keys.enter(QStringLiteral("10"));
-    keys.expectFocus("av_acht");
-    EXPECT_TRUE(keys.control("av_acht")->property("text").toString().isEmpty());
-    keys.enter(QStringLiteral("210"));
-    keys.expectFocus("lib_cpt");
-    keys.press(Qt::Key_Return);
-    keys.expectFocus("c2");
-    keys.press(Qt::Key_Return);  // "Valider"
+    payThenLowerTheFees(keys, "frs_acht", "av_acht", "20", "220", "10", "210");
     EXPECT_TRUE(prompts_.texts().isEmpty()) << prompts_.texts().join('|').toStdString();
 
     const auto purchases = data_.rows<store::acht>(QStringLiteral("acht"));
