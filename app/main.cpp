@@ -11,6 +11,7 @@
 #include "shell/usr.h"
 #include "store/database.h"
 #include "store/error.h"
+#include "store/kept_figures.h"
 #include "ui/environment.h"
 #include "ui/prompts.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     ui::prompts().tell(nullptr, QStringLiteral("GESTION ORBILAN"), e.message());
     return 1;
   }
+  data->keepFiguresIn(store::keptFiguresFolder(QDir::currentPath()));
   ui::setData(data.get());
   data->closeAll();
   ui::applyEnvironment();

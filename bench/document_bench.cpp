@@ -14,7 +14,8 @@
 //   document_bench [SIZE...]   cash-book rows and lines of purchases, sales and vouchers
 //                              (default 10000 100000 1000000); 100,000 parts at every size
 //   document_bench --fill FOLDER SIZE              a folder kept, for a profiler
-//   document_bench --first ours|lite purchase|sale FOLDER ROUND   one first document
+//   document_bench --first ours|cold|lite purchase|sale FOLDER ROUND   one first document
+//                                                   (cold: without the figures kept)
 //   document_bench --window FOLDER                 the parts window's opening alone
 //
 // Each side is warmed up once, then the two alternate for nine pairs, twice; the figure is the
@@ -180,13 +181,21 @@ std::string selfPath() {
   return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("document_bench");
 }
 
+// Where the bench's runs keep their figures between processes: inside the shop's folder, so
+// that they go with it.
+QString keptFiguresOf(const QString& folder) {
+  return QDir(folder).filePath(QStringLiteral("kept figures"));
+}
+
 // The first document of a fresh process, run as a child: prints its milliseconds.
 int firstDocument(const std::string& side, const std::string& kind, const QString& folder,
                   int round) {
   bench::Shop shop;
   const auto began = Clock::now();
-  if (side == "ours") {
+  if (side == "ours" || side == "cold") {
     shop.db = std::make_unique<store::Database>(folder);
+    // As the program does: the figures the last run kept, unless the run is a cold one.
+    if (side == "ours") shop.db->keepFiguresIn(keptFiguresOf(folder));
     if (kind == "purchase") {
       if (purchasing::storePurchase(*shop.db, bench::shopPurchase(round)).refusal) return 1;
     } else if (sales::storeSale(*shop.db, bench::shopSale(round)).refusal) {
@@ -221,15 +230,22 @@ double childMs(const std::string& side, const std::string& kind, const QString& 
 
 void firstDocuments(bench::Shop& shop, int& round) {
   const QString folder = shop.dir.path();
+  // The figures this process made go to the next run, as when the program closes.
+  shop.db->keepFiguresIn(keptFiguresOf(folder));
+  shop.db->closeAll();
   for (const std::string kind : {"purchase", "sale"}) {
     std::vector<double> ours;
     std::vector<double> theirs;
+    std::vector<double> cold;
     for (int i = 0; i < 5; ++i) {
       ours.push_back(childMs("ours", kind, folder, ++round));
       theirs.push_back(childMs("lite", kind, folder, ++round));
+      cold.push_back(childMs("cold", kind, folder, ++round));
     }
     const std::string what = "first " + kind;
     print(what.c_str(), shop.size, {median(ours), median(theirs)});
+    std::printf("%s %lld, no figures kept: ours %.2f ms\n", what.c_str(),
+                static_cast<long long>(shop.size), median(cold));
   }
 }
 

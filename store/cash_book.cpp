@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/byte_stream.h"
 #include "store/codec.h"
 
 #include "store/clock.h"
@@ -49,6 +50,32 @@ struct Balances : detail::Storage::Derived {
       if (used[i]) visit(inPlace[i]);
     }
     for (const auto& [account, sums] : others) visit(sums);
+  }
+
+  bool save(QByteArray& out) const override {
+    using detail::putU64;
+    putU64(out, regular ? 1 : 0);
+    auto put = [&](std::int64_t account, const Sums& sums) {
+      putU64(out, static_cast<quint64>(account));
+      putU64(out, static_cast<quint64>(sums.first));
+      putU64(out, static_cast<quint64>(sums.second));
+    };
+    for (std::size_t i = 0; i < inPlace.size(); ++i) {
+      if (used[i]) put(static_cast<std::int64_t>(i), inPlace[i]);
+    }
+    for (const auto& [account, sums] : others) put(account, sums);
+    return true;
+  }
+  bool restore(const detail::KeptBytes& in, qint64) {
+    detail::ByteReader reader(in.view());
+    regular = reader.number() != 0;
+    while (reader.ok() && !reader.atEnd()) {
+      const auto account = static_cast<std::int64_t>(reader.number());
+      Sums& sums = of(account);
+      sums.first = static_cast<std::int64_t>(reader.number());
+      sums.second = static_cast<std::int64_t>(reader.number());
+    }
+    return reader.ok();
   }
 };
 

@@ -287,6 +287,7 @@ std::shared_ptr<OpenFile> DatabaseState::openFile(const QString& name, OpenMode 
   try {
     if (!dbf) {
       dbf = std::make_unique<DbfFile>(QDir(folder_).filePath(name + QStringLiteral(".dbf")), name);
+      kept_.restore(*dbf);
     }
   } catch (...) {
     setLock(lockFd_, F_UNLCK, tableByte(name), false);
@@ -309,6 +310,13 @@ void DatabaseState::released(const QString& name, std::unique_ptr<DbfFile> file)
 }
 
 void DatabaseState::closeAll(bool keepAside) {
+  if (!keepAside && !writing()) {
+    // The figures of every table go to the next run.
+    for (auto& [name, entry] : open_) {
+      if (auto file = entry.second.lock(); file && file->file) kept_.save(*file->file);
+    }
+    for (const auto& [name, file] : parked_) kept_.save(*file);
+  }
   for (auto& [name, entry] : open_) {
     if (auto file = entry.second.lock()) {
       if (keepAside && file->file && !writing()) {

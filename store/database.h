@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "store/kept_figures.h"
 #include "store/table.h"
 
 namespace store {
@@ -28,6 +29,7 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
   ~DatabaseState();
 
   const QString& folder() const { return folder_; }
+  void keepFiguresIn(QString folder) { kept_ = KeptFigures(std::move(folder)); }
 
   void lockShared();
   void unlockShared();
@@ -57,6 +59,7 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
 
   QString folder_;
   bool syncToDisk_;
+  KeptFigures kept_{QString()};
   int lockFd_ = -1;
   int readDepth_ = 0;
   int writeDepth_ = 0;
@@ -118,6 +121,10 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   const QString& folder() const { return state_->folder(); }
+  // Keeps the tables' figures from one run to the next in `folder` (see store/kept_figures.h),
+  // for the tables opened from now on; until then, and with an empty folder, every run makes
+  // them again.
+  void keepFiguresIn(const QString& folder) { state_->keepFiguresIn(folder); }
   // <folder>/<name>.dbf; throws StoreError on a name that is not a bare table name.
   QString pathOf(const QString& table) const;
   bool exists(const QString& table) const;

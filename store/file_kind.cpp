@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -97,6 +98,26 @@ QString specialFileProblem(const QString& path) {
   }
   return QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.")
       .arg(path, systemErrorText(S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile));
+}
+
+bool mappable(int fd) {
+#ifdef __linux__
+  struct statfs fs {};
+  if (fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x65735546:  // FUSE
+      return false;
+    default:
+      return true;
+  }
+#else
+  (void)fd;
+  return false;
+#endif
 }
 
 }  // namespace store

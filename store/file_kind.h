@@ -32,6 +32,10 @@ void giveFolderMode(int fd, const QByteArray& folder);
 // file system that cannot flush a folder counts as done.
 int flushFolder(const QByteArray& folder);
 
+// Whether a file may be mapped into memory: not on a network share, where a lost connection
+// would turn into a crash.
+bool mappable(int fd);
+
 // Why a file named in the data (a picture path) cannot be read at once: a French text when the
 // path names a folder, a FIFO, a device or a socket; empty for a regular file or no file.
 QString specialFileProblem(const QString& path);

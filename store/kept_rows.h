@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDate>
 
+#include "store/byte_stream.h"
 #include "store/code_key.h"
 #include "store/stored_field.h"
 #include "store/table.h"
@@ -50,11 +51,34 @@ inline std::uint64_t keyHash(std::string_view key) {
   return h ^ (h >> 29);
 }
 
-// The records of each key, chained in table order. Keys are held by their hash only: the
-// records of a chain are checked against the key sought when it is read, so two keys of one
-// hash only share a chain.
+// The records of each key, in table order. Keys are held by their hash only: the records found
+// for a hash are checked against the key sought when they are read, so two keys of one hash
+// only share their records.
 struct KeptRows : Storage::Derived {
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+  // The records before `base`, as the figures of an earlier run kept them (see
+  // kept_figures.h), read in place: for each record the upper half of its key's hash, then
+  // the record's number, ordered by both, so that a key's records are a binary search away,
+  // in table order.
+  KeptBytes kept;
+  std::size_t keptCount = 0;
+  std::uint32_t base = 0;
+  static std::uint32_t keptHashOf(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32);
+  }
+  std::uint32_t keptHash(std::size_t i) const {
+    std::uint32_t h = 0;
+    std::memcpy(&h, kept.data + 8 + i * 8, 4);
+    return h;
+  }
+  std::uint32_t keptRecord(std::size_t i) const {
+    std::uint32_t r = 0;
+    std::memcpy(&r, kept.data + 12 + i * 8, 4);
+    return r;
+  }
+
+  // The records from `base` on: one chain of records per hash, in table order.
   struct Chain {
     std::uint64_t hash = 0;
     std::uint32_t first = kNone;  // kNone: an empty place
@@ -62,7 +86,7 @@ struct KeptRows : Storage::Derived {
   };
   std::vector<Chain> chains;  // open addressing, a power of two long
   std::size_t used = 0;
-  std::vector<std::uint32_t> next;  // by record: the next record of its chain, or kNone
+  std::vector<std::uint32_t> next;  // by record from `base`: the next of its chain, or kNone
 
   // The first build reads every record: room for them, and for keys shared by two records
   // on average, made at once.
@@ -75,15 +99,83 @@ struct KeptRows : Storage::Derived {
     if ((used + 1) * 2 > chains.size()) grow(used + 1);
     Chain& chain = place(hash);
     const auto at = static_cast<std::uint32_t>(index);
-    if (next.size() <= static_cast<std::size_t>(index)) next.resize(index + 1, kNone);
+    const auto slot = static_cast<std::size_t>(index - base);
+    if (next.size() <= slot) next.resize(slot + 1, kNone);
     if (chain.first == kNone) {
       chain = {hash, at, at};
       ++used;
     } else {
-      next[chain.last] = at;
+      next[chain.last - base] = at;
       chain.last = at;
     }
   }
+  // Calls visit(record) for the records of `hash` in table order until it returns false.
+  template <class Visit>
+  void forEachOf(std::uint64_t hash, Visit&& visit) const {
+    const std::uint32_t wanted = keptHashOf(hash);
+    std::size_t low = 0;
+    std::size_t high = keptCount;
+    while (low < high) {
+      const std::size_t mid = low + (high - low) / 2;
+      if (keptHash(mid) < wanted) {
+        low = mid + 1;
+      } else {
+        high = mid;
+      }
+    }
+    for (std::size_t i = low; i < keptCount && keptHash(i) == wanted; ++i) {
+      if (!visit(keptRecord(i))) return;
+    }
+    for (std::uint32_t at = firstOf(hash); at != kNone; at = next[at - base]) {
+      if (!visit(at)) return;
+    }
+  }
+
+  // Kept between runs in the form of `kept`.
+  bool save(QByteArray& out) const override {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> live;
+    live.reserve(next.size());
+    for (const Chain& c : chains) {
+      for (std::uint32_t at = c.first; at != kNone; at = next[at - base]) {
+        live.emplace_back(keptHashOf(c.hash), at);
+      }
+    }
+    std::sort(live.begin(), live.end());
+    const std::size_t n = keptCount + live.size();
+    putU64(out, n);
+    const qsizetype from = out.size();
+    out.resize(from + static_cast<qsizetype>(n * 8));
+    char* to = out.data() + from;
+    // Both parts ordered, and every live record after every kept one: merged by hash.
+    std::size_t k = 0;
+    std::size_t l = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool fromKept = l == live.size() || (k < keptCount && keptHash(k) <= live[l].first);
+      const std::uint32_t hash = fromKept ? keptHash(k) : live[l].first;
+      const std::uint32_t record = fromKept ? keptRecord(k++) : live[l++].second;
+      std::memcpy(to + i * 8, &hash, 4);
+      std::memcpy(to + i * 8 + 4, &record, 4);
+    }
+    return true;
+  }
+  bool restore(const KeptBytes& in, qint64 records) {
+    if (in.size < 8 || records > qint64{kNone}) return false;
+    const quint64 n = getU64(in.data);
+    if (quint64(in.size - 8) / 8 != n || quint64(in.size) != 8 + n * 8) return false;
+    kept = in;
+    keptCount = static_cast<std::size_t>(n);
+    // Ordered, and only records the figure covers: a search never strays.
+    std::uint64_t before = 0;
+    for (std::size_t i = 0; i < keptCount; ++i) {
+      const std::uint64_t both = std::uint64_t{keptHash(i)} << 32 | keptRecord(i);
+      if (keptRecord(i) >= records || (i > 0 && both <= before)) return false;
+      before = both;
+    }
+    base = static_cast<std::uint32_t>(records);
+    return true;
+  }
+
+ private:
   // The first record of the chain of `hash`, or kNone.
   std::uint32_t firstOf(std::uint64_t hash) const {
     if (chains.empty()) return kNone;
@@ -94,8 +186,6 @@ struct KeptRows : Storage::Derived {
       if (c.hash == hash) return c.first;
     }
   }
-
- private:
   Chain& place(std::uint64_t hash) {
     const std::size_t mask = chains.size() - 1;
     std::size_t at = hash & mask;
@@ -183,8 +273,21 @@ class KeyReader {
 // The records that meet a test of their stored bytes, kept up to date through this copy's
 // own replacements.
 struct KeptSelection : Storage::Derived {
-  std::function<bool(const char*)> test;
+  std::function<bool(const char*)> test;  // given again at each use
   std::set<qint64> rows;
+  bool save(QByteArray& out) const override {
+    for (const qint64 row : rows) putU64(out, static_cast<quint64>(row));
+    return true;
+  }
+  bool restore(const KeptBytes& in, qint64 records) {
+    ByteReader reader(in.view());
+    while (reader.ok() && !reader.atEnd()) {
+      const auto row = static_cast<qint64>(reader.number());
+      if (row < 0 || row >= records) return false;
+      rows.insert(rows.end(), row);
+    }
+    return reader.ok();
+  }
   bool keepsThrough(qint64 index, const char*, const char* after) override {
     if (!test) return false;
     if (test(after)) {
@@ -244,12 +347,14 @@ void forEachKept(const Table<Row>& table, M Row::*member, RowKey kind,
         QByteArray scratch;
         for (const QByteArray& key : keys) {
           const std::string_view wanted(key.constData(), static_cast<std::size_t>(key.size()));
-          for (std::uint32_t at = rows.firstOf(detail::keyHash(wanted));
-               at != detail::KeptRows::kNone; at = rows.next[at]) {
+          bool more = true;
+          rows.forEachOf(detail::keyHash(wanted), [&](std::uint32_t at) {
             const char* record = recordAt(at);
-            if (keyOf(record, scratch) != wanted) continue;  // another key of the same hash
-            if (!visit(static_cast<qint64>(at), record)) return;
-          }
+            if (keyOf(record, scratch) != wanted) return true;  // another key of the same hash
+            more = visit(static_cast<qint64>(at), record);
+            return more;
+          });
+          if (!more) return;
         }
       });
 }

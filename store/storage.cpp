@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #ifdef __linux__
-#include <sys/vfs.h>
 #endif
 #include <unistd.h>
 
@@ -107,7 +106,12 @@ void MemoryStorage::scanBlocks(qint64 first, const BlockVisit& visit) const {
   }
 }
 
-bool Storage::Derived::keepsThrough(qint64, const char* before, const char* after) {
+bool Storage::Derived::save(QByteArray&) const { return false; }
+
+namespace {
+
+bool sameBytes(const std::vector<std::pair<int, int>>& reads, const char* before,
+               const char* after) {
   bool same = !reads.empty();
   for (const auto& [offset, width] : reads) {
     same = same && std::memcmp(before + offset, after + offset, static_cast<size_t>(width)) == 0;
@@ -115,10 +119,39 @@ bool Storage::Derived::keepsThrough(qint64, const char* before, const char* afte
   return same;
 }
 
+}  // namespace
+
+bool Storage::Derived::keepsThrough(qint64, const char* before, const char* after) {
+  return sameBytes(reads, before, after);
+}
+
 void Storage::replacedInPlace(qint64 index, const char* before, const char* after) {
   for (auto& [key, figure] : derived_) {
     if (!figure || figure->version != version_ || index >= figure->covered) continue;
     if (!figure->keepsThrough(index, before, after)) figure->version = 0;  // made again
+  }
+  if (image_) {
+    for (const auto& [key, figure] : image_->left()) {
+      if (index < figure.covered && !sameBytes(figure.reads, before, after)) image_->drop(key);
+    }
+  }
+}
+
+void Storage::forEachKeptFigure(
+    const std::function<void(const std::string&, qint64, const std::vector<std::pair<int, int>>&,
+                             const QByteArray&)>& visit) const {
+  QByteArray bytes;
+  for (const auto& [key, figure] : derived_) {
+    if (!figure || figure->version != version_ || figure->covered > count()) continue;
+    bytes.clear();
+    if (figure->save(bytes)) visit(key, figure->covered, figure->reads, bytes);
+  }
+  if (!image_) return;
+  for (const auto& [key, figure] : image_->left()) {
+    if (derived_.count(key) > 0) continue;
+    KeptBytes kept;
+    qint64 covered = 0;
+    if (image_->take(key, kept, covered)) visit(key, covered, figure.reads, kept.view());
   }
 }
 
@@ -179,27 +212,6 @@ constexpr int kStampAt = 16;
 // Header bytes 1..23: date of the last update, record count, lengths, the stamp.
 constexpr int kStateFrom = 1;
 constexpr int kStateTo = 24;
-
-// Mapping a file of a network share would turn a lost connection into a crash.
-bool mappable(int fd) {
-#ifdef __linux__
-  struct statfs fs {};
-  if (fstatfs(fd, &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0x6969:      // NFS
-    case 0x517B:      // SMB
-    case 0xFF534D42:  // CIFS
-    case 0xFE534D42:  // SMB2
-    case 0x65735546:  // FUSE
-      return false;
-    default:
-      return true;
-  }
-#else
-  (void)fd;
-  return false;
-#endif
-}
 
 QByteArray folderOf(const QByteArray& file) {
   return QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
@@ -490,6 +502,32 @@ bool DbfFile::sameOnDisk() const {
   // The state bytes (date, count, stamp) may have moved; the layout and fields may not.
   return header.first(kStateFrom) == headerBytes_.first(kStateFrom) &&
          header.sliced(kStateTo) == headerBytes_.sliced(kStateTo);
+}
+
+bool DbfFile::identity(Identity& out) const {
+  if (inBlock_ || fd_ < 0 || seenMtime_ < 0) return false;
+  out.device = static_cast<quint64>(device_);
+  out.inode = static_cast<quint64>(inode_);
+  out.mtime = seenMtime_;
+  out.size = seenSize_;
+  out.count = count_;
+  out.stamp = stamp_;
+  out.header = headerBytes_;
+  return true;
+}
+
+bool DbfFile::stillAsKept(const Identity& kept) const {
+  Identity now;
+  if (!identity(now) || now.device != kept.device || now.inode != kept.inode ||
+      now.stamp != kept.stamp || now.count < kept.count ||
+      now.header.size() != kept.header.size() ||
+      now.header.first(kStateFrom) != kept.header.first(kStateFrom) ||
+      now.header.sliced(kStateTo) != kept.header.sliced(kStateTo)) {
+    return false;
+  }
+  // As refresh() between blocks: a file written while no record was appended may have had any
+  // record rewritten.
+  return now.count > kept.count || (now.mtime == kept.mtime && now.size == kept.size);
 }
 
 void DbfFile::scanBlocks(qint64 first, const BlockVisit& visit) const {

@@ -30,6 +30,16 @@ bool isBareTableName(const QString& name);
 
 class Journal;
 
+// The bytes of a figure read back from the figures kept between runs (see kept_figures.h), and
+// what keeps them readable as long as it is held.
+struct KeptBytes {
+  const char* data = nullptr;
+  qsizetype size = 0;
+  std::shared_ptr<const void> owner;
+  // The bytes, valid as long as this is.
+  QByteArray view() const { return QByteArray::fromRawData(data, size); }
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -70,19 +80,63 @@ class Storage {
     // This copy replaced a record the figure covers: whether the figure still holds (brought
     // up to date by it when it can), else it is made again at its next use.
     virtual bool keepsThrough(qint64 index, const char* before, const char* after);
+    // The figure as bytes, for the figures kept from one run of the program to the next (see
+    // kept_figures.h); false for a kind that is not kept. A kind that is kept also has
+    // `bool restore(const KeptBytes& bytes, qint64 covered)`, which takes such bytes back
+    // (false: they are not a figure of that kind).
+    virtual bool save(QByteArray& out) const;
   };
   template <class D>
   D& derived(const std::string& key) const {
     auto& slot = derived_[key];
     if (!slot || slot->version != version_ || slot->covered > count()) {
-      slot = std::make_unique<D>();
-      slot->version = version_;
+      auto made = std::make_unique<D>();
+      if constexpr (requires(D & d, const KeptBytes& b, qint64 c) { d.restore(b, c); }) {
+        KeptBytes bytes;
+        qint64 covered = 0;
+        if (image_ && image_->take(key, bytes, covered) && covered <= count()) {
+          if (made->restore(bytes, covered)) {
+            made->covered = covered;
+          } else {
+            made = std::make_unique<D>();
+          }
+        }
+      }
+      made->version = version_;
+      slot = std::move(made);
     }
     return static_cast<D&>(*slot);
   }
 
+  // Figures of an earlier run read back for this table as it is now, each taken up by the
+  // figure of its key at its first use; gone as soon as a record they cover may have changed.
+  class KeptImage {
+   public:
+    struct Figure {
+      qint64 covered = 0;
+      std::vector<std::pair<int, int>> reads;  // as Derived::reads
+    };
+    virtual ~KeptImage() = default;
+    // The bytes kept under `key` and the records they cover, once; false when there are none
+    // (or they fail their check).
+    virtual bool take(const std::string& key, KeptBytes& bytes, qint64& covered) = 0;
+    // The figures not taken up yet.
+    virtual std::vector<std::pair<std::string, Figure>> left() const = 0;
+    // Forgets one figure not taken up yet.
+    virtual void drop(const std::string& key) = 0;
+  };
+  void keepImage(std::unique_ptr<KeptImage> image) { image_ = std::move(image); }
+  // Calls visit(key, covered, reads, bytes) for each figure that holds now and can be kept
+  // between runs, those read back and not used yet included (their bytes read again).
+  void forEachKeptFigure(const std::function<void(const std::string& key, qint64 covered,
+                                                  const std::vector<std::pair<int, int>>& reads,
+                                                  const QByteArray& bytes)>& visit) const;
+
  protected:
-  void changedInPlace() { ++version_; }
+  void changedInPlace() {
+    ++version_;
+    image_.reset();
+  }
   // This copy replaced a record (`before` and `after` its bytes): the figures reading bytes
   // that changed are dropped, the others stay.
   void replacedInPlace(qint64 index, const char* before, const char* after);
@@ -90,6 +144,7 @@ class Storage {
  private:
   quint64 version_ = 1;
   mutable std::map<std::string, std::unique_ptr<Derived>> derived_;
+  mutable std::unique_ptr<KeptImage> image_;
 };
 
 class MemoryStorage : public Storage {
@@ -144,6 +199,23 @@ class DbfFile : public Storage {
   // Whether the path still names this very file with the same fields: a table kept aside while
   // no handle had it open is taken up again only then (refresh() does the rest).
   bool sameOnDisk() const;
+
+  // What tells the file as this copy last saw it, for the figures kept between runs.
+  struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 mtime = -1;  // ns
+    qint64 size = -1;
+    qint64 count = 0;
+    quint64 stamp = 0;
+    QByteArray header;  // everything before the first record
+  };
+  // False in the middle of a block, or when the file's state is not known.
+  bool identity(Identity& out) const;
+  // Whether figures derived when the file was `kept` still hold for its records as they are
+  // now: the same file, fields and change stamp, the records then counted all there and the
+  // file changed since only by appends (the rule refresh() applies between blocks).
+  bool stillAsKept(const Identity& kept) const;
 
   qint64 count() const override { return count_; }
   void scanBlocks(qint64 first, const BlockVisit& visit) const override;

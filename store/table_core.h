@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "store/byte_stream.h"
 #include "store/codec.h"
 #include "store/field.h"
 #include "store/filter.h"
@@ -118,6 +119,22 @@ struct ExtremeCache : Storage::Derived {
   bool regular = true;  // every value so far in the stored form
   std::int64_t best = 0;
   QByteArray bytes;  // the winner's stored bytes
+
+  bool save(QByteArray& out) const override {
+    putU64(out, any ? 1 : 0);
+    putU64(out, regular ? 1 : 0);
+    putU64(out, static_cast<quint64>(best));
+    putChunk(out, bytes);
+    return true;
+  }
+  bool restore(const KeptBytes& in, qint64) {
+    ByteReader reader(in.view());
+    any = reader.number() != 0;
+    regular = reader.number() != 0;
+    best = static_cast<std::int64_t>(reader.number());
+    bytes = reader.chunk();
+    return reader.ok() && reader.atEnd();
+  }
 };
 
 // matches(), deciding inline the cases a scan meets on nearly every row: text equality, and
