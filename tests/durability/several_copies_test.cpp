@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QDir>
+
 #include "documents/part_lookup.h"
 #include "invoicing/voucher_sale.h"
 #include "purchasing/purchase_part_lookup.h"
@@ -407,6 +409,78 @@ class KeptMaps : public ::testing::Test {
     }
   }
 
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  // What another copy does, step after step: appends, rewrites in place, compactions.
+  std::vector<Step> otherCopysChanges() {
+    const QDate feb(2026, 2, 14);
+    const QDate mar(2026, 3, 2);
+    return {
+        {"appended",
+         [=, this] {
+           auto parts = theirs<store::pce>();
+           parts.append(part("B2", "PLAQUETTE"));
+           parts.append(part("a1 ", "FILTRE"));
+           auto lots = theirs<store::stk>();
+           lots.append(lot("B2", 1, 4, 5, feb));
+           lots.append(lot("A1", 1, 5, 5, mar));
+           lots.append(lot("A1", 2, 5, 5, feb));
+           auto vouchers = theirs<store::bon>();
+           vouchers.append(voucher(1, 1));
+           vouchers.append(voucher(2, 0));
+           auto lines = theirs<store::detbon>();
+           lines.append(voucherLine(2, "A1", 1));
+           lines.append(voucherLine(1, "B2", 2));
+           lines.append(voucherLine(2, "B2", 3));
+           theirs<store::acht>().append(purchase(1, feb));
+           theirs<store::detacht>().append({1, t("A1"), 1, Decimal(11), Decimal(0)});
+           theirs<store::vnt>().append(sale(1, feb));
+         }},
+        {"appended again",
+         [=, this] {
+           theirs<store::pce>().append(part("A1", "AUTRE FILTRE"));
+           theirs<store::stk>().append(lot("a1", 1, 2, 6, feb));
+           theirs<store::bon>().append(voucher(3, 0));
+           theirs<store::detbon>().append(voucherLine(3, "A1", 4));
+           theirs<store::acht>().append(purchase(2, mar));
+           theirs<store::detacht>().append({2, t(" a1"), 1, Decimal(12), Decimal(0)});
+           theirs<store::vnt>().append(sale(2, feb));
+         }},
+        {"rewritten in place",
+         [=, this] {
+           theirs<store::pce>().replace(1, part("Z9", "FILTRE"));
+           auto lots = theirs<store::stk>();
+           lots.replace(0, lot("A1", 1, 9, 5, QDate(2025, 12, 1)));
+           theirs<store::bon>().replace(1, voucher(20, 0));
+           theirs<store::detbon>().replace(0, voucherLine(20, "Z9", 1));
+           theirs<store::acht>().replace(1, purchase(2, feb));
+           theirs<store::detacht>().replace(1, {2, t("B2"), 1, Decimal(12), Decimal(0)});
+           theirs<store::vnt>().replace(0, sale(1, feb, "OUI"));
+         }},
+        {"compacted",
+         [=, this] {
+           theirs<store::pce>().deleteWhere(store::where(&store::pce::cd_pce, t("B2")));
+           theirs<store::stk>().deleteWhere(store::where(&store::stk::id_dpt, 2));
+           theirs<store::bon>().deleteWhere(store::where(&store::bon::num_bon, 1));
+           theirs<store::detbon>().deleteWhere(store::where(&store::detbon::num_bon, 1));
+           theirs<store::acht>().deleteWhere(store::where(&store::acht::num_acht, 1));
+           theirs<store::vnt>().deleteWhere(store::where(&store::vnt::num_vnt, 1));
+         }},
+        {"appended after",
+         [=, this] {
+           theirs<store::pce>().append(part("C3", "BOUGIE"));
+           theirs<store::stk>().append(lot("A1", 1, 1, 8, QDate(2025, 11, 1)));
+           theirs<store::bon>().append(voucher(4, 0));
+           theirs<store::detbon>().append(voucherLine(4, "C3", 1));
+           theirs<store::acht>().append(purchase(3, feb));
+           theirs<store::detacht>().append({3, t("A1"), 1, Decimal(13), Decimal(0)});
+           theirs<store::vnt>().append(sale(3, feb));
+         }},
+    };
+  }
+
   store::FixedClock clock_{QDateTime(QDate(2026, 3, 10), QTime(9, 0))};
   testing_support::TempFolder folder_;
   store::Database mine_{folder_.path(), store::Database::Options{false}};
@@ -414,79 +488,12 @@ class KeptMaps : public ::testing::Test {
 };
 
 TEST_F(KeptMaps, EveryLookUpAndDocumentFollowsTheOtherCopysChanges) {
-  const QDate feb(2026, 2, 14);
-  const QDate mar(2026, 3, 2);
   // This copy's handles stay open throughout, so what it keeps of them stays too.
   const auto keptParts = mine_.open<store::pce>();
   const auto keptLots = mine_.open<store::stk>();
   const auto keptVouchers = mine_.open<store::bon>();
   const auto keptLines = mine_.open<store::detbon>();
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-  };
-  const std::vector<Step> steps = {
-      {"appended",
-       [&] {
-         auto parts = theirs<store::pce>();
-         parts.append(part("B2", "PLAQUETTE"));
-         parts.append(part("a1 ", "FILTRE"));
-         auto lots = theirs<store::stk>();
-         lots.append(lot("B2", 1, 4, 5, feb));
-         lots.append(lot("A1", 1, 5, 5, mar));
-         lots.append(lot("A1", 2, 5, 5, feb));
-         auto vouchers = theirs<store::bon>();
-         vouchers.append(voucher(1, 1));
-         vouchers.append(voucher(2, 0));
-         auto lines = theirs<store::detbon>();
-         lines.append(voucherLine(2, "A1", 1));
-         lines.append(voucherLine(1, "B2", 2));
-         lines.append(voucherLine(2, "B2", 3));
-         theirs<store::acht>().append(purchase(1, feb));
-         theirs<store::detacht>().append({1, t("A1"), 1, Decimal(11), Decimal(0)});
-         theirs<store::vnt>().append(sale(1, feb));
-       }},
-      {"appended again",
-       [&] {
-         theirs<store::pce>().append(part("A1", "AUTRE FILTRE"));
-         theirs<store::stk>().append(lot("a1", 1, 2, 6, feb));
-         theirs<store::bon>().append(voucher(3, 0));
-         theirs<store::detbon>().append(voucherLine(3, "A1", 4));
-         theirs<store::acht>().append(purchase(2, mar));
-         theirs<store::detacht>().append({2, t(" a1"), 1, Decimal(12), Decimal(0)});
-         theirs<store::vnt>().append(sale(2, feb));
-       }},
-      {"rewritten in place",
-       [&] {
-         theirs<store::pce>().replace(1, part("Z9", "FILTRE"));
-         auto lots = theirs<store::stk>();
-         lots.replace(0, lot("A1", 1, 9, 5, QDate(2025, 12, 1)));
-         theirs<store::bon>().replace(1, voucher(20, 0));
-         theirs<store::detbon>().replace(0, voucherLine(20, "Z9", 1));
-         theirs<store::acht>().replace(1, purchase(2, feb));
-         theirs<store::detacht>().replace(1, {2, t("B2"), 1, Decimal(12), Decimal(0)});
-         theirs<store::vnt>().replace(0, sale(1, feb, "OUI"));
-       }},
-      {"compacted",
-       [&] {
-         theirs<store::pce>().deleteWhere(store::where(&store::pce::cd_pce, t("B2")));
-         theirs<store::stk>().deleteWhere(store::where(&store::stk::id_dpt, 2));
-         theirs<store::bon>().deleteWhere(store::where(&store::bon::num_bon, 1));
-         theirs<store::detbon>().deleteWhere(store::where(&store::detbon::num_bon, 1));
-         theirs<store::acht>().deleteWhere(store::where(&store::acht::num_acht, 1));
-         theirs<store::vnt>().deleteWhere(store::where(&store::vnt::num_vnt, 1));
-       }},
-      {"appended after",
-       [&] {
-         theirs<store::pce>().append(part("C3", "BOUGIE"));
-         theirs<store::stk>().append(lot("A1", 1, 1, 8, QDate(2025, 11, 1)));
-         theirs<store::bon>().append(voucher(4, 0));
-         theirs<store::detbon>().append(voucherLine(4, "C3", 1));
-         theirs<store::acht>().append(purchase(3, feb));
-         theirs<store::detacht>().append({3, t("A1"), 1, Decimal(13), Decimal(0)});
-         theirs<store::vnt>().append(sale(3, feb));
-       }},
-  };
+  const std::vector<Step> steps = otherCopysChanges();
   for (const auto& step : steps) {
     other_.write(step.change);
     checkLookUps(step.what);
@@ -495,6 +502,24 @@ TEST_F(KeptMaps, EveryLookUpAndDocumentFollowsTheOtherCopysChanges) {
   }
   EXPECT_TRUE(keptParts.isOpen() && keptLots.isOpen() && keptVouchers.isOpen() &&
               keptLines.isOpen());
+}
+
+// This copy closes between two steps, as the program does at the end of a day, and keeps its
+// figures for the next run: each next run takes them up only where they still hold.
+TEST_F(KeptMaps, EveryLookUpAndDocumentIsRightInTheNextRun) {
+  testing_support::TempFolder kept;
+  mine_.keepFiguresIn(kept.path());
+  checkLookUps("first run");
+  checkLotDocuments("first run");
+  for (const auto& step : otherCopysChanges()) {
+    mine_.closeAll();
+    other_.write(step.change);
+    checkLookUps(step.what);
+    checkLotDocuments(step.what);
+    mine_.closeAll();
+    checkLookUps(step.what);  // the run after, with nothing changed between
+  }
+  EXPECT_FALSE(QDir(kept.path()).entryList({QStringLiteral("*.fig")}, QDir::Files).isEmpty());
 }
 
 }  // namespace
