@@ -237,11 +237,17 @@ void firstDocuments(bench::Shop& shop, int& round) {
     std::vector<double> ours;
     std::vector<double> theirs;
     std::vector<double> cold;
+    // Each of our runs starts from what the one before kept, as the program started again on
+    // one workstation; SQLite's runs leave our files alone.
     for (int i = 0; i < 5; ++i) {
       ours.push_back(childMs("ours", kind, folder, ++round));
       theirs.push_back(childMs("lite", kind, folder, ++round));
-      cold.push_back(childMs("cold", kind, folder, ++round));
     }
+    // Without them, as at the first start on a workstation, or where another workstation
+    // rewrote the tables since (a rewrite in place or a compaction makes them again).
+    for (int i = 0; i < 5; ++i) cold.push_back(childMs("cold", kind, folder, ++round));
+    // What the cold runs changed is taken up by the next run's own folding.
+    childMs("ours", kind, folder, ++round);
     const std::string what = "first " + kind;
     print(what.c_str(), shop.size, {median(ours), median(theirs)});
     std::printf("%s %lld, no figures kept: ours %.2f ms\n", what.c_str(),
