@@ -196,8 +196,14 @@ void DatabaseState::endWrite(bool succeeded) {
     Journal::remove(folder_);
   } catch (const StoreError&) {
     // Rolled back before the error goes on, so that nothing of the block stays and a second
-    // try stores it once. Should the roll-back fail too, the journal stays and the next copy
-    // to take the lock rolls it back.
+    // try stores it once. The journal is refused first: every table may be written already,
+    // and no copy may keep from it a block reported as failed. Should the roll-back fail too,
+    // the journal stays and the next copy to take the lock rolls it back.
+    try {
+      Journal::refuse(folder_, syncToDisk_);
+    } catch (const StoreError&) {
+      // Unmarked, the journal still rolls back a block whose tables are not all written.
+    }
     try {
       journal.rollBack(folder_, syncToDisk_);
     } catch (const StoreError&) {
@@ -210,10 +216,8 @@ void DatabaseState::endWrite(bool succeeded) {
     }
     throw;
   }
-  // The journal's removal is the commit: flushed, so that a document the window reported stored
-  // is not rolled back by the next copy after a power cut. A failed flush is not reported: the
-  // block is committed, and a refusal would invite a second store of it.
-  if (syncToDisk_) flushFolder(QFile::encodeName(folder_));
+  // The journal's removal is the commit, not flushed: should a power cut bring the journal
+  // back, the next copy finds every table as this block left it, flushed, and keeps the block.
   for (DbfFile* f : files) f->finish();
 }
 
