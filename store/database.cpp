@@ -66,7 +66,7 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
                                     "(fichier « orbilan.lck ») : %2.")
                          .arg(folder_, systemErrorText(errno)));
   }
-  // A journal left by a copy that died is rolled back (or the folder refused) now, when the
+  // A journal left by a copy that died is recovered (or the folder refused) now, when the
   // folder is opened, unless another copy is writing: its end is awaited at the first lock.
   if (setLock(lockFd_, F_RDLCK, kFolderByte, false)) {
     try {
@@ -223,8 +223,8 @@ void DatabaseState::endWrite(bool succeeded) {
 
 void DatabaseState::recoverIfNeeded(short held) {
   if (!Journal::present(folder_)) return;
-  // A copy died in the middle of a commit: its journal is rolled back under the exclusive lock
-  // before anyone reads.
+  // A copy died in the middle of a commit: its journal is recovered (the block kept when every
+  // table was written, else rolled back) under the exclusive lock before anyone reads.
   if (held != F_WRLCK) {
     setLock(lockFd_, F_UNLCK, kFolderByte, false);
     lockFolder(F_WRLCK);
