@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "store/database.h"
 #include "store/error.h"
@@ -204,6 +206,79 @@ TEST(JournalBroughtBack, KeepsTheBlockWhenEveryTableWasWritten) {
     Picture again = pictureOf(twice.path());
     again[kJournal] = m.written.at(kJournal);
     EXPECT_EQ(recovered(block, again), m.after);
+  }
+}
+
+// The real file I/O, logging the flushes and removals of files by canonical path, in order.
+class CallLog : public store::FileIo {
+ public:
+  int open(const char* path, int flags, mode_t mode) override {
+    const int fd = FileIo::open(path, flags, mode);
+    if (fd >= 0) paths_[fd] = canonical(path);
+    return fd;
+  }
+  int fsync(int fd) override {
+    calls_.push_back("flush " + paths_[fd]);
+    return FileIo::fsync(fd);
+  }
+  int fdatasync(int fd) override {
+    calls_.push_back("flush " + paths_[fd]);
+    return FileIo::fdatasync(fd);
+  }
+  int unlink(const char* path) override {
+    calls_.push_back("unlink " + canonical(path));
+    return FileIo::unlink(path);
+  }
+  // Where the call is in the log, or -1.
+  int at(const std::string& call, int from = 0) const {
+    for (int i = from; i < static_cast<int>(calls_.size()); ++i) {
+      if (calls_[i] == call) return i;
+    }
+    return -1;
+  }
+
+ private:
+  static std::string canonical(const char* path) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(path)).canonicalFilePath()).toStdString();
+  }
+  std::map<int, std::string> paths_;
+  std::vector<std::string> calls_;
+};
+
+// The writer may have died before its own flushes: the copy that keeps its block flushes every
+// table it wrote (and the folder, where a compaction renamed a file over a table) before the
+// journal goes, then the folder once more, so that its removal outlives a power cut.
+TEST(JournalBroughtBack, FlushesWhatItKeepsBeforeTheJournalGoes) {
+  for (const Block& block : blocks()) {
+    SCOPED_TRACE(block.what);
+    const Moments m = momentsOf(block);
+    TempFolder folder;
+    restore(m.written, folder.path());
+    CallLog log;
+    {
+      Installed installed(log);
+      Database db(folder.path());
+    }
+    const std::string path =
+        QFile::encodeName(QFileInfo(folder.path()).canonicalFilePath()).toStdString();
+    const int removal = log.at("unlink " + path + "/orbilan.jnl");
+    ASSERT_GE(removal, 0);
+    bool compacted = false;
+    for (const auto& [name, bytes] : m.written) {
+      if (name == kJournal || name.endsWith(QStringLiteral(".old"))) continue;
+      if (m.named.count(name) && m.named.at(name) == bytes) continue;
+      SCOPED_TRACE(name.toStdString());
+      const int flush = log.at("flush " + path + "/" + name.toStdString());
+      EXPECT_GE(flush, 0);
+      EXPECT_LT(flush, removal);
+      compacted = compacted || m.written.count(name + QStringLiteral(".old"));
+    }
+    if (compacted) {
+      const int first = log.at("flush " + path);
+      EXPECT_GE(first, 0);
+      EXPECT_LT(first, removal);
+    }
+    EXPECT_GT(log.at("flush " + path, removal), removal);
   }
 }
 
