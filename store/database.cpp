@@ -66,7 +66,7 @@ DatabaseState::DatabaseState(QString folder, bool syncToDisk)
                                     "(fichier « orbilan.lck ») : %2.")
                          .arg(folder_, systemErrorText(errno)));
   }
-  // A journal left by a copy that died is rolled back (or the folder refused) now, when the
+  // A journal left by a copy that died is recovered (or the folder refused) now, when the
   // folder is opened, unless another copy is writing: its end is awaited at the first lock.
   if (setLock(lockFd_, F_RDLCK, kFolderByte, false)) {
     try {
@@ -196,8 +196,14 @@ void DatabaseState::endWrite(bool succeeded) {
     Journal::remove(folder_);
   } catch (const StoreError&) {
     // Rolled back before the error goes on, so that nothing of the block stays and a second
-    // try stores it once. Should the roll-back fail too, the journal stays and the next copy
-    // to take the lock rolls it back.
+    // try stores it once. The journal is refused first: every table may be written already,
+    // and no copy may keep from it a block reported as failed. Should the roll-back fail too,
+    // the journal stays and the next copy to take the lock rolls it back.
+    try {
+      Journal::refuse(folder_, syncToDisk_);
+    } catch (const StoreError&) {
+      // Unmarked, the journal still rolls back a block whose tables are not all written.
+    }
     try {
       journal.rollBack(folder_, syncToDisk_);
     } catch (const StoreError&) {
@@ -210,17 +216,15 @@ void DatabaseState::endWrite(bool succeeded) {
     }
     throw;
   }
-  // The journal's removal is the commit: flushed, so that a document the window reported stored
-  // is not rolled back by the next copy after a power cut. A failed flush is not reported: the
-  // block is committed, and a refusal would invite a second store of it.
-  if (syncToDisk_) flushFolder(QFile::encodeName(folder_));
+  // The journal's removal is the commit, not flushed: should a power cut bring the journal
+  // back, the next copy finds every table as this block left it, flushed, and keeps the block.
   for (DbfFile* f : files) f->finish();
 }
 
 void DatabaseState::recoverIfNeeded(short held) {
   if (!Journal::present(folder_)) return;
-  // A copy died in the middle of a commit: its journal is rolled back under the exclusive lock
-  // before anyone reads.
+  // A copy died in the middle of a commit: its journal is recovered (the block kept when every
+  // table was written, else rolled back) under the exclusive lock before anyone reads.
   if (held != F_WRLCK) {
     setLock(lockFd_, F_UNLCK, kFolderByte, false);
     lockFolder(F_WRLCK);

@@ -53,7 +53,7 @@ class DatabaseState : public std::enable_shared_from_this<DatabaseState> {
 
  private:
   void lockFolder(short type);
-  // Rolls back the journal of a copy that died, holding the lock of kind `held`.
+  // Recovers the journal of a copy that died, holding the lock of kind `held`.
   void recoverIfNeeded(short held);
   bool lockTable(const QString& name, short type);
 

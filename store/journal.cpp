@@ -1,5 +1,6 @@
 #include "store/journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -22,16 +23,23 @@ namespace store::detail {
 
 namespace {
 
-// The file: the magic, the length of the entries and their checksum, then the entries. An
-// entry is its kind, the table's name, then what the kind needs:
-//   'T' the table's size (8 bytes) and header (length, 8 bytes, then the bytes)
+// The file: the magic, the length of the entries and their checksum, the state byte, then the
+// entries. An entry is its kind, the table's name, then what the kind needs:
+//   'T' the table's size (8 bytes) and header (length, 8 bytes, then the bytes) before the
+//       block, then its size after the block and the hash of what the block writes (8 bytes
+//       each, see Journal::table)
 //   'R' the record's offset in the file (8 bytes), its original bytes (length, then the bytes)
 //   'C' the old file's size and header, then the new file's size and header: the old file
 //       waits as "<table>.dbf.old", the new one was "<table>.dbf.compact"
-// Numbers are little-endian.
+// Numbers are little-endian. The state byte is outside the checksum, so that a failed commit
+// marks its journal refused by rewriting that byte alone; any value but the two is damage.
 constexpr char kMagic[16] = {'O', 'R', 'B', 'I', 'L', 'A', 'N', ' ',
-                             'J', 'O', 'U', 'R', 'N', 'A', 'L', '2'};
-constexpr qsizetype kHead = 16 + 8 + 8;
+                             'J', 'O', 'U', 'R', 'N', 'A', 'L', '3'};
+constexpr qsizetype kStateAt = 16 + 8 + 8;
+constexpr qsizetype kHead = kStateAt + 1;
+// Far apart, so that a bit flipped in the state byte reads as damage, not as the other state.
+constexpr char kLive = '\x00';
+constexpr char kRefused = '\xFF';
 // Far beyond any block's journal; a larger file is not ours.
 constexpr qint64 kLargest = qint64{1} << 30;
 
@@ -48,12 +56,9 @@ qint64 getU16(const QByteArray& b, int at) {
 }
 
 quint64 checksum(const char* bytes, qsizetype n) {
-  quint64 h = 1469598103934665603ULL;
-  for (qsizetype i = 0; i < n; ++i) {
-    h ^= static_cast<unsigned char>(bytes[i]);
-    h *= 1099511628211ULL;
-  }
-  return h;
+  Journal::Hash h;
+  h.add(bytes, n);
+  return h.value();
 }
 
 QString shown(const QString& folder) { return Journal::pathIn(folder); }
@@ -86,6 +91,12 @@ QString shown(const QString& folder) { return Journal::pathIn(folder); }
 [[noreturn]] void failRollBack(const QString& name, int error) {
   throw StoreError(QStringLiteral("La table « %1 » ne peut pas être remise comme avant le bloc "
                                   "interrompu : %2.")
+                       .arg(name, systemErrorText(error)));
+}
+
+[[noreturn]] void failKeep(const QString& name, int error) {
+  throw StoreError(QStringLiteral("La table « %1 » ne peut pas être enregistrée sur le disque "
+                                  "telle que le bloc interrompu l'a laissée : %2.")
                        .arg(name, systemErrorText(error)));
 }
 
@@ -126,12 +137,22 @@ struct Entry {
   QString name;
   QByteArray file;  // the table's file, in the folder
   bool compacted = false;
-  qint64 size = 0;    // in place: the size before the block; compacted: the old file's
-  QByteArray header;  // likewise
-  qint64 newSize = 0;
-  QByteArray newHeader;
+  qint64 size = 0;       // in place: the size before the block; compacted: the old file's
+  QByteArray header;     // likewise
+  qint64 newSize = 0;    // the size after the block (compacted: the new file's)
+  QByteArray newHeader;  // compacted: the new file's header
+  quint64 newHash = 0;   // in place: the hash of what the block writes
   std::vector<std::pair<qint64, QByteArray>> records;  // in place: original bytes by offset
 };
+
+qint64 recordCountIn(const QByteArray& header) {
+  return getU16(header, 4) | getU16(header, 6) << 16;
+}
+
+// Where the records counted in `header` end.
+qint64 recordsEnd(const QByteArray& header) {
+  return header.size() + getU16(header, 10) * recordCountIn(header);
+}
 
 // The header's layout: everything but the state bytes 1..23 (date, count, change stamp).
 bool sameLayout(const QByteArray& a, const QByteArray& b) {
@@ -199,13 +220,16 @@ std::vector<Entry> entriesOf(const QString& folder, const QByteArray& bytes) {
     e.compacted = kind == 'C';
     e.size = static_cast<qint64>(reader.number());
     e.header = reader.chunk();
+    e.newSize = static_cast<qint64>(reader.number());
     if (e.compacted) {
-      e.newSize = static_cast<qint64>(reader.number());
       e.newHeader = reader.chunk();
+    } else {
+      e.newHash = reader.number();
     }
     if (e.header.size() < 33 || getU16(e.header, 8) != e.header.size() ||
         getU16(e.header, 10) < 2 || e.size < e.header.size() ||
-        (e.compacted && !sameLayout(e.header, e.newHeader))) {
+        (e.compacted && !sameLayout(e.header, e.newHeader)) ||
+        (!e.compacted && e.newSize <= recordsEnd(e.header))) {
       failDamaged(folder);
     }
     for (const Entry& other : entries) {
@@ -228,6 +252,67 @@ bool isFile(const QByteArray& path, qint64 size, const QByteArray& header) {
   qint64 actual = 0;
   QByteArray start;
   return readStart(path, header.size(), actual, start) && actual == size && start == header;
+}
+
+// Whether the table of an in-place entry holds every byte the block writes: its size and the
+// hash of those bytes are the journal's.
+bool inPlaceAsLeft(const Entry& e) {
+  FileIo& io = fileIo();
+  const int fd = openRegular(e.file.constData(), O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) return false;
+  Journal::Hash hash;
+  QByteArray buffer;
+  const auto add = [&](qint64 offset, qint64 n) {
+    buffer.resize(static_cast<qsizetype>(n));
+    if (io.pread(fd, buffer.data(), static_cast<size_t>(n), offset) != n) return false;
+    hash.add(buffer);
+    return true;
+  };
+  struct stat st {};
+  bool same = io.fstat(fd, &st) == 0 && st.st_size == e.newSize && add(1, 23);
+  const qint64 recordLength = getU16(e.header, 10);
+  for (const auto& record : e.records) same = same && add(record.first, recordLength);
+  constexpr qint64 kPiece = 1 << 20;
+  for (qint64 at = recordsEnd(e.header); same && at < e.newSize; at += kPiece) {
+    same = add(at, std::min(kPiece, e.newSize - at));
+  }
+  io.close(fd);
+  return same && hash.value() == e.newHash;
+}
+
+// Whether every table of the journal is as its block left it: the block was written whole.
+bool blockWhole(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) {
+    if (e.compacted ? !isFile(e.file, e.newSize, e.newHeader) : !inPlaceAsLeft(e)) return false;
+  }
+  return true;
+}
+
+// Keeps a block found whole: every table (and the folder, where a new file was renamed over a
+// table) reaches the disk before the journal goes, since its writer may have died before its
+// own flushes; then the old files of its compactions go, and the journal's removal is flushed.
+void keepEntries(const QString& folder, const std::vector<Entry>& entries, bool syncToDisk) {
+  FileIo& io = fileIo();
+  const QByteArray where = QFile::encodeName(folder);
+  bool anyCompacted = false;
+  for (const Entry& e : entries) {
+    anyCompacted = anyCompacted || e.compacted;
+    if (!syncToDisk) continue;
+    const int fd = openRegular(e.file.constData(), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0) failKeep(e.name, errno);
+    const bool flushed = io.fdatasync(fd) == 0;
+    const int error = errno;
+    io.close(fd);
+    if (!flushed) failKeep(e.name, error);
+  }
+  if (syncToDisk && anyCompacted) {
+    if (const int error = flushFolder(where)) failKeep(QFile::decodeName(where), error);
+  }
+  Journal::remove(folder);
+  for (const Entry& e : entries) {
+    if (e.compacted) io.unlink((e.file + ".old").constData());
+  }
+  if (syncToDisk) flushFolder(where);
 }
 
 // Puts the tables back, once every entry is known good and every old file identified.
@@ -276,8 +361,7 @@ void rollBackEntries(const QString& folder, const std::vector<Entry>& entries, b
       put(e.header, 0);
       if (io.ftruncate(fd, e.size) != 0) failRollBack(e.name, errno);
       // The end marker after the records counted, where the block's first append went.
-      const qint64 count = getU16(e.header, 4) | getU16(e.header, 6) << 16;
-      const qint64 end = e.header.size() + getU16(e.header, 10) * count;
+      const qint64 end = recordsEnd(e.header);
       if (end < e.size) put(QByteArray(1, '\x1a'), end);
     }
     if (syncToDisk) {
@@ -315,11 +399,21 @@ bool Journal::present(const QString& folder) {
   return fileIo().lstat(QFile::encodeName(pathIn(folder)).constData(), &st) == 0;
 }
 
-void Journal::table(const QString& name, qint64 size, const QByteArray& header) {
+void Journal::Hash::add(const char* bytes, qsizetype n) {
+  for (qsizetype i = 0; i < n; ++i) {
+    h_ ^= static_cast<unsigned char>(bytes[i]);
+    h_ *= 1099511628211ULL;
+  }
+}
+
+void Journal::table(const QString& name, qint64 size, const QByteArray& header, qint64 newSize,
+                    quint64 newHash) {
   addName(entries_, 'T', name);
   putU64(entries_, static_cast<quint64>(size));
   putU64(entries_, static_cast<quint64>(header.size()));
   entries_.append(header);
+  putU64(entries_, static_cast<quint64>(newSize));
+  putU64(entries_, newHash);
 }
 
 void Journal::record(const QString& name, qint64 offset, const QByteArray& original) {
@@ -344,6 +438,7 @@ void Journal::write(const QString& folder, bool syncToDisk) const {
   QByteArray bytes(kMagic, 16);
   putU64(bytes, static_cast<quint64>(entries_.size()));
   putU64(bytes, checksum(entries_.constData(), entries_.size()));
+  bytes.append(kLive);
   bytes.append(entries_);
   FileIo& io = fileIo();
   const QByteArray temp = tempPath(folder);
@@ -387,6 +482,22 @@ void Journal::remove(const QString& folder) {
   if (fileIo().unlink(path.constData()) != 0 && errno != ENOENT) failWrite(folder, errno);
 }
 
+void Journal::refuse(const QString& folder, bool syncToDisk) {
+  FileIo& io = fileIo();
+  const QByteArray path = QFile::encodeName(pathIn(folder));
+  const int fd = openRegular(path.constData(), O_WRONLY | O_NOFOLLOW);
+  if (fd < 0) failWrite(folder, errno);
+  errno = 0;
+  bool ok = io.pwrite(fd, &kRefused, 1, kStateAt) == 1;
+  int error = errno ? errno : ENOSPC;
+  if (ok && syncToDisk && io.fdatasync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
+  io.close(fd);
+  if (!ok) failWrite(folder, error);
+}
+
 void Journal::rollBack(const QString& folder, bool syncToDisk) const {
   rollBackEntries(folder, entriesOf(folder, entries_), syncToDisk);
   remove(folder);
@@ -418,10 +529,18 @@ void Journal::recover(const QString& folder, bool syncToDisk) {
   const bool whole =
       bytes.size() >= kHead && std::memcmp(bytes.constData(), kMagic, 16) == 0 &&
       getU64(bytes.constData() + 16) == quint64(bytes.size() - kHead) &&
-      getU64(bytes.constData() + 24) == checksum(bytes.constData() + kHead, bytes.size() - kHead);
+      getU64(bytes.constData() + 24) == checksum(bytes.constData() + kHead, bytes.size() - kHead) &&
+      (bytes[kStateAt] == kLive || bytes[kStateAt] == kRefused);
   if (!whole) failDamaged(folder);
-  rollBackEntries(folder, entriesOf(folder, bytes.sliced(kHead)), syncToDisk);
-  remove(folder);
+  const std::vector<Entry> entries = entriesOf(folder, bytes.sliced(kHead));
+  // Its writer died after writing every table, before the journal's removal reached the disk:
+  // the block is kept. Cut short anywhere before, or refused by its writer, it is rolled back.
+  if (bytes[kStateAt] == kLive && blockWhole(entries)) {
+    keepEntries(folder, entries, syncToDisk);
+  } else {
+    rollBackEntries(folder, entries, syncToDisk);
+    remove(folder);
+  }
   sweepLeftovers(folder);
 }
 

@@ -674,6 +674,47 @@ bool DbfFile::changed() const {
                       count_ != blockCount_);
 }
 
+QByteArray DbfFile::headerAfterBlock() const {
+  QByteArray header = headerBytes_;
+  putStamp(header.data() + 1, static_cast<quint32>(count_), stampDay_);
+  putU64(header.data() + kStampAt, rewritten_ ? stamp_ + 1 : stamp_);
+  return header;
+}
+
+quint64 DbfFile::hashOfChanges(qint64 newSize) const {
+  // In the order the journal defines (see Journal::table).
+  Journal::Hash hash;
+  hash.add(headerAfterBlock().sliced(kStateFrom, kStateTo - kStateFrom));
+  for (const auto& [index, bytes] : replaced_) {
+    if (index >= blockCount_) break;
+    hash.add(bytes);
+  }
+  // The records a large block already pushed into the file past the counted ones, read back,
+  // with the replacements the block made to them since.
+  const qint64 perBlock = std::max<qint64>(1, kScanBlock / recordLength_);
+  QByteArray buffer;
+  for (qint64 first = blockCount_; first < stored_; first += perBlock) {
+    const qint64 n = std::min(perBlock, stored_ - first);
+    buffer.resize(n * recordLength_);
+    readExact(buffer.data(), buffer.size(), headerLength_ + first * recordLength_);
+    for (auto it = replaced_.lower_bound(first); it != replaced_.end() && it->first < first + n;
+         ++it) {
+      std::memcpy(buffer.data() + (it->first - first) * recordLength_, it->second.constData(),
+                  recordLength_);
+    }
+    hash.add(buffer);
+  }
+  hash.add(tail_);
+  hash.add(&kEndOfFile, 1);
+  // Whatever the file held already past the new end marker, left as it is.
+  for (qint64 at = headerLength_ + count_ * recordLength_ + 1; at < newSize; at += kScanBlock) {
+    buffer.resize(std::min(kScanBlock, newSize - at));
+    readExact(buffer.data(), buffer.size(), at);
+    hash.add(buffer);
+  }
+  return hash.value();
+}
+
 void DbfFile::writeChanges() {
   for (const auto& [index, bytes] : replaced_) {
     writeExact(fd_, bytes.constData(), recordLength_, headerLength_ + index * recordLength_);
@@ -685,20 +726,18 @@ void DbfFile::writeChanges() {
   writeExact(fd_, out.constData(), out.size(), headerLength_ + stored_ * recordLength_);
   stored_ += tail_.size() / recordLength_;
   tail_.clear();
-  if (!stampDay_.isValid()) stampDay_ = today();
-  QByteArray header = headerBytes_;
-  putStamp(header.data() + 1, static_cast<quint32>(count_), stampDay_);
-  const quint64 stamp = rewritten_ ? stamp_ + 1 : stamp_;
-  putU64(header.data() + kStampAt, stamp);
+  const QByteArray header = headerAfterBlock();
   writeExact(fd_, header.constData() + kStateFrom, kStateTo - kStateFrom, kStateFrom);
   headerBytes_ = header;
-  stamp_ = stamp;
+  stamp_ = getU64(header.constData() + kStampAt);
   rewritten_ = false;
 }
 
 void DbfFile::prepare(Journal& journal, bool syncToDisk) {
   committing_ = changed();
   if (!committing_) return;
+  // The day the header records, read once: the journal tells the header the block writes.
+  if (!stampDay_.isValid()) stampDay_ = today();
   if (compacted_) {
     FileIo& io = fileIo();
     // The new file is still private: it is made whole and flushed before the journal names it
@@ -729,7 +768,11 @@ void DbfFile::prepare(Journal& journal, bool syncToDisk) {
   }
   QByteArray header(headerLength_, '\0');
   readExact(header.data(), headerLength_, 0);
-  journal.table(table_, blockSize_, header);
+  struct stat st {};
+  if (fileIo().fstat(fd_, &st) != 0) fail(QStringLiteral("Lecture impossible dans"), errno);
+  // The block's records and end marker may make the file longer, never shorter.
+  const qint64 newSize = std::max<qint64>(st.st_size, headerLength_ + count_ * recordLength_ + 1);
+  journal.table(table_, blockSize_, header, newSize, hashOfChanges(newSize));
   for (const auto& [index, bytes] : replaced_) {
     if (index >= blockCount_) break;
     QByteArray original(recordLength_, '\0');

@@ -256,6 +256,10 @@ class DbfFile : public Storage {
   void unmap() const;
   void prefault(const char* from, qint64 size) const;
   void flushTail();
+  // The header as the commit writes it, and the hash the journal keeps of every byte the
+  // commit writes into the file in place, the file being `newSize` bytes long after it.
+  QByteArray headerAfterBlock() const;
+  quint64 hashOfChanges(qint64 newSize) const;
   void writeChanges();
   void keepOld(const QByteArray& target, const QByteArray& old, bool syncToDisk);
   void forgetBlock();

@@ -258,9 +258,9 @@ TEST(FailingFileIo, LeavesTheTableAsItWas) {
       }
     }
     if (!threw) {
-      // A write beyond the end found room, or the flush of the folder failed, which only makes
-      // the commit less sure to outlive a power cut: the block went through whole.
-      EXPECT_TRUE(c.failure == Failure::DiskFull || c.call == TestIo::Call::Fsync);
+      // A write beyond the end found room: the block went through whole. Every flush comes
+      // before the commit, and a failed one is reported.
+      EXPECT_EQ(c.failure, Failure::DiskFull);
       Numbers seen;
       ASSERT_TRUE(readNumbers(folder.path(), seen));
       EXPECT_TRUE(seen == c.op->after) << seen.size() << " rows";

@@ -137,7 +137,8 @@ void putU64(QByteArray& out, quint64 v) {
 }
 
 // A journal as this system writes it: the magic, the entries' length and FNV-1a checksum, the
-// entries. Here one entry that puts table `name` back to `size` bytes with `header`.
+// state byte, the entries. Here one entry that puts table `name` back to `size` bytes with
+// `header`, and says the block left it `size` bytes long with a hash no table gives.
 QByteArray craftedJournal(const QByteArray& name, qint64 size, const QByteArray& header) {
   QByteArray entries;
   entries.append('T');
@@ -146,14 +147,17 @@ QByteArray craftedJournal(const QByteArray& name, qint64 size, const QByteArray&
   putU64(entries, static_cast<quint64>(size));
   putU64(entries, static_cast<quint64>(header.size()));
   entries.append(header);
+  putU64(entries, static_cast<quint64>(size));
+  putU64(entries, 0);
   quint64 h = 1469598103934665603ULL;
   for (const char c : entries) {
     h ^= static_cast<unsigned char>(c);
     h *= 1099511628211ULL;
   }
-  QByteArray bytes("ORBILAN JOURNAL2");
+  QByteArray bytes("ORBILAN JOURNAL3");
   putU64(bytes, static_cast<quint64>(entries.size()));
   putU64(bytes, h);
+  bytes.append('\0');
   return bytes + entries;
 }
 
@@ -444,12 +448,12 @@ class CountingIo : public store::FileIo {
   std::map<std::string, std::string> renamed_;
 };
 
-// A document flushes each file it writes once, the journal included, and the folder once; a
+// A document flushes each file it writes once, the journal included, and the folder once, when
+// the journal is named, before any table is touched; the journal's removal is not flushed (a
+// journal a power cut brings back finds its tables written and keeps the block). A
 // compaction's rename over its table adds one flush of the folder before the commit. The
 // store's flush counter sees the same flushes.
-// The folder is flushed once when the journal is named, before any table is touched, and once
-// when it is removed, so that the commit survives a power cut; a compaction adds its rename.
-TEST(Flushes, AreOnePerTouchedFileAndTheFolderBeforeAndAtTheCommit) {
+TEST(Flushes, AreOnePerTouchedFileAndOneForTheFolder) {
   TempFolder shop;
   durability::prepareShop(shop.path());
   durability::setUpStoring();
@@ -464,13 +468,13 @@ TEST(Flushes, AreOnePerTouchedFileAndTheFolderBeforeAndAtTheCommit) {
        [](Database& db) {
          ASSERT_FALSE(purchasing::storePurchase(db, durability::purchaseEntry(1, 1)).refusal);
        },
-       2},
+       1},
       {"a deletion, which compacts",
        [](Database& db) {
          auto lots = db.open<store::stk>();
          db.write([&] { lots.deleteWhere(store::where(&store::stk::id_dpt, 1)); });
        },
-       3},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -99,7 +99,7 @@ TEST(KilledPurchases, AreWholeOrAbsent) {
   }
   reader.kill();
   std::cout << stored << " purchases over " << kKills << " kills, " << journalsLeft
-            << " journals rolled back\n";
+            << " journals left to the next copy\n";
   EXPECT_GT(stored, 0);
 }
 
@@ -233,9 +233,8 @@ TEST_F(PurchaseCrash, AFailedWriteOrFlushLeavesNothingAndARetryStoresOnce) {
     qint64 stored = 0;
     ASSERT_TRUE(whole(db, stored));
     if (!threw) {
-      // Only the flush of the folder itself may fail unseen.
-      EXPECT_EQ(c.call, TestIo::Call::Fsync);
-      EXPECT_EQ(stored, 3);
+      // Every flush of the commit comes before the journal's removal: none fails unseen.
+      ADD_FAILURE() << "the failure went unreported, " << stored << " purchases stored";
       continue;
     }
     ++refused;
