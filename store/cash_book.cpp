@@ -67,6 +67,7 @@ struct Balances : detail::Storage::Derived {
     return true;
   }
   bool restore(const detail::KeptBytes& in, qint64) {
+    if (!in.check(0, in.size)) return false;
     detail::ByteReader reader(in.view());
     regular = reader.number() != 0;
     while (reader.ok() && !reader.atEnd()) {

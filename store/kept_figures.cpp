@@ -37,6 +37,8 @@ namespace {
 constexpr char kMagic[16] = {'O', 'R', 'B', 'I', 'L', 'A', 'N', ' ',
                              'F', 'I', 'G', 'U', 'R', 'E', 'S', '1'};
 constexpr qint64 kHead = 16 + 8 + 8;
+// Figures are checked by blocks of this many bytes, each when first read.
+constexpr qsizetype kBlock = 4096;
 // Far beyond any table's directory or figure: a larger one is not ours.
 constexpr quint64 kLargestDirectory = 1 << 20;
 constexpr quint64 kLargestFigure = quint64{1} << 31;
@@ -85,15 +87,62 @@ struct Placed {
   quint64 sum = 0;
 };
 
-// A stretch of a figures file mapped into memory.
-struct Mapping {
-  void* at = nullptr;
-  size_t length = 0;
-  Mapping(void* a, size_t l) : at(a), length(l) {}
-  ~Mapping() { munmap(at, length); }
-  Mapping(const Mapping&) = delete;
-  Mapping& operator=(const Mapping&) = delete;
+// A figure's bytes, mapped or read, with the checksums of their blocks: each block is checked
+// the first time it is read.
+class CheckedBytes final : public detail::KeptBytes::Source {
+ public:
+  CheckedBytes(void* mapped, size_t mappedLength, QByteArray read, std::vector<quint64> sums)
+      : mapped_(mapped),
+        mappedLength_(mappedLength),
+        read_(std::move(read)),
+        sums_(std::move(sums)),
+        state_(sums_.size(), kUnknown) {}
+  ~CheckedBytes() override {
+    if (mapped_) munmap(mapped_, mappedLength_);
+  }
+  CheckedBytes(const CheckedBytes&) = delete;
+  CheckedBytes& operator=(const CheckedBytes&) = delete;
+
+  void setBytes(const char* data, qsizetype size) {
+    data_ = data;
+    size_ = size;
+  }
+  bool check(qsizetype from, qsizetype n) const override {
+    if (n == 0) return true;
+    for (qsizetype block = from / kBlock; block <= (from + n - 1) / kBlock; ++block) {
+      auto& state = state_[static_cast<std::size_t>(block)];
+      if (state == kUnknown) {
+        const qsizetype at = block * kBlock;
+        state = checksum(data_ + at, std::min(kBlock, size_ - at)) ==
+                        sums_[static_cast<std::size_t>(block)]
+                    ? kGood
+                    : kBad;
+      }
+      if (state == kBad) return false;
+    }
+    return true;
+  }
+
+ private:
+  enum State : char { kUnknown, kGood, kBad };
+  void* mapped_;
+  size_t mappedLength_;
+  QByteArray read_;
+  std::vector<quint64> sums_;
+  const char* data_ = nullptr;
+  qsizetype size_ = 0;
+  mutable std::vector<State> state_;
 };
+
+// The checksums of the blocks of `bytes`.
+QByteArray blockSums(const char* bytes, qsizetype n) {
+  QByteArray sums;
+  for (qsizetype at = 0; at < n; at += kBlock) {
+    putU64(sums, checksum(bytes + at, std::min(kBlock, n - at)));
+  }
+  return sums;
+}
+qsizetype blocksOf(quint64 n) { return static_cast<qsizetype>((n + kBlock - 1) / kBlock); }
 
 // The figures of one file, read from it as each is taken up.
 class FileImage final : public detail::Storage::KeptImage {
@@ -109,7 +158,7 @@ class FileImage final : public detail::Storage::KeptImage {
     if (it == figures_.end()) return false;
     const Placed placed = it->second;
     figures_.erase(it);
-    if (!read(placed, bytes) || checksum(bytes.data, bytes.size) != placed.sum) {
+    if (!read(placed, bytes)) {
       bytes = {};
       return false;
     }
@@ -124,38 +173,48 @@ class FileImage final : public detail::Storage::KeptImage {
   void drop(const std::string& key) override { figures_.erase(key); }
 
  private:
-  // The figure's bytes mapped where the system allows (a figure of a large table is a few
-  // megabytes, which a copy would double), else read. Figures files are only ever replaced
-  // whole, never cut short in place, so a mapping stays readable.
+  // The figure's bytes and their blocks' checksums, which the directory's checksum covers. The
+  // bytes are mapped where the system allows (a figure of a large table is a few megabytes,
+  // which a copy would double), else read. Figures files are only ever replaced whole, never
+  // cut short in place, so a mapping stays readable.
   bool read(const Placed& placed, detail::KeptBytes& bytes) const {
-    if (placed.length == 0) {
-      static const char none = 0;
-      bytes.data = &none;
-      return true;
-    }
-    if (mappable_) {
+    const auto sumsLength = static_cast<qsizetype>(blocksOf(placed.length) * 8);
+    const quint64 total = placed.length + static_cast<quint64>(sumsLength);
+    void* mapped = nullptr;
+    size_t mappedLength = 0;
+    const char* data = nullptr;
+    QByteArray copy;
+    if (mappable_ && total > 0) {
       const auto page = static_cast<quint64>(sysconf(_SC_PAGESIZE));
       const quint64 start = placed.offset / page * page;
-      const auto length = static_cast<size_t>(placed.offset + placed.length - start);
-      void* at = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_,
+      mappedLength = static_cast<size_t>(placed.offset + total - start);
+      void* at = mmap(nullptr, mappedLength, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_,
                       static_cast<off_t>(start));
       if (at != MAP_FAILED) {
-        auto mapping = std::make_shared<Mapping>(at, length);
-        bytes.data = static_cast<const char*>(at) + (placed.offset - start);
-        bytes.size = static_cast<qsizetype>(placed.length);
-        bytes.owner = std::move(mapping);
-        return true;
+        mapped = at;
+        data = static_cast<const char*>(at) + (placed.offset - start);
       }
     }
-    auto copy =
-        std::make_shared<QByteArray>(static_cast<qsizetype>(placed.length), Qt::Uninitialized);
-    if (fileIo().pread(fd_, copy->data(), placed.length, static_cast<off_t>(placed.offset)) !=
-        static_cast<ssize_t>(placed.length)) {
-      return false;
+    if (!mapped) {
+      copy = QByteArray(static_cast<qsizetype>(total), Qt::Uninitialized);
+      if (fileIo().pread(fd_, copy.data(), total, static_cast<off_t>(placed.offset)) !=
+          static_cast<ssize_t>(total)) {
+        return false;
+      }
+      data = copy.constData();
     }
-    bytes.data = copy->constData();
-    bytes.size = copy->size();
-    bytes.owner = std::move(copy);
+    const char* sumsAt = data + placed.length;
+    std::vector<quint64> sums(static_cast<std::size_t>(blocksOf(placed.length)));
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] = getU64(sumsAt + i * 8);
+    const bool sumsGood = checksum(sumsAt, sumsLength) == placed.sum;
+    // A read copy moves into the source with its buffer: `data` stays valid.
+    auto source =
+        std::make_shared<CheckedBytes>(mapped, mappedLength, std::move(copy), std::move(sums));
+    if (!sumsGood) return false;
+    source->setBytes(data, static_cast<qsizetype>(placed.length));
+    bytes.data = data;
+    bytes.size = static_cast<qsizetype>(placed.length);
+    bytes.source = std::move(source);
     return true;
   }
 
@@ -252,7 +311,8 @@ void KeptFigures::restore(DbfFile& file) const {
     placed.sum = reader.number();
     if (placed.figure.covered < 0 || placed.figure.covered > kept.count ||
         placed.length > kLargestFigure ||
-        placed.offset + placed.length > static_cast<quint64>(st.st_size)) {
+        placed.offset + placed.length + static_cast<quint64>(blocksOf(placed.length)) * 8 >
+            static_cast<quint64>(st.st_size)) {
       return;
     }
     figures[key.toStdString()] = std::move(placed);
@@ -284,8 +344,11 @@ void KeptFigures::save(const DbfFile& file) const {
     placed.emplace_back(entries.size(), static_cast<quint64>(bytes.size()));
     putU64(entries, static_cast<quint64>(data.size()));
     putU64(entries, static_cast<quint64>(bytes.size()));
-    putU64(entries, checksum(bytes.constData(), bytes.size()));
+    // The bytes, then their blocks' checksums, which the directory's checksum covers.
+    const QByteArray sums = blockSums(bytes.constData(), bytes.size());
+    putU64(entries, checksum(sums.constData(), sums.size()));
     data.append(bytes);
+    data.append(sums);
     ++figures;
   });
   FileIo& io = fileIo();

@@ -72,6 +72,9 @@ struct KeptRows : Storage::Derived {
     std::memcpy(&h, kept.data + 8 + i * 8, 4);
     return h;
   }
+  bool keptReadable(std::size_t i) const {
+    return kept.check(static_cast<qsizetype>(8 + i * 8), 8);
+  }
   std::uint32_t keptRecord(std::size_t i) const {
     std::uint32_t r = 0;
     std::memcpy(&r, kept.data + 12 + i * 8, 4);
@@ -110,25 +113,35 @@ struct KeptRows : Storage::Derived {
     }
   }
   // Calls visit(record) for the records of `hash` in table order until it returns false.
+  // False, before any visit, when the kept bytes it needs are damaged.
   template <class Visit>
-  void forEachOf(std::uint64_t hash, Visit&& visit) const {
+  bool forEachOf(std::uint64_t hash, Visit&& visit) const {
     const std::uint32_t wanted = keptHashOf(hash);
     std::size_t low = 0;
     std::size_t high = keptCount;
     while (low < high) {
       const std::size_t mid = low + (high - low) / 2;
+      if (!keptReadable(mid)) return false;
       if (keptHash(mid) < wanted) {
         low = mid + 1;
       } else {
         high = mid;
       }
     }
-    for (std::size_t i = low; i < keptCount && keptHash(i) == wanted; ++i) {
-      if (!visit(keptRecord(i))) return;
+    std::size_t end = low;
+    for (; end < keptCount; ++end) {
+      if (!keptReadable(end)) return false;
+      if (keptHash(end) != wanted) break;
+    }
+    for (std::size_t i = low; i < end; ++i) {
+      // Never a record the figure does not cover, whatever the bytes say.
+      if (keptRecord(i) >= base) continue;
+      if (!visit(keptRecord(i))) return true;
     }
     for (std::uint32_t at = firstOf(hash); at != kNone; at = next[at - base]) {
-      if (!visit(at)) return;
+      if (!visit(at)) return true;
     }
+    return true;
   }
 
   // Kept between runs in the form of `kept`.
@@ -158,19 +171,13 @@ struct KeptRows : Storage::Derived {
     }
     return true;
   }
+  // The entries are checked as look-ups read them (see forEachOf), not all at once.
   bool restore(const KeptBytes& in, qint64 records) {
-    if (in.size < 8 || records > qint64{kNone}) return false;
+    if (!in.check(0, 8) || records > qint64{kNone}) return false;
     const quint64 n = getU64(in.data);
     if (quint64(in.size - 8) / 8 != n || quint64(in.size) != 8 + n * 8) return false;
     kept = in;
     keptCount = static_cast<std::size_t>(n);
-    // Ordered, and only records the figure covers: a search never strays.
-    std::uint64_t before = 0;
-    for (std::size_t i = 0; i < keptCount; ++i) {
-      const std::uint64_t both = std::uint64_t{keptHash(i)} << 32 | keptRecord(i);
-      if (keptRecord(i) >= records || (i > 0 && both <= before)) return false;
-      before = both;
-    }
     base = static_cast<std::uint32_t>(records);
     return true;
   }
@@ -280,6 +287,7 @@ struct KeptSelection : Storage::Derived {
     return true;
   }
   bool restore(const KeptBytes& in, qint64 records) {
+    if (!in.check(0, in.size)) return false;
     ByteReader reader(in.view());
     while (reader.ok() && !reader.atEnd()) {
       const auto row = static_cast<qint64>(reader.number());
@@ -348,12 +356,22 @@ void forEachKept(const Table<Row>& table, M Row::*member, RowKey kind,
         for (const QByteArray& key : keys) {
           const std::string_view wanted(key.constData(), static_cast<std::size_t>(key.size()));
           bool more = true;
-          rows.forEachOf(detail::keyHash(wanted), [&](std::uint32_t at) {
-            const char* record = recordAt(at);
+          const auto seen = [&](qint64 at, const char* record) {
             if (keyOf(record, scratch) != wanted) return true;  // another key of the same hash
-            more = visit(static_cast<qint64>(at), record);
+            more = visit(at, record);
             return more;
-          });
+          };
+          if (!rows.forEachOf(detail::keyHash(wanted), [&](std::uint32_t at) {
+                return seen(static_cast<qint64>(at), recordAt(at));
+              })) {
+            // The map kept from an earlier run is damaged: this look-up passes over the rows,
+            // and the next one makes the map again.
+            rows.failed = true;
+            for (qint64 at = 0; at < rows.covered && more; ++at) {
+              const char* record = recordAt(at);
+              if (record[0] != '*') seen(at, record);
+            }
+          }
           if (!more) return;
         }
       });

@@ -142,7 +142,9 @@ void Storage::forEachKeptFigure(
                              const QByteArray&)>& visit) const {
   QByteArray bytes;
   for (const auto& [key, figure] : derived_) {
-    if (!figure || figure->version != version_ || figure->covered > count()) continue;
+    if (!figure || figure->version != version_ || figure->covered > count() || figure->failed) {
+      continue;
+    }
     bytes.clear();
     if (figure->save(bytes)) visit(key, figure->covered, figure->reads, bytes);
   }
@@ -151,7 +153,9 @@ void Storage::forEachKeptFigure(
     if (derived_.count(key) > 0) continue;
     KeptBytes kept;
     qint64 covered = 0;
-    if (image_->take(key, kept, covered)) visit(key, covered, figure.reads, kept.view());
+    if (image_->take(key, kept, covered) && kept.check(0, kept.size)) {
+      visit(key, covered, figure.reads, kept.view());
+    }
   }
 }
 

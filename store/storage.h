@@ -30,13 +30,23 @@ bool isBareTableName(const QString& name);
 
 class Journal;
 
-// The bytes of a figure read back from the figures kept between runs (see kept_figures.h), and
-// what keeps them readable as long as it is held.
+// The bytes of a figure read back from the figures kept between runs (see kept_figures.h),
+// checked against their checksums a block at a time as they are first read: a look-up in a
+// large map reads a few blocks of it, not all.
 struct KeptBytes {
+  struct Source {
+    virtual ~Source() = default;
+    virtual bool check(qsizetype from, qsizetype n) const = 0;
+  };
   const char* data = nullptr;
   qsizetype size = 0;
-  std::shared_ptr<const void> owner;
-  // The bytes, valid as long as this is.
+  std::shared_ptr<const Source> source;  // keeps the bytes readable
+
+  // Whether bytes [from, from + n) are there and as they were written.
+  bool check(qsizetype from, qsizetype n) const {
+    return from >= 0 && n >= 0 && n <= size - from && (!source || source->check(from, n));
+  }
+  // The bytes, valid as long as this is; check() them first.
   QByteArray view() const { return QByteArray::fromRawData(data, size); }
 };
 
@@ -77,6 +87,9 @@ class Storage {
     // with those bytes unchanged leaves the figure as it is. None listed: it reads the whole
     // record, and any replacement of a counted record drops it.
     std::vector<std::pair<int, int>> reads;
+    // Set by a use that found the figure unreadable (kept bytes damaged): made again at its
+    // next use.
+    mutable bool failed = false;
     // This copy replaced a record the figure covers: whether the figure still holds (brought
     // up to date by it when it can), else it is made again at its next use.
     virtual bool keepsThrough(qint64 index, const char* before, const char* after);
@@ -89,7 +102,7 @@ class Storage {
   template <class D>
   D& derived(const std::string& key) const {
     auto& slot = derived_[key];
-    if (!slot || slot->version != version_ || slot->covered > count()) {
+    if (!slot || slot->version != version_ || slot->covered > count() || slot->failed) {
       auto made = std::make_unique<D>();
       if constexpr (requires(D & d, const KeptBytes& b, qint64 c) { d.restore(b, c); }) {
         KeptBytes bytes;

@@ -128,6 +128,7 @@ struct ExtremeCache : Storage::Derived {
     return true;
   }
   bool restore(const KeptBytes& in, qint64) {
+    if (!in.check(0, in.size)) return false;
     ByteReader reader(in.view());
     any = reader.number() != 0;
     regular = reader.number() != 0;

@@ -111,7 +111,10 @@ class KeptFigures : public ::testing::Test {
       for (int i = 1; i <= 300; ++i) {
         book.append(
             cashRow(i, i % 3 == 0 ? store::kMoneyOut : store::kMoneyIn, 100 * i, i % 2 + 1));
-        lots.append(lot(i % 7 == 0 ? "A1" : i % 5 == 0 ? " b7" : "C3", 1, i));
+      }
+      // Lots enough for their map to span several blocks of its checks.
+      for (int i = 1; i <= 2000; ++i) {
+        lots.append(lot(i % 7 == 0 ? "A1" : i % 5 == 0 ? " b7" : i % 2 ? "C3" : "D4", 1, i));
       }
     });
   }
@@ -277,18 +280,25 @@ TEST_F(KeptFigures, AnyDamagedByteIsSeen) {
     auto fresh = otherCopy();
     expected = scanned(*fresh);
   }
-  QFile file(QString::fromLocal8Bit(keptFile(t("reg.fig"))));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray kept = file.readAll();
-  file.close();
-  for (qsizetype i = 0; i < kept.size(); ++i) {
-    QByteArray damaged = kept;
-    damaged[i] = static_cast<char>(damaged[i] ^ 0x04);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(damaged);
+  // The cash book's small figures, a bit of each byte changed in turn, and the lots' map,
+  // of a byte every few.
+  for (const auto& [name, step] : {std::pair{"reg.fig", 1}, std::pair{"stk.fig", 37}}) {
+    SCOPED_TRACE(name);
+    QFile file(QString::fromLocal8Bit(keptFile(t(name))));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
     file.close();
-    auto second = run();
-    ASSERT_EQ(lookedUp(*second), expected) << "byte " << i;
+    for (qsizetype i = 0; i < kept.size(); i += step) {
+      QByteArray damaged = kept;
+      damaged[i] = static_cast<char>(damaged[i] ^ 0x04);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(damaged);
+      file.close();
+      auto second = run();
+      ASSERT_EQ(lookedUp(*second), expected) << "byte " << i;
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept);
   }
 }
 
