@@ -12,7 +12,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "store/clock.h"
 #include "store/codec.h"
@@ -182,8 +181,13 @@ void MemoryStorage::keepOnly(const std::vector<qint64>& rows) {
 // ---------------------------------------------------------------- file
 
 bool isBareTableName(const QString& name) {
-  static const QRegularExpression bare(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
-  return bare.match(name).hasMatch();
+  // Checked at every table's opening: a plain loop.
+  if (name.isEmpty() || name.size() > 32) return false;
+  return std::all_of(name.begin(), name.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+           u == '_';
+  });
 }
 
 QString realFile(const QString& path) {
