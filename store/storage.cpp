@@ -185,8 +185,7 @@ bool isBareTableName(const QString& name) {
   if (name.isEmpty() || name.size() > 32) return false;
   return std::all_of(name.begin(), name.end(), [](QChar c) {
     const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-           u == '_';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
   });
 }
 
