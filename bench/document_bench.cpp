@@ -87,7 +87,7 @@ std::pair<double, double> pairs(const std::function<void()>& ours,
 }
 
 void print(const char* what, qint64 size, std::pair<double, double> t) {
-  std::printf("%s %lld: ours %.2f ms, SQLite %.2f ms, ratio %.2f\n", what,
+  std::printf("%s %lld: ours %.3f ms, SQLite %.3f ms, ratio %.2f\n", what,
               static_cast<long long>(size), t.first, t.second, t.first / t.second);
   std::fflush(stdout);
 }
@@ -250,7 +250,7 @@ void firstDocuments(bench::Shop& shop, int& round) {
     childMs("ours", kind, folder, ++round);
     const std::string what = "first " + kind;
     print(what.c_str(), shop.size, {median(ours), median(theirs)});
-    std::printf("%s %lld, no figures kept: ours %.2f ms\n", what.c_str(),
+    std::printf("%s %lld, no figures kept: ours %.3f ms\n", what.c_str(),
                 static_cast<long long>(shop.size), median(cold));
   }
 }

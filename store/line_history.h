@@ -29,18 +29,20 @@ Decimal lastLinePrice(const Table<Header>& headers, const Filter<Header>& mine,
   const auto key = codeKey(part);
   if (!key) return Decimal(0);
   std::map<qint64, Decimal> priceByNumber;  // the last line of each document holding the part
+  const StoredField lineNumberOf(lines, lineNumber);
+  const StoredField priceOf(lines, price);
   forEachKept(lines, code, RowKey::Code, {*key}, [&](qint64, const char* record) {
-    const Line l = lines.decoded(record);
-    priceByNumber[l.*lineNumber] = l.*price;
+    priceByNumber[lineNumberOf.whole(record)] = priceOf.value(record);
     return true;
   });
   if (priceByNumber.empty()) return Decimal(0);
   std::vector<QByteArray> numbers;
   for (const auto& [n, p] : priceByNumber) numbers.push_back(wholeKey(n));
   std::optional<qint64> best;
+  const StoredField numberOf(headers, number);
   forEachKept(headers, number, RowKey::Whole, numbers, [&](qint64, const char* record) {
     if (!headers.meets(mine, record)) return true;
-    const qint64 n = headers.decoded(record).*number;
+    const qint64 n = numberOf.whole(record);
     if (priceByNumber.contains(n) && (!best || n > *best)) best = n;
     return true;
   });
