@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/byte_stream.h"
 #include "store/error.h"
 #include "store/file_io.h"
 #include "store/file_kind.h"
@@ -43,14 +44,6 @@ constexpr char kRefused = '\xFF';
 // Far beyond any block's journal; a larger file is not ours.
 constexpr qint64 kLargest = qint64{1} << 30;
 
-void putU64(QByteArray& out, quint64 v) {
-  for (int i = 0; i < 8; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-quint64 getU64(const char* p) {
-  quint64 v = 0;
-  for (int i = 0; i < 8; ++i) v |= quint64(static_cast<unsigned char>(p[i])) << (8 * i);
-  return v;
-}
 qint64 getU16(const QByteArray& b, int at) {
   return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
 }
