@@ -38,9 +38,10 @@ ComptWindow::ComptWindow(QWidget* parent)
   buttons->insertWidget(1, add);
   setTabOrder(startButton(), add);
   layout->addLayout(buttons);
+  // Back in the barcode box as by Tab, its kept barcode selected: the next scan replaces it.
   onClick(add, [this] {
     if (auto* barcode = findChild<QWidget*>(QStringLiteral("bar_pce")); barcode->isEnabled())
-      barcode->setFocus();
+      barcode->setFocus(Qt::TabFocusReason);
   });
   annuler();
 }

@@ -113,6 +113,24 @@ TEST_F(Compt, TheBarcodeKeptAfterAddIsNotTakenAgainByATab) {
   EXPECT_EQ(text("cd_pce"), QStringLiteral("CRT-5"));
 }
 
+// "add" puts the focus back in the barcode box with the kept barcode selected: the next scan
+// (the code typed, then Enter) replaces it rather than running on after it.
+TEST_F(Compt, AScanAfterAddReplacesTheKeptBarcode) {
+  part("PLQ-7", "PLAQUETTE", "FIAT", "UNO", "S", "7777");
+  lot("PLQ-7", 1, 5, "10", "12", kToday.addDays(-2));
+  click(&window_, "c1");
+  typeAndLeave("bar_pce", QStringLiteral("5555"));
+  line("CRT-5", "125", "1");
+  ASSERT_EQ(text("bar_pce"), QStringLiteral("5555"));
+  click(&window_, "add");
+  QWidget* box = QApplication::focusWidget();
+  ASSERT_EQ(box, control<QLineEdit>(&window_, "bar_pce"));
+  QTest::keyClicks(box, QStringLiteral("7777"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(text("bar_pce"), QStringLiteral("7777"));
+  EXPECT_EQ(text("cd_pce"), QStringLiteral("PLQ-7"));
+}
+
 TEST_F(Compt, OnePriceOneLineTwoPricesTwoLinesCheckedTogether) {
   click(&window_, "c1");
   line("CRT-5", "110", "2");
