@@ -88,7 +88,8 @@ void FieldChain::run(QWidget* box, int move) {
     onward_ = false;
     QWidget* now = QApplication::focusWidget();
     const bool stillIn = within(box, now);
-    if (hold_) {
+    // Shift+Tab goes back whatever the step said: what came before may be what to correct.
+    if (hold_ && move >= 0) {
       // Back in the box with its text selected: what is typed next replaces it.
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
       if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();

@@ -13,7 +13,8 @@ class QWidget;
 // Left with Tab or Enter, the step runs before the focus moves, so the focus goes on to the
 // control the step enabled (the first in tab order), else to the next control; left otherwise
 // (a click elsewhere), it runs as the focus leaves. A step that refuses the box's value calls
-// holdFocus(): the focus stays in (or comes back to) the box to correct.
+// holdFocus(): the focus stays in (or comes back to) the box to correct; Shift+Tab still goes
+// back, to what came before.
 //
 // A list (a ui::ListBox) runs its step when the user chooses, as the list defines it: Enter,
 // an entry of its drop-down, or leaving it after browsing moved it; browsing alone runs
@@ -41,7 +42,8 @@ class FieldChain : public QObject {
   bool quiet() const { return quiet_; }
   // While a step runs: whether its box was left with Tab or Enter (not Shift+Tab, not a click).
   bool onward() const { return onward_; }
-  // While a step runs: keep the focus in its box once the step is done.
+  // While a step runs: keep the focus in its box once the step is done, unless the box was
+  // left with Shift+Tab.
   void holdFocus() { hold_ = true; }
   // The same only when the box was left with Tab or Enter: left by a click, the focus goes
   // where the user put it.

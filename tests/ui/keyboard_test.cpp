@@ -159,6 +159,10 @@ TEST_F(Keyboard, AStepGivesTheFocusToWhatItEnabledOrKeepsItOnARefusal) {
   QTest::mouseClick(w.list, Qt::LeftButton);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   EXPECT_EQ(focused(), w.code);
+  // Refused, Shift+Tab still goes back to what came before.
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), w.list);  // Nouveau is out of reach during an entry
+  w.code->setFocus();
   // Passed: the quantity box, enabled by the step, gets the focus (not the list between).
   w.code->setText(QStringLiteral("A1"));
   key(Qt::Key_Tab);
