@@ -132,26 +132,18 @@ void EntryForm::onLeft(QWidget* box, std::function<void()> step) {
 }
 
 void EntryForm::onChosen(QComboBox* l, std::function<void()> step) {
-  // The entry the last step ran for; the program's fills forget it.
+  // The entry the last step ran for; the program's fills forget it (this only records, it runs
+  // no step).
   auto handled = std::make_shared<int>(-1);
-  // Whether the step runs for an entry picked (Enter, the drop-down), not for the list being
-  // left: the list still holds the focus then. Connected before the chain's own handler, so it
-  // is known when the step runs.
-  auto picked = std::make_shared<bool>(false);
-  connect(l, &QComboBox::currentIndexChanged, this, [this, handled, picked](int) {
-    if (chain_->quiet()) {
-      *handled = -1;
-      *picked = false;
-    }
+  connect(l, &QComboBox::currentIndexChanged, this, [this, handled](int) {
+    if (chain_->quiet()) *handled = -1;
   });
-  connect(l, &QComboBox::activated, this, [l, picked] { *picked = l->hasFocus(); });
   // Through the chain's list rule: the arrows and letters only browse (they run nothing and
   // keep the focus); Enter, a pick or leaving the list chooses its entry.
   chain_->onChoice(
       l,
-      [this, l, handled, picked, step] {
-        const bool leaving = !*picked;
-        *picked = false;
+      [this, l, handled, step] {
+        const bool leaving = !chain_->picked();
         if (!l->isEnabled() || l->currentIndex() < 0) return;
         if (leaving && *handled == l->currentIndex()) return;
         *handled = l->currentIndex();

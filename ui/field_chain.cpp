@@ -55,7 +55,11 @@ void FieldChain::onChoice(QComboBox* combo, std::function<void()> step, Leaving 
   list->installEventFilter(this);
   // A choice in the drop-down, or leaving the list by a click after browsing it.
   connect(list, &QComboBox::activated, this, [this, list] {
-    if (!quiet_) run(list, 0);
+    if (quiet_) return;
+    // Still in the list: an entry of its drop-down picked (leaving it, the focus has gone).
+    picked_ = list->hasFocus();
+    run(list, 0);
+    picked_ = false;
   });
 }
 

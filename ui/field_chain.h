@@ -42,6 +42,9 @@ class FieldChain : public QObject {
   bool quiet() const { return quiet_; }
   // While a step runs: whether its box was left with Tab or Enter (not Shift+Tab, not a click).
   bool onward() const { return onward_; }
+  // While a list's step runs: whether it runs for an entry picked in the list's drop-down, the
+  // focus still in the list (not for Enter, nor for the list being left).
+  bool picked() const { return picked_; }
   // While a step runs: keep the focus in its box once the step is done, unless the box was
   // left with Shift+Tab.
   void holdFocus() { hold_ = true; }
@@ -64,6 +67,7 @@ class FieldChain : public QObject {
   std::set<QObject*> lists_;
   bool quiet_ = false;
   bool onward_ = false;
+  bool picked_ = false;
   bool hold_ = false;
 };
 

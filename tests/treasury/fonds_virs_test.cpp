@@ -59,6 +59,22 @@ TEST_F(Fonds, OpensClosedAndStoresAlongItsChain) {
   EXPECT_FALSE(enabled("valider"));
 }
 
+// An account picked in the drop-down (the focus still in the list) hands the focus on to the
+// remark, as Enter on the list does.
+TEST_F(Fonds, AnAccountPickedInTheDropDownGoesOnToTheRemark) {
+  open();
+  click("nouveau");
+  typeAndLeave("mont", "10");
+  auto* list = window_.findChild<QComboBox*>(QStringLiteral("lib_cpt"));
+  ASSERT_TRUE(list && list->isEnabled());
+  list->setFocus();
+  list->showPopup();
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Return);
+  EXPECT_EQ(list->currentText(), QStringLiteral("BMCE"));
+  EXPECT_EQ(QApplication::focusWidget(), window_.findChild<QWidget*>(QStringLiteral("obs")));
+}
+
 // The remark box takes what the cash-book label leaves after "Entée Fonds : " (150 - 14), and
 // says so by itself; a longer remark given to the store is refused, nothing written.
 TEST_F(Fonds, TheRemarkHoldsWhatTheLabelLeaves) {
