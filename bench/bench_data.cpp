@@ -167,6 +167,18 @@ QString Statement::text(int column) const {
   return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column));
 }
 
+void insertLite(Statement& insert, const reg& row) {
+  const LiteReg l = toLite(row);
+  insert.bind(1, l.num);
+  insert.bind(2, l.date);
+  insert.bind(3, l.op);
+  insert.bind(4, l.cents);
+  insert.bind(5, l.id_cpt);
+  insert.bind(6, l.lib);
+  insert.step();
+  insert.reset();
+}
+
 void indexAsAUserWould(Lite& lite) {
   static const char* const kIndexes[] = {
       "reg(num)",
@@ -246,15 +258,7 @@ Targets fill(store::Database& db, Lite& lite) {
       for (qint64 num = 1; num <= kCashRows; ++num) {
         const reg row = maker.cashRow(num);
         cash.append(row);
-        const LiteReg l = toLite(row);
-        insertReg.bind(1, l.num);
-        insertReg.bind(2, l.date);
-        insertReg.bind(3, l.op);
-        insertReg.bind(4, l.cents);
-        insertReg.bind(5, l.id_cpt);
-        insertReg.bind(6, l.lib);
-        insertReg.step();
-        insertReg.reset();
+        insertLite(insertReg, row);
       }
       for (qint64 i = 0; i < kPartRows; ++i) {
         const pce p = maker.part(i);

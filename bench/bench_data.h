@@ -91,6 +91,9 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Runs `insert`, an "INSERT INTO reg VALUES(?1, ..., ?6)", for one cash-book row.
+void insertLite(Statement& insert, const reg& row);
+
 // The indexes a SQLite user would make on the tables the benches fill (by code, number,
 // account, date, client, voucher, depot), and the covering ones a careful user adds on the cash
 // book for the balances: reg(id_cpt, op, mont) and reg(id_cpt, op, date, mont). An index whose

@@ -131,15 +131,7 @@ void fillShop(Shop& shop, qint64 size) {
         row.id_cpt = 1;
       }
       cash.append(row);
-      const LiteReg l = toLite(row);
-      addReg.bind(1, l.num);
-      addReg.bind(2, l.date);
-      addReg.bind(3, l.op);
-      addReg.bind(4, l.cents);
-      addReg.bind(5, l.id_cpt);
-      addReg.bind(6, l.lib);
-      addReg.step();
-      addReg.reset();
+      insertLite(addReg, row);
     }
 
     auto parts = db.open<store::pce>();

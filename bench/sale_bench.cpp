@@ -115,15 +115,7 @@ void fill() {
     for (qint64 num = 1; num <= bench::kCashRows; ++num) {
       const store::reg row = maker.cashRow(num);
       reg.append(row);
-      const bench::LiteReg l = bench::toLite(row);
-      insReg.bind(1, l.num);
-      insReg.bind(2, l.date);
-      insReg.bind(3, l.op);
-      insReg.bind(4, l.cents);
-      insReg.bind(5, l.id_cpt);
-      insReg.bind(6, l.lib);
-      insReg.step();
-      insReg.reset();
+      bench::insertLite(insReg, row);
     }
     auto sales = db.open<store::vnt>();
     auto lines = db.open<store::detvnt>();

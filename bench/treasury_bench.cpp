@@ -174,15 +174,7 @@ Shop fillShop(store::Database& db, bench::Lite& lite) {
         const store::reg row = maker.cashRow(num);
         lastDay = row.date;
         cash.append(row);
-        const bench::LiteReg l = bench::toLite(row);
-        insertReg.bind(1, l.num);
-        insertReg.bind(2, l.date);
-        insertReg.bind(3, l.op);
-        insertReg.bind(4, l.cents);
-        insertReg.bind(5, l.id_cpt);
-        insertReg.bind(6, l.lib);
-        insertReg.step();
-        insertReg.reset();
+        bench::insertLite(insertReg, row);
       }
     });
   }
