@@ -1,7 +1,9 @@
 #include "treasury/pay_store.h"
 
 #include "store/clock.h"
+#include "store/code_key.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/text.h"
 
 namespace treasury {
@@ -184,22 +186,36 @@ store::Verdict storeStaffPayment(store::Database& db, const StaffPayment& p) {
   });
 }
 
-std::vector<PayLine> payStatement(store::Database& db, Staff staff, const QString& cin) {
+namespace {
+
+// The rows of one person, in table order: reached through the kept map of the ledger by person
+// (trimmed, case ignored), then held to the same person as typed (trailing blanks ignored).
+template <class Row, class Line>
+std::vector<PayLine> rowsOf(const store::Table<Row>& ledger, QString Row::*person,
+                            const QString& cin, Line&& line) {
   std::vector<PayLine> lines;
-  if (staff == Staff::Employee) {
-    db.open<store::payemp>().forEach(store::where(&store::payemp::cin_emp, cin),
-                                     [&](qint64, const store::payemp& r) {
-                                       lines.push_back({r.date, r.op, r.lib, r.mont});
-                                       return true;
-                                     });
-  } else {
-    db.open<store::payrpr>().forEach(store::where(&store::payrpr::cin_rpr, cin),
-                                     [&](qint64, const store::payrpr& r) {
-                                       lines.push_back({r.date, r.op, r.obs, r.mont});
-                                       return true;
-                                     });
-  }
+  const auto key = store::codeKey(cin);
+  if (!key) return lines;
+  store::forEachKept(ledger, person, store::RowKey::Code, {*key}, [&](qint64, const char* record) {
+    const Row r = ledger.decoded(record);
+    if (store::same(r.*person, cin)) lines.push_back(line(r));
+    return true;
+  });
   return lines;
+}
+
+}  // namespace
+
+std::vector<PayLine> payStatement(store::Database& db, Staff staff, const QString& cin) {
+  if (staff == Staff::Employee) {
+    return rowsOf(db.open<store::payemp>(), &store::payemp::cin_emp, cin,
+                  [](const store::payemp& r) {
+                    return PayLine{r.date, r.op, r.lib, r.mont};
+                  });
+  }
+  return rowsOf(db.open<store::payrpr>(), &store::payrpr::cin_rpr, cin, [](const store::payrpr& r) {
+    return PayLine{r.date, r.op, r.obs, r.mont};
+  });
 }
 
 }  // namespace treasury

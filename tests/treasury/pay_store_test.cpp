@@ -185,6 +185,25 @@ TEST_F(PayStore, APaymentUpToTheBalanceOwedAndTheAccountsBalance) {
   EXPECT_TRUE(treasury::payStatement(data_.db(), Staff::Employee, "E2").empty());
 }
 
+// A person's statement holds the rows of that very identity card number, as typed: case and
+// leading blanks count, trailing blanks do not; in table order.
+TEST_F(PayStore, AStatementHoldsThePersonsRowsAlone) {
+  const char* cards[] = {"E7", "e7", " E7", "E7  ", "E70", "E7"};
+  for (int i = 0; i < 6; ++i) {
+    data_.append("payemp", store::payemp{QString::fromLatin1(cards[i]), kToday, "ENTREE", d("1"),
+                                         QStringLiteral("ligne %1").arg(i), 2026, "MARS"});
+  }
+  data_.append("payrpr",
+               store::payrpr{"E7", kToday, "ENTREE", d("1"), "représentant", 2026, "MARS"});
+  std::vector<QString> labels;
+  for (const auto& line : treasury::payStatement(data_.db(), Staff::Employee, "E7")) {
+    labels.push_back(line.remark);
+  }
+  EXPECT_EQ(labels, (std::vector<QString>{"ligne 0", "ligne 3", "ligne 5"}));
+  EXPECT_EQ(treasury::payStatement(data_.db(), Staff::Employee, " E7").size(), 1u);
+  EXPECT_EQ(treasury::payStatement(data_.db(), Staff::Representative, "E7").size(), 1u);
+}
+
 TEST_F(PayStore, MonthlyVatLeavesCancelledDocumentsAndOtherYearsOut) {
   auto purchase = [&](qint64 n, QDate date, const char* amount, const char* ann, qint64 bl) {
     store::acht a;
