@@ -174,6 +174,7 @@ int main() {
   fillVouchers(db, lite);
   bench::indexAsAUserWould(lite);
   db.create<store::cpt>();
+  db.create<store::cln>();  // the sale's client is looked up by name
   db.write([&] {
     db.open<store::cpt>().append({7, QStringLiteral("CAISSE"), QStringLiteral("NUMERAIRE")});
   });

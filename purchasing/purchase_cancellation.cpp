@@ -4,7 +4,9 @@
 #include "purchasing/stored_purchase.h"
 #include "shell/audit.h"
 #include "store/clock.h"
+#include "store/code_key.h"
 #include "store/document_links.h"
+#include "store/kept_rows.h"
 #include "store/payment_posting.h"
 #include "store/stock.h"
 #include "store/tables.h"
@@ -15,15 +17,24 @@ namespace purchasing {
 
 namespace {
 
-// The account the advance was paid from: the purchase's own advance row.
+// The account the advance was paid from: the purchase's own advance row, the first in table
+// order, reached through the kept map of the cash book by label.
 std::optional<qint64> advanceAccount(const store::Table<store::reg>& cashBook,
                                      const StoredPurchase& p) {
-  const auto row =
-      cashBook.locate(store::where(&store::reg::lib, store::advanceLink(p.header.num_acht)) &&
-                      store::where(&store::reg::op, store::kMoneyOut) &&
-                      store::where(&store::reg::mont, p.header.av_acht));
-  if (!row) return std::nullopt;
-  return row->id_cpt;
+  const QString link = store::advanceLink(p.header.num_acht);
+  const auto key = store::codeKey(link);
+  if (!key) return std::nullopt;
+  const auto ofTheAdvance = store::where(&store::reg::lib, link) &&
+                            store::where(&store::reg::op, store::kMoneyOut) &&
+                            store::where(&store::reg::mont, p.header.av_acht);
+  std::optional<qint64> account;
+  store::forEachKept(cashBook, &store::reg::lib, store::RowKey::Code, {*key},
+                     [&](qint64, const char* record) {
+                       if (!cashBook.meets(ofTheAdvance, record)) return true;
+                       account = cashBook.decoded(record).id_cpt;
+                       return false;
+                     });
+  return account;
 }
 
 // What refuses the cancellation besides the movement test; `account` receives the advance's.
@@ -59,11 +70,15 @@ store::Verdict cancelPurchase(store::Database& db, qint64 number) {
     auto lots = db.open<store::stk>();
     if (store::takeOutOfLots(lots, purchaseLots(*p))) return store::warning(kPartsMoved);
     const QDate today = store::today();
-    db.open<store::acht>().replaceWhere(store::where(&store::acht::num_acht, number),
-                                        [&](store::acht& h) {
-                                          h.ann = store::kYes;
-                                          h.date_ann = today;
-                                        });
+    // Every header of the number, reached through the kept map of the headers by number.
+    auto purchases = db.open<store::acht>();
+    for (const qint64 index : store::keptRows(purchases, &store::acht::num_acht,
+                                              store::RowKey::Whole, {store::wholeKey(number)})) {
+      store::acht h = purchases.at(index);
+      h.ann = store::kYes;
+      h.date_ann = today;
+      purchases.replace(index, h);
+    }
     const QString link = kCancelLink + store::wholeNumberText(number);
     if (p->header.av_acht > 0) {
       auto cashBook = db.open<store::reg>();

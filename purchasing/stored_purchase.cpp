@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QSet>
 
+#include "store/code_key.h"
 #include "store/document_links.h"
+#include "store/kept_rows.h"
 #include "store/payment_posting.h"
 #include "store/text.h"
 #include "store/words.h"
@@ -46,9 +48,17 @@ std::vector<StoredLine> StoredPurchase::listedLines() const {
 }
 
 std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
-  const auto header = db.open<store::acht>().locate(
-      store::where(&store::acht::num_acht, number) &&
-      store::where(&store::acht::ann, store::Compare::NotEqual, store::kYes));
+  // The header, the lines and the parts reached through their kept maps: a few records read
+  // whatever the size of the tables.
+  const auto purchases = db.open<store::acht>();
+  std::optional<store::acht> header;
+  store::forEachKept(purchases, &store::acht::num_acht, store::RowKey::Whole,
+                     {store::wholeKey(number)}, [&](qint64, const char* record) {
+                       store::acht h = purchases.decoded(record);
+                       if (store::same(h.ann, store::kYes)) return true;
+                       header = std::move(h);
+                       return false;
+                     });
   if (!header) return std::nullopt;
   StoredPurchase p;
   p.header = *header;
@@ -64,19 +74,31 @@ std::optional<StoredPurchase> loadPurchase(store::Database& db, qint64 number) {
                                     return false;
                                   });
   QSet<QString> wanted;  // the codes of the lines
-  db.open<store::detacht>().forEach(store::where(&store::detacht::num_acht, number),
-                                    [&](qint64, const store::detacht& line) {
-                                      wanted.insert(store::trimmedRight(line.cd_pce).toString());
-                                      p.lines.push_back({line, QString(), false});
-                                      return true;
-                                    });
-  // The parts of the lines, by their code as the lines hold it.
+  const auto lines = db.open<store::detacht>();
+  store::forEachKept(lines, &store::detacht::num_acht, store::RowKey::Whole,
+                     {store::wholeKey(number)}, [&](qint64, const char* record) {
+                       const store::detacht line = lines.decoded(record);
+                       wanted.insert(store::trimmedRight(line.cd_pce).toString());
+                       p.lines.push_back({line, QString(), false});
+                       return true;
+                     });
+  // The parts of the lines, by their code as the lines hold it (the map's key ignores case
+  // and blanks: the first part of each exact code is taken).
+  std::vector<QByteArray> keys;
+  for (const QString& code : wanted) {
+    if (const auto key = store::codeKey(code)) keys.push_back(*key);
+  }
   QHash<QString, QString> names;
-  db.open<store::pce>().forEach({}, [&](qint64, const store::pce& part) {
-    const QString code = store::trimmedRight(part.cd_pce).toString();
-    if (wanted.contains(code) && !names.contains(code)) names.insert(code, part.lib_pce);
-    return names.size() < wanted.size();
-  });
+  const auto parts = db.open<store::pce>();
+  store::forEachKept(parts, &store::pce::cd_pce, store::RowKey::Code, keys,
+                     [&](qint64, const char* record) {
+                       const store::pce part = parts.decoded(record);
+                       const QString code = store::trimmedRight(part.cd_pce).toString();
+                       if (wanted.contains(code) && !names.contains(code)) {
+                         names.insert(code, part.lib_pce);
+                       }
+                       return true;
+                     });
   for (auto& l : p.lines) {
     const auto it = names.constFind(store::trimmedRight(l.line.cd_pce).toString());
     if (it == names.constEnd()) continue;
