@@ -4,7 +4,6 @@
 #include "purchasing/stored_purchase.h"
 #include "shell/audit.h"
 #include "store/clock.h"
-#include "store/code_key.h"
 #include "store/document_links.h"
 #include "store/kept_rows.h"
 #include "store/payment_posting.h"
@@ -17,24 +16,13 @@ namespace purchasing {
 
 namespace {
 
-// The account the advance was paid from: the purchase's own advance row, the first in table
-// order, reached through the kept map of the cash book by label.
+// The account the advance was paid from: the purchase's own advance row.
 std::optional<qint64> advanceAccount(const store::Table<store::reg>& cashBook,
                                      const StoredPurchase& p) {
-  const QString link = store::advanceLink(p.header.num_acht);
-  const auto key = store::codeKey(link);
-  if (!key) return std::nullopt;
-  const auto ofTheAdvance = store::where(&store::reg::lib, link) &&
-                            store::where(&store::reg::op, store::kMoneyOut) &&
-                            store::where(&store::reg::mont, p.header.av_acht);
-  std::optional<qint64> account;
-  store::forEachKept(cashBook, &store::reg::lib, store::RowKey::Code, {*key},
-                     [&](qint64, const char* record) {
-                       if (!cashBook.meets(ofTheAdvance, record)) return true;
-                       account = cashBook.decoded(record).id_cpt;
-                       return false;
-                     });
-  return account;
+  const auto row = store::labelledRow(cashBook, store::advanceLink(p.header.num_acht),
+                                      store::kMoneyOut, p.header.av_acht);
+  if (!row) return std::nullopt;
+  return row->id_cpt;
 }
 
 // What refuses the cancellation besides the movement test; `account` receives the advance's.

@@ -7,6 +7,7 @@
 #include "store/clock.h"
 #include "store/document_links.h"
 #include "store/filter.h"
+#include "store/kept_rows.h"
 #include "store/ledgers.h"
 #include "store/numbering.h"
 #include "store/stock.h"
@@ -21,9 +22,24 @@ namespace {
 using store::kYes;
 using store::warning;
 
-std::optional<store::vnt> openSale(const store::Table<store::vnt>& sales, qint64 number) {
-  return sales.locate(store::where(&store::vnt::num_vnt, number) &&
-                      store::where(&store::vnt::ann, store::Compare::NotEqual, kYes));
+// Every row of the sale's number, in table order, through the kept map of the sales by number.
+std::vector<std::pair<qint64, store::vnt>> saleRows(const store::Table<store::vnt>& sales,
+                                                    qint64 number) {
+  std::vector<std::pair<qint64, store::vnt>> rows;
+  store::forEachKept(sales, &store::vnt::num_vnt, store::RowKey::Whole, {store::wholeKey(number)},
+                     [&](qint64 index, const char* record) {
+                       rows.emplace_back(index, sales.decoded(record));
+                       return true;
+                     });
+  return rows;
+}
+
+// The sale: the first row of its number not cancelled.
+std::optional<store::vnt> openSale(const std::vector<std::pair<qint64, store::vnt>>& rows) {
+  for (const auto& [index, row] : rows) {
+    if (!store::same(row.ann, kYes)) return row;
+  }
+  return std::nullopt;
 }
 
 // The sale's cheque: the first of its client bearing its text.
@@ -56,8 +72,15 @@ store::Decimal saleCredit(const store::Table<store::crdcln>& credits, qint64 num
       });
 }
 
+// The sale's lines in table order, through the kept map of the lines by number.
 std::vector<store::detvnt> saleLines(const store::Table<store::detvnt>& lines, qint64 number) {
-  return lines.select(store::where(&store::detvnt::num_vnt, number));
+  std::vector<store::detvnt> found;
+  store::forEachKept(lines, &store::detvnt::num_vnt, store::RowKey::Whole,
+                     {store::wholeKey(number)}, [&](qint64, const char* record) {
+                       found.push_back(lines.decoded(record));
+                       return true;
+                     });
+  return found;
 }
 
 }  // namespace
@@ -68,7 +91,7 @@ std::vector<qint64> saleNumbers(store::Database& db) {
 
 std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
   return db.read([&]() -> std::optional<SaleToCancel> {
-    const auto sale = openSale(db.open<store::vnt>(), number);
+    const auto sale = openSale(saleRows(db.open<store::vnt>(), number));
     if (!sale) return std::nullopt;
     SaleToCancel s;
     s.number = number;
@@ -102,22 +125,11 @@ std::optional<SaleToCancel> saleToCancel(store::Database& db, qint64 number) {
 
 std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
   return db.write([&]() -> std::optional<store::Refusal> {
-    // Every row of the sale's number, from one pass on the stored bytes: the first one not
-    // cancelled is the sale, and all are marked below.
+    // Every row of the sale's number: the first one not cancelled is the sale, and all are
+    // marked below.
     auto sales = db.open<store::vnt>();
-    const store::StoredField numberOf(sales, &store::vnt::num_vnt);
-    std::vector<std::pair<qint64, store::vnt>> rows;
-    sales.forEachStored([&](qint64 index, const char* record) {
-      if (numberOf.whole(record) == number) rows.emplace_back(index, sales.decoded(record));
-      return true;
-    });
-    std::optional<store::vnt> sale;
-    for (const auto& [index, row] : rows) {
-      if (!store::same(row.ann, kYes)) {
-        sale = row;
-        break;
-      }
-    }
+    auto rows = saleRows(sales, number);
+    const auto sale = openSale(rows);
     if (!sale) return store::Refusal{kInformation, kNoOpenSale};
     if (sale->id_dpt == 0) {
       return warning(
@@ -128,9 +140,8 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     auto cashBook = db.open<store::reg>();
     std::optional<store::reg> advance;
     if (sale->av_vnt > 0) {
-      advance = cashBook.locate(store::where(&store::reg::lib, store::advanceLink(number)) &&
-                                store::where(&store::reg::op, store::kMoneyIn) &&
-                                store::where(&store::reg::mont, sale->av_vnt));
+      advance =
+          store::labelledRow(cashBook, store::advanceLink(number), store::kMoneyIn, sale->av_vnt);
       if (!advance) {
         return warning(
             QStringLiteral("L'avance de cette facture est introuvable au registre de caisse."));
@@ -153,12 +164,11 @@ std::optional<store::Refusal> cancelSale(store::Database& db, qint64 number) {
     std::vector<store::reg> regularisations;
     if (settled != 0) {
       store::Decimal found;
-      cashBook.forEach(store::where(&store::reg::lib, store::regularisationLink(number)),
-                       [&](qint64, const store::reg& r) {
-                         regularisations.push_back(r);
-                         found += store::same(r.op, store::kMoneyIn) ? r.mont : -r.mont;
-                         return true;
-                       });
+      store::forEachLabelled(cashBook, store::regularisationLink(number), [&](const store::reg& r) {
+        regularisations.push_back(r);
+        found += store::same(r.op, store::kMoneyIn) ? r.mont : -r.mont;
+        return true;
+      });
       if (found != settled) {
         return warning(QStringLiteral(
             "Les régularisations de caisse de cette facture ne correspondent pas à son total."));

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "store/byte_stream.h"
+#include "store/code_key.h"
 #include "store/codec.h"
+#include "store/kept_rows.h"
 
 #include "store/clock.h"
 #include "store/filter.h"
@@ -156,6 +158,28 @@ std::optional<Refusal> checkFunds(const Table<reg>& cashBook, qint64 account, co
                                   FundsMessage message) {
   if (amount <= accountBalance(cashBook, account)) return std::nullopt;
   return Refusal{kFundsTitle, message == FundsMessage::Bank ? kNoFundsAtBank : kNoFundsOnAccount};
+}
+
+void forEachLabelled(const Table<reg>& cashBook, const QString& label,
+                     const std::function<bool(const reg& row)>& visit) {
+  // The map's key ignores case and leading blanks: each row found is held to the label itself.
+  const auto key = codeKey(label);
+  if (!key) return;
+  forEachKept(cashBook, &reg::lib, RowKey::Code, {*key}, [&](qint64, const char* record) {
+    const reg row = cashBook.decoded(record);
+    return !same(row.lib, label) || visit(row);
+  });
+}
+
+std::optional<reg> labelledRow(const Table<reg>& cashBook, const QString& label, const QString& op,
+                               const Decimal& amount) {
+  std::optional<reg> found;
+  forEachLabelled(cashBook, label, [&](const reg& row) {
+    if (!same(row.op, op) || row.mont != amount) return true;
+    found = row;
+    return false;
+  });
+  return found;
 }
 
 reg postToCashBook(Table<reg>& cashBook, const QString& op, const Decimal& amount, qint64 account,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "store/decimal.h"
@@ -38,6 +39,15 @@ enum class Numbering {
   Highest,  // highest `num` of the table + 1
   LastRow,  // `num` of the last row + 1
 };
+
+// The cash-book rows labelled `label` (trailing blanks ignored, as same() compares), in table
+// order, until visit returns false: a document's own rows (its advance, its settlements),
+// reached through the kept map of the cash book by label, whatever the size of the book.
+void forEachLabelled(const Table<reg>& cashBook, const QString& label,
+                     const std::function<bool(const reg& row)>& visit);
+// The first of them of operation `op` and amount `amount`: a document's advance row.
+std::optional<reg> labelledRow(const Table<reg>& cashBook, const QString& label, const QString& op,
+                               const Decimal& amount);
 
 // Appends one cash-book row dated today and returns it. Run inside Database::write(...).
 reg postToCashBook(Table<reg>& cashBook, const QString& op, const Decimal& amount, qint64 account,
