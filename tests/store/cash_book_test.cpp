@@ -66,6 +66,32 @@ TEST_F(CashBookTest, BalanceAndFundsCheck) {
             "   Fonds indisponibles à la banque   ");
 }
 
+// A document's own rows are those of its very label: case and leading blanks count, trailing
+// blanks do not; the advance is the first of them with its operation and amount.
+TEST_F(CashBookTest, ADocumentsRowsAreThoseOfItsLabel) {
+  const char* labels[] = {"avance 7",  " Avance 7",  "Avance 7",
+                          "Avance 70", "Avance 7  ", "Avance 7"};
+  const char* ops[] = {"SORTIE", "SORTIE", "ENTREE", "SORTIE", "SORTIE", "SORTIE"};
+  db.write([&] {
+    for (int i = 0; i < 6; ++i) {
+      book.append(reg{i + 1, QDate(2026, 1, 2), QString::fromLatin1(ops[i]), d("10"), i + 1,
+                      QString::fromLatin1(labels[i])});
+    }
+  });
+  std::vector<qint64> found;
+  store::forEachLabelled(book, QStringLiteral("Avance 7"), [&](const reg& r) {
+    found.push_back(r.num);
+    return true;
+  });
+  EXPECT_EQ(found, (std::vector<qint64>{3, 5, 6}));
+  const auto advance =
+      store::labelledRow(book, QStringLiteral("Avance 7"), store::kMoneyOut, d("10"));
+  ASSERT_TRUE(advance.has_value());
+  EXPECT_EQ(advance->num, 5);
+  EXPECT_FALSE(store::labelledRow(book, QStringLiteral("Avance 7"), store::kMoneyOut, d("11")));
+  EXPECT_FALSE(store::labelledRow(book, QStringLiteral("Avance 8"), store::kMoneyOut, d("10")));
+}
+
 TEST_F(CashBookTest, PostingNumbersByEitherHabit) {
   db.write([&] {
     EXPECT_EQ(
